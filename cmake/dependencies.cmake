@@ -1,0 +1,7 @@
+find_package(CLI11 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(Backends REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer pangocairo pangofc fontconfig librsvg-2.0 sqlite3)
