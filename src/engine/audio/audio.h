@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/current.h"
+#include "engine/core/json.h"
+#include "engine/reactive/subject.h"
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+// audio/<key>.wav, 16-bit mono. A cheap value; empty by default. In JSON: its key.
+class AudioClip {
+ public:
+  AudioClip() = default;
+  // Throws AssetError.
+  explicit AudioClip(std::string key);
+
+  explicit operator bool() const { return !_key.empty(); }
+  const std::string& Key() const { return _key; }
+  float Length() const { return _length; }
+  // The samples, played at `pitch`, at another rate.
+  std::vector<int16_t> Resampled(int rate, float pitch) const;
+
+ private:
+  std::string _key;
+  float _length = 0;
+};
+
+void ReadJson(const Json& json, AudioClip& clip);
+inline void WriteJson(Json& json, const AudioClip& clip) { WriteJson(json, clip.Key()); }
+
+// One sound on the device; it stops when destroyed.
+class IVoice {
+ public:
+  virtual ~IVoice() = default;
+  virtual void SetVolume(float volume) = 0;
+  virtual void SetPaused(bool paused) = 0;
+};
+
+class IAudioOutput {
+ public:
+  virtual ~IAudioOutput() = default;
+  // Null when nothing can be played.
+  virtual std::unique_ptr<IVoice> Play(const AudioClip& clip, float pitch, bool loop, float volume) = 0;
+};
+
+std::unique_ptr<IAudioOutput> OpenAudioOutput();
+
+// Channel volumes in decibels, by name; 0 dB until set.
+class AudioMixer : public Current<AudioMixer> {
+ public:
+  float Decibels(const std::string& channel) const;
+  void SetDecibels(const std::string& channel, float decibels);
+  float Gain(const std::string& channel) const;
+
+  // Without an output everything still runs, in silence.
+  std::unique_ptr<IAudioOutput> output;
+  Subject<> volumesChanged;
+  // The key of every clip that starts.
+  Subject<std::string> played;
+
+ private:
+  std::map<std::string, float> _decibels;
+};
+
+class AudioSource : public Component {
+ public:
+  explicit AudioSource(std::string channel) : _channel(std::move(channel)) {}
+
+  // Take effect at the next Play.
+  AudioClip clip;
+  float pitch = 1;
+  bool loop = false;
+
+  float Volume() const { return _volume; }
+  void SetVolume(float volume);
+  // Resumes when paused, else starts from the beginning.
+  void Play();
+  void Pause();
+  void Stop();
+  bool IsPlaying() const;
+
+ protected:
+  void OnCreate() override;
+  void OnDisable() override { Stop(); }
+
+ private:
+  enum class State { Stopped, Playing, Paused };
+
+  float Loudness() const { return _volume * AudioMixer::Get().Gain(_channel); }
+
+  std::string _channel;
+  float _volume = 1;
+  State _state = State::Stopped;
+  double _endsAt = 0;
+  double _pausedAt = 0;
+  std::unique_ptr<IVoice> _voice;
+};
+
+}  // namespace Engine

@@ -1,0 +1,307 @@
+#include <librsvg/rsvg.h>
+#include <pango/pangocairo.h>
+
+#include <unordered_map>
+
+#include "engine/assets/assets.h"
+#include "engine/core/unicode.h"
+#include "engine/render/rasterizer.h"
+
+namespace Engine {
+namespace {
+
+constexpr const char* FontFamilies = "M PLUS 1,Noto Sans,Noto Sans Arabic";
+// All text is shaped at this size and scaled, so that shrinking to fit loads no further fonts.
+constexpr float ShapingSize = 64;
+constexpr size_t MaxTextBytes = 4096;
+constexpr float MaxBitmapSide = 4096;
+
+template <class T>
+using Owned = std::unique_ptr<T, void (*)(void*)>;
+template <class T>
+Owned<T> Own(T* object) {
+  return {object, &g_object_unref};
+}
+
+template <class Draw>
+Bitmap Paint(int width, int height, Draw draw) {
+  Bitmap bitmap{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height)};
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32, width, height, width * 4);
+  cairo_t* cr = cairo_create(surface);
+  draw(cr);
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  return bitmap;
+}
+
+void SetSource(cairo_t* cr, Color color) { cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a); }
+
+void RoundedPath(cairo_t* cr, Rect rect, float radius) {
+  radius = std::max(std::min({radius, rect.Width() / 2, rect.Height() / 2}), 0.f);
+  const Rect centers = rect.Grown(-radius);
+  cairo_new_path(cr);
+  cairo_arc(cr, centers.max.x, centers.max.y, radius, 0, Pi / 2);
+  cairo_arc(cr, centers.min.x, centers.max.y, radius, Pi / 2, Pi);
+  cairo_arc(cr, centers.min.x, centers.min.y, radius, Pi, 1.5 * Pi);
+  cairo_arc(cr, centers.max.x, centers.min.y, radius, 1.5 * Pi, 2 * Pi);
+  cairo_close_path(cr);
+}
+
+// In units, y down.
+void PaintPlate(cairo_t* cr, const Plate& plate, Rect rect) {
+  const auto fill = [&](Rect area, float radius, Color color) {
+    RoundedPath(cr, area, radius);
+    SetSource(cr, color);
+    cairo_fill(cr);
+  };
+
+  // Stacked translucent plates pass for a blur at a fraction of its cost.
+  constexpr int ShadowSteps = 6;
+  const Vec2 drop(0, plate.shadowSize / 2);
+  for (int step = 1; step <= ShadowSteps && plate.shadowSize > 0; ++step) {
+    const float spread = plate.shadowSize * (1.3f * static_cast<float>(step) / ShadowSteps - 0.3f);
+    fill(Rect{rect.min + drop, rect.max + drop}.Grown(spread), plate.radius + spread,
+         plate.shadow.WithAlpha(plate.shadow.a / ShadowSteps));
+  }
+
+  Rect face = rect;
+  if (plate.lipHeight > 0) {
+    face.max.y -= plate.lipHeight;
+    fill({rect.min + Vec2(0, plate.lipHeight), rect.max}, plate.radius, plate.lip);
+  }
+  cairo_pattern_t* gradient = cairo_pattern_create_linear(0, face.min.y, 0, face.max.y);
+  cairo_pattern_add_color_stop_rgba(gradient, 0, plate.top.r, plate.top.g, plate.top.b, plate.top.a);
+  cairo_pattern_add_color_stop_rgba(gradient, 1, plate.bottom.r, plate.bottom.g, plate.bottom.b,
+                                    plate.bottom.a);
+  RoundedPath(cr, face, plate.radius);
+  cairo_set_source(cr, gradient);
+  cairo_fill(cr);
+  cairo_pattern_destroy(gradient);
+
+  if (plate.borderWidth > 0) {
+    RoundedPath(cr, face.Grown(-plate.borderWidth / 2), plate.radius - plate.borderWidth / 2);
+    SetSource(cr, plate.border);
+    cairo_set_line_width(cr, plate.borderWidth);
+    cairo_stroke(cr);
+  }
+}
+
+bool IsRightToLeft(const std::string& text, bool anyLetterDecides) {
+  for (const char32_t letter : Unicode::ToCodePoints(text)) {
+    if (!g_unichar_isalpha(letter)) continue;
+    if (g_unichar_get_script(letter) == G_UNICODE_SCRIPT_ARABIC) return true;
+    if (!anyLetterDecides) return false;
+  }
+  return false;
+}
+
+float WidthOf(PangoLayoutLine* line) {
+  PangoRectangle logical;
+  pango_layout_line_get_extents(line, nullptr, &logical);
+  return static_cast<float>(logical.width) / PANGO_SCALE;
+}
+
+class CairoRasterizer : public Rasterizer {
+ public:
+  Vec2 ArtSize(const std::string& key) override { return Load(key).size; }
+
+  Bitmap DrawSprite(const Sprite& sprite, int width, int height, float pixelsPerUnit) override {
+    const Vec2 size(width, height);
+    return Paint(width, height, [&](cairo_t* cr) {
+      if (const Plate* plate = sprite.AsPlate()) {
+        const Rect inner = Rect{{}, size}.Grown(-static_cast<float>(ShadowMargin(*plate, pixelsPerUnit)));
+        cairo_scale(cr, pixelsPerUnit, pixelsPerUnit);
+        PaintPlate(cr, *plate, {inner.min / pixelsPerUnit, inner.max / pixelsPerUnit});
+      } else if (sprite.GetKind() == Sprite::Kind::Art) {
+        const Art& art = Load(sprite.Key());
+        const RsvgRectangle viewport{0, 0, art.size.x, art.size.y};
+        cairo_scale(cr, size.x / art.size.x, size.y / art.size.y);
+        rsvg_handle_render_document(art.handle.get(), cr, &viewport, nullptr);
+      } else {
+        PaintEmoji(cr, sprite.Key(), size);
+      }
+    });
+  }
+
+  TextMetrics FitText(const std::string& text, const TextFormat& format, Vec2 box) override {
+    TextMetrics metrics{.fontSize = format.size, .rightToLeft = IsRightToLeft(text, farsiMode)};
+    if (text.empty() || box.x <= 0 || box.y <= 0) return metrics;
+    const Owned<PangoLayout> layout = Shape(text, format, metrics.rightToLeft);
+
+    // The largest size at which the lines, broken at `wrapWidth`, fit the box.
+    const auto fit = [&](float wrapWidth) {
+      Wrap(layout.get(), wrapWidth);
+      Vec2 block(
+          1, static_cast<float>(pango_layout_get_line_count(layout.get())) * ShapingSize * format.lineHeight);
+      for (GSList* line = pango_layout_get_lines_readonly(layout.get()); line; line = line->next) {
+        block.x = std::max(block.x, WidthOf(static_cast<PangoLayoutLine*>(line->data)));
+      }
+      const float scale = std::min({format.size / ShapingSize, box.x / block.x, box.y / block.y});
+      return TextMetrics{scale * ShapingSize, wrapWidth, block * scale, metrics.rightToLeft};
+    };
+
+    metrics = fit(0);
+    // A slightly smaller single line reads better than a break.
+    const float worthBreaking = metrics.fontSize * 1.15f;
+    for (float size = format.size; format.wrap && size > std::max(worthBreaking, metrics.fontSize);
+         size *= 0.93f) {
+      const TextMetrics wrapped = fit(box.x * ShapingSize / size);
+      if (wrapped.fontSize > std::max(worthBreaking, metrics.fontSize)) metrics = wrapped;
+      if (size < format.minSize / 2) break;
+    }
+    metrics.clipped = metrics.fontSize < std::min(format.minSize, format.size) - 0.01f;
+    return metrics;
+  }
+
+  Bitmap DrawText(const std::string& text, const TextFormat& format, const TextMetrics& metrics, Color color,
+                  const TextMaterial& material, float pixelsPerUnit) override {
+    const Owned<PangoLayout> layout = Shape(text, format, metrics.rightToLeft);
+    Wrap(layout.get(), metrics.wrapWidth);
+    const float scale = std::max(metrics.fontSize, 1.f) / ShapingSize;
+    const Vec2 margin =
+        metrics.fontSize * Vec2(0.12f, 0.35f) + material.outlineWidth + Length(material.shadowOffset);
+    const Vec2 size = (metrics.size + 2.f * margin) * pixelsPerUnit;
+    const int width = Saturate(std::min(size.x + 1, MaxBitmapSide)),
+              height = Saturate(std::min(size.y + 1, MaxBitmapSide));
+
+    return Paint(width, height, [&](cairo_t* cr) {
+      cairo_translate(cr, width / 2.0, height / 2.0);
+      cairo_scale(cr, scale * pixelsPerUnit, scale * pixelsPerUnit);
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+      cairo_set_line_width(cr, 2 * material.outlineWidth / scale);
+      const Vec2 block = metrics.size / scale;
+
+      // Lines are placed by hand: the fallback fonts' own line heights differ wildly.
+      const auto eachLine = [&](Vec2 offset, void (*draw)(cairo_t*, PangoLayoutLine*)) {
+        const float pitch = ShapingSize * format.lineHeight;
+        float baseline = (pitch - block.y) / 2 + ShapingSize * (metrics.rightToLeft ? 0.26f : 0.36f);
+        for (GSList* item = pango_layout_get_lines_readonly(layout.get()); item; item = item->next) {
+          auto* line = static_cast<PangoLayoutLine*>(item->data);
+          const float left =
+              (block.x - WidthOf(line)) * AlignmentOf(format.align, metrics.rightToLeft) - block.x / 2;
+          cairo_move_to(cr, left + offset.x, baseline - offset.y);
+          draw(cr, line);
+          baseline += pitch;
+        }
+      };
+      const auto silhouette = [&](Color fill, Vec2 offset) {
+        cairo_push_group(cr);
+        SetSource(cr, fill.WithAlpha(1));
+        eachLine(offset, &pango_cairo_layout_line_path);
+        cairo_stroke_preserve(cr);
+        cairo_fill(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, fill.a);
+      };
+
+      if (material.shadow.a > 0) silhouette(material.shadow, material.shadowOffset / scale);
+      if (material.outlineWidth > 0) silhouette(material.outline, {});
+      SetSource(cr, color);
+      eachLine({}, &pango_cairo_show_layout_line);
+    });
+  }
+
+  bool CanShow(const std::string& text) override {
+    return pango_layout_get_unknown_glyphs_count(Shape(text, {}, false).get()) == 0;
+  }
+
+  void SavePng(const Bitmap& bitmap, const std::string& path) override {
+    auto* pixels = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(bitmap.pixels.data()));
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_RGB24, bitmap.width,
+                                                                   bitmap.height, bitmap.width * 4);
+    const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("Cannot write " + path);
+  }
+
+ private:
+  struct Art {
+    Owned<RsvgHandle> handle;
+    Vec2 size;
+  };
+
+  const Art& Load(const std::string& key) {
+    if (const auto found = _art.find(key); found != _art.end()) return found->second;
+    const std::string file = "art/" + key + ".svg";
+    const std::string svg = Assets::Read(file);
+    GError* error = nullptr;
+    auto handle =
+        Own(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
+    if (!handle) {
+      const std::string reason = error ? g_strchomp(error->message) : "is not SVG";
+      g_clear_error(&error);
+      throw AssetError(file, reason);
+    }
+    double width = 0, height = 0;
+    rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, &height);
+    if (width <= 0 || height <= 0) throw AssetError(file, "has no width and height");
+    return _art.emplace(key, Art{std::move(handle), {width, height}}).first->second;
+  }
+
+  PangoContext* Context(bool rightToLeft) {
+    Owned<PangoContext>& context = _contexts[rightToLeft];
+    if (context) return context.get();
+    context = Own(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+    // Unhinted, so that what is measured once holds at every scale.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(context.get(), options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(context.get(), FALSE);
+    pango_context_set_base_dir(context.get(), rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
+    pango_context_set_language(context.get(), pango_language_from_string(rightToLeft ? "fa" : "en"));
+    return context.get();
+  }
+
+  Owned<PangoLayout> Shape(const std::string& text, const TextFormat& format, bool rightToLeft) {
+    Owned<PangoLayout> layout = Own(pango_layout_new(Context(rightToLeft)));
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family_static(font, FontFamilies);
+    pango_font_description_set_weight(font, static_cast<PangoWeight>(format.weight));
+    pango_font_description_set_absolute_size(font, ShapingSize * PANGO_SCALE);
+    pango_layout_set_font_description(layout.get(), font);
+    pango_font_description_free(font);
+    pango_layout_set_auto_dir(layout.get(), FALSE);
+
+    const std::string valid = Unicode::Valid(text.substr(0, MaxTextBytes));
+    const bool isMarkup =
+        format.markup && pango_parse_markup(valid.c_str(), -1, 0, nullptr, nullptr, nullptr, nullptr);
+    (isMarkup ? pango_layout_set_markup : pango_layout_set_text)(layout.get(), valid.c_str(), -1);
+    return layout;
+  }
+
+  static void Wrap(PangoLayout* layout, float width) {
+    pango_layout_set_width(layout, width > 0 ? Saturate(width * PANGO_SCALE) : -1);
+  }
+
+  void PaintEmoji(cairo_t* cr, const std::string& emoji, Vec2 size) {
+    // The selector asks for the colour form of a symbol that also has a plain one.
+    const bool single = Unicode::ToCodePoints(emoji).size() == 1;
+    const Owned<PangoLayout> layout = Shape(single ? emoji + "\uFE0F" : emoji, {.weight = 400}, false);
+    PangoRectangle ink;
+    pango_layout_get_pixel_extents(layout.get(), &ink, nullptr);
+    if (ink.width <= 0 || ink.height <= 0) return;
+    const float scale =
+        std::min(size.x / static_cast<float>(ink.width), size.y / static_cast<float>(ink.height));
+    cairo_translate(cr, size.x / 2, size.y / 2);
+    cairo_scale(cr, scale, scale);
+    cairo_move_to(cr, -ink.x - ink.width / 2.0, -ink.y - ink.height / 2.0);
+    pango_cairo_show_layout(cr, layout.get());
+  }
+
+  std::unordered_map<std::string, Art> _art;
+  Owned<PangoContext> _contexts[2] = {Own<PangoContext>(nullptr), Own<PangoContext>(nullptr)};
+};
+
+}  // namespace
+
+std::unique_ptr<Rasterizer> Rasterizer::Create() { return std::make_unique<CairoRasterizer>(); }
+
+}  // namespace Engine
+
+// The font stack keeps its caches until the process ends.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libexpat\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/painter.h"
+
+namespace Engine {
+
+class Runtime;
+
+// The game in a desktop window.
+class IWindow {
+ public:
+  virtual ~IWindow() = default;
+  // Runs frames until the window is closed.
+  virtual void Run(Runtime& runtime) = 0;
+};
+
+// Throws when there is no display.
+std::unique_ptr<IWindow> OpenWindow(const std::string& title, const std::string& iconKey);
+
+// Draws frames into memory, without a display.
+class IOffscreen {
+ public:
+  virtual ~IOffscreen() = default;
+  virtual const Bitmap& Draw(const DrawList& list) = 0;
+};
+
+std::unique_ptr<IOffscreen> CreateOffscreen(Vec2 pixels);
+
+// Fills in the machine's id, language and dark mode.
+void ReadSystemSettings(class Device& device);
+
+}  // namespace Engine

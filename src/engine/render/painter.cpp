@@ -1,0 +1,143 @@
+#include "engine/render/painter.h"
+
+#include <fmt/core.h>
+
+#include <glm/common.hpp>
+
+#include "engine/scene/node.h"
+
+namespace Engine {
+namespace {
+
+constexpr float MaxTextureSide = 4096;
+// Textures that nothing shows are kept up to this many windows' worth of pixels.
+constexpr float SpareWindows = 4;
+
+void Desaturate(Bitmap& bitmap) {
+  for (uint32_t& pixel : bitmap.pixels) {
+    const uint32_t grey = ((pixel >> 16 & 255) * 77 + (pixel >> 8 & 255) * 150 + (pixel & 255) * 29) >> 8;
+    pixel = (pixel & 0xff000000) | grey * 0x010101;
+  }
+}
+
+}  // namespace
+
+float Viewport::PixelsPerUnit() const { return std::min(pixels.x / CanvasSize.x, pixels.y / CanvasSize.y); }
+
+Vec2 Viewport::ToPixels(Vec2 world) const {
+  return pixels * 0.5f + (world - CanvasSize * 0.5f) * Vec2(1, -1) * PixelsPerUnit();
+}
+
+Rect Viewport::ToPixels(Rect world) const {
+  return {ToPixels(Vec2(world.min.x, world.max.y)), ToPixels(Vec2(world.max.x, world.min.y))};
+}
+
+Vec2 Viewport::ToWorld(Vec2 pixel) const {
+  return CanvasSize * 0.5f + (pixel - pixels * 0.5f) * Vec2(1, -1) / PixelsPerUnit();
+}
+
+void Painter::Begin(Viewport viewport) {
+  _viewport = viewport;
+  _pixelsPerUnit = viewport.PixelsPerUnit();
+  _list.vertices.clear();
+  _list.batches.clear();
+  ++_frame;
+}
+
+const DrawList& Painter::End() {
+  if (std::exchange(_cacheGrew, false)) Evict();
+  return _list;
+}
+
+void Painter::SetState(const Affine& toWorld, float alpha, Rect clip) {
+  _toWorld = toWorld;
+  _alpha = alpha;
+  _clip = _viewport.ToPixels(clip);
+}
+
+bool Painter::CanSee(Rect rect) const {
+  const Vec2 size = rect.Size();
+  const Vec2 span = glm::abs(_toWorld.xAxis) * size.x + glm::abs(_toWorld.yAxis) * size.y;
+  const Rect bounds = _viewport.ToPixels(Rect::Around(_toWorld.Apply(rect.Center()), span));
+  return !rect.IsEmpty() && !bounds.Intersection(_clip).IsEmpty();
+}
+
+Rect Painter::Snap(Rect rect) const {
+  const Vec2 size = glm::max(glm::round(rect.Size() * _pixelsPerUnit), Vec2(1)) / _pixelsPerUnit;
+  rect = Rect::Around(rect.Center(), size);
+  if (_toWorld.xAxis != Vec2(1, 0) || _toWorld.yAxis != Vec2(0, 1)) return rect;
+  const Vec2 corner = _viewport.ToPixels(_toWorld.Apply(rect.min));
+  const Vec2 shift = (glm::round(corner) - corner) * Vec2(1, -1) / _pixelsPerUnit;
+  return {rect.min + shift, rect.max + shift};
+}
+
+std::shared_ptr<Texture> Painter::GetTexture(const std::string& key, const std::function<Bitmap()>& draw) {
+  auto found = _textures.find(key);
+  if (found == _textures.end()) {
+    found = _textures.emplace(key, Cached{std::make_shared<Texture>(Texture{draw()})}).first;
+    _cacheGrew = true;
+  }
+  found->second.lastUsed = _frame;
+  return found->second.texture;
+}
+
+std::shared_ptr<Texture> Painter::GetTexture(const Sprite& sprite, Vec2 size, bool grey) {
+  const Vec2 pixels = glm::clamp(glm::round(size * _pixelsPerUnit), 1.f, MaxTextureSide);
+  const int width = Saturate(pixels.x), height = Saturate(pixels.y);
+  return GetTexture(fmt::format("{}x{} {} {} {}", width, height, _pixelsPerUnit, grey, sprite.Key()), [&] {
+    Bitmap bitmap = Rasterizer::Get().DrawSprite(sprite, width, height, _pixelsPerUnit);
+    if (grey) Desaturate(bitmap);
+    return bitmap;
+  });
+}
+
+void Painter::Evict() {
+  std::vector<decltype(_textures)::iterator> spare;
+  for (auto entry = _textures.begin(); entry != _textures.end(); ++entry) {
+    if (entry->second.texture.use_count() == 1) {
+      spare.push_back(entry);
+    } else {
+      entry->second.lastUsed = _frame;
+    }
+  }
+  std::ranges::sort(spare, std::greater(), [](const auto& entry) { return entry->second.lastUsed; });
+  float budget = SpareWindows * _viewport.pixels.x * _viewport.pixels.y;
+  for (const auto& entry : spare) {
+    const Vec2 size = entry->second.texture->Size();
+    if ((budget -= size.x * size.y) < 0) _textures.erase(entry);
+  }
+}
+
+void Painter::Triangle(const std::shared_ptr<Texture>& texture, std::array<Vec2, 3> points,
+                       std::array<Vec2, 3> uvs, std::array<Color, 3> colors) {
+  if (_list.batches.empty() || _list.batches.back().texture != texture ||
+      _list.batches.back().clip != _clip) {
+    _list.batches.push_back({texture, _clip, _list.vertices.size()});
+  }
+  const auto byte = [](float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+  for (size_t i = 0; i < 3; ++i) {
+    const Color color = colors[i];
+    // Rounded a little, so that a snapped corner is exactly on its pixel.
+    const Vec2 position = glm::round(_viewport.ToPixels(_toWorld.Apply(points[i])) * 64.f) / 64.f;
+    _list.vertices.push_back({position,
+                              {byte(color.r), byte(color.g), byte(color.b), byte(color.a * _alpha)},
+                              {Clamp01(uvs[i].x), Clamp01(1 - uvs[i].y)}});
+  }
+  _list.batches.back().count += 3;
+}
+
+void Painter::Quad(const std::shared_ptr<Texture>& texture, Rect rect, Rect uv, const Corners& colors) {
+  if (rect.IsEmpty()) return;
+  const Vec2 bottomRight(rect.max.x, rect.min.y), topLeft(rect.min.x, rect.max.y);
+  const Vec2 uvBottomRight(uv.max.x, uv.min.y), uvTopLeft(uv.min.x, uv.max.y);
+  Triangle(texture, {topLeft, rect.max, bottomRight}, {uvTopLeft, uv.max, uvBottomRight},
+           {colors[3], colors[2], colors[1]});
+  Triangle(texture, {topLeft, bottomRight, rect.min}, {uvTopLeft, uvBottomRight, uv.min},
+           {colors[3], colors[1], colors[0]});
+}
+
+void Painter::Quad(const std::shared_ptr<Texture>& texture, Rect rect, Color color) {
+  Quad(texture, rect, {{0, 0}, {1, 1}}, {color, color, color, color});
+}
+
+}  // namespace Engine

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/rasterizer.h"
+
+namespace Engine {
+
+struct Texture {
+  // The back end drops the pixels once it has made its own copy.
+  Bitmap bitmap;
+  std::shared_ptr<void> handle;
+
+  Vec2 Size() const { return {bitmap.width, bitmap.height}; }
+};
+
+// In window pixels, y down.
+struct Vertex {
+  Vec2 position;
+  std::array<uint8_t, 4> color;
+  Vec2 uv;
+};
+
+struct DrawList {
+  // Triangles with one texture (or none) and one clip rectangle.
+  struct Batch {
+    std::shared_ptr<Texture> texture;
+    Rect clip;
+    size_t first = 0;
+    size_t count = 0;
+  };
+  std::vector<Vertex> vertices;
+  std::vector<Batch> batches;
+};
+
+// How the canvas sits in the window: as large as fits, in the middle.
+struct Viewport {
+  Vec2 pixels{540, 960};
+
+  float PixelsPerUnit() const;
+  Vec2 ToPixels(Vec2 world) const;
+  Rect ToPixels(Rect world) const;
+  Vec2 ToWorld(Vec2 pixel) const;
+  // The whole window in canvas units.
+  Rect Bounds() const { return {ToWorld({0, pixels.y}), ToWorld({pixels.x, 0})}; }
+};
+
+// Collects one frame's triangles, and keeps the textures from frame to frame.
+class Painter {
+ public:
+  // Bottom left, bottom right, top right, top left.
+  using Corners = std::array<Color, 4>;
+
+  void Begin(Viewport viewport);
+  const DrawList& End();
+  // What follows is drawn in this space, faded and clipped (in canvas units).
+  void SetState(const Affine& toWorld, float alpha, Rect clip);
+
+  const Viewport& GetViewport() const { return _viewport; }
+  float PixelsPerUnit() const { return _pixelsPerUnit; }
+  // The nearest rectangle of whole pixels, so that texels land on pixels.
+  Rect Snap(Rect rect) const;
+  // False when nothing of the rectangle would show, so that it need not be rasterised.
+  bool CanSee(Rect rect) const;
+
+  std::shared_ptr<Texture> GetTexture(const std::string& key, const std::function<Bitmap()>& draw);
+  std::shared_ptr<Texture> GetTexture(const Sprite& sprite, Vec2 size, bool grey = false);
+
+  // `uv` has y up, like `rect`.
+  void Quad(const std::shared_ptr<Texture>& texture, Rect rect, Rect uv, const Corners& colors);
+  void Quad(const std::shared_ptr<Texture>& texture, Rect rect, Color color);
+  void Triangle(const std::shared_ptr<Texture>& texture, std::array<Vec2, 3> points, std::array<Vec2, 3> uvs,
+                std::array<Color, 3> colors);
+
+ private:
+  struct Cached {
+    std::shared_ptr<Texture> texture;
+    int64_t lastUsed = 0;
+  };
+
+  void Evict();
+
+  Viewport _viewport;
+  float _pixelsPerUnit = 1;
+  Affine _toWorld;
+  float _alpha = 1;
+  Rect _clip;
+  DrawList _list;
+  std::unordered_map<std::string, Cached> _textures;
+  int64_t _frame = 0;
+  bool _cacheGrew = false;
+};
+
+}  // namespace Engine

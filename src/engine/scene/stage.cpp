@@ -1,0 +1,70 @@
+#include "engine/scene/stage.h"
+
+namespace Engine {
+
+Stage::Stage() : _root(std::make_shared<Node>("Stage")) {
+  _root->SetPivot({0, 0});
+  _root->SetSize(CanvasSize);
+  _root->_onStage = _root->_activeInHierarchy = true;
+}
+
+Node& Stage::CreatePersistentRoot(std::string name) {
+  Node& root = _root->AddChild(std::move(name));
+  root.Stretch();
+  return root;
+}
+
+void Stage::Invalidate(bool layout) {
+  _needsRedraw = true;
+  _needsLayout |= layout;
+}
+
+void Stage::UpdateLayout() {
+  // Sizes flow both down and up the tree; nested layouts settle within a few passes.
+  for (int pass = 0; pass < 4 && std::exchange(_needsLayout, false); ++pass) Layout(*_root);
+}
+
+void Stage::Layout(Node& node) {
+  if (!node._activeInHierarchy) return;
+  for (const auto& component : node._components) {
+    if (component->_running) component->OnLayoutBegin();
+  }
+  for (const auto& child : node._children) Layout(*child);
+  for (const auto& component : node._components) {
+    if (component->_running) component->OnLayoutEnd();
+  }
+}
+
+void Stage::Update() {
+  std::erase_if(_ticking,
+                [](const Ref<Component>& c) { return !c || !(c->_hasUpdate || c->_hasLateUpdate); });
+  // By index: hooks add components.
+  for (size_t i = 0; i < _ticking.size(); ++i) {
+    const Ref<Component> component = _ticking[i];
+    if (component && component->_running && !std::exchange(component->_started, true)) {
+      component->Call(&Component::OnStart);
+    }
+    if (component && component->_running) component->Call(&Component::Update);
+  }
+}
+
+void Stage::LateUpdate() {
+  for (size_t i = 0; i < _ticking.size(); ++i) {
+    Component* component = _ticking[i].Get();
+    if (component && component->_running && component->_started) component->Call(&Component::LateUpdate);
+  }
+}
+
+void Stage::FlushDestroyed() {
+  while (!_doomed.empty()) {
+    for (const Ref<Node>& node : std::exchange(_doomed, {})) {
+      if (node) node->DestroyImmediate();
+    }
+  }
+}
+
+void Stage::Clear() {
+  while (!_root->_children.empty()) _root->_children.front()->DestroyImmediate();
+}
+
+}  // namespace Engine

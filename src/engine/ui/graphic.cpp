@@ -1,0 +1,87 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/render/painter.h"
+#include "engine/scene/stage.h"
+
+namespace Engine {
+namespace {
+
+void Collect(const Node& node, VisibleGraphic state, std::vector<VisibleGraphic>& all) {
+  if (!node.ActiveInHierarchy()) return;
+  const size_t first = all.size();
+  for (const auto& owned : node.Components()) {
+    Component* component = owned.get();
+    if (!component->IsActiveAndEnabled()) continue;
+    const std::type_info& type = typeid(*component);
+    if (type == typeid(CanvasGroup)) {
+      state.alpha *= static_cast<CanvasGroup*>(component)->Alpha();
+      state.blocksRaycasts &= static_cast<CanvasGroup*>(component)->BlocksRaycasts();
+    } else if (type == typeid(Canvas) && static_cast<Canvas*>(component)->OverrideSorting()) {
+      state.order = static_cast<Canvas*>(component)->SortingOrder();
+      state.clip = CanvasRect;
+    } else if (type == typeid(RectMask)) {
+      state.clip = state.clip.Intersection(node.WorldRect());
+    } else if (auto* graphic = dynamic_cast<Graphic*>(component)) {
+      all.push_back({graphic});
+    }
+  }
+  for (size_t i = first; i < all.size(); ++i) {
+    state.graphic = all[i].graphic;
+    all[i] = state;
+  }
+  for (const auto& child : node.Children()) Collect(*child, state, all);
+}
+
+}  // namespace
+
+void CanvasGroup::SetAlpha(float alpha) {
+  alpha = Clamp01(alpha);
+  if (std::exchange(_alpha, alpha) != alpha) GetNode().Invalidate();
+}
+
+void Canvas::SetSortingOrder(int order) {
+  _sortingOrder = order;
+  GetNode().Invalidate();
+}
+
+void Canvas::SetOverrideSorting(bool overrideSorting) {
+  _overrideSorting = overrideSorting;
+  GetNode().Invalidate();
+}
+
+std::vector<VisibleGraphic> CollectVisible() {
+  Stage::Get().UpdateLayout();
+  std::vector<VisibleGraphic> all;
+  Collect(Stage::Get().Root(), {nullptr, 0, 1, CanvasRect, true}, all);
+  std::ranges::stable_sort(all, {}, &VisibleGraphic::order);
+  return all;
+}
+
+void PaintStage(Painter& painter) {
+  for (const VisibleGraphic& item : CollectVisible()) {
+    if (item.alpha * item.graphic->Alpha() < 1 / 512.f || item.clip.IsEmpty()) continue;
+    const Node& node = item.graphic->GetNode();
+    if (item.graphic->Bleeds()) {
+      painter.SetState({}, item.alpha, painter.GetViewport().Bounds());
+    } else if (node.ToWorld().Determinant() != 0) {
+      painter.SetState(node.ToWorld(), item.alpha, item.clip);
+    } else {
+      continue;
+    }
+    item.graphic->Draw(painter);
+  }
+}
+
+std::vector<Ref<Node>> Raycast(Vec2 point, const Node* root) {
+  std::vector<Ref<Node>> hits;
+  for (const VisibleGraphic& item : CollectVisible()) {
+    if (!item.blocksRaycasts || !item.graphic->RaycastTarget()) continue;
+    Node& node = item.graphic->GetNode();
+    const bool hit = item.graphic->Bleeds() || (item.clip.Contains(point) && node.Contains(point));
+    if (hit && (!root || node.IsWithin(*root))) hits.emplace_back(node);
+  }
+  std::ranges::reverse(hits);
+  return hits;
+}
+
+}  // namespace Engine

@@ -1,0 +1,140 @@
+#include "engine/ui/image.h"
+
+#include <glm/common.hpp>
+
+#include "engine/render/painter.h"
+
+namespace Engine {
+namespace {
+constexpr Rect WholeTexture{{0, 0}, {1, 1}};
+}
+
+Color Gradient::Evaluate(float at) const {
+  if (stops.empty()) return {};
+  const auto next = std::ranges::find_if(stops, [&](const Stop& stop) { return stop.at > at; });
+  if (next == stops.begin()) return next->color;
+  const Stop& previous = *(next - 1);
+  if (next == stops.end()) return previous.color;
+  return Lerp(previous.color, next->color, (at - previous.at) / (next->at - previous.at));
+}
+
+void Image::SetSprite(Sprite sprite) {
+  if (Change(_sprite, std::move(sprite))) _texture = nullptr;
+}
+
+void Image::SetGrey(bool grey) {
+  if (Change(_grey, grey)) _texture = nullptr;
+}
+
+void Image::Rasterize(Painter& painter, Vec2 size) {
+  const bool current = _texture && _textureScale == painter.PixelsPerUnit() &&
+                       Length(size - _textureSize) * _textureScale < 0.25f;
+  if (!_sprite || current) return;
+  _texture = painter.GetTexture(_sprite, size, _grey);
+  _textureSize = size;
+  _textureScale = painter.PixelsPerUnit();
+}
+
+void Image::Draw(Painter& painter) {
+  Rect rect = Bleeds() ? painter.GetViewport().Bounds() : GetNode().LocalRect();
+  if (!painter.CanSee(rect) || _fillAmount == 0) return;
+  if (const Plate* plate = _sprite.AsPlate()) return DrawPlate(painter, painter.Snap(rect), *plate);
+
+  if (_sprite) {
+    const Vec2 native = _sprite.NativeSize();
+    const Vec2 ratio = rect.Size() / native;
+    if (_mode == Mode::Tiled) return DrawTiled(painter, rect);
+    if (_mode == Mode::Sliced) {
+      Rasterize(painter, native);
+      return DrawSliced(painter, painter.Snap(rect), _border);
+    }
+    if (_mode == Mode::Fit) rect = Rect::Around(rect.Center(), native * std::min(ratio.x, ratio.y));
+    // Widened rather than cropped, so that a wide window keeps the picture's horizon.
+    if (_mode == Mode::Bleed)
+      rect = Rect::Around(rect.Center(), {std::max(rect.Width(), native.x * ratio.y), rect.Height()});
+  }
+  rect = painter.Snap(rect);
+  Rasterize(painter, rect.Size());
+  if (_fill == Fill::Radial && _fillAmount < 1) return DrawRadial(painter, rect);
+  DrawPatch(painter, rect, rect, WholeTexture);
+}
+
+// Only the two ends are rasterised, so a bar that grows keeps its texture.
+void Image::DrawPlate(Painter& painter, Rect rect, const Plate& plate) {
+  const float scale = painter.PixelsPerUnit();
+  const float margin = static_cast<float>(Rasterizer::ShadowMargin(plate, scale)) / scale;
+  const float corner = std::min(plate.radius, rect.Height() / 2) + plate.borderWidth + plate.shadowSize;
+  const float end = margin + std::ceil(corner * scale + 2) / scale;
+  rect = rect.Grown(margin);
+
+  const float shortest = 2 * end + 4 / scale;
+  Rasterize(painter, {std::min(rect.Width(), shortest), rect.Height()});
+  if (rect.Width() <= shortest) return DrawPatch(painter, rect, rect, WholeTexture);
+  DrawSliced(painter, rect, Insets::Axes(end, 0));
+}
+
+void Image::DrawSliced(Painter& painter, Rect rect, Insets border) {
+  const Vec2 near(border.left, border.bottom), far(border.right, border.top);
+  const Vec2 squeeze = glm::min(Vec2(1), rect.Size() / glm::max(border.Total(), Vec2(1e-3f)));
+  const Vec2 points[] = {rect.min, rect.min + near * squeeze, rect.max - far * squeeze, rect.max};
+  const Vec2 uvs[] = {{0, 0}, near / _textureSize, 1.f - far / _textureSize, {1, 1}};
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      DrawPatch(painter, rect, {{points[x].x, points[y].y}, {points[x + 1].x, points[y + 1].y}},
+                {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}});
+    }
+  }
+}
+
+void Image::DrawTiled(Painter& painter, Rect rect) {
+  rect = painter.Snap(rect);
+  const Vec2 tile = painter.Snap({{}, _sprite.NativeSize()}).Size();
+  Rasterize(painter, tile);
+  const Vec2 start = rect.min - glm::fract(_tileOffset) * tile;
+  for (float y = start.y; y < rect.max.y; y += tile.y) {
+    for (float x = start.x; x < rect.max.x; x += tile.x) {
+      DrawPatch(painter, rect, {{x, y}, Vec2(x, y) + tile}, WholeTexture);
+    }
+  }
+}
+
+void Image::DrawRadial(Painter& painter, Rect rect) {
+  const auto rim = [](float degrees) {
+    const Vec2 direction = Direction(90 - degrees);
+    return 0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y));
+  };
+  const float sweep = _fillAmount * 360;
+  for (float from = 0; from < sweep; from += 45) {
+    const Vec2 a = rim(from), b = rim(std::min(from + 45, sweep));
+    painter.Triangle(_texture, {rect.Center(), rect.At(a), rect.At(b)}, {Vec2(0.5f), a, b},
+                     {GetColor(), GetColor(), GetColor()});
+  }
+}
+
+// Draws what of `patch` lies in the filled part of `whole`, in one strip per gradient segment.
+void Image::DrawPatch(Painter& painter, Rect whole, Rect patch, Rect uv) {
+  const Rect filled{whole.min,
+                    whole.At(_fill == Fill::Vertical ? Vec2(1, _fillAmount) : Vec2(_fillAmount, 1))};
+  const int axis = _gradient.horizontal ? 0 : 1;
+  const auto uvAt = [&](Vec2 point) { return uv.At((point - patch.min) / patch.Size()); };
+  const auto colorAt = [&](Vec2 point) {
+    if (_gradient.stops.empty()) return GetColor();
+    return _gradient.Evaluate((point[axis] - whole.min[axis]) / whole.Size()[axis]) *
+           Color().WithAlpha(Alpha());
+  };
+
+  Rect rest = patch.Intersection(filled);
+  for (size_t stop = 0; !rest.IsEmpty(); ++stop) {
+    Rect strip = rest;
+    if (stop < _gradient.stops.size()) {
+      strip.max[axis] =
+          std::clamp(whole.At(Vec2(_gradient.stops[stop].at))[axis], rest.min[axis], rest.max[axis]);
+    }
+    painter.Quad(
+        _texture, strip, {uvAt(strip.min), uvAt(strip.max)},
+        {colorAt(strip.min), colorAt(strip.At({1, 0})), colorAt(strip.max), colorAt(strip.At({0, 1}))});
+    rest.min[axis] = strip.max[axis];
+  }
+}
+
+}  // namespace Engine

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/reactive/subject.h"
+#include "engine/scene/node.h"
+
+namespace Engine {
+
+struct Rig;
+
+// Plays a keyframed rig, rigs/<key>.json, as child nodes named after its bones:
+//
+//   {"Bones": [{"Name": "lid", "Parent": "base", "Position": [0, 40], "Size": [400, 400],
+//               "Pivot": [0.5, 0.5], "Scale": [1, 1], "Rotation": 0, "Alpha": 1, "Sprite":
+//               "chest/green_lid"}],
+//    "Skins": {"Blue": {"lid": "chest/blue_lid"}},
+//    "Animations": [{"Name": "Open", "Duration": 1,
+//                    "Tracks": {"lid": {"Y": [[0, 0], [0.4, 120, "OutBack"]]}}}]}
+//
+// Parents come before their children. A key is [time, value, ease into it]. X, Y and Rotation add
+// to the setup pose; Scale, ScaleX and ScaleY multiply it; Alpha replaces it.
+class RigPlayer : public Component {
+ public:
+  // Throws AssetError.
+  explicit RigPlayer(const std::string& key);
+
+  // Replaces what is playing and queued. An unknown name throws.
+  void SetAnimation(const std::string& name, bool loop);
+  // Plays after what is queued; a loop before it ends with its current pass.
+  void AddAnimation(const std::string& name, bool loop);
+  // Stops in the current pose.
+  void ClearTrack() { _queue.clear(); }
+  std::string CurrentAnimation() const { return _queue.empty() ? "" : _queue.front().name; }
+  std::vector<std::string> AnimationNames() const;
+  float DurationOf(const std::string& name) const;
+
+  // "default" is the bones' own sprites. False, and no change, for an unknown skin.
+  bool SetSkin(const std::string& skin);
+  // For hanging labels and the like on the rig.
+  Node& Bone(const std::string& name);
+
+  // With the animation's name; completion is raised after every pass.
+  const Observable<std::string>& OnAnimationStart() const { return _started; }
+  const Observable<std::string>& OnAnimationComplete() const { return _completed; }
+
+ protected:
+  void OnCreate() override { BuildBones(); }
+
+ private:
+  struct Entry {
+    std::string name;
+    bool loop;
+  };
+
+  void Update() override;
+  void BuildBones();
+  void Begin(float time);
+  void Pose();
+
+  std::shared_ptr<const Rig> _rig;
+  std::map<std::string, Ref<Node>> _bones;
+  std::deque<Entry> _queue;
+  float _time = 0;
+  bool _resting = false;
+  Subject<std::string> _started;
+  Subject<std::string> _completed;
+};
+
+}  // namespace Engine

@@ -1,0 +1,82 @@
+#include "engine/ui/text.h"
+
+#include <fmt/core.h>
+
+#include "engine/render/painter.h"
+
+namespace Engine {
+namespace {
+
+template <class T>
+std::string_view BytesOf(const T& floats) {
+  return {reinterpret_cast<const char*>(&floats), sizeof floats};
+}
+
+}  // namespace
+
+void Text::SetText(std::string text) {
+  _binding.Dispose();
+  Show(std::move(text));
+}
+
+void Text::SetString(const LocalizedString& string) {
+  _binding = string.Subscribe([this](const std::string& text) { Show(text); });
+}
+
+void Text::Show(std::string text) {
+  if (Change(_text, std::move(text), _autoWidth > 0 || _autoHeight > 0)) _metrics.reset();
+}
+
+void Text::SetFormat(TextFormat format) {
+  if (Change(_format, format, true)) _metrics.reset();
+}
+
+void Text::SetMaterial(TextMaterial material) {
+  if (Change(_material, material)) _texture = nullptr;
+}
+
+const TextMetrics& Text::Metrics() {
+  const Vec2 size = GetNode().Size();
+  const Vec2 box(_autoWidth > 0 ? _autoWidth : size.x, _autoHeight > 0 ? _autoHeight : size.y);
+  if (!_metrics || Length(box - _metricsBox) > 0.1f) {
+    _metrics = Rasterizer::Get().FitText(_text, _format, box);
+    _metricsBox = box;
+    _texture = nullptr;
+  }
+  return *_metrics;
+}
+
+Rect Text::Block() {
+  const TextMetrics& metrics = Metrics();
+  const Rect box = GetNode().LocalRect();
+  const Vec2 place(AlignmentOf(_format.align, metrics.rightToLeft), 1 - _format.verticalAlign);
+  const Vec2 corner = box.min + (box.Size() - metrics.size) * place;
+  return {corner, corner + metrics.size};
+}
+
+void Text::OnLayoutEnd() {
+  if (_autoWidth == 0 && _autoHeight == 0) return;
+  const Vec2 natural = Metrics().size, size = GetNode().Size();
+  GetNode().SetSize({_autoWidth > 0 ? natural.x : size.x, _autoHeight > 0 ? natural.y : size.y});
+}
+
+void Text::Draw(Painter& painter) {
+  if (_text.empty() || !painter.CanSee(GetNode().LocalRect())) return;
+  const Rect block = Block();
+  const Color color = GetColor().WithAlpha(1);
+  const float scale = painter.PixelsPerUnit();
+  if (!_texture || _textureScale != scale || _textureColor != color) {
+    const std::string key =
+        fmt::format("{} {} {} {} {} {} {} {} {}{}{}", scale, _metrics->fontSize, _metrics->wrapWidth,
+                    _metrics->rightToLeft, _format.weight, static_cast<int>(_format.align), _format.markup,
+                    _format.lineHeight, BytesOf(color), BytesOf(_material), _text);
+    _texture = painter.GetTexture(
+        key, [&] { return Rasterizer::Get().DrawText(_text, _format, *_metrics, color, _material, scale); });
+    _textureScale = scale;
+    _textureColor = color;
+  }
+  painter.Quad(_texture, painter.Snap(Rect::Around(block.Center(), _texture->Size() / scale)),
+               Color().WithAlpha(Alpha()));
+}
+
+}  // namespace Engine
