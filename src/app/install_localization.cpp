@@ -1,0 +1,7 @@
+#include "app/installers.h"
+
+namespace Lexora {
+
+void InstallLocalization(Composition&) {}
+
+}  // namespace Lexora

@@ -1,0 +1,7 @@
+#include "app/installers.h"
+
+namespace Lexora {
+
+void InstallPuzzleSystems(CoreSystems&, Container&) {}
+
+}  // namespace Lexora

@@ -1,0 +1,7 @@
+#include "app/installers.h"
+
+namespace Lexora {
+
+void InstallShop(Composition&) {}
+
+}  // namespace Lexora

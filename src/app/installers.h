@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/composition.h"
+#include "engine/scene/scenes.h"
+
+// One installer per feature, each in the file of its name. Only these name concrete services.
+namespace Lexora {
+
+void InstallUi(Composition& app);
+void InstallLocalization(Composition& app);
+void InstallPuzzle(Composition& app);
+void InstallAds(Composition& app);
+void InstallShop(Composition& app);
+void InstallPlatformServices(Composition& app);
+void InstallTutorials(Composition& app);
+void InstallPlayerData(Composition& app);
+void InstallFramework(Composition& app);
+
+// Run for every load of the level scene, with that scene's container.
+void InstallPuzzleSystems(CoreSystems& systems, Container& scene);
+void InstallAdSystems(CoreSystems& systems, Container& scene);
+void InstallPlatformSystems(CoreSystems& systems, Container& scene);
+void InstallTutorialSystems(CoreSystems& systems, Container& scene);
+
+void BuildEntryScene(Node& root, SceneContext& context);
+void BuildMenuScene(Node& root, SceneContext& context);
+void BuildCoreScene(Node& root, SceneContext& context);
+
+}  // namespace Lexora

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace Sdk {
+
+// A canvas-sized layer above the whole game, whose presses the game never sees. Destroy it to close it.
+Engine::Node& CreateOverlay(std::string name);
+
+struct DialogChoice {
+  // The control's name, and its label.
+  std::string name;
+  std::string label;
+  std::function<void()> onChosen;
+};
+
+// A modal panel marked as a local test. The first choice is the main one; any choice closes it.
+Engine::Ref<Engine::Node> ShowDialog(std::string title, std::string text, std::vector<DialogChoice> choices);
+
+}  // namespace Sdk

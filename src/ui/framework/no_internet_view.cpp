@@ -1,0 +1,27 @@
+#include "ui/framework/no_internet_view.h"
+
+#include "engine/tween/tweens.h"
+#include "ui/kit/kit.h"
+
+namespace Corvane {
+
+Ref<NoInternetUIView> BuildNoInternetPopup(Node& parent) {
+  using namespace Kit;
+  NoInternetUIView::Controls c;
+  return Popup(parent,
+               {.title = Ui("no_internet_title"), .layer = Layer::AboveLoading, .card = &c.bounceRoot},
+               Picture("illustrations/no_connection", {480, 360}),
+               Label(Ui("no_internet_text"), TextStyle::Body),
+               Button("Retry", Ui("try_again"), ButtonStyle::Primary, &c.button))
+      .Add<NoInternetUIView>(c);
+}
+
+Task<> NoInternetUIView::OnOpenAsync(CancellationToken) {
+  _disposables += _controls.button->OnClick().Subscribe([this] {
+    Tweens::Kill(*_controls.bounceRoot, true);
+    Tweens::PunchScale(*_controls.bounceRoot, Vec2(0.05f), 0.4f);
+  });
+  return {};
+}
+
+}  // namespace Corvane

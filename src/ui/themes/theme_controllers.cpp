@@ -1,0 +1,47 @@
+#include "ui/themes/theme_controllers.h"
+
+#include "engine/core/log.h"
+#include "engine/ui/text.h"
+#include "ui/themes/visual_theme_service.h"
+
+namespace Lexora {
+
+void VisualThemeBaseController::OnCreate() {
+  Own(VisualThemeService::OnThemeChanged().Subscribe([this] { OnThemeChanged(); }));
+  OnThemeChanged();
+}
+
+void VisualThemeBaseController::SetKey(std::string key) {
+  _key = std::move(key);
+  OnThemeChanged();
+}
+
+void VisualThemeBaseController::OnThemeChanged() {
+  if (const IThemeObject* object = VisualThemeService::GetThemeObject(_key)) return Apply(*object);
+  const Node* parent = GetNode().Parent();
+  Log::Warning("Object {}/{} requested invalid theme key {}!", parent ? parent->Name() : "", GetNode().Name(),
+               _key);
+}
+
+void ApplyThemeObject(Node& node, const ImageThemeObject& object) {
+  node.Get<Image>()->SetSprite(object.Sprite);
+}
+
+void ApplyThemeObject(Node& node, const ColorThemeObject& object) {
+  node.Get<Graphic>()->SetColor(object.Color);
+}
+
+void ApplyThemeObject(Node& node, const TextMaterialThemeObject& object) {
+  node.Get<Text>()->SetMaterial(object.FontMaterial);
+}
+
+void ApplyThemeObject(Node& node, const UIGradientThemeObject& object) {
+  const Ref<Image> image = node.Get<Image>();
+  image->SetGradient({{{0, object.BottomColor}, {1, object.TopColor}}, image->GetGradient().horizontal});
+}
+
+void ApplyThemeObject(Node& node, const CustomGradientThemeObject& object) {
+  node.Get<Image>()->SetGradient(object.Gradient);
+}
+
+}  // namespace Lexora

@@ -1,0 +1,79 @@
+#include "support/game_test.h"
+
+#include <filesystem>
+
+#include "engine/core/files.h"
+#include "engine/scene/scenes.h"
+
+namespace Lexora {
+
+void GameTest::Launch() {
+  options.dataDir = _folder.Path();
+  options.echoLevel = LogLevel::Exception;
+  game = std::make_unique<Driver>(options);
+}
+
+void GameTest::Close() {
+  options.clock = Clock::UtcNow();
+  game->GetRuntime().Quit();
+  EXPECT_EQ(TakeErrors(), Strings());
+  game = nullptr;
+}
+
+void GameTest::TearDown() { Close(); }
+
+void GameTest::Start() {
+  game->Start();
+  const auto isReady = [&] {
+    return Scenes::Get().ActiveKey() != "Entry" &&
+           std::ranges::none_of(game->Views(),
+                                [](const std::string& view) { return view.find("Loading") != view.npos; });
+  };
+  if (!game->WaitUntil(isReady, 30)) throw std::runtime_error("Start-up did not finish");
+}
+
+void GameTest::Quit() {
+  Close();
+  Launch();
+}
+
+void GameTest::Kill() {
+  namespace fs = std::filesystem;
+  // What is on disk now is all that a kill leaves.
+  const TempFolder remains;
+  fs::copy(_folder.Path(), remains.Path(), fs::copy_options::recursive);
+  Close();
+  fs::remove_all(_folder.Path());
+  fs::copy(remains.Path(), _folder.Path(), fs::copy_options::recursive);
+  Launch();
+}
+
+void GameTest::SetRemote(const std::map<std::string, std::string>& values) const {
+  Files::Write(DataPath("remote_config.json"), ToJsonText(values));
+}
+
+bool GameTest::IsOpen(const std::string& view) const { return std::ranges::count(game->Views(), view) > 0; }
+
+bool GameTest::Shows(const std::string& text) const {
+  return std::ranges::any_of(game->Items(),
+                             [&](const ScreenItem& item) { return item.text.find(text) != text.npos; });
+}
+
+void GameTest::Tap(const std::string& name) {
+  for (int tries = 0; tries < 100 && !game->FindTappable(name); ++tries) game->Wait(0.1);
+  game->Tap(name);
+}
+
+bool GameTest::WaitForView(const std::string& view, bool open) {
+  return game->WaitUntil([&] { return IsOpen(view) == open; });
+}
+
+Strings GameTest::TakeCalls(const std::string& sdk) {
+  Strings calls;
+  for (const Sdk::Call& call : game->StandIns().TakeCalls()) {
+    if (call.sdk == sdk) calls.push_back(call.call + " " + call.args.Text());
+  }
+  return calls;
+}
+
+}  // namespace Lexora

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drive/driver.h"
+#include "engine/platform/preferences.h"
+#include "support/engine_test.h"
+
+namespace Lexora {
+
+// The whole game in a data folder of its own, installed but not yet started: set preferences,
+// remote values and stand-in modes first. An error that the test does not take fails it.
+class GameTest : public testing::Test {
+ protected:
+  GameTest() { Launch(); }
+  void TearDown() override;
+
+  // Starts and waits until the first scene stands and the loading screen has gone.
+  void Start();
+  // End the run, in order or as a kill would, and install the next one on the same data folder.
+  void Quit();
+  void Kill();
+  // Token to JSON document, as remote_config.json. Read by the next start.
+  void SetRemote(const std::map<std::string, std::string>& values) const;
+
+  template <class T>
+  T& Get() const {
+    return *game->Services().Resolve<T>();
+  }
+  static Preferences& Prefs() { return Preferences::Get(); }
+  std::string DataPath(const std::string& name) const { return _folder.Path() + "/" + name; }
+
+  bool IsOpen(const std::string& view) const;
+  // Whether a visible text contains this.
+  bool Shows(const std::string& text) const;
+  // Waits until the control can be tapped, then taps it.
+  void Tap(const std::string& name);
+  bool WaitForView(const std::string& view, bool open = true);
+  void SetMode(const std::string& sdk, const std::string& mode) { game->StandIns().Named(sdk).SetMode(mode); }
+  // One stand-in's calls since any were last taken, each as `Call {"arg":1}`.
+  Strings TakeCalls(const std::string& sdk);
+  static Strings TakeErrors() { return Logger::Get().TakeErrors(); }
+
+  // Read by the next launch.
+  DriverOptions options;
+  std::unique_ptr<Driver> game;
+
+ private:
+  void Launch();
+  void Close();
+
+  TempFolder _folder;
+};
+
+}  // namespace Lexora

@@ -1,0 +1,167 @@
+#include "drive/driver.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/game.h"
+#include "engine/audio/audio.h"
+#include "engine/platform/display.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/text.h"
+#include "ui/framework/i_ui_service.h"
+
+namespace Lexora {
+namespace {
+
+constexpr float FaintestVisible = 0.02f;
+
+RuntimeOptions RuntimeOptionsFor(const DriverOptions& options, const TempFolder* tempFolder) {
+  RuntimeOptions runtime = Game::DefaultOptions();
+  if (!options.assetsDir.empty()) runtime.assetsDir = options.assetsDir;
+  runtime.dataDir = tempFolder ? tempFolder->Path() : options.dataDir;
+  runtime.seed = options.seed;
+  runtime.virtualClock = options.clock;
+  runtime.echoLevel = options.echoLevel;
+  return runtime;
+}
+
+std::vector<int> WholePixels(Rect pixels) {
+  const auto whole = [](float value) { return Saturate(std::round(value)); };
+  return {whole(pixels.min.x), whole(pixels.min.y), whole(pixels.Width()), whole(pixels.Height())};
+}
+
+}  // namespace
+
+TempFolder::TempFolder() : _path(std::filesystem::temp_directory_path() / "lexora-XXXXXX") {
+  if (!mkdtemp(_path.data())) throw std::runtime_error("Cannot create " + _path);
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(_path, ignored);
+}
+
+Driver::Driver(DriverOptions options)
+    : _tempFolder(options.dataDir.empty() ? std::make_unique<TempFolder>() : nullptr),
+      _size(options.size),
+      _runtime(RuntimeOptionsFor(options, _tempFolder.get())) {
+  Game::Install(_runtime);
+  _soundWatch = AudioMixer::Get().played.Subscribe([this](const std::string& clip) {
+    constexpr size_t Kept = 1000;
+    if (_sounds.size() == Kept) _sounds.erase(_sounds.begin());
+    _sounds.push_back(clip);
+  });
+}
+
+Driver::~Driver() = default;
+
+void Driver::Start() {
+  if (std::exchange(_started, true)) throw std::logic_error("The game has already started");
+  Game::Start();
+  Step();
+}
+
+void Driver::Step(int frames) {
+  for (int i = 0; i < frames; ++i) _runtime.Step(FrameSeconds);
+}
+
+void Driver::Wait(double seconds) { Step(Saturate(std::ceil(seconds * 60 - 1e-6))); }
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, double seconds) {
+  for (int frames = Saturate(seconds * 60); !condition(); --frames) {
+    if (frames <= 0) return false;
+    Step();
+  }
+  return true;
+}
+
+Container& Driver::Services() const {
+  const Ref<Container> scene = Scenes::Get().ActiveContainer();
+  return scene ? *scene : _runtime.ProjectContainer();
+}
+
+Sdk::StandIns& Driver::StandIns() const { return *Services().Resolve<Sdk::StandIns>(); }
+
+std::vector<std::string> Driver::Views() const {
+  std::vector<std::string> names;
+  for (const Ref<UIView>& open : Services().Resolve<IUIService>()->OpenViews()) {
+    const UIView& view = *open;
+    names.push_back(ShortTypeName(typeid(view)));
+  }
+  return names;
+}
+
+std::vector<ScreenItem> Driver::Items() const {
+  const Viewport viewport{_size};
+  std::vector<ScreenItem> items;
+  std::map<const Selectable*, size_t> controls;
+
+  for (const VisibleGraphic& visible : CollectVisible()) {
+    const Node& node = visible.graphic->GetNode();
+    if (visible.alpha < FaintestVisible || node.WorldRect().Intersection(visible.clip).IsEmpty()) continue;
+
+    const Ref<Selectable> control = node.GetInParent<Selectable>();
+    if (control && controls.emplace(control.Get(), items.size()).second) {
+      const Node& owner = control->GetNode();
+      const bool reached = Input::PressTargetAt(owner.WorldRect().Center()).Get() == &owner;
+      items.push_back({owner.Name(), "", WholePixels(viewport.ToPixels(owner.WorldRect())),
+                       reached && control->CanInteract()});
+    }
+
+    auto* text = dynamic_cast<Text*>(visible.graphic);
+    if (!text || text->GetText().empty() || text->Alpha() < FaintestVisible) continue;
+    if (control) {
+      ScreenItem& item = items[controls[control.Get()]];
+      item.text += (item.text.empty() ? "" : " ") + text->GetText();
+      item.clipped |= text->Metrics().clipped;
+    } else {
+      items.push_back({node.Name(), text->GetText(), WholePixels(viewport.ToPixels(node.WorldRect())), false,
+                       text->Metrics().clipped});
+    }
+  }
+  return items;
+}
+
+std::optional<ScreenItem> Driver::FindTappable(const std::string& name) const {
+  std::optional<ScreenItem> front;
+  for (ScreenItem& item : Items()) {
+    if (item.tappable && item.name == name) front = std::move(item);
+  }
+  return front;
+}
+
+void Driver::Shot(const std::string& path) {
+  if (!_offscreen) _offscreen = CreateOffscreen(_size);
+  Rasterizer::Get().SavePng(_offscreen->Draw(_runtime.Paint({_size})), path);
+}
+
+Vec2 Driver::ToPixel(Vec2 world) const { return Viewport{_size}.ToPixels(world); }
+
+void Driver::Tap(const std::string& name) {
+  const std::optional<ScreenItem> item = FindTappable(name);
+  if (!item) throw std::invalid_argument("No tappable control is named " + name);
+  Tap(item->Center());
+}
+
+void Driver::Tap(Vec2 pixel) {
+  const Vec2 point = Viewport{_size}.ToWorld(pixel);
+  Input::Get().PushPress(point);
+  Input::Get().PushRelease(point);
+  Step(2);
+}
+
+void Driver::Drag(Vec2 fromPixel, Vec2 toPixel) {
+  constexpr int Moves = 5;
+  const Vec2 from = Viewport{_size}.ToWorld(fromPixel), to = Viewport{_size}.ToWorld(toPixel);
+  Input::Get().PushPress(from);
+  Step();
+  for (int move = 1; move <= Moves; ++move) {
+    Input::Get().PushMove(Lerp(from, to, static_cast<float>(move) / Moves));
+    Step();
+  }
+  Input::Get().PushRelease(to);
+  Step();
+}
+
+}  // namespace Lexora
