@@ -1,0 +1,138 @@
+#include "engine/platform/device.h"
+#include "engine/scene/stage.h"
+#include "engine/ui/plain_widgets.h"
+#include "engine/ui/scroll_view.h"
+#include "support/engine_test.h"
+
+namespace Lexora {
+namespace {
+
+class Witness : public Component {
+ public:
+  explicit Witness(Strings& events) : _events(events) {}
+
+ private:
+  void OnCreate() override { _events.push_back("create"); }
+  void OnEnable() override { _events.push_back("enable"); }
+  void OnStart() override { _events.push_back("start"); }
+  void OnDisable() override { _events.push_back("disable"); }
+  void OnDestroy() override { _events.push_back("destroy"); }
+
+  Strings& _events;
+};
+
+class SceneTest : public EngineTest {
+ protected:
+  Ref<ButtonControl> AddButton(Node& parent, std::string name, Vec2 size = {400, 400}) {
+    const auto button = Plain::AddButton(parent, name, name, Rect::Around({}, size), {});
+    button->Own(button->OnClick().Subscribe([this, name] { events.push_back(name); }));
+    return button;
+  }
+  void Swipe(Vec2 by, int frames = 4) {
+    Input::Get().PushPress(CanvasRect.Center());
+    for (int frame = 0; frame <= frames; ++frame) {
+      Input::Get().PushMove(CanvasRect.Center() + by * (static_cast<float>(frame) / frames));
+      Step();
+    }
+    Input::Get().PushRelease(CanvasRect.Center() + by);
+    Step(2);
+  }
+  void Click() { Swipe({}); }
+
+  Strings events;
+  Node& root = Stage::Get().CreatePersistentRoot("Root");
+};
+
+TEST_F(SceneTest, HooksFollowTheNodesLife) {
+  const auto detached = std::make_shared<Node>();
+  const Ref<Witness> witness = detached->AddChild().Add<Witness>(events);
+  EXPECT_TRUE(events.empty());
+  root.Attach(detached);
+  Step();
+  root.SetActive(false);
+  root.SetActive(true);
+  detached->Destroy();
+  EXPECT_TRUE(witness);
+  Step();
+  EXPECT_FALSE(witness);
+  EXPECT_EQ(events, (Strings{"create", "enable", "start", "disable", "enable", "disable", "destroy"}));
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldPlacementOnRequest) {
+  Node& parent = root.AddChild();
+  parent.SetAnchoredPosition({100, 50});
+  parent.SetScale(2);
+  parent.SetRotation(90);
+  Node& child = root.AddChild();
+  child.Stretch({10, 20, 30, 40});
+  EXPECT_EQ(child.WorldRect(), (Rect{{10, 40}, {1050, 1900}}));
+  child.SetParent(parent);
+  EXPECT_LT(Length(child.WorldRect().min - Vec2(10, 40)) + Length(child.WorldRect().max - Vec2(1050, 1900)),
+            0.01);
+}
+
+TEST_F(SceneTest, TheFrontControlTakesTheTap) {
+  const auto raised = AddButton(root, "raised");
+  const auto later = AddButton(root, "later");
+  Click();
+  raised->GetNode().Add<Canvas>(5);
+  Click();
+  raised->GetNode().Add<CanvasGroup>()->SetBlocksRaycasts(false);
+  later->Own(later->OnClick().Subscribe([&] { later->GetNode().DestroyImmediate(); }));
+  Click();
+  Click();
+  EXPECT_EQ(events, (Strings{"later", "raised", "later"}));
+}
+
+TEST_F(SceneTest, ASwipeTurnsThePageInsteadOfClicking) {
+  Node& window = root.AddChild();
+  window.SetSize({600, 400});
+  Node& content = window.AddChild();
+  content.Add<LinearLayout>(LinearLayout::Axis::Horizontal)->fitWidth = true;
+  for (const char* name : {"first", "second"}) AddButton(content, name, {600, 400});
+  const Ref<Pager> pager = window.Add<Pager>(content);
+
+  for (int swipe = 0; swipe < 2; ++swipe) Swipe({-200, 0});
+  Wait(1);
+  EXPECT_EQ(pager->Offset(), 600);
+  Click();
+  EXPECT_EQ(events, Strings{"second"});
+}
+
+TEST_F(SceneTest, TextWrapsThenShrinksAndSaysWhenThatIsNotEnough) {
+  const auto fit = [&](std::string text) {
+    return Plain::AddLabel(root, text, Rect::Around({}, {220, 110}), {.size = 40, .minSize = 28}, {})
+        ->Metrics();
+  };
+  EXPECT_EQ(fit("Cat").fontSize, 40);
+  EXPECT_GT(fit("Musical triangle").size.y, 80);
+  EXPECT_TRUE(fit("میوه").rightToLeft);
+  const TextMetrics tooLong = fit("Donaudampfschifffahrt");
+  EXPECT_TRUE(tooLong.clipped);
+  EXPECT_LE(tooLong.size.x, 220.01);
+}
+
+TEST_F(SceneTest, AStillStageAsksForNoRedraw) {
+  Node& node = AddButton(root, "button")->GetNode();
+  root.Add<LinearLayout>(LinearLayout::Axis::Vertical);
+  Step(2);
+  Stage::Get().TakeRedrawRequest();
+  Step(5);
+  EXPECT_FALSE(Stage::Get().TakeRedrawRequest());
+  node.SetRotation(1);
+  EXPECT_TRUE(Stage::Get().TakeRedrawRequest());
+}
+
+TEST_F(SceneTest, QuitFollowsOneFocusLoss) {
+  DisposableBag bag;
+  bag += Application::OnFocusChanged().Subscribe(
+      [&](bool focused) { events.push_back(focused ? "gain" : "loss"); });
+  bag += Application::OnQuit().Subscribe([&] { events.push_back("quit"); });
+  runtime.SetFocus(true);
+  runtime.Quit();
+  runtime.Quit();
+  EXPECT_EQ(events, (Strings{"loss", "quit"}));
+}
+
+}  // namespace
+}  // namespace Lexora
