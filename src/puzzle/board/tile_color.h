@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "utility/namespaces.h"
+
+namespace Lexora {
+
+// A plate and its index in the palette, by which it follows the theme. -1 is not from the palette.
+struct TileColor {
+  Sprite sprite;
+  int index = -1;
+};
+
+}  // namespace Lexora
