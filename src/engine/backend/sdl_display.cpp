@@ -146,6 +146,9 @@ class Window : public IWindow {
     using Clock = std::chrono::steady_clock;
     // Longer stalls slow the game down rather than make it jump.
     constexpr float LongestFrame = 0.1f;
+    // A screen that has been still this long is stepped less often; any event ends the doze at once.
+    constexpr auto DozeAfter = std::chrono::seconds(1);
+    constexpr int DozeMilliseconds = 50;
 
     Device& device = Device::Get();
     DisposableBag subscriptions;
@@ -154,15 +157,20 @@ class Window : public IWindow {
     subscriptions += device.urlOpened.Subscribe([](const std::string& url) { SDL_OpenURL(url.c_str()); });
     SetIcon();
 
-    for (Clock::time_point previous = Clock::now(); !_closed;) {
+    for (Clock::time_point previous = Clock::now(), lastActive = previous; !_closed;) {
       const Clock::time_point start = Clock::now();
       Measure();
-      for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, runtime);
+      for (SDL_Event event; SDL_PollEvent(&event); lastActive = start) Handle(event, runtime);
       runtime.Step(std::min(std::chrono::duration<float>(start - previous).count(), LongestFrame));
       previous = start;
       if (Stage::Get().TakeRedrawRequest()) {
         _renderer.Draw(runtime.Paint(_viewport));
         SDL_RenderPresent(_renderer.Get());
+        lastActive = start;
+      }
+      if (start - lastActive > DozeAfter) {
+        SDL_WaitEventTimeout(nullptr, DozeMilliseconds);
+        continue;
       }
       const int rate = device.targetFrameRate > 0 ? device.targetFrameRate : 60;
       std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / rate));
