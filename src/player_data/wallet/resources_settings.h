@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "player_data/wallet/live_ops_reward.h"
+
+namespace Corvane {
+
+struct ResourceTuning {
+  // Where the refill stops; grants may go beyond it.
+  int MaxAmount = 0;
+  // Seconds per refilled unit; no refill unless positive.
+  int ReplenishTime = 0;
+  int InitialAmount = 0;
+};
+
+template <class T>
+struct ResourceSettings : ResourceTuning {
+  T ResourceType{};
+  Sprite FlyingSprite;
+
+  void Bind(JsonFields& field) {
+    field("ResourceType", ResourceType);
+    field("MaxAmount", MaxAmount);
+    field("ReplenishTime", ReplenishTime);
+    field("InitialAmount", InitialAmount);
+    field("FlyingSprite", FlyingSprite);
+  }
+};
+
+template <class T>
+struct ResourcesSettingsOf {
+  // The running wallet refers to the rows, so none is added or removed after loading.
+  std::vector<ResourceSettings<T>> Resources;
+
+  ResourceSettings<T>* GetSettings(T type) {
+    for (ResourceSettings<T>& row : Resources) {
+      if (row.ResourceType == type) return &row;
+    }
+    return nullptr;
+  }
+  Sprite GetFlyingSprite(T type) {
+    const ResourceSettings<T>* row = GetSettings(type);
+    return row ? row->FlyingSprite : throw std::out_of_range("No settings for the resource " + NameOf(type));
+  }
+};
+
+}  // namespace Corvane
+
+namespace Lexora {
+
+// settings/resources.json
+struct ResourcesSettings : ResourcesSettingsOf<ResourceType> {
+  std::map<BoxColor, Sprite> BoxSprites;
+  Sprite OfferSprite;
+
+  void Bind(JsonFields& field) {
+    field("Resources", Resources);
+    field("BoxSprites", BoxSprites);
+    field("OfferSprite", OfferSprite);
+  }
+};
+
+}  // namespace Lexora
