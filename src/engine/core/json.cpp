@@ -51,6 +51,7 @@ namespace JsonTree {
 bool IsNull(const Json& json) { return json.is_null(); }
 bool IsString(const Json& json) { return json.is_string(); }
 bool IsObject(const Json& json) { return json.is_object(); }
+bool IsArray(const Json& json) { return json.is_array(); }
 void ExpectObject(const Json& json) { Expect(json.is_object(), "an object", json); }
 
 const Json* FindMember(const Json& object, std::string_view name) {

@@ -55,6 +55,7 @@ namespace JsonTree {
 bool IsNull(const Json& json);
 bool IsString(const Json& json);
 bool IsObject(const Json& json);
+bool IsArray(const Json& json);
 void ExpectObject(const Json& json);
 const Json* FindMember(const Json& object, std::string_view name);
 void ForEachItem(const Json& array, const std::function<void(const Json&)>& visit);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "engine/assets/string_tables.h"
+#include "puzzle/content/spawn_level_data.h"
+
+namespace Lexora {
+
+// A level as it is authored; docs/levels.md describes the file.
+struct LevelFile {
+  LogicalLevelData content;
+  SpawnLevelData spawn;
+  // For every id, one text per language.
+  StringTables::Table words;
+
+  // Throws AssetError, with the reason, for a level that cannot be dealt or won.
+  static LevelFile Load(const std::string& key);
+};
+
+}  // namespace Lexora

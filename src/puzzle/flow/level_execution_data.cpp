@@ -1,0 +1,43 @@
+#include "puzzle/flow/level_execution_data.h"
+
+#include "engine/core/log.h"
+#include "puzzle/flow/i_level_execution_core_system.h"
+
+namespace Lexora {
+
+int LevelStateData::AddStepDone() {
+  const int stepsDone = ++_stepsDone;
+  _onDataChanged.OnNext(this);
+  return stepsDone;
+}
+
+void LevelStateData::SetState(Lexora::LevelState state) {
+  _levelState = state;
+  _onDataChanged.OnNext(this);
+}
+
+void LevelExecutionData::Release() {
+  const Ref<Lexora::LevelView> view = std::exchange(LevelView, nullptr);
+  if (!view) return;
+  for (const auto& module : view->LevelModules()) Log::Guard([&] { module->Release(); });
+  // Hidden now: the next level's view stands in its place within this frame.
+  view->GetNode().SetActive(false);
+  view->GetNode().Destroy();
+}
+
+Ref<Node> ILevelExecutionCoreSystem::TryGetCamera() const {
+  const Level& level = ExecutionData().Value();
+  return level ? level->Camera() : nullptr;
+}
+
+int ILevelExecutionCoreSystem::GetLevelIndex() const {
+  const Level& level = ExecutionData().Value();
+  return level ? level->LevelIndex : throw std::logic_error("No level is running");
+}
+
+int ILevelExecutionCoreSystem::GetNextLevelIndex() const {
+  const int next = GetLevelIndex() + 1;
+  return next < std::ssize(Levels()) ? next : 0;
+}
+
+}  // namespace Lexora

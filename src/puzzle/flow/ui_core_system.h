@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "puzzle/flow/i_ui_core_system.h"
+#include "ui/framework/ui_view.h"
+
+namespace Corvane {
+class ISceneContextsService;
+class IUIService;
+}  // namespace Corvane
+
+namespace Lexora {
+
+class CommonHudUIViewModel;
+class CoreHudUIViewModel;
+class IInputCoreSystem;
+class ILevelExecutionCoreSystem;
+
+// Opens the level's HUD and decides whether the player may touch the board.
+class UICoreSystem : public Initializable, public IUICoreSystem {
+ public:
+  struct Templates {
+    ViewTemplate commonHud;
+    ViewTemplate coreHud;
+  };
+  explicit UICoreSystem(Templates templates) : _templates(std::move(templates)) {}
+
+  INJECT_CONSTRUCT
+  void Construct(Ref<ISceneContextsService> sceneContextsService,
+                 Ref<ILevelExecutionCoreSystem> levelExecutionCoreSystem, Ref<IUIService> uiService,
+                 Ref<IInputCoreSystem> inputCoreSystem);
+
+  const ReactiveProperty<bool>& IsResourceButtonsBlocked() const override { return _resourceButtonsBlocked; }
+  void BlockUI(bool shouldBlock) override;
+  void BlockResourceButtons(bool shouldBlock) override;
+
+ protected:
+  Task<> OnInitializeAsync(CancellationToken) override;
+  void OnRelease() override;
+
+ private:
+  void CreateUI();
+  void BlockWhileOpen(const Ref<IUIViewModel>& model);
+
+  Templates _templates;
+  Ref<ILevelExecutionCoreSystem> _levelExecutionCoreSystem;
+  Ref<IInputCoreSystem> _inputCoreSystem;
+  Ref<IUIService> _uiService;
+  bool _isUIBlocked = false;
+  int _blockCounter = 0;
+  ReactiveProperty<bool> _resourceButtonsBlocked;
+  int _resourceButtonsBlockCounter = 0;
+  // The open views that hold a block.
+  std::vector<Ref<IUIViewModel>> _blockingViews;
+  std::shared_ptr<CommonHudUIViewModel> _hudViewModel;
+  std::shared_ptr<CoreHudUIViewModel> _coreViewModel;
+};
+
+}  // namespace Lexora

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "player_data/remote/remote_serializable.h"
+#include "puzzle/content/spawn_level_data.h"
+#include "puzzle/overrides/level_override.h"
+
+namespace Lexora {
+
+struct SequenceWordData {
+  std::string WordId;
+  // One text for each of the level's Locales.
+  std::vector<std::string> Localizations;
+};
+
+struct LocalizationLevelData {
+  // Language codes without a region.
+  std::vector<std::string> Locales;
+  std::vector<SequenceWordData> Words;
+};
+
+// {"LevelName": "7", "File": "sequences/...json", "Locales": ["en", ...]}; the file is a level file.
+struct SequenceLevelData {
+  // The number, from 1, of the level that this one replaces.
+  std::string LevelName;
+  Lexora::LogicalLevelData LogicalLevelData;
+  Lexora::SpawnLevelData SpawnLevelData;
+  LocalizationLevelData Localization;
+
+  void Bind(JsonFields& field);
+};
+
+struct SequenceChunkData {
+  std::string Id;
+  std::vector<SequenceLevelData> Levels;
+
+  void Bind(JsonFields& field) {
+    field.Required("Id", Id);
+    field("Levels", Levels);
+  }
+};
+
+struct SequenceData {
+  std::string Id;
+  std::vector<SequenceChunkData> Chunks;
+
+  void Bind(JsonFields& field) {
+    field.Required("Id", Id);
+    field("Chunks", Chunks);
+  }
+};
+
+// Switches chunks of a sequence on.
+struct SequenceEntry {
+  std::string SequenceId;
+  std::vector<std::string> ChunkIds;
+
+  int GetContentHash() const;
+  void Bind(JsonFields& field) {
+    field("SequenceId", SequenceId);
+    field.Nullable("ChunkIds", ChunkIds);
+  }
+};
+
+// Replacement levels that ship with the game and stay dormant until an entry names them.
+struct LevelSequenceSettings {
+  struct ActiveChunk {
+    const SequenceData& sequence;
+    const SequenceChunkData& chunk;
+  };
+
+  std::vector<SequenceEntry> Entries;
+  std::vector<SequenceData> Sequences;
+
+  // Unknown ids are passed over.
+  std::vector<ActiveChunk> GetActiveChunks() const;
+  LevelHashes GetLevelHashes() const;
+  void Bind(JsonFields& field) {
+    field("Entries", Entries);
+    field("Sequences", Sequences);
+  }
+};
+
+using LevelSequenceRemoteModel = EntriesRemoteModel<LevelSequenceSettings>;
+
+class LevelSequenceSettingsSerializable
+    : public RemoteSerializableBase<LevelSequenceSettings, LevelSequenceRemoteModel> {
+ public:
+  using RemoteSerializableBase::RemoteSerializableBase;
+  std::string TokenName() const override { return "LevelSequence"; }
+};
+
+}  // namespace Lexora
