@@ -20,6 +20,11 @@ std::string Valid(std::string_view text) {
 std::string ToUpper(std::string_view text) { return Take(g_utf8_strup(Valid(text).c_str(), -1)); }
 std::string ToLower(std::string_view text) { return Take(g_utf8_strdown(Valid(text).c_str(), -1)); }
 
+char32_t ToUpper(char32_t character) { return g_unichar_toupper(character); }
+bool IsLetterOrDigit(char32_t character) {
+  return g_unichar_isalpha(character) || g_unichar_isdigit(character);
+}
+
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return Take(g_utf8_casefold(Valid(a).c_str(), -1)) == Take(g_utf8_casefold(Valid(b).c_str(), -1));
 }
