@@ -1,7 +1,10 @@
 #include "ui/kit/kit.h"
 
 #include "engine/tween/tweens.h"
+#include "ui/audio/control_feedback.h"
 #include "ui/widgets/button_scaler.h"
+#include "ui/widgets/decorations.h"
+#include "ui/widgets/toggles.h"
 
 namespace Kit {
 namespace {
@@ -97,6 +100,7 @@ Widget Pressable(const Widget& widget, std::string name, Ref<ButtonControl>* out
       .Blocking()
       .With<ButtonControl>()
       .With<Corvane::ButtonScaler>()
+      .Sound(AudioId::ClickUIButton)
       .Bind(out);
 }
 
@@ -124,6 +128,31 @@ Widget IconButton(std::string name, const std::string& icon, ButtonStyle style, 
 Widget CloseButton(Ref<ButtonControl>* out) {
   return Pressable(Box({108, 112}, Icon("close", 58).At(Anchor::Center, {0, 4})).Plate("ButtonClose"),
                    "Close", out);
+}
+
+Widget Switch(std::string name, Ref<Toggle>* out) {
+  constexpr Vec2 Travel{34, 0};
+  Corvane::CustomToggle::Parts parts{.onBackground = Color::Hex(0x35b653), .offBackground = Color::Hex(0x8b89a6)};
+  const Widget toggle = Box({180, 108},
+             Picture(Plate::Flat(Color::White(), 100), {156, 88}, &parts.targetGraphic),
+             Widget().At(Anchor::Center, Travel).Bind(&parts.onPosition),
+             Widget().At(Anchor::Center, -Travel).Bind(&parts.offPosition),
+             Box({72, 72}).Plate("SwitchHandle").At(Anchor::Center, -Travel).Bind(&parts.handle));
+  parts.targetGraphic->SetColor(parts.offBackground);
+  return toggle.Named(std::move(name))
+      .Blocking()
+      .With<Corvane::CustomToggle>(parts)
+      .With<Corvane::ButtonScaler>()
+      .With<Lexora::ToggleAudio>(AudioId::ClickUIButton)
+      .Bind(out);
+}
+
+Widget Shimmer(Vec2 buttonSize) {
+  const float height = buttonSize.y - Metrics::ButtonLip;
+  const Vec2 end((buttonSize.x + height) / 2, 0);
+  const Widget glint = Picture("effects/glint", Vec2(height)).At(Anchor::Center, -end);
+  glint.With<Corvane::BlickAnimation>(Corvane::BlickAnimation::Settings{.duration = 0.7f, .delay = 1, .endPoint = end});
+  return Widget("Shimmer").Stretch({6, 0, 6, Metrics::ButtonLip}).With<RectMask>().Holding(glint);
 }
 
 Widget Card(const PopupOptions& options, const Widget& column) {

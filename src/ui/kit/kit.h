@@ -64,7 +64,7 @@ Widget Dim();
 
 // Buttons. The name is what the driver taps.
 
-// Makes any widget a button that gives way under the finger.
+// Makes any widget a button that gives way under the finger and clicks; see Widget::Sound.
 Widget Pressable(const Widget& widget, std::string name, Ref<ButtonControl>* out = nullptr);
 // A plate with `face` filling its top, above the lip.
 Widget Button(std::string name, const Widget& face, ButtonStyle style, Ref<ButtonControl>* out = nullptr);
@@ -75,6 +75,11 @@ Widget IconButton(std::string name, const std::string& icon, ButtonStyle style,
 Widget CloseButton(Ref<ButtonControl>* out);
 // A label in the colours of a button's face.
 Widget ButtonLabel(const LocalizedString& text, ButtonStyle style, Ref<Text>* out = nullptr);
+
+// An on/off switch, off at first.
+Widget Switch(std::string name, Ref<Toggle>* out);
+// A glint that sweeps across a button of this size every few seconds. Put it in the button.
+Widget Shimmer(Vec2 buttonSize = Metrics::ButtonSize);
 
 // Roots
 

@@ -2,19 +2,11 @@
 
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
+#include "ui/audio/control_feedback.h"
 #include "ui/framework/shibari_screen_binder.h"
 #include "ui/themes/theme_controllers.h"
 
 namespace Kit {
-namespace {
-
-template <class Controller>
-void Style(Node& node, std::string key) {
-  const Ref<Controller> controller = node.Get<Controller>();
-  controller ? controller->SetKey(std::move(key)) : void(node.Add<Controller>(std::move(key)));
-}
-
-}  // namespace
 
 Widget Widget::Named(std::string name) const {
   _node->SetName(std::move(name));
@@ -107,17 +99,17 @@ Widget Widget::OnLayer(int layer) const { return With<Canvas>(layer); }
 
 Widget Widget::Plate(std::string key) const {
   _node->GetOrAdd<Image>();
-  Style<Lexora::VisualThemeImageController>(*_node, std::move(key));
+  Lexora::SetThemeSprite(*_node, std::move(key));
   return *this;
 }
 
 Widget Widget::Tint(std::string key) const {
-  Style<Lexora::VisualThemeImageColorController>(*_node, std::move(key));
+  Lexora::SetThemeColor(*_node, std::move(key));
   return *this;
 }
 
 Widget Widget::Material(std::string key) const {
-  Style<Lexora::VisualThemeTextMaterialController>(*_node, std::move(key));
+  Lexora::SetThemeMaterial(*_node, std::move(key));
   return *this;
 }
 
@@ -140,6 +132,13 @@ Widget Widget::Aligned(TextAlign align) const {
 Widget Widget::Blocking() const {
   const Ref<Graphic> graphic = _node->Get<Graphic>();
   graphic ? graphic->SetRaycastTarget(true) : void(_node->Add<HitArea>());
+  return *this;
+}
+
+Widget Widget::Sound(AudioId id) const {
+  const Ref<Lexora::ButtonAudio> audio = _node->GetOrAdd<Lexora::ButtonAudio>();
+  audio->SetAudioId(id);
+  audio->SetEnabled(id != AudioId::None);
   return *this;
 }
 

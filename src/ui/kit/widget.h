@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "ui/audio/audio_id.h"
 #include "ui/kit/style.h"
 
 namespace Kit {
+
+using Lexora::AudioId;
 
 namespace Anchor {
 inline constexpr Vec2 TopLeft{0, 1}, Top{0.5f, 1}, TopRight{1, 1};
@@ -57,6 +60,8 @@ class Widget {
   Widget Aligned(TextAlign align) const;
   // Catches the pointer, so that nothing behind it does.
   Widget Blocking() const;
+  // What a button plays when it is tapped, in place of the click; None for silence.
+  Widget Sound(AudioId id) const;
   // Registers the node as a named anchor while its (injectable) view is open.
   Widget Anchored(std::string name) const;
 

@@ -5,6 +5,19 @@
 #include "ui/themes/visual_theme_service.h"
 
 namespace Lexora {
+namespace {
+
+template <class Controller>
+void Style(Node& node, std::string key) {
+  const Ref<Controller> controller = node.Get<Controller>();
+  controller ? controller->SetKey(std::move(key)) : void(node.Add<Controller>(std::move(key)));
+}
+
+}  // namespace
+
+void SetThemeSprite(Node& node, std::string key) { Style<VisualThemeImageController>(node, std::move(key)); }
+void SetThemeColor(Node& node, std::string key) { Style<VisualThemeImageColorController>(node, std::move(key)); }
+void SetThemeMaterial(Node& node, std::string key) { Style<VisualThemeTextMaterialController>(node, std::move(key)); }
 
 void VisualThemeBaseController::OnCreate() {
   Own(VisualThemeService::OnThemeChanged().Subscribe([this] { OnThemeChanged(); }));

@@ -46,4 +46,9 @@ using VisualThemeTextMaterialController = VisualThemeController<TextMaterialThem
 using VisualThemeUIGradientController = VisualThemeController<UIGradientThemeObject>;
 using VisualThemeCustomGradientController = VisualThemeController<CustomGradientThemeObject>;
 
+// Style the node's graphic by theme key from now on, through every theme change.
+void SetThemeSprite(Node& node, std::string key);
+void SetThemeColor(Node& node, std::string key);
+void SetThemeMaterial(Node& node, std::string key);
+
 }  // namespace Lexora

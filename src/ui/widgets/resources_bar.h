@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/controls.h"
+#include "utility/namespaces.h"
+
+namespace Lexora {
+
+struct ResourceBarData {
+  Ref<ButtonControl> Button;
+  Ref<Node> PlusElement;
+};
+
+// The top bar's counters, under the anchor "Resources". While more calls have raised it than
+// lowered it, it is drawn above the popups and takes no taps.
+class ResourcesBar : public Component {
+ public:
+  static constexpr const char* AnchorName = "Resources";
+
+  ResourcesBar(Ref<Canvas> canvas, std::vector<ResourceBarData> data, bool changePlusVisibilityOnMove = true)
+      : _canvas(std::move(canvas)), _data(std::move(data)), _changePlusVisibilityOnMove(changePlusVisibilityOnMove) {}
+
+  void MoveFront() { Move(1); }
+  void MoveBack() { Move(-1); }
+
+ private:
+  void Move(int step) {
+    _counter += step;
+    const bool atHome = _counter == 0;
+    for (const ResourceBarData& entry : _data) {
+      entry.Button->SetEnabled(atHome);
+      if (_changePlusVisibilityOnMove) entry.PlusElement->SetActive(atHome);
+    }
+    _canvas->SetOverrideSorting(!atHome);
+  }
+
+  Ref<Canvas> _canvas;
+  std::vector<ResourceBarData> _data;
+  bool _changePlusVisibilityOnMove;
+  int _counter = 0;
+};
+
+}  // namespace Lexora
