@@ -1,4 +1,7 @@
 #include "app/installers.h"
+#include "platform_services/haptics/haptic_service.h"
+#include "sdk/local/local_haptics.h"
+#include "ui/audio/audio_service.h"
 #include "ui/framework/ui_service.h"
 #include "ui/kit/widget.h"
 #include "ui/themes/visual_theme_service.h"
@@ -18,6 +21,11 @@ void InstallUi(Composition& app) {
   app.services.Add<IVisualThemeService>(
       ServiceSlot::VisualTheme,
       std::make_shared<VisualThemeService>(*app.Settings<VisualThemesConfig>("themes")));
+  app.services.Add<IAudioService>(ServiceSlot::Audio,
+                                  std::make_shared<AudioService>(app.Settings<AudioBank>("audio_bank")));
+
+  app.StandIn<Sdk::IHaptics>(std::make_shared<Sdk::LocalHaptics>());
+  app.services.Add<IHapticService>(ServiceSlot::Haptic, std::make_shared<HapticService>());
 }
 
 }  // namespace Lexora

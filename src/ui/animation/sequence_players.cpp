@@ -31,7 +31,8 @@ Task<> SpriteSheetAnimation::PlayAsync(CancellationToken token) {
     for (const Sprite& frame : _settings.frames) {
       image->SetSprite(frame);
       // Always at least one frame, or a loop without a delay would never yield.
-      co_await SuppressCancellation(_settings.frameDelay > 0 ? Delay(_settings.frameDelay, playback) : NextFrame(playback));
+      co_await SuppressCancellation(_settings.frameDelay > 0 ? Delay(_settings.frameDelay, playback)
+                                                             : NextFrame(playback));
       if (!image || playback.IsCancellationRequested()) co_return;
     }
   } while (_settings.loop);

@@ -132,12 +132,13 @@ Widget CloseButton(Ref<ButtonControl>* out) {
 
 Widget Switch(std::string name, Ref<Toggle>* out) {
   constexpr Vec2 Travel{34, 0};
-  Corvane::CustomToggle::Parts parts{.onBackground = Color::Hex(0x35b653), .offBackground = Color::Hex(0x8b89a6)};
-  const Widget toggle = Box({180, 108},
-             Picture(Plate::Flat(Color::White(), 100), {156, 88}, &parts.targetGraphic),
-             Widget().At(Anchor::Center, Travel).Bind(&parts.onPosition),
-             Widget().At(Anchor::Center, -Travel).Bind(&parts.offPosition),
-             Box({72, 72}).Plate("SwitchHandle").At(Anchor::Center, -Travel).Bind(&parts.handle));
+  Corvane::CustomToggle::Parts parts{.onBackground = Color::Hex(0x35b653),
+                                     .offBackground = Color::Hex(0x8b89a6)};
+  const Widget toggle =
+      Box({180, 108}, Picture(Plate::Flat(Color::White(), 100), {156, 88}, &parts.targetGraphic),
+          Widget().At(Anchor::Center, Travel).Bind(&parts.onPosition),
+          Widget().At(Anchor::Center, -Travel).Bind(&parts.offPosition),
+          Box({72, 72}).Plate("SwitchHandle").At(Anchor::Center, -Travel).Bind(&parts.handle));
   parts.targetGraphic->SetColor(parts.offBackground);
   return toggle.Named(std::move(name))
       .Blocking()
@@ -151,7 +152,8 @@ Widget Shimmer(Vec2 buttonSize) {
   const float height = buttonSize.y - Metrics::ButtonLip;
   const Vec2 end((buttonSize.x + height) / 2, 0);
   const Widget glint = Picture("effects/glint", Vec2(height)).At(Anchor::Center, -end);
-  glint.With<Corvane::BlickAnimation>(Corvane::BlickAnimation::Settings{.duration = 0.7f, .delay = 1, .endPoint = end});
+  glint.With<Corvane::BlickAnimation>(
+      Corvane::BlickAnimation::Settings{.duration = 0.7f, .delay = 1, .endPoint = end});
   return Widget("Shimmer").Stretch({6, 0, 6, Metrics::ButtonLip}).With<RectMask>().Holding(glint);
 }
 

@@ -16,8 +16,12 @@ void Style(Node& node, std::string key) {
 }  // namespace
 
 void SetThemeSprite(Node& node, std::string key) { Style<VisualThemeImageController>(node, std::move(key)); }
-void SetThemeColor(Node& node, std::string key) { Style<VisualThemeImageColorController>(node, std::move(key)); }
-void SetThemeMaterial(Node& node, std::string key) { Style<VisualThemeTextMaterialController>(node, std::move(key)); }
+void SetThemeColor(Node& node, std::string key) {
+  Style<VisualThemeImageColorController>(node, std::move(key));
+}
+void SetThemeMaterial(Node& node, std::string key) {
+  Style<VisualThemeTextMaterialController>(node, std::move(key));
+}
 
 void VisualThemeBaseController::OnCreate() {
   Own(VisualThemeService::OnThemeChanged().Subscribe([this] { OnThemeChanged(); }));

@@ -8,11 +8,12 @@ namespace Corvane {
 
 void SpriteTiliing::OnEnable() {
   Image& image = *_tilingImage;
-  _tilingTween = Tweens::To(
-                     image, [&image] { return image.TileOffset(); }, [&image](Vec2 offset) { image.SetTileOffset(offset); },
-                     Vec2(image.TileOffset().x + _speed), 10)
-                     .SetEase(Ease::Linear)
-                     .SetLoops(-1);
+  _tilingTween =
+      Tweens::To(
+          image, [&image] { return image.TileOffset(); },
+          [&image](Vec2 offset) { image.SetTileOffset(offset); }, Vec2(image.TileOffset().x + _speed), 10)
+          .SetEase(Ease::Linear)
+          .SetLoops(-1);
 }
 
 void SpriteTiliing::OnDisable() {
@@ -44,9 +45,12 @@ void ClockHandAnimation::OnDisable() {
 
 void ClockHandAnimation::Tick() {
   _tween.Kill();
-  _tween = Tweens::Rotate(*_hand, static_cast<float>(++_step) * -90, duration).SetEase(ease).SetLink(this).OnComplete([this] {
-    if (_step > 3) Reset();
-  });
+  _tween = Tweens::Rotate(*_hand, static_cast<float>(++_step) * -90, duration)
+               .SetEase(ease)
+               .SetLink(this)
+               .OnComplete([this] {
+                 if (_step > 3) Reset();
+               });
 }
 
 void ClockHandAnimation::Reset() {
@@ -69,7 +73,8 @@ void TextDotsAnimation::StartAnimation() {
     if (label) label->SetText(full.substr(leading ? most - dots : 0, full.size() - most + dots));
   };
   const Sequence steps(this);
-  for (size_t dots = 1; dots <= Dots.size(); ++dots) steps.AppendCallback([=] { show(dots); }).AppendInterval(StepSeconds);
+  for (size_t dots = 1; dots <= Dots.size(); ++dots)
+    steps.AppendCallback([=] { show(dots); }).AppendInterval(StepSeconds);
   _tween = steps.SetLoops(-1).OnKill([=] { show(Dots.size()); });
   show(1);
 }

@@ -16,7 +16,8 @@ class ISystemService;
 // Scrolls a tiled image diagonally, by `speed` tiles every ten seconds.
 class SpriteTiliing : public Component {
  public:
-  explicit SpriteTiliing(Ref<Image> tilingImage, float speed = 1) : _tilingImage(std::move(tilingImage)), _speed(speed) {}
+  explicit SpriteTiliing(Ref<Image> tilingImage, float speed = 1)
+      : _tilingImage(std::move(tilingImage)), _speed(speed) {}
 
  protected:
   void OnEnable() override;
@@ -53,7 +54,8 @@ class BlickAnimation : public Component {
 // Keeps a line of particles as wide as its node.
 class LineParticlesWidthController : public Component {
  public:
-  explicit LineParticlesWidthController(Ref<ParticleSystem> particleSystem) : _particleSystem(std::move(particleSystem)) {}
+  explicit LineParticlesWidthController(Ref<ParticleSystem> particleSystem)
+      : _particleSystem(std::move(particleSystem)) {}
 
   float referenceWidthPx = 470;
   float referenceWidthUnits = 2;

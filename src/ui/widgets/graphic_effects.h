@@ -42,7 +42,8 @@ class UIGradient : public Component {
     if (IsActiveAndEnabled()) ModifyMesh();
   }
   void ModifyMesh() {
-    GetNode().Get<Image>()->SetGradient({{{0, _bottomColor}, {1, _topColor}}, _direction == Direction::Horizontal});
+    GetNode().Get<Image>()->SetGradient(
+        {{{0, _bottomColor}, {1, _topColor}}, _direction == Direction::Horizontal});
   }
 
   Color _topColor = Color::White();
@@ -55,7 +56,9 @@ class GrayscaleEffect : public Component {
   // The image on its own node unless one is given.
   explicit GrayscaleEffect(Ref<Image> graphic = {}) : _graphic(std::move(graphic)) {}
 
-  void SetGrayscale(bool isGrayscale) { (_graphic ? _graphic : GetNode().Get<Image>())->SetGrey(isGrayscale); }
+  void SetGrayscale(bool isGrayscale) {
+    (_graphic ? _graphic : GetNode().Get<Image>())->SetGrey(isGrayscale);
+  }
 
  private:
   Ref<Image> _graphic;

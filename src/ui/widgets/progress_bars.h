@@ -9,7 +9,8 @@ namespace Corvane {
 // Sizes `fill`, which should be pinned to the left, as a share of the width of `background`.
 class UIProgressBar : public Component {
  public:
-  UIProgressBar(Ref<Node> background, Ref<Node> fill) : _background(std::move(background)), _fill(std::move(fill)) {}
+  UIProgressBar(Ref<Node> background, Ref<Node> fill)
+      : _background(std::move(background)), _fill(std::move(fill)) {}
 
   float duration = 0.25f;
   Ease ease = Ease::OutCubic;

@@ -19,7 +19,9 @@ class ResourcesBar : public Component {
   static constexpr const char* AnchorName = "Resources";
 
   ResourcesBar(Ref<Canvas> canvas, std::vector<ResourceBarData> data, bool changePlusVisibilityOnMove = true)
-      : _canvas(std::move(canvas)), _data(std::move(data)), _changePlusVisibilityOnMove(changePlusVisibilityOnMove) {}
+      : _canvas(std::move(canvas)),
+        _data(std::move(data)),
+        _changePlusVisibilityOnMove(changePlusVisibilityOnMove) {}
 
   void MoveFront() { Move(1); }
   void MoveBack() { Move(-1); }

@@ -19,7 +19,8 @@ void FPSMeterUIView::Update() {
   if (_timePassed < _updateInterval) return;
   _timePassed = 0;
   if (_displayText) {
-    _displayText->SetText(fmt::format("FPS: {:.1f}\nAvg FPS: {:.1f}", 1 / frameTime, _sessionFrames / _sessionTime));
+    _displayText->SetText(
+        fmt::format("FPS: {:.1f}\nAvg FPS: {:.1f}", 1 / frameTime, _sessionFrames / _sessionTime));
   }
 }
 

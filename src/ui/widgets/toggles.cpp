@@ -20,7 +20,8 @@ CustomToggle::CustomToggle(Parts parts) : _parts(std::move(parts)) {
 void CustomToggle::Show(bool isOn) {
   Slide(*_parts.handle, isOn ? *_parts.onPosition : *_parts.offPosition);
   _parts.targetGraphic->SetColor(isOn ? _parts.onBackground : _parts.offBackground);
-  if (_parts.onTexture && _parts.offTexture) _parts.image->SetSprite(isOn ? _parts.onTexture : _parts.offTexture);
+  if (_parts.onTexture && _parts.offTexture)
+    _parts.image->SetSprite(isOn ? _parts.onTexture : _parts.offTexture);
 }
 
 CustomToggleButton::CustomToggleButton(CustomToggleButtonData data) : _data(std::move(data)) {
@@ -29,7 +30,8 @@ CustomToggleButton::CustomToggleButton(CustomToggleButtonData data) : _data(std:
 
 void CustomToggleButton::Show(bool isOn) {
   Lexora::SetThemeSprite(*_data.Background, isOn ? _data.EnabledSprite : _data.DisabledSprite);
-  if (_data.Text) Lexora::SetThemeMaterial(_data.Text->GetNode(), isOn ? _data.EnabledMaterial : _data.DisabledMaterial);
+  if (_data.Text)
+    Lexora::SetThemeMaterial(_data.Text->GetNode(), isOn ? _data.EnabledMaterial : _data.DisabledMaterial);
   if (_data.LocalizeEvent) _data.LocalizeEvent->SetString(isOn ? _data.EnabledText : _data.DisabledText);
   for (const Ref<Node>& node : _data.EnabledObjects) node->SetActive(isOn);
   for (const Ref<Node>& node : _data.DisabledObjects) node->SetActive(!isOn);

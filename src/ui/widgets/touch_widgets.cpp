@@ -13,11 +13,13 @@ void DotsScrollPagination::OnEnable() {
 
 void DotsScrollPagination::Initialize(int) {
   const int pageCount = _parts.scrollSnap->PageCount();
-  for (int i = 0; const Ref<Image>& dot : _parts.dots) dot->GetNode().SetActive(i++ < pageCount && pageCount > 1);
+  for (int i = 0; const Ref<Image>& dot : _parts.dots)
+    dot->GetNode().SetActive(i++ < pageCount && pageCount > 1);
 }
 
 void DotsScrollPagination::OnPageChange(int page) {
-  for (int i = 0; const Ref<Image>& dot : _parts.dots) dot->SetColor(i++ == page ? _parts.chosenColor : _parts.defaultColor);
+  for (int i = 0; const Ref<Image>& dot : _parts.dots)
+    dot->SetColor(i++ == page ? _parts.chosenColor : _parts.defaultColor);
 }
 
 void TouchTracker::OnStart() {
@@ -48,10 +50,11 @@ void RectBounceAnimation::LetGo(bool tapped) {
   if (!std::exchange(_isPressed, false)) return;
   if (tapped) _tapped.OnNext();
   _sequence.Kill();
-  _sequence = Sequence(this)
-                  .Append(Tweens::Scale(GetNode(), _originalScale * bounceScale, bounceDuration))
-                  .Append(Tweens::Scale(GetNode(), _originalScale, returnDuration).SetEase(Ease::OutBack))
-                  .OnComplete([this] { Lexora::TransformUtility::SetPivotInPlace(GetNode(), _originalPivot); });
+  _sequence =
+      Sequence(this)
+          .Append(Tweens::Scale(GetNode(), _originalScale * bounceScale, bounceDuration))
+          .Append(Tweens::Scale(GetNode(), _originalScale, returnDuration).SetEase(Ease::OutBack))
+          .OnComplete([this] { Lexora::TransformUtility::SetPivotInPlace(GetNode(), _originalPivot); });
 }
 
 }  // namespace Corvane

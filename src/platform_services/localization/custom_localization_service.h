@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform_services/localization/i_custom_localization_service.h"
+#include "platform_services/localization/localization_service.h"
+#include "player_data/remote/remote_serializable.h"
+
+namespace Lexora {
+
+struct LanguagesSettingsRemoteModel {
+  bool Enabled = true;
+  std::optional<std::vector<int>> Levels;
+
+  void Bind(JsonFields& field) {
+    field("Enabled", Enabled);
+    field("Levels", Levels);
+  }
+  void FromSettings(const LanguagesSettings& settings) { *this = {settings.Enabled, settings.Levels}; }
+  void ToSettings(LanguagesSettings& settings) const {
+    settings = {Enabled, Levels.value_or(settings.Levels)};
+  }
+};
+
+class LanguagesSettingsSerializable
+    : public RemoteSerializableBase<LanguagesSettings, LanguagesSettingsRemoteModel> {
+ public:
+  using RemoteSerializableBase::RemoteSerializableBase;
+  std::string TokenName() const override { return "LanguagesSettings"; }
+};
+
+class CustomLocalizationService : public LocalizationService, public ICustomLocalizationService {
+ public:
+  CustomLocalizationService(LocalizationSettings localization, std::shared_ptr<LanguagesSettings> settings)
+      : LocalizationService(std::move(localization)), _languagesSettings(std::move(settings)) {}
+
+  Subject<int, int>& OnTutorialStep() override { return _tutorialStep; }
+  const LanguagesSettings& Settings() const override { return *_languagesSettings; }
+  const ReactiveProperty<bool>& OverrideEnabled() const override { return _overrideEnabled; }
+  const OptionalLocale& OverrideLocale() const override { return _overrideLocale; }
+  const ReactiveProperty<LocaleModel>& ActiveLocale() const override { return _activeLocale; }
+  const OptionalLocale& EnabledLocale() const override { return _enabledLocale; }
+  const OptionalLocale& TutorialLocale() const override { return _tutorialLocale; }
+  const ReactiveProperty<LanguageState>& State() const override { return _state; }
+  const ReactiveProperty<LanguageState>& TutorialState() const override { return _tutorialState; }
+  const Observable<>& OnLocaleRefreshRequested() const override { return _localeRefreshRequested; }
+
+  void SetOverrideLocale(LocaleModel locale) override;
+  void SetOverrideEnabled(bool enabled) override;
+  void SetTutorialOverrideEnabled(bool enabled) override { _tutorialOverrideEnabled.SetValue(enabled); }
+  void RequestLocaleRefresh() override { _localeRefreshRequested.OnNext(); }
+
+ protected:
+  Task<> OnInitializeAsync(CancellationToken token) override;
+  void OnRelease() override;
+
+ private:
+  void UpdateDerivedValues();
+
+  std::shared_ptr<LanguagesSettings> _languagesSettings;
+  Subject<int, int> _tutorialStep;
+  Subject<> _localeRefreshRequested;
+  OptionalLocale _overrideLocale;
+  ReactiveProperty<bool> _overrideEnabled;
+  ReactiveProperty<bool> _tutorialOverrideEnabled;
+
+  ReactiveProperty<LocaleModel> _activeLocale;
+  OptionalLocale _enabledLocale;
+  OptionalLocale _tutorialLocale;
+  ReactiveProperty<LanguageState> _state;
+  ReactiveProperty<LanguageState> _tutorialState;
+};
+
+}  // namespace Lexora

@@ -1,0 +1,41 @@
+#include "platform_services/localization/localized_strings.h"
+
+namespace Corvane {
+
+LocalizationStringModel::LocalizationStringModel(std::string tableName, std::string entryName,
+                                                 std::function<void(const std::string&)> callback) {
+  _subscription = LocalizedString{std::move(tableName), std::move(entryName)}.Subscribe(
+      [this, callback = std::move(callback)](const std::string& text) {
+        _text = text;
+        if (callback) callback(text);
+      });
+}
+
+}  // namespace Corvane
+
+namespace Lexora {
+
+OverrideLocalizedString::OverrideLocalizedString(std::string table, std::string entry, Ref<Text> label)
+    : OverrideLocalizedString(std::move(table), std::move(entry), std::move(label),
+                              &ICustomLocalizationService::EnabledLocale) {}
+
+OverrideLocalizedString::OverrideLocalizedString(std::string table, std::string entry, Ref<Text> label,
+                                                 LocaleProperty getLocaleProperty)
+    : _string{std::move(table), std::move(entry)} {
+  if (const Ref<ICustomLocalizationService> service = ICustomLocalizationService::Instance()) {
+    _disposables +=
+        (*service.*getLocaleProperty)().Subscribe([this](const std::optional<LocaleModel>& locale) {
+          _string.localeCode = locale ? locale->Code() : "";
+          Refresh();
+        });
+    _disposables += service->OnLocaleRefreshRequested().Subscribe([this] { Refresh(); });
+  } else {
+    Refresh();
+  }
+  _disposables += StringTables::Get().OnChanged().Subscribe([this] { Refresh(); });
+  _disposables += _text.Subscribe([label](const std::string& text) {
+    if (label) label->SetText(text);
+  });
+}
+
+}  // namespace Lexora

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Lexora {
+
+// Where the settings popup is opened from.
+enum class SettingsType { Menu, Game };
+
+}  // namespace Lexora
