@@ -1,17 +1,32 @@
 #include "app/installers.h"
+#include "engine/ui/log_console.h"
 #include "framework/lifecycle/engine_callbacks.h"
+#include "framework/scenes/debug_console_start_action.h"
 #include "framework/scenes/entry_scene_starter.h"
 #include "framework/scenes/scene_contexts_service.h"
 #include "framework/scenes/scene_management_service.h"
 #include "framework/system/game_start_settings.h"
 #include "framework/system/generic_service.h"
+#include "framework/system/network_service.h"
+#include "framework/system/system_service.h"
+#include "ui/framework/no_internet_view.h"
 #include "ui/framework/scene_loading_view.h"
+#include "utility/reactive/stream_utilities.h"
 
 namespace Lexora {
 
 void InstallFramework(Composition& app) {
+  StreamProviderInitializer::Initialize();
   GameCallbacksInstaller::InstallBindings(app.container);
-  app.Settings<GameStartSettings>("start");
+
+  const auto systemSettings = app.Settings<SystemSettings>("system");
+  app.List<IRemoteSerializable>().push_back(std::make_shared<SystemSettingsSerializable>(systemSettings));
+  app.services.Add<ISystemService>(
+      ServiceSlot::System,
+      std::make_shared<SystemService>(app.Settings<GameStartSettings>("start"), systemSettings));
+  app.services.Add<INetworkService>(
+      ServiceSlot::Network,
+      std::make_shared<NetworkService>(&BuildNoInternetPopup, *app.Settings<NetworkSettings>("network")));
 
   app.services.Add<ISceneContextsService>(ServiceSlot::SceneContexts,
                                           std::make_shared<SceneContextsService>());
@@ -27,6 +42,7 @@ void BuildEntryScene(Node& root, SceneContext& context) {
   root.Add<EntrySceneStarter>(EntrySceneStarter::Data{
       .firstScene = {.scene = SceneName::Menu, .manualLoadingClose = true},
       .startSettings = context.GetContainer().ResolveShared<GameStartSettings>(),
+      .startActions = {std::make_shared<DebugConsoleStartAction>(&LogConsole::Build)},
   });
 }
 

@@ -1,9 +1,12 @@
 #include "ui/framework/no_internet_view.h"
 
-#include "engine/tween/tweens.h"
 #include "ui/kit/kit.h"
+#include "utility/animation/tween_utility.h"
 
 namespace Corvane {
+namespace {
+constexpr TweenExplodeBounceData Bounce{.InitialScaleIncrease = 1.06f, .Duration = 0.12f};
+}
 
 Ref<NoInternetUIView> BuildNoInternetPopup(Node& parent) {
   using namespace Kit;
@@ -19,7 +22,7 @@ Ref<NoInternetUIView> BuildNoInternetPopup(Node& parent) {
 Task<> NoInternetUIView::OnOpenAsync(CancellationToken) {
   _disposables += _controls.button->OnClick().Subscribe([this] {
     Tweens::Kill(*_controls.bounceRoot, true);
-    Tweens::PunchScale(*_controls.bounceRoot, Vec2(0.05f), 0.4f);
+    TweenUtility::ExplodeBounce(*_controls.bounceRoot, Bounce);
   });
   return {};
 }
