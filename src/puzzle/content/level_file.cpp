@@ -17,6 +17,7 @@ void Read(const Json& json, LevelFile& level) {
   field("IsFlat", isFlat);
   field("InitialSubCategories", level.spawn.InitialSubCategories);
   field("Step", level.spawn.Step);
+  field("LevelViewTemplate", level.viewTemplate);
   field("Icons", emoji);
   field.Required("Words", level.words);
   const Json* tree = JsonTree::FindMember(json, "Tree");
@@ -39,7 +40,8 @@ void Read(const Json& json, LevelFile& level) {
 LevelFile LevelFile::Load(const std::string& key) {
   LevelFile level;
   Assets::ReadDocument(key, [&](const Json& json) { Read(json, level); });
-  if (const auto problem = LevelRules::FindProblem(level.content, level.spawn)) throw AssetError(key, *problem);
+  if (const auto problem = LevelRules::FindProblem(level.content, level.spawn))
+    throw AssetError(key, *problem);
   return level;
 }
 

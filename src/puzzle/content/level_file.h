@@ -11,6 +11,8 @@ namespace Lexora {
 struct LevelFile {
   LogicalLevelData content;
   SpawnLevelData spawn;
+  // The key of a view of its own, if it has one.
+  std::string viewTemplate;
   // For every id, one text per language.
   StringTables::Table words;
 

@@ -17,31 +17,6 @@ class LevelView : public Corvane::LevelView {};
 using CategoryPanelReference = LevelReference<Template<CategoryPanel>>;
 using CategorySubPanelReference = LevelReference<Template<CategorySubPanel>>;
 
-class ICoreSceneReferences : public virtual Object {
- public:
-  // Empty in a scene that is not lit.
-  virtual Ref<Node> Light() const = 0;
-  virtual Ref<Node> LevelsParent() const = 0;
-  virtual Ref<Node> BackgroundSprite() const = 0;
-};
-
-class CoreSceneReferences : public Component, public ICoreSceneReferences {
- public:
-  struct Nodes {
-    Ref<Node> light;
-    Ref<Node> levelsParent;
-    Ref<Node> backgroundSprite;
-  };
-  explicit CoreSceneReferences(Nodes nodes) : _nodes(std::move(nodes)) {}
-
-  Ref<Node> Light() const override { return _nodes.light; }
-  Ref<Node> LevelsParent() const override { return _nodes.levelsParent; }
-  Ref<Node> BackgroundSprite() const override { return _nodes.backgroundSprite; }
-
- private:
-  Nodes _nodes;
-};
-
 // Over the direct children, in order; one component from each.
 namespace TransformUtility {
 

@@ -13,6 +13,7 @@ LevelsTable::LevelsTable(const LevelsTableSettings& settings) : _levelTypes(sett
   for (const std::string& name : settings.Levels) {
     LevelFile file = LevelFile::Load(LevelsTableSettings::FileOf(name));
     const auto& level = _levels.emplace_back(std::make_shared<LevelSettings>(name));
+    level->LevelViewTemplate = std::move(file.viewTemplate);
     level->LogicalLevelData = std::move(file.content);
     level->SpawnLevelData = std::move(file.spawn);
     StringTables::Get().AddEntries(name, std::move(file.words));

@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "engine/core/log.h"
+#include "utility/text/string_extensions.h"
 
 namespace Lexora {
 namespace {
@@ -35,7 +36,8 @@ Ids ChildrenOf(const LogicalLevelData& level, const std::string& parent) {
   return IdsWhere(level, [&](const LogicalElement& element) { return element.Data.Parent == parent; });
 }
 
-std::vector<CategoryBucket> Group(const LogicalLevelData& level, const Ids& categories, const IdSet& without) {
+std::vector<CategoryBucket> Group(const LogicalLevelData& level, const Ids& categories,
+                                  const IdSet& without) {
   std::vector<CategoryBucket> buckets;
   std::unordered_map<std::string_view, size_t> positions;
   for (const std::string& id : categories) {
@@ -243,19 +245,6 @@ LogicalLevelData& UpdateIcons(LogicalLevelData& level, const LevelIcons& icons) 
     data.Icon = icon == icons.end() ? Sprite() : icon->second;
   }
   return level;
-}
-
-LogicalLevelData& DeserializeFromFile(LogicalLevelData& level, const std::string& filename) {
-  DeserializeFromJson(level, FileUtility::ReadFile(filename));
-  return level;
-}
-
-void SerializeToFile(const LogicalLevelData& level, const std::string& filename) {
-  FileUtility::WriteFile(filename, SerializeJson(level));
-}
-
-void SerializeToFileExt(const LogicalLevelData& level) {
-  FileUtility::SaveText("Save JSON", "Level_", SerializeJson(level));
 }
 
 void SerializeToConsoleExt(const LogicalLevelData& level) { Log::Info("{}", SerializeJson(level)); }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "puzzle/content/level_rules.h"
+#include "utility/collections/list_extensions.h"
 
 namespace Lexora {
 namespace {

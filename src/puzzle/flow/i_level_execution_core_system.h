@@ -8,8 +8,8 @@
 #include "engine/reactive/subject.h"
 #include "framework/core_systems/core_system.h"
 
-namespace Engine {
-class Node;
+namespace Corvane {
+struct Camera;
 }
 
 namespace Lexora {
@@ -49,7 +49,7 @@ class ILevelExecutionCoreSystem : public virtual ICoreSystem {
   virtual void RestartLevel(bool isDebug) = 0;
   virtual void SetShouldSkipAd(bool shouldSkip) = 0;
 
-  Ref<Node> TryGetCamera() const;
+  std::shared_ptr<Camera> TryGetCamera() const;
   // These throw when no level runs.
   int GetLevelIndex() const;
   int GetNextLevelIndex() const;

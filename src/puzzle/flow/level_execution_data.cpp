@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "puzzle/flow/i_level_execution_core_system.h"
+#include "utility/math/math_utility.h"
 
 namespace Lexora {
 
@@ -25,7 +26,7 @@ void LevelExecutionData::Release() {
   view->GetNode().Destroy();
 }
 
-Ref<Node> ILevelExecutionCoreSystem::TryGetCamera() const {
+std::shared_ptr<Camera> ILevelExecutionCoreSystem::TryGetCamera() const {
   const Level& level = ExecutionData().Value();
   return level ? level->Camera() : nullptr;
 }
@@ -36,8 +37,7 @@ int ILevelExecutionCoreSystem::GetLevelIndex() const {
 }
 
 int ILevelExecutionCoreSystem::GetNextLevelIndex() const {
-  const int next = GetLevelIndex() + 1;
-  return next < std::ssize(Levels()) ? next : 0;
+  return MathUtility::LoopClamp(GetLevelIndex() + 1, std::ssize(Levels()));
 }
 
 }  // namespace Lexora

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/enum_names.h"
 #include "engine/core/object.h"
 #include "engine/reactive/subject.h"
 #include "puzzle/content/level_settings.h"
@@ -44,7 +43,7 @@ class LevelExecutionData {
                      int levelIndex)
       : LevelSettings(std::move(levelSettings)), LevelView(std::move(levelView)), LevelIndex(levelIndex) {}
 
-  Ref<Node> Camera() const { return LevelView->Camera; }
+  std::shared_ptr<Corvane::Camera> Camera() const { return LevelView->GetCamera(); }
   void Release();
   void ResourceSpent(const std::string& resourceName, int value) {
     OnResourceSpent.OnNext(resourceName, value);

@@ -1,22 +1,13 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/core/json.h"
-#include "utility/namespaces.h"
-
-namespace Corvane {
-class IProgressService;
-}
+#include "player_data/progress/progress_keys.h"
 
 // What level patches and level sequences have in common.
 namespace Lexora {
-
-// For each overridden level, a hash of what overrides it.
-using LevelHashes = std::map<std::string, int>;
 
 // A board saved under other content cannot be resumed.
 void CleanSaveIfContentChanged(IProgressService& progress, const LevelHashes& before, const LevelHashes& now);

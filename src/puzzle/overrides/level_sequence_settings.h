@@ -21,10 +21,11 @@ struct LocalizationLevelData {
   std::vector<SequenceWordData> Words;
 };
 
-// {"LevelName": "7", "File": "sequences/...json", "Locales": ["en", ...]}; the file is a level file.
+// Reading one also loads its level file.
 struct SequenceLevelData {
   // The number, from 1, of the level that this one replaces.
   std::string LevelName;
+  std::string File;
   Lexora::LogicalLevelData LogicalLevelData;
   Lexora::SpawnLevelData SpawnLevelData;
   LocalizationLevelData Localization;

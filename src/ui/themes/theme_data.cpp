@@ -1,6 +1,9 @@
 #include "ui/themes/theme_data.h"
 
+#include <numeric>
+
 #include "engine/assets/assets.h"
+#include "utility/collections/box_randomizer.h"
 
 namespace Lexora {
 namespace {
@@ -23,6 +26,12 @@ IThemeObject ReadObject(const Json& entry, int column) {
 }
 
 }  // namespace
+
+BoxRandomizer<int> ColorPalette::GetRandomizer() const {
+  std::vector<int> ids(Colors.size());
+  std::iota(ids.begin(), ids.end(), 0);
+  return BoxRandomizer<int>(std::move(ids));
+}
 
 VisualThemeData VisualThemeData::Load(int column) {
   VisualThemeData data;

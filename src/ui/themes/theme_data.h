@@ -9,6 +9,11 @@
 #include "engine/ui/image.h"
 #include "utility/namespaces.h"
 
+namespace Corvane {
+template <class T>
+class BoxRandomizer;
+}
+
 namespace Lexora {
 
 enum class VisualThemeName { None, Light, Dark };
@@ -21,6 +26,8 @@ struct ColorPalette {
   Sprite FlatColor;
   std::vector<Sprite> Colors;
 
+  // A shuffled bag of the colour ids.
+  BoxRandomizer<int> GetRandomizer() const;
   void Bind(JsonFields& field) {
     field.Required("DefaultColor", DefaultColor);
     field.Required("DragColor", DragColor);

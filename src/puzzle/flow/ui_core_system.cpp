@@ -1,0 +1,60 @@
+#include "puzzle/flow/ui_core_system.h"
+
+#include "framework/scenes/scene_services.h"
+#include "puzzle/flow/i_level_execution_core_system.h"
+#include "puzzle/input/i_input_core_system.h"
+#include "ui/framework/i_ui_service.h"
+#include "ui/framework/scene_loading_view.h"
+
+namespace Lexora {
+
+void UICoreSystem::Construct(Ref<ISceneContextsService> sceneContextsService,
+                             Ref<ILevelExecutionCoreSystem> levelExecutionCoreSystem,
+                             Ref<IUIService> uiService, Ref<IInputCoreSystem> inputCoreSystem) {
+  _levelExecutionCoreSystem = levelExecutionCoreSystem;
+  _uiService = uiService;
+  _inputCoreSystem = inputCoreSystem;
+  _disposables += sceneContextsService->OnSceneContextInstalledStream().Subscribe([this] { CreateUI(); });
+}
+
+Task<> UICoreSystem::OnInitializeAsync(CancellationToken) {
+  _disposables += _levelExecutionCoreSystem->ExecutionData().Subscribe(
+      [this](const ILevelExecutionCoreSystem::Level& level) { BlockUI(level == nullptr); });
+  _disposables += _uiService->OnBeforeOpenView().Subscribe(
+      [this](const Ref<IUIViewModel>& model) { BlockWhileOpen(model); });
+  // A view left over from the last scene has no block to give back.
+  _disposables += _uiService->OnAfterCloseView().Subscribe([this](const Ref<IUIViewModel>& model) {
+    if (std::erase(_blockingViews, model) > 0) BlockUI(false);
+  });
+  if (const auto loadingScreen = _uiService->TryGetModel<SceneLoadingUIViewModel>()) {
+    BlockWhileOpen(loadingScreen);
+  }
+  return {};
+}
+
+void UICoreSystem::BlockWhileOpen(const Ref<IUIViewModel>& model) {
+  // The HUD stays open for the whole level.
+  _blockingViews.push_back(model);
+  BlockUI(true);
+}
+
+// Both open at once: the level starts in this frame, and its modules look for their anchors.
+void UICoreSystem::CreateUI() {}
+
+void UICoreSystem::OnRelease() {
+  if (!_uiService) return;
+}
+
+void UICoreSystem::BlockUI(bool shouldBlock) {
+  _blockCounter += shouldBlock ? 1 : -1;
+  const bool blocked = _blockCounter > 0;
+  if (std::exchange(_isUIBlocked, blocked) == blocked) return;
+  if (_inputCoreSystem) _inputCoreSystem->BlockModeProperty().SetValue(blocked);
+}
+
+void UICoreSystem::BlockResourceButtons(bool shouldBlock) {
+  _resourceButtonsBlockCounter += shouldBlock ? 1 : -1;
+  _resourceButtonsBlocked.SetValue(_resourceButtonsBlockCounter > 0);
+}
+
+}  // namespace Lexora

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/scene/scenes.h"
+#include "framework/scenes/scene_starter.h"
+#include "ui/framework/ui_view.h"
+
+namespace Corvane {
+class CoreSystemsContainer;
+class IAudioService;
+class IHapticService;
+class IProgressService;
+class ISceneContextsService;
+class ISceneManagementService;
+class IUIService;
+}  // namespace Corvane
+
+namespace Lexora {
+
+class ILevelExecutionCoreSystem;
+
+// Brings the level scene's systems up and starts the player's level.
+class CoreSceneStarter : public Component {
+ public:
+  explicit CoreSceneStarter(SceneContext& context) : _coreSceneContext(context) {}
+
+  INJECT_CONSTRUCT
+  void Construct(Ref<ServicesContainer> servicesContainer, Ref<CoreSystemsContainer> coreSystemsContainer,
+                 Ref<ISceneContextsService> sceneContextsService,
+                 Ref<ILevelExecutionCoreSystem> levelExecutionCoreSystem,
+                 Ref<IProgressService> progressService, Ref<IAudioService> audioService);
+
+ protected:
+  void OnStart() override { StartAsync(Application::ExitToken()).Forget(); }
+  void OnDestroy() override;
+
+ private:
+  Task<> StartAsync(CancellationToken token);
+
+  Ref<SceneContext> _coreSceneContext;
+  Ref<ServicesContainer> _servicesContainer;
+  Ref<CoreSystemsContainer> _coreSystemsContainer;
+  Ref<ISceneContextsService> _sceneContextsService;
+  Ref<ILevelExecutionCoreSystem> _levelExecutionCoreSystem;
+  Ref<IProgressService> _progressService;
+  Ref<IAudioService> _audioService;
+};
+
+// Opens the home screen, or sends a new player straight into the first level.
+class MenuSceneStarter : public SceneStarter {
+ public:
+  MenuSceneStarter(SceneContext& context, ViewTemplate menuUIView)
+      : _menuUIView(std::move(menuUIView)), _sceneContext(context) {}
+
+  INJECT_CONSTRUCT
+  void Construct(Ref<Container> container, Ref<IProgressService> progressService,
+                 Ref<ISceneManagementService> sceneManagementService, Ref<IUIService> uiService,
+                 Ref<IAudioService> audioService, Ref<ISceneContextsService> sceneContextsService,
+                 Ref<IHapticService> hapticService);
+
+  bool ShouldStartTutorial() const;
+
+ protected:
+  void OnServicesInitialized() override;
+
+ private:
+  Task<> OpenHomeAsync();
+
+  ViewTemplate _menuUIView;
+  Ref<SceneContext> _sceneContext;
+  Ref<IProgressService> _progressService;
+  Ref<ISceneManagementService> _sceneManagementService;
+  Ref<IUIService> _uiService;
+  Ref<IAudioService> _audioService;
+  Ref<ISceneContextsService> _sceneContextsService;
+  Ref<IHapticService> _hapticService;
+};
+
+}  // namespace Lexora
