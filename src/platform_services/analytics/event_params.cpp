@@ -1,0 +1,43 @@
+#include "platform_services/analytics/event_params.h"
+
+#include <fmt/core.h>
+
+namespace Corvane {
+
+EventValue::EventValue(EventParams members)
+    : _value(std::make_shared<const EventParams>(std::move(members))) {}
+
+EventValue::EventValue(std::initializer_list<EventParam> members) : EventValue(EventParams(members)) {}
+
+void EventValue::Write(Json& json) const {
+  std::visit(
+      [&]<class T>(const T& value) {
+        if constexpr (std::is_same_v<T, Members>) {
+          JsonTree::MakeObject(json);
+          for (const EventParam& member : *value) member.value.Write(JsonTree::AddMember(json, member.name));
+        } else if constexpr (!std::is_same_v<T, std::monostate>) {
+          WriteJson(json, value);
+        }
+      },
+      _value);
+}
+
+std::string EventValue::Text() const {
+  struct Writer {
+    std::string operator()(std::monostate) const { return ""; }
+    std::string operator()(bool value) const { return value ? "True" : "False"; }
+    std::string operator()(int value) const { return std::to_string(value); }
+    std::string operator()(double value) const { return fmt::format("{}", value); }
+    std::string operator()(const std::string& text) const { return text; }
+    std::string operator()(const Members& members) const { return ToJsonObjectText(*members); }
+  };
+  return std::visit(Writer{}, _value);
+}
+
+std::string ToJsonObjectText(const EventParams& params) {
+  JsonDocument document;
+  EventValue(params).Write(document.Root());
+  return document.Text();
+}
+
+}  // namespace Corvane
