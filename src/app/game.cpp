@@ -18,6 +18,7 @@ void Install(Runtime& runtime) {
   InstallUi(app);
   InstallLocalization(app);
   InstallPuzzle(app);
+  InstallBoard(app);
   InstallAds(app);
   InstallShop(app);
   InstallPlatformServices(app);

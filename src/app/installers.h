@@ -9,6 +9,7 @@ namespace Lexora {
 void InstallUi(Composition& app);
 void InstallLocalization(Composition& app);
 void InstallPuzzle(Composition& app);
+void InstallBoard(Composition& app);
 void InstallAds(Composition& app);
 void InstallShop(Composition& app);
 void InstallPlatformServices(Composition& app);
@@ -18,6 +19,7 @@ void InstallFramework(Composition& app);
 
 // Run for every load of the level scene, with that scene's container.
 void InstallPuzzleSystems(CoreSystems& systems, Container& scene);
+void InstallBoardSystems(CoreSystems& systems, Container& scene);
 void InstallAdSystems(CoreSystems& systems, Container& scene);
 void InstallPlatformSystems(CoreSystems& systems, Container& scene);
 void InstallTutorialSystems(CoreSystems& systems, Container& scene);

@@ -13,6 +13,7 @@ void BuildCoreScene(Node& root, SceneContext& context) {
   Container& scene = context.GetContainer();
   CoreSystems systems;
   InstallPuzzleSystems(systems, scene);
+  InstallBoardSystems(systems, scene);
   InstallAdSystems(systems, scene);
   InstallPlatformSystems(systems, scene);
   InstallTutorialSystems(systems, scene);

@@ -59,6 +59,39 @@ struct ScreenItem {
   }
 };
 
+struct BoardTile {
+  std::string id;
+  std::string parent;
+  std::string text;
+  bool locked = false;
+
+  bool operator==(const BoardTile&) const = default;
+  void Bind(JsonFields& field) {
+    field("id", id);
+    field("parent", parent);
+    field("text", text);
+    field("locked", locked);
+  }
+};
+
+// The running level. The rows go from the bottom up; a cell that a match has just emptied is left out.
+struct BoardState {
+  std::string level;
+  int stepsDone = 0;
+  int stepsTotal = 0;
+  bool blocked = false;
+  std::vector<std::vector<BoardTile>> rows;
+
+  bool IsWon() const { return stepsDone >= stepsTotal; }
+  bool operator==(const BoardState&) const = default;
+};
+
+// The ids of a tile and of the one to drop it on.
+struct BoardMove {
+  std::string from;
+  std::string to;
+};
+
 // The whole game without a window, on virtual time. What cannot be done throws.
 class Driver {
  public:
@@ -87,6 +120,23 @@ class Driver {
   void Tap(Vec2 pixel);
   void Drag(Vec2 fromPixel, Vec2 toPixel);
   Vec2 ToPixel(Vec2 world) const;
+
+  bool HasBoard() const;
+  // Throws when no level runs.
+  BoardState Board() const;
+  // Where a tile stands, in window pixels.
+  Vec2 TilePixel(const std::string& id) const;
+  void Drag(const BoardMove& move) { Drag(TilePixel(move.from), TilePixel(move.to)); }
+  // Runs frames until the board takes input or is won; false when it still does not after `seconds`.
+  bool WaitForBoard(double seconds = 20);
+  // A swap that brings a row nearer to a match; none when no category can fill a row.
+  std::optional<BoardMove> NextMove() const;
+  // Waits for the board, drags the next move and lets it play out. False when there was none.
+  bool PlayMove();
+  // Plays until this many steps are done. Throws when the board stays blocked or has no move.
+  void PlayToStep(int steps);
+  // Ends in the frame of the last step, before the level-end screen opens.
+  void PlayToWin();
 
   Sdk::StandIns& StandIns() const;
   // The clips started since the last call.

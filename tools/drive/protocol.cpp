@@ -121,6 +121,20 @@ void Protocol::Run(const Words& words, JsonFields& answer) {
     _driver.Tap(words[1]);
   } else if (is("tap", 2)) {
     _driver.Tap(point(1));
+  } else if (is("board", 0)) {
+    const BoardState board = _driver.Board();
+    put("level", board.level);
+    put("steps", std::vector{board.stepsDone, board.stepsTotal});
+    put("blocked", board.blocked);
+    put("rows", board.rows);
+  } else if (is("move", 0)) {
+    put("moved", _driver.PlayMove());
+  } else if (is("solve", 0)) {
+    _driver.PlayToWin();
+  } else if (is("solve", 1)) {
+    _driver.PlayToStep(Saturate(Number(words[1])));
+  } else if (is("drag", 2)) {
+    _driver.Drag({words[1], words[2]});
   } else if (is("drag", 4)) {
     _driver.Drag(point(1), point(3));
   } else if (is("wheel", 1)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/tween/tween.h"
@@ -65,13 +66,16 @@ class DraggableWidget : public Component {
 
  protected:
   void OnCreate() override;
+  void OnDestroy() override;
 
  private:
   CanvasGroup& Group() const { return *GetNode().GetOrAdd<CanvasGroup>(); }
   void OnThemeChanged();
-  void ShowPlate(Sprite sprite);
+  void ShowOnHighlight(Sprite color, float alpha);
+  void ClearHighlight();
   void RefreshInk();
   Tween FadeHighlight(float alpha, float duration);
+  Tween MoveHighlight(float liftY, float alpha, float duration);
 
   Controls _controls;
   std::string _id;
@@ -86,8 +90,13 @@ class DraggableWidget : public Component {
   Vec2 _highlightOriginPosition{};
   bool _isLifted = false;
   Tween _highlightTween;
-  Subscription _textBinding;
+  std::unique_ptr<IDisposable> _textBinding;
+  Subscription _themeWatch;
 };
+
+// Shows a level's word for as long as the answer is kept; without a level, the id itself.
+std::unique_ptr<IDisposable> BindWord(const Ref<Text>& label, const std::string& levelName, const std::string& id);
+std::vector<std::string> IdsOf(const Tiles& tiles);
 
 // A board cell that can stop taking the pointer.
 class DroppableSlot : public Component {

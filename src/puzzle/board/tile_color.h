@@ -9,6 +9,9 @@ namespace Lexora {
 struct TileColor {
   Sprite sprite;
   int index = -1;
+
+  // In the current theme. Throws for an index outside the palette.
+  static TileColor FromPalette(int index);
 };
 
 }  // namespace Lexora

@@ -1,0 +1,11 @@
+#include "puzzle/board/tile_color.h"
+
+#include "ui/themes/visual_theme_service.h"
+
+namespace Lexora {
+
+TileColor TileColor::FromPalette(int index) {
+  return {VisualThemeService::GetThemeData()->ColorPalette.Colors.at(index), index};
+}
+
+}  // namespace Lexora

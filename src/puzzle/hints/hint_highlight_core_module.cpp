@@ -1,0 +1,60 @@
+#include "puzzle/hints/hint_highlight_core_module.h"
+
+#include "engine/tween/tweens.h"
+#include "player_data/wallet/resource_type.h"
+#include "puzzle/board/i_word_grid_core_system.h"
+#include "puzzle/flow/i_level_execution_core_system.h"
+#include "puzzle/flow/level_execution_data.h"
+#include "puzzle/game/gameplay_settings.h"
+#include "puzzle/game/i_game_generic_service.h"
+#include "puzzle/hints/i_hint_core_system.h"
+#include "ui/framework/i_ui_service.h"
+#include "ui/screens/hud/resource_button.h"
+
+namespace Lexora {
+
+void HintHighlightCoreModule::Construct(Ref<IUIService> ui, Ref<IHintCoreSystem> hints,
+                                        Ref<IWordGridCoreSystem> wordGrid,
+                                        Ref<ILevelExecutionCoreSystem> levelExecution,
+                                        Ref<IGameGenericService> game) {
+  _ui = ui;
+  _hints = hints;
+  _wordGrid = wordGrid;
+  _levelExecution = levelExecution;
+  _game = game;
+}
+
+void HintHighlightCoreModule::Initialize() {
+  const auto reset = [this] { ResetState(); };
+  _disposables += _wordGrid->OnCategoryCompletedStream().Subscribe(reset);
+  _disposables += _levelExecution->ExecutionData().Subscribe(reset);
+  _disposables += _hints->OnHintUsed().Subscribe(reset);
+  _disposables += _hints->OnLensHintUsed().Subscribe(reset);
+}
+
+void HintHighlightCoreModule::Release() {
+  Stop();
+  _disposables.Dispose();
+}
+
+void HintHighlightCoreModule::Stop() {
+  _timerTween.Kill();
+  if (const auto button = std::exchange(_highlighted, nullptr)) button->StopHighlightAnimation();
+}
+
+void HintHighlightCoreModule::ResetState() {
+  Stop();
+  const GameplaySettings& settings = _game->GameplaySettings();
+  const auto& level = _levelExecution->ExecutionData().Value();
+  if (!level || level->LevelIndex < settings.HintsUnlockLevelIndex) return;
+  _timerTween = Tweens::DelayedCall(*this, settings.HintsHighlightDelay, [this] { ShowHint(); }).SetUnscaled();
+}
+
+void HintHighlightCoreModule::ShowHint() {
+  const bool onlyLensHelps = !_hints->HasResource(ResourceType::Hints) &&
+                             _hints->HasResource(ResourceType::Lens) && !_hints->HasActiveLens();
+  _highlighted = ResourceButton::Find(*_ui, onlyLensHelps ? ResourceType::Lens : ResourceType::Hints);
+  if (_highlighted) _highlighted->PlayHighlightAnimation([this] { ResetState(); });
+}
+
+}  // namespace Lexora
