@@ -18,9 +18,10 @@ void InstallBoardSystems(CoreSystems& systems, Container& scene) {
   systems.Add<IInputCoreSystem>(CoreSlot::Input, std::make_shared<InputCoreSystem>());
   systems.Add<IRaycastUICoreSystem>(CoreSlot::Raycast, std::make_shared<RaycastUICoreSystem>(DraggableTag));
   systems.Add<IWordGridCoreSystem>(
-      CoreSlot::WordGrid, std::make_shared<WordGridCoreSystem>(scene.ResolveShared<WordGridSettings>(), &BuildTile));
-  systems.Add<IDragWidgetCoreSystem>(CoreSlot::Drag,
-                                     std::make_shared<DragWidgetCoreSystem>(*scene.ResolveShared<DragSettings>()));
+      CoreSlot::WordGrid,
+      std::make_shared<WordGridCoreSystem>(scene.ResolveShared<WordGridSettings>(), &BuildTile));
+  systems.Add<IDragWidgetCoreSystem>(
+      CoreSlot::Drag, std::make_shared<DragWidgetCoreSystem>(*scene.ResolveShared<DragSettings>()));
   systems.Add<IHintCoreSystem>(CoreSlot::Hint, std::make_shared<HintCoreSystem>());
   systems.Add<ICoinCoreSystem, IHintCategoryProvider>(CoreSlot::Coin, std::make_shared<CoinCoreSystem>());
 }

@@ -25,7 +25,8 @@ Cell Board::CellAt(Vec2 point) const {
   const auto nearest = [](float cells, int count) {
     return std::clamp(Saturate(std::floor(cells + static_cast<float>(count) / 2)), 0, count - 1);
   };
-  return {nearest(point.y / _setup.pitch.y, _grid.Rows()), nearest(point.x / _setup.pitch.x, _grid.Columns())};
+  return {nearest(point.y / _setup.pitch.y, _grid.Rows()),
+          nearest(point.x / _setup.pitch.x, _grid.Columns())};
 }
 
 std::string Board::MatchIn(int row) const {

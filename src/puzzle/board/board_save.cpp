@@ -12,7 +12,8 @@ bool FitsLevel(const LevelSaveData& save, const LogicalLevelData& level) {
   const int done = save.SubCategoriesDone;
   if (done < 0 || done > level.SubCategoriesCount()) return false;
   const int refill = level.IsFlat ? level.ColumnCount : level.ColumnCount - 1;
-  const int count = level.FinalMatchesNumber * level.ColumnCount + (level.SubCategoriesCount() - done) * refill;
+  const int count =
+      level.FinalMatchesNumber * level.ColumnCount + (level.SubCategoriesCount() - done) * refill;
   const std::set<std::string> ids(save.Data.begin(), save.Data.end());
   if (std::ssize(save.Data) != count || std::ssize(ids) != count) return false;
 

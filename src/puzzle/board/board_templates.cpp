@@ -28,7 +28,8 @@ Widget TextIn(const TextBox& box, Ref<Text>* out) {
 
 Ref<LevelView> BuildLevelView(Node& parent) {
   const Widget grid("WordGrid"), pool("Pool");
-  const Widget field = Box({FieldWidth, 0}).Named("FieldBackground").Plate("Field").Tagged(DroppableTag).Blocking();
+  const Widget field =
+      Box({FieldWidth, 0}).Named("FieldBackground").Plate("Field").Tagged(DroppableTag).Blocking();
   for (const Widget& layer : {field, grid}) layer.At(Anchor::Bottom, {0, FieldCenterY});
   const Widget root = Widget("Level").Size(CanvasSize).Holding(field, grid, pool.Stretch());
   const Ref<Canvas> canvas = root.Add<Canvas>(0, false);

@@ -88,7 +88,8 @@ void CategoryPanel::PlayAnimation(float duration, std::function<void()> onComple
 }
 
 void CategoryPanel::PlayDisappear(float slideDistance, float duration) {
-  Tweens::AnchorPosX(GetNode(), GetNode().AnchoredPosition().x + slideDistance, duration).SetEase(Ease::InCubic);
+  Tweens::AnchorPosX(GetNode(), GetNode().AnchoredPosition().x + slideDistance, duration)
+      .SetEase(Ease::InCubic);
   Tweens::Fade(GroupOf(*this), 0, 0.3f * duration).SetDelay(0.7f * duration);
 }
 

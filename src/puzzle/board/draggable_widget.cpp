@@ -21,7 +21,8 @@ Sequence OutAndBack(Node& node, const Tween& out, const Tween& back) {
 
 }  // namespace
 
-std::unique_ptr<IDisposable> BindWord(const Ref<Text>& label, const std::string& levelName, const std::string& id) {
+std::unique_ptr<IDisposable> BindWord(const Ref<Text>& label, const std::string& levelName,
+                                      const std::string& id) {
   if (!levelName.empty()) return std::make_unique<OverrideLocalizedString>(levelName, id, label);
   label->SetText(id);
   return nullptr;
@@ -112,9 +113,10 @@ Tween DraggableWidget::FadeHighlight(float alpha, float duration) {
 
 Tween DraggableWidget::MoveHighlight(float liftY, float alpha, float duration) {
   _highlightTween.Kill();
-  return _highlightTween = Sequence(*this)
-                               .Join(Tweens::LocalMoveY(GetNode(), _highlightOriginPosition.y + liftY, duration))
-                               .Join(FadeHighlight(alpha, duration));
+  return _highlightTween =
+             Sequence(*this)
+                 .Join(Tweens::LocalMoveY(GetNode(), _highlightOriginPosition.y + liftY, duration))
+                 .Join(FadeHighlight(alpha, duration));
 }
 
 void DraggableWidget::ShowOnHighlight(Sprite color, float alpha) {
@@ -197,8 +199,8 @@ void DraggableWidget::PlayStackRaise(float targetY, float duration) {
   Tweens::AnchorPosY(GetNode(), targetY, duration).SetEase(Ease::OutBack);
 }
 
-Task<> DraggableWidget::PlayCategoryPlop(Vec2 finalPos, Sprite categoryColor, float dropHeight, float duration,
-                                         float fadeDuration) {
+Task<> DraggableWidget::PlayCategoryPlop(Vec2 finalPos, Sprite categoryColor, float dropHeight,
+                                         float duration, float fadeDuration) {
   const CancellationToken token = DestroyToken();
   ShowOnHighlight(std::move(categoryColor), 1);
   GetNode().SetAnchoredPosition(finalPos + Vec2(0, dropHeight));

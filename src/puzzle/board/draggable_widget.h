@@ -95,7 +95,8 @@ class DraggableWidget : public Component {
 };
 
 // Shows a level's word for as long as the answer is kept; without a level, the id itself.
-std::unique_ptr<IDisposable> BindWord(const Ref<Text>& label, const std::string& levelName, const std::string& id);
+std::unique_ptr<IDisposable> BindWord(const Ref<Text>& label, const std::string& levelName,
+                                      const std::string& id);
 std::vector<std::string> IdsOf(const Tiles& tiles);
 
 // A board cell that can stop taking the pointer.

@@ -23,10 +23,11 @@ constexpr float BoardAppearDuration = 0.5f;
 
 }  // namespace
 
-void WordGridCoreSystem::Construct(Ref<ILevelExecutionCoreSystem> levelExecution, Ref<IDragWidgetCoreSystem> drag,
-                                   Ref<IGameGenericService> game, Ref<IUICoreSystem> ui,
-                                   Ref<IProgressService> progress, Ref<IAudioService> audio,
-                                   Ref<ICloudSaveService> cloudSave, Ref<IVisualThemeService> themes) {
+void WordGridCoreSystem::Construct(Ref<ILevelExecutionCoreSystem> levelExecution,
+                                   Ref<IDragWidgetCoreSystem> drag, Ref<IGameGenericService> game,
+                                   Ref<IUICoreSystem> ui, Ref<IProgressService> progress,
+                                   Ref<IAudioService> audio, Ref<ICloudSaveService> cloudSave,
+                                   Ref<IVisualThemeService> themes) {
   _levelExecution = levelExecution;
   _drag = drag;
   _game = game;
@@ -122,7 +123,8 @@ void WordGridCoreSystem::CreateMatchPlayer() {
       .gameplay = _game->GameplaySettings(),
       .audio = _audio,
       .categoryPanel = _level->LevelView->RequireLevelReference<Template<CategoryPanel>>("CategoryPanel"),
-      .categorySubPanel = _level->LevelView->RequireLevelReference<Template<CategorySubPanel>>("CategorySubPanel"),
+      .categorySubPanel =
+          _level->LevelView->RequireLevelReference<Template<CategorySubPanel>>("CategorySubPanel"),
       .levelName = _level->LevelSettings->GetLevelFullName(),
       .saveBoard = [this] { SetLevelSave(); },
       .token = _levelLife.Token(),
@@ -192,7 +194,8 @@ Task<> WordGridCoreSystem::Check(Ref<DraggableWidget> tile) {
 
 bool WordGridCoreSystem::ShouldFlatCollapse() const {
   const LevelStateData& state = _level->LevelStateData;
-  return _level->LevelSettings->LogicalLevelData.IsFlat && state.StepsTotal() - state.StepsDone() > Grid().Rows();
+  return _level->LevelSettings->LogicalLevelData.IsFlat &&
+         state.StepsTotal() - state.StepsDone() > Grid().Rows();
 }
 
 void WordGridCoreSystem::IncrementWinCondition() {

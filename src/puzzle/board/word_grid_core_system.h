@@ -34,7 +34,9 @@ class WordGridCoreSystem : public Initializable, public IWordGridCoreSystem {
                  Ref<IGameGenericService> game, Ref<IUICoreSystem> ui, Ref<IProgressService> progress,
                  Ref<IAudioService> audio, Ref<ICloudSaveService> cloudSave, Ref<IVisualThemeService> themes);
 
-  const Observable<std::string, Ids>& OnCategoryCompleted() const override { return _events->categoryCompleted; }
+  const Observable<std::string, Ids>& OnCategoryCompleted() const override {
+    return _events->categoryCompleted;
+  }
   const Observable<std::string, Sprite, Ids>& OnCategoryCollapsedVisual() const override {
     return _events->categoryCollapsedVisual;
   }
@@ -43,8 +45,12 @@ class WordGridCoreSystem : public Initializable, public IWordGridCoreSystem {
   const Observable<std::string, Ids>& OnCategoryCompletedStream() const override {
     return _events->categoryCompletedStream;
   }
-  const Observable<Ref<DraggableWidget>>& OnElementCreated() const override { return _events->elementCreated; }
-  const Observable<Ref<CategoryPanel>>& OnCategoryCreated() const override { return _events->categoryCreated; }
+  const Observable<Ref<DraggableWidget>>& OnElementCreated() const override {
+    return _events->elementCreated;
+  }
+  const Observable<Ref<CategoryPanel>>& OnCategoryCreated() const override {
+    return _events->categoryCreated;
+  }
   const Observable<Ref<DraggableWidget>>& OnSubcategoryAppeared() const override {
     return _events->subcategoryAppeared;
   }

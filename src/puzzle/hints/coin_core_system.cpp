@@ -9,7 +9,8 @@
 
 namespace Lexora {
 
-void CoinCoreSystem::Construct(Ref<IWordGridCoreSystem> wordGrid, Ref<ILevelExecutionCoreSystem> levelExecution,
+void CoinCoreSystem::Construct(Ref<IWordGridCoreSystem> wordGrid,
+                               Ref<ILevelExecutionCoreSystem> levelExecution,
                                Ref<IAnimationService> animation, Ref<IResourcesService> wallet,
                                Ref<IAudioService> audio, Ref<IHapticService> haptics, Ref<IUIService> ui,
                                Ref<IGameGenericService> game) {
@@ -36,11 +37,12 @@ bool CoinCoreSystem::IsWordOccupied(const std::string& wordId) const {
 std::shared_ptr<CoinToken> CoinCoreSystem::RegisterCoin(std::string wordId, std::string categoryId,
                                                         int coinAmount, bool providesHintPriority,
                                                         CoinToken::Callback onCollected) {
-  return _coins.emplace_back(std::make_shared<CoinToken>(CoinToken{.WordId = std::move(wordId),
-                                                                   .CategoryId = std::move(categoryId),
-                                                                   .CoinAmount = coinAmount,
-                                                                   .ProvidesHintPriority = providesHintPriority,
-                                                                   .OnCollected = std::move(onCollected)}));
+  return _coins.emplace_back(
+      std::make_shared<CoinToken>(CoinToken{.WordId = std::move(wordId),
+                                            .CategoryId = std::move(categoryId),
+                                            .CoinAmount = coinAmount,
+                                            .ProvidesHintPriority = providesHintPriority,
+                                            .OnCollected = std::move(onCollected)}));
 }
 
 void CoinCoreSystem::SetCoinView(const std::shared_ptr<CoinToken>& token, Ref<Node> viewTransform) {
@@ -85,7 +87,8 @@ Vec2 CoinCoreSystem::CollectPosition(const CoinToken& token) const {
   const Ref<DraggableWidget> tile = _wordGrid->GetDraggableWidget(token.WordId);
   if (tile && !(_separateCoinFlights && token.ViewTransform)) {
     const TileGrid& grid = _wordGrid->Grid();
-    if (const auto middle = grid[{tile->GridIndices().row, grid.Columns() / 2}]) return middle->GetNode().Position();
+    if (const auto middle = grid[{tile->GridIndices().row, grid.Columns() / 2}])
+      return middle->GetNode().Position();
   }
   return token.ViewTransform ? token.ViewTransform->Position() : Vec2();
 }

@@ -24,7 +24,8 @@ class CoinCoreSystem : public Initializable, public ICoinCoreSystem, public IHin
 
   bool IsWordOccupied(const std::string& wordId) const override;
   std::shared_ptr<CoinToken> RegisterCoin(std::string wordId, std::string categoryId, int coinAmount,
-                                          bool providesHintPriority, CoinToken::Callback onCollected) override;
+                                          bool providesHintPriority,
+                                          CoinToken::Callback onCollected) override;
   void SetCoinView(const std::shared_ptr<CoinToken>& token, Ref<Node> viewTransform) override;
   void Unregister(const std::shared_ptr<CoinToken>& token) override { std::erase(_coins, token); }
 

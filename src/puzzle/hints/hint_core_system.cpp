@@ -49,7 +49,9 @@ const ReactiveProperty<int>& HintCoreSystem::GetResourceCountProperty(ResourceTy
   return _wallet->GetResourceData(resourceType).Amount();
 }
 
-bool HintCoreSystem::HasResource(ResourceType resourceType) const { return _wallet->HasAmount(resourceType, 1); }
+bool HintCoreSystem::HasResource(ResourceType resourceType) const {
+  return _wallet->HasAmount(resourceType, 1);
+}
 
 bool HintCoreSystem::Spend(ResourceType resourceType) {
   if (!HasResource(resourceType)) return false;
@@ -86,7 +88,8 @@ std::optional<HintPair> HintCoreSystem::FindPriorityPair(const IHintCategoryProv
     return _wordGrid->ParentOf(tile->Id()) != provider.PriorityCategoryId();
   });
   for (const Ref<DraggableWidget>& partner : candidates) {
-    if (hasAnchor && partner->GridIndices().row != anchor->GridIndices().row) return HintPair{anchor, partner};
+    if (hasAnchor && partner->GridIndices().row != anchor->GridIndices().row)
+      return HintPair{anchor, partner};
   }
   return FindPair(candidates);
 }
@@ -118,7 +121,8 @@ IHintCoreSystem::Categories HintCoreSystem::GetLensTargets() const {
   Categories categories;
   for (const Ref<IHintCategoryProvider>& provider : _hintCategoryProviders) {
     if (categories.size() == MaxLensCount || !provider->HasPriorityCategory()) continue;
-    if (!Holds(categories, provider->PriorityCategoryId())) categories.push_back(provider->PriorityCategoryId());
+    if (!Holds(categories, provider->PriorityCategoryId()))
+      categories.push_back(provider->PriorityCategoryId());
   }
   while (categories.size() < MaxLensCount) {
     const Tiles row = _wordGrid->GetFullRow(

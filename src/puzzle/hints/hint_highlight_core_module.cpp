@@ -47,7 +47,8 @@ void HintHighlightCoreModule::ResetState() {
   const GameplaySettings& settings = _game->GameplaySettings();
   const auto& level = _levelExecution->ExecutionData().Value();
   if (!level || level->LevelIndex < settings.HintsUnlockLevelIndex) return;
-  _timerTween = Tweens::DelayedCall(*this, settings.HintsHighlightDelay, [this] { ShowHint(); }).SetUnscaled();
+  _timerTween =
+      Tweens::DelayedCall(*this, settings.HintsHighlightDelay, [this] { ShowHint(); }).SetUnscaled();
 }
 
 void HintHighlightCoreModule::ShowHint() {

@@ -50,7 +50,8 @@ Task<> AutoplayModule::Check() {
 }
 
 Task<> AutoplayModule::Step() {
-  if (_pivotWidgets.empty() || !_pivotWidgets[0] || _pivotWidgets[0]->IsLocked()) _pivotWidgets = ChoosePivots();
+  if (_pivotWidgets.empty() || !_pivotWidgets[0] || _pivotWidgets[0]->IsLocked())
+    _pivotWidgets = ChoosePivots();
   // Every tile is locked: the step stays under way, and the bot rests.
   if (_pivotWidgets.empty()) co_return;
 

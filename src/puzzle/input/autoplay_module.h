@@ -17,7 +17,8 @@ class AutoplayModule : public IExecutionModule {
   explicit AutoplayModule(bool simulatePlayerDelays = false) : _simulatePlayerDelays(simulatePlayerDelays) {}
 
   INJECT_CONSTRUCT
-  void Construct(Ref<IGameGenericService> game, Ref<IInputCoreSystem> input, Ref<IWordGridCoreSystem> wordGrid);
+  void Construct(Ref<IGameGenericService> game, Ref<IInputCoreSystem> input,
+                 Ref<IWordGridCoreSystem> wordGrid);
 
   void Initialize() override;
   void Release() override;

@@ -6,7 +6,8 @@
 
 namespace Lexora {
 
-void RaycastUICoreSystem::Construct(Ref<IInputCoreSystem> input, Ref<ILevelExecutionCoreSystem> levelExecution) {
+void RaycastUICoreSystem::Construct(Ref<IInputCoreSystem> input,
+                                    Ref<ILevelExecutionCoreSystem> levelExecution) {
   _input = input;
   _levelExecution = levelExecution;
 }

@@ -8,12 +8,13 @@ Kit::Widget BuildHudCategoryPanel(Ref<CategoryPanelUIComponent>* out) {
   using namespace Kit;
   CategoryPanelItem::Controls c;
   Ref<Image> icon;
-  const Widget card = Row({.gap = Space::M, .padding = {Space::XL, 0, Space::XL, Metrics::ButtonLip}},
-                          Picture(Sprite(), {100, 100}, &icon),
-                          Label(Fixed(""), TextStyle::Title, &c.categoryName).FontSize(60).MaxSize({720, 120}))
-                          .Height(152)
-                          .Plate("Card")
-                          .Bind(&c.panel);
+  const Widget card =
+      Row({.gap = Space::M, .padding = {Space::XL, 0, Space::XL, Metrics::ButtonLip}},
+          Picture(Sprite(), {100, 100}, &icon),
+          Label(Fixed(""), TextStyle::Title, &c.categoryName).FontSize(60).MaxSize({720, 120}))
+          .Height(152)
+          .Plate("Card")
+          .Bind(&c.panel);
   return Box({}, card)
       .Named("CategoryInfo")
       .With<CategoryPanelUIComponent>(card.Add<CategoryPanelItem>(c, icon))

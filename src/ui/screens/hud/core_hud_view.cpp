@@ -23,7 +23,10 @@ using namespace Kit;
 Widget StepsBar(Ref<UIProgressBar>* out) {
   const Widget fill = Box({0, 28}).Plate("BarFill").Pinned(Anchor::Left);
   const Widget track = Box({346, 28}, fill);
-  return Box({360, 42}, track).Plate("BarTrack").With<UIProgressBar>(track.GetNode(), fill.GetNode()).Bind(out);
+  return Box({360, 42}, track)
+      .Plate("BarTrack")
+      .With<UIProgressBar>(track.GetNode(), fill.GetNode())
+      .Bind(out);
 }
 
 // A state that shows a node, or only keeps the panel clear.
@@ -45,20 +48,21 @@ Ref<CoreHudUIView> BuildCoreHud(Node& parent) {
   constexpr int AboveBlocker = Layer::Bars + 1;
   constexpr float ButtonsY = Metrics::BannerHeight + 138;
   CoreHudUIView::Controls c;
-  return Screen(parent, Layer::Views,
-                Box({1040, 220},
-                    Column({.gap = Space::XS}, Label(Fixed(""), TextStyle::Title, &c.levelInfo).Named("Level"),
-                           Row({.gap = Space::S}, StepsBar(&c.progressBar),
-                               Label(Fixed(""), TextStyle::Body, &c.progressInfo).Named("Steps")))
-                        .Bind(&c.levelDescriptionContainer),
-                    BuildHudCategoryPanel(&c.categoryPanel).Hidden(), BuildHudLensPanel(&c.lensPanel).Hidden())
-                    .Pinned(Anchor::Top, {0, -Metrics::TopBarHeight}),
-                BuildResourceButton("Hint", "hint", ResourceType::Hints, &c.hintButton)
-                    .At(Anchor::Bottom, {-136, ButtonsY})
-                    .OnLayer(AboveBlocker),
-                BuildResourceButton("Lens", "lens", ResourceType::Lens, &c.lensButton)
-                    .At(Anchor::Bottom, {136, ButtonsY}),
-                Box({250, 120}).Named("LanguageSwitchSlot").At(Anchor::BottomRight, {-150, ButtonsY}))
+  return Screen(
+             parent, Layer::Views,
+             Box({1040, 220},
+                 Column({.gap = Space::XS}, Label(Fixed(""), TextStyle::Title, &c.levelInfo).Named("Level"),
+                        Row({.gap = Space::S}, StepsBar(&c.progressBar),
+                            Label(Fixed(""), TextStyle::Body, &c.progressInfo).Named("Steps")))
+                     .Bind(&c.levelDescriptionContainer),
+                 BuildHudCategoryPanel(&c.categoryPanel).Hidden(), BuildHudLensPanel(&c.lensPanel).Hidden())
+                 .Pinned(Anchor::Top, {0, -Metrics::TopBarHeight}),
+             BuildResourceButton("Hint", "hint", ResourceType::Hints, &c.hintButton)
+                 .At(Anchor::Bottom, {-136, ButtonsY})
+                 .OnLayer(AboveBlocker),
+             BuildResourceButton("Lens", "lens", ResourceType::Lens, &c.lensButton)
+                 .At(Anchor::Bottom, {136, ButtonsY}),
+             Box({250, 120}).Named("LanguageSwitchSlot").At(Anchor::BottomRight, {-150, ButtonsY}))
       .Add<CoreHudUIView>(c);
 }
 
@@ -83,10 +87,12 @@ void CoreHudUIView::BindUpperPanel() {
       StateShowing(UpperPanelState::Lens, _controls.lensPanel->GetNode()),
       StateShowing(UpperPanelState::Default, _controls.levelDescriptionContainer),
   });
-  _disposables += model.LevelText.Subscribe([this](const std::string& text) { _controls.levelInfo->SetText(text); });
   _disposables +=
-      model.ProgressText.Subscribe([this](const std::string& text) { _controls.progressInfo->SetText(text); });
-  _disposables += model.ProgressValue.Subscribe([this](float value) { _controls.progressBar->AnimateProgress(value); });
+      model.LevelText.Subscribe([this](const std::string& text) { _controls.levelInfo->SetText(text); });
+  _disposables += model.ProgressText.Subscribe(
+      [this](const std::string& text) { _controls.progressInfo->SetText(text); });
+  _disposables +=
+      model.ProgressValue.Subscribe([this](float value) { _controls.progressBar->AnimateProgress(value); });
   _controls.progressBar->SetProgress(model.ProgressValue.Value());
 }
 
@@ -107,9 +113,12 @@ void CoreHudUIView::BindBoard() {
   _disposables += model.DragWidgetCoreSystem->OnWidgetDragStarted().Subscribe([this](const auto& tile) {
     tile->IsIcon() ? ShowCategoryPanel(tile->Id(), tile->Icon()) : CloseCategoryPanel();
   });
-  _disposables += model.DragWidgetCoreSystem->OnWidgetDragStopped().Subscribe([this] { CloseCategoryPanel(); });
+  _disposables +=
+      model.DragWidgetCoreSystem->OnWidgetDragStopped().Subscribe([this] { CloseCategoryPanel(); });
   _disposables += model.WordGridCoreSystem->OnCategoryCollapsedVisual().Subscribe(
-      [this](const std::string& category, const Sprite& icon, const Ids&) { ShowCategoryPanel(category, icon); });
+      [this](const std::string& category, const Sprite& icon, const Ids&) {
+        ShowCategoryPanel(category, icon);
+      });
   _disposables += model.HintCoreSystem->OnLensHintUsed().Subscribe(
       [this](const Ids& categories, const std::vector<TileColor>& colors) { ShowLens(categories, colors); });
   _disposables += model.HintCoreSystem->OnLensHintRowCompleted().Subscribe(
@@ -135,7 +144,8 @@ void CoreHudUIView::ShowCategoryPanel(const std::string& id, const Sprite& icon)
   _controls.categoryPanel->SetInfo(id, LevelName(), icon,
                                    [&model] { model.SetUpperPanelState(UpperPanelState::Category, false); });
   model.SetUpperPanelState(UpperPanelState::Category, true);
-  _closeCategoryOnMove = model.WordGridCoreSystem->OnWidgetsMoved().Subscribe([this] { CloseCategoryPanel(); });
+  _closeCategoryOnMove =
+      model.WordGridCoreSystem->OnWidgetsMoved().Subscribe([this] { CloseCategoryPanel(); });
 }
 
 void CoreHudUIView::CloseCategoryPanel() {

@@ -24,11 +24,11 @@ void CoreHudUIViewModel::Construct(Ref<ILevelExecutionCoreSystem> levelExecution
   HapticService = haptics;
   GameService = game;
 
-  _disposables +=
-      Kit::Ui(GetIsPrestige(*progress) ? "adventure_level" : "level").Subscribe([this](const std::string& word) {
-        _titleWord = word;
-        RefreshTitle();
-      });
+  _disposables += Kit::Ui(GetIsPrestige(*progress) ? "adventure_level" : "level")
+                      .Subscribe([this](const std::string& word) {
+                        _titleWord = word;
+                        RefreshTitle();
+                      });
   _disposables += levelExecution->ExecutionData().Subscribe([this](const auto& level) {
     if (level) OnChangeExecutionData(*level);
   });

@@ -34,9 +34,10 @@ class CoreHudUIViewModel : public IUIViewModel, public IInjectable, public IDisp
   explicit CoreHudUIViewModel(SettingsType settingsType) : _settingsType(settingsType) {}
 
   INJECT_CONSTRUCT
-  void Construct(Ref<ILevelExecutionCoreSystem> levelExecution, Ref<IUIService> ui, Ref<IHintCoreSystem> hints,
-                 Ref<IWordGridCoreSystem> wordGrid, Ref<IDragWidgetCoreSystem> drag, Ref<IUICoreSystem> levelUi,
-                 Ref<IProgressService> progress, Ref<IHapticService> haptics, Ref<IGameGenericService> game);
+  void Construct(Ref<ILevelExecutionCoreSystem> levelExecution, Ref<IUIService> ui,
+                 Ref<IHintCoreSystem> hints, Ref<IWordGridCoreSystem> wordGrid,
+                 Ref<IDragWidgetCoreSystem> drag, Ref<IUICoreSystem> levelUi, Ref<IProgressService> progress,
+                 Ref<IHapticService> haptics, Ref<IGameGenericService> game);
 
   void SetUpperPanelState(UpperPanelState state, bool enable) {
     PriorityStateSwitcher.ActivateState(NameOf(state), enable);

@@ -26,7 +26,8 @@ void PriorityStateSwitcher::DisableAll() {
 
 void PriorityStateSwitcher::UpdateState() {
   if (_priorities.empty()) return;
-  _nextPriorityState = std::ranges::find(_priorities.begin(), _priorities.end() - 1, true, &Entry::isActive)->state;
+  _nextPriorityState =
+      std::ranges::find(_priorities.begin(), _priorities.end() - 1, true, &Entry::isActive)->state;
   if (_nextPriorityState == _currentPriorityState) return;
   const std::shared_ptr<PriorityState> hiding = _currentPriorityState;
   _pendingSwitch = hiding->EndStateCallback.Subscribe([this] { EndStateCallback(); });

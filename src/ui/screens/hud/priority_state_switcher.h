@@ -13,7 +13,10 @@ namespace Lexora {
 struct PriorityState {
   using Action = std::function<void(PriorityState&)>;
   PriorityState(std::string name, Action enable, Action disable, bool defaultState)
-      : Name(std::move(name)), Enable(std::move(enable)), Disable(std::move(disable)), DefaultState(defaultState) {}
+      : Name(std::move(name)),
+        Enable(std::move(enable)),
+        Disable(std::move(disable)),
+        DefaultState(defaultState) {}
 
   std::string Name;
   // Disable raises this once the state has finished hiding.

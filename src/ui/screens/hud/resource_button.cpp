@@ -24,12 +24,17 @@ Kit::Widget BuildResourceButton(std::string name, const std::string& icon, Resou
   const Widget plate = Widget("Plate").Stretch().Plate("ButtonBlue");
   const Widget button =
       Box({184, 184}, glow, plate,
-          Icon(icon, 128).At(Anchor::Center, {0, 6}).With<GrayscaleEffect>().Bind(&c.icon).Bind(&c.iconGrayscale),
+          Icon(icon, 128)
+              .At(Anchor::Center, {0, 6})
+              .With<GrayscaleEffect>()
+              .Bind(&c.icon)
+              .Bind(&c.iconGrayscale),
           Box({}, Badge(Fixed(""), &c.resourceAmount),
               Box({68, 68}, Icon("plus", 40)).Plate("BadgeGreen").Bind(&c.plusSign))
               .At(Anchor::TopRight, {-12, -12})
               .Bind(&c.resourceAmountParent),
-          Box({196, 52}, Label(Fixed(""), TextStyle::Caption, &c.lockCaption).Tint("Ink").Stretch(Insets::Axes(14, 4)))
+          Box({196, 52},
+              Label(Fixed(""), TextStyle::Caption, &c.lockCaption).Tint("Ink").Stretch(Insets::Axes(14, 4)))
               .Plate("CaptionPill")
               .At(Anchor::Bottom, {0, 4}))
           .With<CustomButton>(CustomButton::Parts{
@@ -94,7 +99,8 @@ void ResourceButton::PlayHighlightAnimation(std::function<void()> onComplete) {
   for (const auto& effect : _controls.effects) effect->GetNode().SetActive(true);
   _highlightTween = Sequence(*this);
   fadeEffects(1);
-  _highlightTween.Append(Tweens::Scale(*_controls.icon, 1.1f, 1).SetEase(Ease::Linear).SetLoops(6, LoopType::Yoyo));
+  _highlightTween.Append(
+      Tweens::Scale(*_controls.icon, 1.1f, 1).SetEase(Ease::Linear).SetLoops(6, LoopType::Yoyo));
   fadeEffects(0);
   _highlightTween.OnComplete([this, onComplete] {
     StopHighlightAnimation();
