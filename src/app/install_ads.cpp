@@ -1,8 +1,9 @@
 #include "app/installers.h"
+#include "sdk/local/local_toast.h"
 
 namespace Lexora {
 
-void InstallAds(Composition&) {}
+void InstallAds(Composition& app) { app.StandIn<Sdk::IToast>(std::make_shared<Sdk::LocalToast>()); }
 
 void InstallAdSystems(CoreSystems&, Container&) {}
 

@@ -1,0 +1,26 @@
+#include "sdk/local/local_toast.h"
+
+#include "engine/async/waits.h"
+#include "engine/ui/image.h"
+#include "engine/ui/plain_widgets.h"
+#include "sdk/local/system_dialog.h"
+
+namespace Sdk {
+
+void LocalToast::Show(const std::string& message, bool isLong) {
+  Record("Show", Args()("message", message)("long", isLong));
+  if (Mode() == "silent") return;
+  if (_shown) _shown->Destroy();
+
+  _shown = CreateOverlay("Toast");
+  Node& pill = Plain::AddBox(*_shown, "Pill", Rect::Around({0, -560}, {860, 150}), Color::Hex(0x252b3a), 48);
+  pill.Get<Image>()->SetRaycastTarget(false);
+  Plain::AddLabel(pill, "LOCAL TEST", Rect::Around({0, 42}, {780, 36}), {.weight = 700},
+                  Color::Hex(0xaab3c7));
+  Plain::AddLabel(pill, message, Rect::Around({0, -18}, {780, 80}), {.weight = 700}, Color::White());
+  DelayRealtime(isLong ? 3.5f : 2).WhenDone([overlay = _shown] {
+    if (overlay) overlay->Destroy();
+  });
+}
+
+}  // namespace Sdk
