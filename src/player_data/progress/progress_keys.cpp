@@ -53,7 +53,7 @@ void DeleteString(IProgressService& progress, const std::string& key) {
 }
 
 int UpdateInt(IProgressService& progress, const std::string& key) {
-  const int count = Saturate(int64_t{progress.GetInt(key)} + 1);
+  const int count = SaturatingAdd(progress.GetInt(key), 1);
   progress.SetInt(key, count);
   return count;
 }

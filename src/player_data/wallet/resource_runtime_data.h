@@ -38,7 +38,7 @@ class ResourceRuntimeData : public IDisposable {
  private:
   bool IsRestorable() const;
   bool NeedsRefill() const { return IsRestorable() && !IsFull(); }
-  void Store(int64_t balance);
+  void Store(int balance);
   void CheckAbsentTime();
   void CheckRefill(DateTime start);
   void Replenish();

@@ -6,6 +6,7 @@
 
 #include "engine/render/sprite.h"
 #include "player_data/wallet/live_ops_reward.h"
+#include "player_data/wallet/resource_conversion.h"
 
 namespace Corvane {
 
@@ -56,11 +57,16 @@ namespace Lexora {
 struct ResourcesSettings : ResourcesSettingsOf<ResourceType> {
   std::map<BoxColor, Sprite> BoxSprites;
   Sprite OfferSprite;
+  // The first that applies to a resource wins.
+  std::vector<ResourceConversionRule> ConversionRules;
+  // Filled in by the installers.
+  std::vector<std::shared_ptr<IHandler>> ConversionConditionHandlers;
 
   void Bind(JsonFields& field) {
     field("Resources", Resources);
     field("BoxSprites", BoxSprites);
     field("OfferSprite", OfferSprite);
+    field.Nullable("ConversionRules", ConversionRules);
   }
 };
 

@@ -12,6 +12,9 @@ class LocalCrashReporter : public StandIn, public ICrashReporter {
   void ReportNonFatal(const std::string& message) override {
     Record("ReportNonFatal", Args()("message", message));
   }
+  void SetReportUncaughtExceptionsAsFatal(bool fatal) override {
+    Record("SetReportUncaughtExceptionsAsFatal", Args()("fatal", fatal));
+  }
 };
 
 }  // namespace Sdk

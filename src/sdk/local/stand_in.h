@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/task.h"
 #include "engine/core/json.h"
 #include "engine/core/object.h"
 
@@ -59,6 +60,14 @@ class StandIn : public virtual Object {
   void Record(std::string call, const Args& args = {}) const;
   // Answers on the next frame, or never in the mode "silent".
   void Later(std::function<void()> answer);
+  // The same as a task, which fails with what `answer` throws.
+  template <class F, class T = std::invoke_result_t<F>>
+  Task<T> Answer(F answer) {
+    const CompletionSource<> due;
+    Later([due] { due.TrySetResult(); });
+    co_await due.GetTask();
+    co_return answer();
+  }
 
  private:
   friend class StandIns;

@@ -49,4 +49,12 @@ Ref<Node> ShowDialog(std::string title, std::string text, std::vector<DialogChoi
   return overlay;
 }
 
+Task<bool> AskAsync(std::string title, std::string text, std::string accept, std::string decline) {
+  const CompletionSource<bool> answer;
+  ShowDialog(std::move(title), std::move(text),
+             {{"Accept", std::move(accept), [answer] { answer.TrySetResult(true); }},
+              {"Decline", std::move(decline), [answer] { answer.TrySetResult(false); }}});
+  return answer.GetTask();
+}
+
 }  // namespace Sdk

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/task.h"
 #include "engine/scene/node.h"
 
 namespace Sdk {
@@ -20,5 +21,7 @@ struct DialogChoice {
 
 // A modal panel marked as a local test. The first choice is the main one; any choice closes it.
 Engine::Ref<Engine::Node> ShowDialog(std::string title, std::string text, std::vector<DialogChoice> choices);
+// A dialog with the controls Accept and Decline. True for Accept.
+Engine::Task<bool> AskAsync(std::string title, std::string text, std::string accept, std::string decline);
 
 }  // namespace Sdk

@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 
 #include "engine/core/unicode.h"
+#include "utility/text/conversions.h"
 
 namespace Unicode = Engine::Unicode;
 
@@ -32,15 +32,7 @@ std::string Backslashed(std::string_view text, std::string_view special) {
 
 inline namespace StringExtensions {
 
-std::optional<int> TryParseInt(std::string_view text) {
-  constexpr std::string_view Blanks = " \t\n\v\f\r";
-  text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
-  text = text.substr(0, text.find_last_not_of(Blanks) + 1);
-  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
-}
+std::optional<int> TryParseInt(std::string_view text) { return ParseNumber<int>(text); }
 
 std::string RemoveLastOccurence(std::string_view text, std::string_view substring) {
   return std::string(text).erase(std::min(text.rfind(substring), text.size()), substring.size());

@@ -1,0 +1,78 @@
+#include "player_data/cloud/cloud_save_restore_view.h"
+
+#include "player_data/cloud/progress_snapshot.h"
+#include "player_data/progress/progress_keys.h"
+#include "player_data/wallet/i_resources_service.h"
+#include "ui/kit/kit.h"
+
+namespace Corvane {
+namespace {
+
+using namespace Kit;
+using Lexora::ResourceType;
+
+Widget Side(const std::string& title, const std::string& plate, CloudSaveRestoreUIView::Lines& lines) {
+  constexpr float Width = (Metrics::PopupContentWidth - Space::M) / 2, Inner = Width - 2 * Space::M, CoinSize = 56;
+  return Column({.gap = Space::XS, .padding = Insets::All(Space::M)},
+                Label(Ui(title), TextStyle::Caption).Size({Inner, 56}),
+                Label(Fixed(""), TextStyle::Heading, &lines.level).Size({Inner, 80}),
+                Row({.gap = Space::S}, Icon("coin", CoinSize),
+                    Label(Fixed(""), TextStyle::Body, &lines.coins).MaxSize({Inner - CoinSize - Space::S, 64})).Height(64))
+      .Width(Width)
+      .Plate(plate);
+}
+
+void Show(const Ref<Text>& line, const char* key, std::string value) {
+  if (line) line->SetString(Ui(key, {std::move(value)}));
+}
+
+}  // namespace
+
+Ref<CloudSaveRestoreUIView> BuildCloudSaveRestorePopup(Node& parent) {
+  CloudSaveRestoreUIView::Controls c;
+  return Popup(parent, {.title = Ui("cloud_restore_title"), .close = &c.buttons.cancel, .layer = Layer::AboveLoading},
+               Picture("illustrations/cloud_save", {400, 300}),
+               Label(Ui("cloud_restore_text"), TextStyle::Body),
+               Row({.gap = Space::M}, Side("cloud_restore_local", "Inset", c.local), Side("cloud_restore_cloud", "CloudSaveOffered", c.cloud)),
+               Column({.gap = Space::M},
+                      Button("Accept", Ui("cloud_restore_accept"), ButtonStyle::Primary, &c.buttons.accept).Width(620),
+                      Button("Decline", Ui("cloud_restore_decline"), ButtonStyle::Quiet, &c.buttons.decline).Width(620)))
+      .Add<CloudSaveRestoreUIView>(c);
+}
+
+Task<> CloudSaveRestoreUIViewBase::OnOpenAsync(CancellationToken) {
+  _disposables += _buttons.accept->OnClick().Subscribe([this] { DerivedModel().OnAcceptPressed(); });
+  for (const Ref<ButtonControl>& button : {_buttons.decline, _buttons.cancel}) {
+    _disposables += button->OnClick().Subscribe([this] { DerivedModel().OnDeclinePressed(); });
+  }
+  OnFinallyOpenAsync();
+  return {};
+}
+
+void CloudSaveRestoreUIView::OnFinallyOpenAsync() {
+  const auto wallet = DerivedModel().Container().Resolve<IResourcesServiceOf<ResourceType>>();
+  _disposables += DerivedModel().OnResult().Subscribe([wallet](bool restored) {
+    if (restored) wallet->Refresh();
+  });
+  Show(_local.level, CloudSaveLevelKey, LocalLevelValue());
+  Show(_local.coins, CloudSaveCoinsKey, LocalCoinsValue());
+  Show(_cloud.level, CloudSaveLevelKey, CloudLevelValue());
+  Show(_cloud.coins, CloudSaveCoinsKey, CloudCoinsValue());
+}
+
+std::string CloudSaveRestoreUIView::LocalLevelValue() const {
+  IProgressService& progress = DerivedModel().ProgressService();
+  return GetVisualProgress(progress).value_or(std::to_string(SaturatingAdd(GetLevelProgress(progress), 1)));
+}
+
+std::string CloudSaveRestoreUIView::LocalCoinsValue() const {
+  return std::to_string(GetResourceCount(DerivedModel().ProgressService(), NameOf(ResourceType::Coins)));
+}
+
+std::string CloudSaveRestoreUIView::CloudLevelValue() const { return GetVisualProgress(DerivedModel().CloudSnapshot()).value_or(""); }
+
+std::string CloudSaveRestoreUIView::CloudCoinsValue() const {
+  return std::to_string(GetResourceCount(DerivedModel().CloudSnapshot(), NameOf(ResourceType::Coins)));
+}
+
+}  // namespace Corvane

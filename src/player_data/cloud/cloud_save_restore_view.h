@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/ui/controls.h"
+#include "engine/ui/text.h"
+#include "player_data/cloud/cloud_save_restore_view_model.h"
+
+namespace Corvane {
+
+// The buttons of the question; a game adds what it compares.
+class CloudSaveRestoreUIViewBase : public FadingView<CloudSaveRestoreUIViewModel> {
+ public:
+  struct Buttons {
+    Ref<ButtonControl> accept, decline, cancel;
+  };
+  explicit CloudSaveRestoreUIViewBase(Buttons buttons) : _buttons(std::move(buttons)) {}
+
+ protected:
+  Task<> OnOpenAsync(CancellationToken) override;
+  virtual void OnFinallyOpenAsync() {}
+
+ private:
+  Buttons _buttons;
+};
+
+// Shows this device's level and coins beside the cloud's.
+class CloudSaveRestoreUIView : public CloudSaveRestoreUIViewBase {
+ public:
+  static constexpr auto CloudSaveLevelKey = "cloud_save_level";
+  static constexpr auto CloudSaveCoinsKey = "cloud_save_coins";
+
+  // A template may leave either out.
+  struct Lines {
+    Ref<Text> level, coins;
+  };
+  struct Controls {
+    Buttons buttons;
+    Lines local, cloud;
+  };
+  explicit CloudSaveRestoreUIView(const Controls& controls) : CloudSaveRestoreUIViewBase(controls.buttons), _local(controls.local), _cloud(controls.cloud) {}
+
+  std::string LocalLevelValue() const;
+  std::string LocalCoinsValue() const;
+  std::string CloudLevelValue() const;
+  std::string CloudCoinsValue() const;
+
+ protected:
+  void OnFinallyOpenAsync() override;
+
+ private:
+  Lines _local, _cloud;
+};
+
+Ref<CloudSaveRestoreUIView> BuildCloudSaveRestorePopup(Node& parent);
+
+}  // namespace Corvane

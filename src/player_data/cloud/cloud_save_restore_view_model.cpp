@@ -1,0 +1,52 @@
+#include "player_data/cloud/cloud_save_restore_view_model.h"
+
+#include <algorithm>
+
+#include "player_data/cloud/i_cloud_save_service.h"
+#include "ui/framework/i_ui_service.h"
+
+namespace Corvane {
+
+CloudSaveRestoreUIViewModel::CloudSaveRestoreUIViewModel(Engine::Container& container, int64_t cloudDataTimestampMs, SnapshotPtr cloudSnapshot)
+    : CloudSaveRestoreUIViewModel(cloudDataTimestampMs, std::move(cloudSnapshot)) {
+  Inject(container);
+}
+
+void CloudSaveRestoreUIViewModel::Inject(Engine::Container& container) {
+  _container = container;
+  _uiService = container.Resolve<IUIService>();
+  _progressService = container.Resolve<IProgressService>();
+  _cloudSaveService = container.Resolve<ICloudSaveService>();
+}
+
+DateTime CloudSaveRestoreUIViewModel::CloudDataDate() const {
+  return DateTime(std::chrono::milliseconds(std::clamp(_cloudDataTimestampMs, ToUnixMilliseconds(MinDateTime), ToUnixMilliseconds(MaxDateTime))));
+}
+
+void CloudSaveRestoreUIViewModel::OnAcceptPressed() {
+  if (!std::exchange(_isAnswering, true)) AcceptAsync().Forget();
+}
+
+Task<> CloudSaveRestoreUIViewModel::AcceptAsync() {
+  try {
+    bool restored = false;
+    if ((co_await _cloudSaveService->EnableAsync()).Success) restored = (co_await _cloudSaveService->RestoreAsync(_cloudSnapshot)).Success;
+    Finish(restored);
+  } catch (...) {
+    _isAnswering = false;  // The player must still be able to decline.
+    throw;
+  }
+}
+
+void CloudSaveRestoreUIViewModel::OnDeclinePressed() {
+  if (std::exchange(_isAnswering, true)) return;
+  _cloudSaveService->DeclineRestore(_cloudDataTimestampMs);
+  Finish(false);
+}
+
+void CloudSaveRestoreUIViewModel::Finish(bool restored) {
+  _onResult.OnNext(restored);
+  _uiService->CloseViewAsync(this).Forget();
+}
+
+}  // namespace Corvane

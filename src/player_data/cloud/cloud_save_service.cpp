@@ -1,0 +1,257 @@
+#include "player_data/cloud/cloud_save_service.h"
+
+#include "engine/async/waits.h"
+#include "player_data/cloud/cloud_save_restore_view_model.h"
+#include "ui/framework/i_ui_service.h"
+#include "utility/text/conversions.h"
+
+namespace Corvane {
+namespace {
+
+using Result = CloudSaveOperationResult;
+
+// The player's choice; absent until one has been made.
+constexpr auto EnabledKey = "CloudSaveEnabledKey";
+constexpr auto LoginDeclinedKey = "CloudSaveLoginDeclinedKey";
+// The time of the newest snapshot this device has saved, restored or declined.
+constexpr auto SeenTimestampKey = "CloudSaveSeenTimestampKey";
+
+constexpr auto NoProvider = "No cloud save provider is available.";
+constexpr auto AlreadyRestoring = "Cloud restore already in progress.";
+constexpr auto Restoring = "Cloud restore in progress.";
+
+void LogFinished(const char* operation, const Result& result) {
+  Log::Info("[CloudSave] {} finished: Success={}, Skipped={}, Message='{}'", operation, BoolText(result.Success), BoolText(result.Skipped), result.Message);
+}
+
+}  // namespace
+
+void CloudSaveService::Construct(Ref<IProgressService> progressService, Ref<IUIService> uiService, Ref<Container> container) {
+  _progressService = progressService;
+  _uiService = uiService;
+  _container = container;
+}
+
+Task<> CloudSaveService::OnInitializeAsync(CancellationToken token) {
+  _serializer = std::make_unique<ProgressCloudSaveSerializer>(_progressService, _settings.ExcludedKeys);
+  const std::optional<bool> choice = _progressService->BoolValuesDictionary().TryGetValue(EnabledKey);
+  const bool loginDeclined = _progressService->GetBool(LoginDeclinedKey);
+  _isEnabled = choice.value_or(false);
+  Log::Info("[CloudSave] Initializing. IsEnabled={}, HasExplicitSetting={}, LoginDeclined={}, Providers={}, ExcludedKeys={}",
+            BoolText(_isEnabled), BoolText(choice.has_value()), BoolText(loginDeclined), _providers.size(), _serializer->ExcludedKeysCount());
+
+  co_await InitializeProvidersAsync(token, !loginDeclined);
+  if (!choice && !loginDeclined && !_activeProvider) {
+    Log::Info("[CloudSave] Provider unavailable after manual login attempt — marking login as declined.");
+    _progressService->SetBool(LoginDeclinedKey, true);
+  }
+  if (!choice && HasAvailableProvider()) {
+    Log::Info("[CloudSave] Provider available and no prior user preference — auto-enabling cloud saves.");
+    StoreEnabled(true);
+  }
+  co_await ResolveStartupRestoreAsync(token);
+}
+
+Task<> CloudSaveService::InitializeProvidersAsync(CancellationToken token, bool allowManualLogin) {
+  ForgetProvider();
+  for (const auto& provider : _providers) {
+    if (!provider) continue;
+    ICloudSaveProvider& candidate = *provider;
+    const std::string name = ShortTypeName(typeid(candidate));
+    Log::Info("[CloudSave] Initializing provider: {} (allowManualLogin={})", name, BoolText(allowManualLogin));
+    co_await candidate.InitializeAsync(token, allowManualLogin);
+    if (candidate.IsAvailable()) {
+      _activeProvider = provider;
+      co_return Log::Info("[CloudSave] Active provider: {}", name);
+    }
+    Log::Info("[CloudSave] Provider {} is not available, trying next.", name);
+  }
+}
+
+Task<> CloudSaveService::ResolveStartupRestoreAsync(CancellationToken token) {
+  const Task<bool> question = TryShowRestoreAsync(token);
+  question.WhenDone([] { Log::Info("[CloudSave] Startup restore resolved."); });
+  co_await question;
+}
+
+Task<bool> CloudSaveService::TryShowRestoreAsync(CancellationToken token) {
+  const CloudSaveProbeResult probe = co_await ProbeAsync(token);
+  if (!probe.HasCloudData) co_return false;
+  if (!_settings.RestoreUIViewTemplate) {
+    Log::Warning("[CloudSave] RestoreUIViewTemplate not set in CloudSaveSettings — skipping restore UI.");
+    co_return false;
+  }
+
+  const auto model = std::make_shared<CloudSaveRestoreUIViewModel>(*_container, probe.CloudDataTimestampMs, probe.CloudSnapshot);
+  const CompletionSource<bool> answer;
+  model->OnResult().Subscribe([answer](bool restored) { answer.TrySetResult(restored); }).Detach();
+  co_await _uiService->OpenViewAsync(_settings.RestoreUIViewTemplate, model, token);
+  co_return co_await answer.GetTask();
+}
+
+Task<CloudSaveProbeResult> CloudSaveService::ProbeAsync(CancellationToken token) { return ReportingFailure(Probe(std::move(token))); }
+
+Task<CloudSaveProbeResult> CloudSaveService::Probe(CancellationToken token) {
+  Log::Info("[CloudSave] Probing for cloud data...");
+  if (!HasAvailableProvider()) {
+    Log::Info("[CloudSave] Probe: no available provider.");
+    co_return CloudSaveProbeResult::NoProvider(NoProvider);
+  }
+  const Ref<ICloudSaveProvider> provider = _activeProvider;
+  const CloudSaveLoadResult load = co_await provider->LoadAsync(token);
+  if (!load.Success) {
+    Log::Info("[CloudSave] Probe: load failed — {}", load.Message);
+    co_return CloudSaveProbeResult::Failed(load.Message);
+  }
+
+  const int64_t updatedAt = load.Snapshot ? load.Snapshot->UpdatedAtUnixMs : 0;
+  if (provider == _activeProvider) _cloudTimestamp = updatedAt;
+  if (!load.Snapshot) {
+    Log::Info("[CloudSave] Probe: no cloud data found.");
+    co_return CloudSaveProbeResult::NoData();
+  }
+  LogContents(load.Snapshot.get(), "[CloudSave] Probe");
+  const int64_t seenAt = SeenTimestamp();
+  const bool isNewer = updatedAt > seenAt;
+  Log::Info("[CloudSave] Probe: {}. UpdatedAt={}, SeenAt={}", isNewer ? "newer cloud data found" : "cloud data is not newer", updatedAt, seenAt);
+  co_return isNewer ? CloudSaveProbeResult::DataFound(updatedAt, load.Snapshot) : CloudSaveProbeResult::NoData();
+}
+
+Task<Result> CloudSaveService::EnableAsync(CancellationToken token) {
+  if (_isEnabled && HasAvailableProvider()) co_return Result::Completed("Cloud saves are already enabled.");
+  Log::Info("[CloudSave] Enabling cloud saves.");
+  _progressService->SetBool(LoginDeclinedKey, false);
+  if (!HasAvailableProvider()) co_await InitializeProvidersAsync(token, true);
+  if (!HasAvailableProvider()) {
+    Log::Info("[CloudSave] No available provider — enable failed.");
+    co_return Result::Failed(NoProvider);
+  }
+  StoreEnabled(true);
+  Log::Info("[CloudSave] Cloud saves enabled. Flag persisted.");
+  co_return Result::Completed("Cloud saves enabled.");
+}
+
+void CloudSaveService::Disable() {
+  Log::Info("[CloudSave] Disabling cloud saves.");
+  StoreEnabled(false);
+  ForgetProvider();
+  Log::Info("[CloudSave] Cloud saves disabled.");
+}
+
+void CloudSaveService::DeclineRestore(int64_t cloudDataTimestampMs) {
+  StoreSeenTimestamp(cloudDataTimestampMs);
+  Log::Info("[CloudSave] Restore declined. Saved seen timestamp={}", cloudDataTimestampMs);
+}
+
+Task<Result> CloudSaveService::RestoreAsync(CancellationToken token) { return ReportingFailure(LoadAndRestore(std::move(token))); }
+
+Task<Result> CloudSaveService::LoadAndRestore(CancellationToken token) {
+  if (_isRestoring) co_return Result::Ignored(AlreadyRestoring);
+  Log::Info("[CloudSave] Restore started (loading from provider).");
+  if (!_activeProvider) throw std::runtime_error(NoProvider);
+
+  const CloudSaveLoadResult load = co_await _activeProvider->LoadAsync(token);
+  Log::Info("[CloudSave] Load result: Success={}, HasSnapshot={}, Message='{}'", BoolText(load.Success), BoolText(load.HasSnapshot()), load.Message);
+  if (!load.Success) co_return Result::Failed(load.Message);
+  if (!load.Snapshot) {
+    Log::Info("[CloudSave] No remote snapshot found.");
+    co_return Result::Completed("Cloud snapshot not found.");
+  }
+  if (const int64_t seenAt = SeenTimestamp(); load.Snapshot->UpdatedAtUnixMs <= seenAt) {
+    Log::Info("[CloudSave] Restore skipped: cloud data is not newer. UpdatedAt={}, SeenAt={}", load.Snapshot->UpdatedAtUnixMs, seenAt);
+    co_return Result::Ignored("Cloud snapshot is not newer than seen timestamp.");
+  }
+  co_return co_await RestoreAsync(load.Snapshot, token);
+}
+
+Task<Result> CloudSaveService::RestoreAsync(SnapshotPtr snapshot, CancellationToken) {
+  if (_isRestoring) co_return Result::Ignored(AlreadyRestoring);
+  _isRestoring = true;
+  const Result result = co_await ReportingFailure(Import(snapshot ? snapshot : std::make_shared<ProgressSnapshot>()));
+  _isRestoring = false;
+  LogFinished("Restore", result);
+  co_return result;
+}
+
+Task<Result> CloudSaveService::Import(SnapshotPtr snapshot) {
+  Log::Info("[CloudSave] Restoring from snapshot. IntValues={}, BoolValues={}, StringValues={}, UpdatedAt={}",
+            snapshot->IntValues.size(), snapshot->BoolValues.size(), snapshot->StringValues.size(), snapshot->UpdatedAtUnixMs);
+  // One commit, so that a kill leaves the old progress or the new, never a mixture.
+  const Preferences::Batch batch;
+  _serializer->Import(*snapshot);
+  StoreSeenTimestamp(snapshot->UpdatedAtUnixMs);
+  co_return Result::Completed("Cloud snapshot restored.");
+}
+
+Task<Result> CloudSaveService::SaveAsync(CancellationToken token) {
+  if (!_activeProvider) co_return Result::Ignored("Cloud provider is null.");
+  if (!_isEnabled) co_return Result::Ignored("Cloud saves are not enabled.");
+  if (_isRestoring) {
+    Log::Info("[CloudSave] Save skipped: restore is in progress.");
+    co_return Result::Ignored(Restoring);
+  }
+  if (_isSaving) co_return Result::Ignored("Cloud save already in progress.");
+
+  _isSaving = true;
+  const Result result = co_await ReportingFailure(Save(token));
+  _isSaving = false;
+  LogFinished("Save", result);
+  co_return result;
+}
+
+Task<Result> CloudSaveService::Save(CancellationToken token) {
+  // Inside a batch the progress is half written.
+  co_await WaitUntil([] { return !Preferences::Get().InBatch(); }, token);
+
+  // Never replace a copy that the player has not been offered: after a reinstall it is all they have.
+  if (!_cloudTimestamp) co_await ProbeAsync(token);
+  if (!_cloudTimestamp || *_cloudTimestamp > SeenTimestamp()) co_return Result::Ignored("Cloud save skipped.");
+
+  const auto snapshot = std::make_shared<ProgressSnapshot>(_serializer->Export());
+  LogContents(snapshot.get(), "[CloudSave] Save");
+  const Result result = co_await _activeProvider->SaveAsync(snapshot, token);
+  if (result.Success) {
+    StoreSeenTimestamp(snapshot->UpdatedAtUnixMs);
+    if (_cloudTimestamp) _cloudTimestamp = snapshot->UpdatedAtUnixMs;
+  }
+  co_return result;
+}
+
+Task<Result> CloudSaveService::DeleteAsync(CancellationToken token) { return ReportingFailure(Delete(std::move(token))); }
+
+Task<Result> CloudSaveService::Delete(CancellationToken token) {
+  if (_isRestoring) co_return Result::Ignored(Restoring);
+  if (_isSaving) co_return Result::Ignored("Cloud save in progress.");
+  Log::Info("[CloudSave] Delete started.");
+  if (!_activeProvider) throw std::runtime_error(NoProvider);
+
+  const Result result = co_await _activeProvider->DeleteAsync(token);
+  if (result.Success) {
+    StoreSeenTimestamp(0);
+    if (_cloudTimestamp) _cloudTimestamp = 0;
+    Log::Info("[CloudSave] Delete completed. Seen timestamp reset.");
+  } else {
+    Log::Info("[CloudSave] Delete finished with result: Success=False, Message='{}'", result.Message);
+  }
+  co_return result;
+}
+
+void CloudSaveService::ForgetProvider() {
+  _activeProvider = nullptr;
+  _cloudTimestamp.reset();
+}
+
+void CloudSaveService::StoreEnabled(bool enabled) {
+  _progressService->SetBool(EnabledKey, enabled);
+  _isEnabled = enabled;
+}
+
+int64_t CloudSaveService::SeenTimestamp() const {
+  return ParseNumber<int64_t>(_progressService->GetString(SeenTimestampKey).value_or("")).value_or(0);
+}
+
+void CloudSaveService::StoreSeenTimestamp(int64_t timestampMs) {
+  _progressService->SetString(SeenTimestampKey, std::to_string(timestampMs));
+}
+
+}  // namespace Corvane

@@ -1,0 +1,110 @@
+#include "player_data/cloud/google_play_cloud_save_provider.h"
+
+#include "engine/async/waits.h"
+#include "engine/core/clock.h"
+#include "engine/core/game_time.h"
+#include "player_data/cloud/progress_snapshot.h"
+#include "utility/text/conversions.h"
+
+namespace Corvane {
+namespace {
+
+using Result = CloudSaveOperationResult;
+using Status = Sdk::SavedGameRequestStatus;
+
+constexpr float SilentSignInSeconds = 15, ManualSignInSeconds = 30;
+constexpr auto Unavailable = "Android cloud provider is unavailable.";
+
+std::string Description() {
+  const std::string now = FormatIso(Clock::UtcNow());
+  return fmt::format("Updated at {} {}Z", now.substr(0, 10), now.substr(11, 8));
+}
+
+}  // namespace
+
+bool GooglePlayCloudSaveProvider::IsAvailable() const {
+  const bool authenticated = _platform->IsAuthenticated();
+  if (_enabled && authenticated) return true;
+  Log::Info("[CloudSave][Android] IsAvailable=false. Enabled={}, Authenticated={}", BoolText(_enabled), BoolText(authenticated));
+  return false;
+}
+
+Task<> GooglePlayCloudSaveProvider::InitializeAsync(CancellationToken token, bool allowManualLogin) {
+  if (!_enabled) co_return Log::Info("[CloudSave][Android] Initialization skipped: disabled.");
+  _platform->SetDebugLogEnabled(true);
+  Log::Info("[CloudSave][Android] Activating the game services...");
+  _platform->Activate();
+
+  Log::Info("[CloudSave][Android] Calling Authenticate...");
+  const Task<Sdk::SignInStatus> silent = _platform->Authenticate();
+  Log::Info("[CloudSave][Android] Authenticate called, waiting for callback...");
+  co_await AwaitSignIn(silent, "Authenticate", SilentSignInSeconds, token);
+  Log::Info("[CloudSave][Android] Auto authentication result: {}", NameOf(_signInStatus));
+  if (_signInStatus == Sdk::SignInStatus::Success || !allowManualLogin) co_return;
+
+  Log::Info("[CloudSave][Android] Trying ManuallyAuthenticate...");
+  co_await AwaitSignIn(_platform->ManuallyAuthenticate(), "ManuallyAuthenticate", ManualSignInSeconds, token);
+  Log::Info("[CloudSave][Android] Manual authentication result: {}", NameOf(_signInStatus));
+}
+
+Task<> GooglePlayCloudSaveProvider::AwaitSignIn(Task<Sdk::SignInStatus> attempt, const char* name, float timeoutSeconds, CancellationToken token) {
+  const double deadline = Time::RealNow() + timeoutSeconds;
+  co_await WaitUntil([=] { return attempt.IsDone() || token.IsCancellationRequested() || Time::RealNow() >= deadline; });
+  if (attempt.IsDone()) {
+    _signInStatus = attempt.Result();
+    Log::Info("[CloudSave][Android] {} callback: {}", name, NameOf(_signInStatus));
+  } else {
+    _signInStatus = Sdk::SignInStatus::Canceled;
+    Log::Warning("[CloudSave][Android] {} timed out ({:g}s).", name, timeoutSeconds);
+  }
+}
+
+Task<Sdk::SavedGameOpening> GooglePlayCloudSaveProvider::Open(const char* purpose) {
+  Log::Info("[CloudSave][Android] {} started. Filename='{}'", purpose, SavedGameFilename);
+  const Sdk::SavedGameOpening opening = co_await _platform->Open(SavedGameFilename);
+  Log::Info("[CloudSave][Android] Open result: {}, MetadataIsOpen={}", NameOf(opening.status), opening.metadata ? BoolText(opening.metadata->isOpen) : "");
+  co_return opening;
+}
+
+Task<CloudSaveLoadResult> GooglePlayCloudSaveProvider::Load() {
+  if (!IsAvailable()) co_return CloudSaveLoadResult::Completed();
+  const Sdk::SavedGameOpening opening = co_await Open("Load");
+  if (!opening.Succeeded()) co_return CloudSaveLoadResult::Failed("Failed to open saved game: " + NameOf(opening.status));
+
+  const Sdk::SavedGameData data = co_await _platform->Read(*opening.metadata);
+  Log::Info("[CloudSave][Android] Read result: {}, DataLength={}", NameOf(data.status), data.bytes.size());
+  if (data.status != Status::Success) co_return CloudSaveLoadResult::Failed("Failed to read saved game: " + NameOf(data.status));
+  if (data.bytes.empty()) {
+    Log::Info("[CloudSave][Android] Empty data — no remote snapshot.");
+    co_return CloudSaveLoadResult::Completed();
+  }
+
+  auto snapshot = FromJsonText<std::optional<ProgressSnapshot>>(data.bytes);
+  Log::Info("[CloudSave][Android] Snapshot deserialized. SchemaVersion={}, UpdatedAt={}",
+            snapshot ? std::to_string(snapshot->SchemaVersion) : "", snapshot ? std::to_string(snapshot->UpdatedAtUnixMs) : "");
+  co_return CloudSaveLoadResult::Completed(snapshot ? std::make_shared<ProgressSnapshot>(std::move(*snapshot)) : nullptr);
+}
+
+Task<Result> GooglePlayCloudSaveProvider::Save(SnapshotPtr snapshot) {
+  if (!IsAvailable()) co_return Result::Ignored(Unavailable);
+  const Sdk::SavedGameOpening opening = co_await Open("Save");
+  if (!opening.Succeeded()) co_return Result::Failed("Failed to open saved game for writing: " + NameOf(opening.status));
+
+  std::string bytes = snapshot ? ToJsonText(*snapshot) : ToJsonText(ProgressSnapshot());
+  Log::Info("[CloudSave][Android] Serialized snapshot, DataLength={} bytes", bytes.size());
+  const Status status = co_await _platform->Commit(*opening.metadata, Description(), std::move(bytes));
+  Log::Info("[CloudSave][Android] Commit result: {}", NameOf(status));
+  co_return status == Status::Success ? Result::Completed("Android cloud save completed.") : Result::Failed("Failed to commit saved game: " + NameOf(status));
+}
+
+Task<Result> GooglePlayCloudSaveProvider::Delete() {
+  if (!IsAvailable()) co_return Result::Ignored(Unavailable);
+  const Sdk::SavedGameOpening opening = co_await Open("Delete");
+  if (!opening.Succeeded()) co_return Result::Failed("Failed to open saved game for deletion: " + NameOf(opening.status));
+
+  _platform->Delete(*opening.metadata);
+  Log::Info("[CloudSave][Android] Delete completed.");
+  co_return Result::Completed("Android cloud save deleted.");
+}
+
+}  // namespace Corvane

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "player_data/cloud/cloud_save_provider.h"
+#include "sdk/saved_games.h"
+
+namespace Corvane {
+
+// Keeps the snapshot as one saved game of the platform. Only the sign-in observes its token.
+class GooglePlayCloudSaveProvider : public ICloudSaveProvider {
+ public:
+  static constexpr auto SavedGameFilename = "corvane_progress";
+
+  explicit GooglePlayCloudSaveProvider(Ref<Sdk::ISavedGames> platform, bool enabled = true) : _platform(std::move(platform)), _enabled(enabled) {}
+
+  bool IsAvailable() const override;
+  Task<> InitializeAsync(CancellationToken token, bool allowManualLogin) override;
+  Task<CloudSaveLoadResult> LoadAsync(CancellationToken) override { return ReportingFailure(Load()); }
+  Task<CloudSaveOperationResult> SaveAsync(SnapshotPtr snapshot, CancellationToken) override { return ReportingFailure(Save(std::move(snapshot))); }
+  Task<CloudSaveOperationResult> DeleteAsync(CancellationToken) override { return ReportingFailure(Delete()); }
+
+ private:
+  Task<> AwaitSignIn(Task<Sdk::SignInStatus> attempt, const char* name, float timeoutSeconds, CancellationToken token);
+  Task<Sdk::SavedGameOpening> Open(const char* purpose);
+  Task<CloudSaveLoadResult> Load();
+  Task<CloudSaveOperationResult> Save(SnapshotPtr snapshot);
+  Task<CloudSaveOperationResult> Delete();
+
+  Ref<Sdk::ISavedGames> _platform;
+  bool _enabled;
+  Sdk::SignInStatus _signInStatus = Sdk::SignInStatus::Canceled;
+};
+
+}  // namespace Corvane

@@ -1,0 +1,48 @@
+#include "player_data/cloud/progress_cloud_save_serializer.h"
+
+#include "engine/core/clock.h"
+#include "engine/platform/device.h"
+
+namespace Corvane {
+
+ProgressCloudSaveSerializer::ProgressCloudSaveSerializer(Ref<IProgressService> progressService, const std::vector<std::string>& excludedKeys)
+    : _progressService(std::move(progressService)) {
+  for (const std::string& key : excludedKeys) {
+    if (key.find_first_not_of(" \t\r\n") != key.npos) _excludedKeys.insert(key);
+  }
+}
+
+template <class T>
+std::map<std::string, T> ProgressCloudSaveSerializer::ExportValues(ICachedReactiveDictionary<T>& store) const {
+  std::map<std::string, T> values;
+  for (const std::string& key : store.GetCachedKeys()) {
+    if (_excludedKeys.contains(key)) continue;
+    if (std::optional<T> value = store.TryGetValue(key)) values.emplace(key, std::move(*value));
+  }
+  return values;
+}
+
+template <class T>
+void ProgressCloudSaveSerializer::ImportValues(const std::map<std::string, T>& values, ICachedReactiveDictionary<T>& store) const {
+  for (const auto& [key, value] : values) {
+    if (!_excludedKeys.contains(key)) store.SetValue(key, value);
+  }
+}
+
+ProgressSnapshot ProgressCloudSaveSerializer::Export() {
+  return {
+      .UpdatedAtUnixMs = ToUnixMilliseconds(Clock::UtcNow()),
+      .DeviceId = Application::DeviceId(),
+      .IntValues = ExportValues(_progressService->IntValuesDictionary()),
+      .BoolValues = ExportValues(_progressService->BoolValuesDictionary()),
+      .StringValues = ExportValues(_progressService->StringValuesDictionary()),
+  };
+}
+
+void ProgressCloudSaveSerializer::Import(const ProgressSnapshot& snapshot) {
+  ImportValues(snapshot.IntValues, _progressService->IntValuesDictionary());
+  ImportValues(snapshot.BoolValues, _progressService->BoolValuesDictionary());
+  ImportValues(snapshot.StringValues, _progressService->StringValuesDictionary());
+}
+
+}  // namespace Corvane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "player_data/cloud/progress_snapshot.h"
+#include "player_data/progress/progress_service.h"
+
+namespace Corvane {
+
+template <class T>
+class ICloudSaveSerializer {
+ public:
+  virtual ~ICloudSaveSerializer() = default;
+  virtual int ExcludedKeysCount() const = 0;
+  virtual T Export() = 0;
+  virtual void Import(const T& snapshot) = 0;
+};
+
+// Exports the keys read or written in this run. An import removes nothing.
+class ProgressCloudSaveSerializer : public ICloudSaveSerializer<ProgressSnapshot> {
+ public:
+  ProgressCloudSaveSerializer(Ref<IProgressService> progressService, const std::vector<std::string>& excludedKeys);
+
+  int ExcludedKeysCount() const override { return static_cast<int>(_excludedKeys.size()); }
+  ProgressSnapshot Export() override;
+  void Import(const ProgressSnapshot& snapshot) override;
+
+ private:
+  template <class T>
+  std::map<std::string, T> ExportValues(ICachedReactiveDictionary<T>& store) const;
+  template <class T>
+  void ImportValues(const std::map<std::string, T>& values, ICachedReactiveDictionary<T>& store) const;
+
+  Ref<IProgressService> _progressService;
+  std::set<std::string> _excludedKeys;
+};
+
+}  // namespace Corvane

@@ -1,0 +1,65 @@
+#include "player_data/cloud/progress_snapshot.h"
+
+#include "engine/core/log.h"
+#include "player_data/progress/progress_keys.h"
+#include "utility/text/conversions.h"
+
+namespace Corvane {
+namespace {
+
+template <class T>
+std::optional<T> Find(const std::map<std::string, T>& values, const std::string& key) {
+  const auto found = values.find(key);
+  return found != values.end() ? std::optional(found->second) : std::nullopt;
+}
+
+template <class T>
+std::string Describe(const char* title, const std::map<std::string, T>& values) {
+  if (values.empty()) return "";
+  std::string text = fmt::format("  {} ({}):\n", title, values.size());
+  for (const auto& [key, value] : values) {
+    if constexpr (std::is_same_v<T, bool>) {
+      text += fmt::format("    {} = {}\n", key, BoolText(value));
+    } else {
+      text += fmt::format("    {} = {}\n", key, value);
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+void ProgressSnapshot::Bind(JsonFields& field) {
+  field("SchemaVersion", SchemaVersion);
+  field("UpdatedAtUnixMs", UpdatedAtUnixMs);
+  field("DeviceId", DeviceId);
+  field.Nullable("IntValues", IntValues);
+  field.Nullable("BoolValues", BoolValues);
+  field.Nullable("StringValues", StringValues);
+}
+
+inline namespace ProgressSnapshotExtensions {
+
+std::optional<std::string> GetVisualProgress(const ProgressSnapshot* snapshot) {
+  return snapshot ? Find(snapshot->StringValues, NameOf(ProgressIntProp::VisualProgress)) : std::nullopt;
+}
+
+int GetResourceCount(const ProgressSnapshot* snapshot, const std::string& resourceName, int defaultValue) {
+  return snapshot ? Find(snapshot->IntValues, CreateResourceKey(resourceName)).value_or(defaultValue) : defaultValue;
+}
+
+void LogContents(const ProgressSnapshot* snapshot, const std::string& tag) {
+  // A save follows every swap: build no text that the filter would drop.
+  if (Logger::Get().Filter() < LogLevel::Info) return;
+  if (!snapshot) return Log::Info("{} Snapshot is null.", tag);
+  Log::Info("{} Snapshot contents (UpdatedAt={}, DeviceId={}):\n{}{}{}", tag, snapshot->UpdatedAtUnixMs, snapshot->DeviceId,
+            Describe("IntValues", snapshot->IntValues), Describe("BoolValues", snapshot->BoolValues), Describe("StringValues", snapshot->StringValues));
+}
+
+}  // namespace ProgressSnapshotExtensions
+
+bool ProgressSnapshotUtility::IsEmpty(const ProgressSnapshot* snapshot) {
+  return !snapshot || (snapshot->IntValues.empty() && snapshot->BoolValues.empty() && snapshot->StringValues.empty());
+}
+
+}  // namespace Corvane

@@ -1,0 +1,42 @@
+#include "player_data/remote/serialization_service.h"
+
+#include "player_data/progress/progress_keys.h"
+#include "player_data/remote/i_firebase_service.h"
+#include "player_data/remote/remote_configuration.h"
+#include "player_data/remote/remote_serializable.h"
+
+namespace Corvane {
+
+void SerializationService::Construct(Ref<IFirebaseService> firebaseService, Ref<IProgressService> progressService) {
+  _firebaseService = firebaseService;
+  _progressService = progressService;
+  _serializableDictionary.clear();
+  for (const auto& twin : _serializables) {
+    if (!_serializableDictionary.emplace(twin->TokenName(), twin).second) {
+      throw std::logic_error("Two remote settings share the token " + twin->TokenName());
+    }
+  }
+}
+
+Task<> SerializationService::OnInitializeAsync(CancellationToken) {
+  const IRemoteConfiguration* config = _firebaseService->RemoteConfiguration();
+  if (!config) throw std::logic_error("The remote configuration must be fetched before it is applied");
+  SetRemoteConfigName(*_progressService, config->GetString(ConfigNameKey, "default"));
+
+  for (const auto& twin : _serializables) {
+    const std::string document = config->GetString(twin->TokenName(), "");
+    if (document.empty()) continue;
+    try {
+      twin->DeserializeJson(JsonDocument::Parse(document).Root());
+    } catch (const std::exception& error) {
+      Log::Error("[RemoteConfig] {} is ignored: {}", twin->TokenName(), error.what());
+    }
+  }
+  return {};
+}
+
+std::string SerializationService::GetSerializedConfig(const std::string& configName) const {
+  return _serializableDictionary.at(configName)->SerializeJson();
+}
+
+}  // namespace Corvane
