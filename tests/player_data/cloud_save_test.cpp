@@ -1,0 +1,154 @@
+#include "engine/core/files.h"
+#include "player_data/cloud/i_cloud_save_service.h"
+#include "player_data/cloud/progress_snapshot.h"
+#include "player_data/progress/progress_keys.h"
+#include "player_data/wallet/i_resources_service.h"
+#include "support/game_test.h"
+
+namespace Lexora {
+namespace {
+
+constexpr auto Popup = "CloudSaveRestoreUIView";
+constexpr auto OtherDevicesSave =
+    R"({"UpdatedAtUnixMs":1000,"IntValues":{"CompletedLevelCount":11,"Resource_Coins":345,"TutorialProgress":9},)"
+    R"("BoolValues":null,"StringValues":{"VisualProgress":"12","RemoteConfigNameKey":"theirs"}})";
+
+class CloudSaveTest : public GameTest {
+ protected:
+  ICloudSaveService& Cloud() const { return Get<ICloudSaveService>(); }
+  IResourcesService& Wallet() const { return Get<IResourcesService>(); }
+
+  std::string CloudPath() const { return DataPath("cloud/corvane_progress"); }
+  ProgressSnapshot Stored() const { return FromJsonText<ProgressSnapshot>(Files::Read(CloudPath()).value()); }
+
+  void StartIntoTheQuestion() {
+    game->Start();
+    ASSERT_TRUE(WaitForView(Popup));
+    game->Wait(1);
+  }
+  // Lets the saves that the game itself started run out.
+  void StartAndSettle() {
+    Start();
+    game->Wait(0.5);
+  }
+  bool WaitForStartUp() {
+    return game->WaitUntil([&] { return Wallet().Initialized(); }, 60);
+  }
+  CloudSaveOperationResult Await(const Task<CloudSaveOperationResult>& operation) {
+    game->WaitUntil([&] { return operation.IsDone(); });
+    return operation.Result();
+  }
+};
+
+TEST_F(CloudSaveTest, AReinstallOffersTheCloudCopyAndRestoresIt) {
+  StartAndSettle();
+  SetLevelProgress(Get<IProgressService>(), 11);
+  SetVisualProgress(Get<IProgressService>(), "12");
+  Wallet().Set(ResourceType::Coins, 300);
+  Wallet().Add(ResourceType::Coins, 45, "Gift");
+  game->Wait(0.5);
+  EXPECT_FALSE(Stored().BoolValues.contains("CloudSaveEnabledKey"));
+
+  Quit();
+  Prefs().DeleteAll();
+  StartIntoTheQuestion();
+  EXPECT_TRUE(Shows("Level 12") && Shows("Coins: 345") && Shows("Coins: 0"));
+  EXPECT_FALSE(Wallet().Initialized());
+  Tap("Accept");
+  ASSERT_TRUE(WaitForStartUp());
+  EXPECT_EQ(Wallet().GetAmount(ResourceType::Coins), 345);
+
+  Kill();
+  Start();
+  EXPECT_EQ(Prefs().GetInt("CompletedLevelCount"), 11);
+}
+
+TEST_F(CloudSaveTest, ADeclinedCopyIsNotOfferedAgain) {
+  Files::Write(CloudPath(), OtherDevicesSave);
+  StartIntoTheQuestion();
+  Tap("Close");
+  EXPECT_EQ(Prefs().GetString("CloudSaveSeenTimestampKey"), "1000");
+  Quit();
+  Start();
+  EXPECT_EQ(Prefs().GetInt("CompletedLevelCount"), 0);
+}
+
+TEST_F(CloudSaveTest, PressesDuringAnAcceptAreIgnored) {
+  Files::Write(CloudPath(), OtherDevicesSave);
+  StartIntoTheQuestion();
+  // Makes the accept wait for a sign-in that never answers, and then time out into being signed in.
+  Cloud().Disable();
+  SetMode("saved_games", "silent");
+  Tap("Accept");
+  Tap("Decline");
+  game->Wait(1);
+  EXPECT_FALSE(Wallet().Initialized());
+
+  ASSERT_TRUE(WaitForStartUp());
+  EXPECT_EQ(Prefs().GetInt("CompletedLevelCount"), 11);
+  EXPECT_EQ(Prefs().GetString("RemoteConfigNameKey"), "default");
+}
+
+TEST_F(CloudSaveTest, ACopyThatWasNeverOfferedIsNotReplaced) {
+  Files::Write(CloudPath(), OtherDevicesSave);
+  SetMode("saved_games", "fail");
+  StartAndSettle();
+  EXPECT_TRUE(Await(Cloud().SaveAsync()).Skipped);
+  SetMode("saved_games", "ok");
+  EXPECT_TRUE(Await(Cloud().SaveAsync()).Skipped);
+  Cloud().Disable();
+  EXPECT_TRUE(Await(Cloud().EnableAsync()).Success);
+  EXPECT_TRUE(Await(Cloud().SaveAsync()).Skipped);
+  EXPECT_EQ(Files::Read(CloudPath()), OtherDevicesSave);
+
+  Quit();
+  StartIntoTheQuestion();
+}
+
+TEST_F(CloudSaveTest, SavingResumesOnceTheCloudHasBeenRead) {
+  SetMode("saved_games", "fail");
+  StartAndSettle();
+  SetMode("saved_games", "ok");
+  const auto save = Cloud().SaveAsync();
+  EXPECT_EQ(Await(Cloud().SaveAsync()).Message, "Cloud save already in progress.");
+  EXPECT_TRUE(Await(save).Success);
+  EXPECT_EQ(Prefs().GetString("CloudSaveSeenTimestampKey"), std::to_string(Stored().UpdatedAtUnixMs));
+
+  EXPECT_TRUE(Await(Cloud().DeleteAsync()).Success);
+  EXPECT_EQ(Await(Cloud().RestoreAsync()).Message, "Cloud snapshot not found.");
+  EXPECT_TRUE(Await(Cloud().SaveAsync()).Success);
+}
+
+TEST_F(CloudSaveTest, ASaveAskedForInsideABatchHoldsTheWholeBatch) {
+  StartAndSettle();
+  {
+    const Preferences::Batch batch;
+    Wallet().Add(ResourceType::Coins, 20, "LevelReward");
+    SetLevelProgress(Get<IProgressService>(), 7);
+  }
+  game->Wait(0.5);
+  EXPECT_EQ(Stored().IntValues["CompletedLevelCount"], 7);
+}
+
+TEST_F(CloudSaveTest, ARefusedSignInIsNotAskedForAgain) {
+  SetMode("saved_games", "signed_out");
+  game->Start();
+  Tap("Decline");
+  ASSERT_TRUE(WaitForStartUp());
+  Quit();
+  SetMode("saved_games", "signed_out");
+  Start();
+
+  EXPECT_EQ(Await(Cloud().SaveAsync()).Message, "Cloud provider is null.");
+  for (const auto& result : {Await(Cloud().RestoreAsync()), Await(Cloud().DeleteAsync())}) {
+    EXPECT_FALSE(result.Success || result.Skipped);
+  }
+  EXPECT_EQ(TakeErrors().size(), 2u);
+
+  const auto enabling = Cloud().EnableAsync();
+  Tap("Accept");
+  EXPECT_TRUE(Await(enabling).Success);
+}
+
+}  // namespace
+}  // namespace Lexora
