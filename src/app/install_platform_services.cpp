@@ -14,9 +14,7 @@ void InstallConsent(Composition& app) {
 
 }  // namespace
 
-void InstallPlatformServices(Composition& app) {
-  InstallConsent(app);
-}
+void InstallPlatformServices(Composition& app) { InstallConsent(app); }
 
 void InstallPlatformSystems(CoreSystems&, Container&) {}
 

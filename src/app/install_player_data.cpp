@@ -22,7 +22,8 @@ void InstallWallet(Composition& app) {
 
   app.List<IRemoteSerializable>().push_back(std::make_shared<ProjectResourcesSettingsSerializable>(economy));
   app.List<IRemoteSerializable>().push_back(std::make_shared<ResourcesSettingsSerializable>(resources));
-  app.services.Add<IResourcesService, IResourcesServiceOf<ResourceType>>(ServiceSlot::Wallet, std::make_shared<ResourcesService>(resources));
+  app.services.Add<IResourcesService, IResourcesServiceOf<ResourceType>>(
+      ServiceSlot::Wallet, std::make_shared<ResourcesService>(resources));
 }
 
 void InstallCloudSave(Composition& app) {
@@ -32,14 +33,16 @@ void InstallCloudSave(Composition& app) {
 
   const std::vector<std::shared_ptr<ICloudSaveProvider>> providers = {
       std::make_shared<GooglePlayCloudSaveProvider>(savedGames), std::make_shared<AppleCloudSaveProvider>()};
-  app.services.Add<ICloudSaveService>(ServiceSlot::CloudSave, std::make_shared<CloudSaveService>(*settings, providers));
+  app.services.Add<ICloudSaveService>(ServiceSlot::CloudSave,
+                                      std::make_shared<CloudSaveService>(*settings, providers));
 }
 
 void InstallRemoteSettings(Composition& app) {
   app.StandIn<Sdk::IAppAnalytics>(std::make_shared<Sdk::LocalAppAnalytics>());
   app.StandIn<Sdk::IRemoteConfig>(std::make_shared<Sdk::LocalRemoteConfig>());
   app.services.Add<IFirebaseService>(ServiceSlot::RemoteConfig, std::make_shared<FirebaseService>());
-  app.services.Add<ISerializationService>(ServiceSlot::Serialization, std::make_shared<SerializationService>(app.List<IRemoteSerializable>()));
+  app.services.Add<ISerializationService>(
+      ServiceSlot::Serialization, std::make_shared<SerializationService>(app.List<IRemoteSerializable>()));
 }
 
 }  // namespace

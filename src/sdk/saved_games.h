@@ -11,7 +11,13 @@ namespace Sdk {
 enum class SignInStatus { Success, InternalError, Canceled };
 ENUM_NAMES(SignInStatus, Success, InternalError, Canceled)
 
-enum class SavedGameRequestStatus { Success, TimeoutError, InternalError, AuthenticationError, BadInputError };
+enum class SavedGameRequestStatus {
+  Success,
+  TimeoutError,
+  InternalError,
+  AuthenticationError,
+  BadInputError
+};
 ENUM_NAMES(SavedGameRequestStatus, Success, TimeoutError, InternalError, AuthenticationError, BadInputError)
 
 struct SavedGameMetadata {
@@ -44,7 +50,8 @@ class ISavedGames : public virtual Engine::Object {
   // Creates a missing game; of conflicting versions the most recently saved wins.
   virtual Engine::Task<SavedGameOpening> Open(std::string filename) = 0;
   virtual Engine::Task<SavedGameData> Read(SavedGameMetadata game) = 0;
-  virtual Engine::Task<SavedGameRequestStatus> Commit(SavedGameMetadata game, std::string description, std::string bytes) = 0;
+  virtual Engine::Task<SavedGameRequestStatus> Commit(SavedGameMetadata game, std::string description,
+                                                      std::string bytes) = 0;
   virtual void Delete(const SavedGameMetadata& game) = 0;
 };
 

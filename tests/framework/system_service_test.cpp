@@ -68,6 +68,7 @@ TEST_F(SystemServiceTest, PayersPlayOfflineUntilARemoteSettingHasForbiddenIt) {
   Prefs().SetInt("Payer", 1);
   StartOffline();
   EXPECT_FALSE(IsOpen("NoInternetUIView"));
+  EXPECT_FALSE(TakeErrors().empty()) << "the remote settings cannot be fetched";
 
   SystemSettingsSerializable remote(game->Services().ResolveShared<SystemSettings>());
   remote.DeserializeJson(JsonDocument::Parse(R"({"PlayOfflineForPayers": false})").Root());

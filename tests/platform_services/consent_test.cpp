@@ -19,8 +19,9 @@ TEST_F(ConsentTest, StartUpWaitsForTheFormAndPassesTheAnswerOn) {
   TakeCalls("app_analytics");
   Tap("Accept");
   ASSERT_TRUE(WaitUntilResolved());
-  EXPECT_EQ(TakeCalls("app_analytics").at(0),
-            R"(SetConsent {"AdStorage":true,"AnalyticsStorage":true,"AdUserData":true,"AdPersonalization":true})");
+  EXPECT_EQ(
+      TakeCalls("app_analytics").at(0),
+      R"(SetConsent {"AdStorage":true,"AnalyticsStorage":true,"AdUserData":true,"AdPersonalization":true})");
 
   Kill();
   SetMode("consent", "required");

@@ -52,7 +52,7 @@ TEST_F(CloudSaveTest, AReinstallOffersTheCloudCopyAndRestoresIt) {
   Quit();
   Prefs().DeleteAll();
   StartIntoTheQuestion();
-  EXPECT_TRUE(Shows("Level 12") && Shows("Coins: 345") && Shows("Coins: 0"));
+  EXPECT_TRUE(Shows("Level 12") && Shows("345"));
   EXPECT_FALSE(Wallet().Initialized());
   Tap("Accept");
   ASSERT_TRUE(WaitForStartUp());

@@ -46,7 +46,8 @@ TEST_F(ProgressTest, StoredKeysAndFormatsStayAsPlayersHaveThem) {
       {"TutorialProgressCoinTimer", 1},
       {"LevelSaveData", R"({"LevelName":"12","SubCategoriesDone":3,"Data":["a","b"]})"},
       {"LevelPatchHashes", R"({"12":-7})"},
-      {"WordQuestCoreData", R"({"LevelName":"12","QuestType":13,"Progress":[{"Ids":null,"TotalPoints":0},{"Ids":null,"TotalPoints":0}]})"},
+      {"WordQuestCoreData",
+       R"({"LevelName":"12","QuestType":13,"Progress":[{"Ids":null,"TotalPoints":0},{"Ids":null,"TotalPoints":0}]})"},
       {"TimeStamp_Hints", "01/31/2030 17:05:09"},
       {"TopSpend", R"({"Value":4.99,"IsoCode":null})"},
       {"PurchaseIds", R"(["order"])"},
@@ -68,7 +69,8 @@ TEST_F(ProgressTest, ClearingTheBoardKeepsItsKeyAndDropsTheHints) {
 TEST_F(ProgressTest, AnUnreadableValueCountsAsAbsent) {
   for (const std::string text : {"{broken", "null", "", "7", "13/45/2030 00:00:00"}) {
     SCOPED_TRACE(text);
-    for (const auto* key : {"TotalSpend", "LevelSaveData", "HintData", "LevelPatchHashes", "Stamp"}) progress.SetString(key, text);
+    for (const auto* key : {"TotalSpend", "LevelSaveData", "HintData", "LevelPatchHashes", "Stamp"})
+      progress.SetString(key, text);
     EXPECT_EQ(GetTotalSpend(progress).Value, 0);
     EXPECT_EQ(TakeErrors().size(), 1u);
     EXPECT_FALSE(HasLevelSaveData(progress));
@@ -80,7 +82,8 @@ TEST_F(ProgressTest, AnUnreadableValueCountsAsAbsent) {
 }
 
 TEST_F(ProgressTest, RevenueIsRoundedDownAndSaturates) {
-  const std::pair<double, int> steps[] = {{0.000249, 248}, {0.0012, 1448}, {NAN, 1448}, {INFINITY, 1448}, {1e300, INT_MAX}, {1, INT_MAX}};
+  const std::pair<double, int> steps[] = {{0.000249, 248},  {0.0012, 1448},   {NAN, 1448},
+                                          {INFINITY, 1448}, {1e300, INT_MAX}, {1, INT_MAX}};
   for (const auto& [revenue, sum] : steps) {
     UpdateAdRevenueLayered(progress, revenue, "Meta");
     EXPECT_EQ(Prefs().All(), (PreferenceMap{{"AdRevenueMeta", sum}})) << revenue;

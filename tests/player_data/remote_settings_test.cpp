@@ -9,16 +9,21 @@
 namespace Lexora {
 namespace {
 
-constexpr auto RichStart = R"({"Resources":[{"ResourceType":"Coins","InitialAmount":777},{"ResourceType":42}]})";
+constexpr auto RichStart =
+    R"({"Resources":[{"ResourceType":"Coins","InitialAmount":777},{"ResourceType":42}]})";
 
 class RemoteSettingsTest : public GameTest {
  protected:
-  ProjectResourcesSettings& Economy() const { return *game->Services().ResolveShared<ProjectResourcesSettings>(); }
+  ProjectResourcesSettings& Economy() const {
+    return *game->Services().ResolveShared<ProjectResourcesSettings>();
+  }
   int Coins() const { return Get<IResourcesService>().GetAmount(ResourceType::Coins); }
 };
 
 TEST_F(RemoteSettingsTest, TheFileOverwritesTokenByToken) {
-  Files::Write(DataPath("remote_config.json"), fmt::format(R"({{"ConfigName":"b","ProjectResources":"{{broken","ResourcesSettings":{}}})", RichStart));
+  Files::Write(
+      DataPath("remote_config.json"),
+      fmt::format(R"({{"ConfigName":"b","ProjectResources":"{{broken","ResourcesSettings":{}}})", RichStart));
   const int authoredPrice = Economy().CoinsForLens;
   Start();
   EXPECT_EQ(TakeErrors().size(), 1u);
@@ -32,9 +37,10 @@ TEST_F(RemoteSettingsTest, AbsentKeysTakeTheModelsDefaultsAndUnknownRewardsAreDr
       {"Rewards":[{"Resource":9,"Amount":1},{"Resource":1,"Amount":7}]},{"Rewards":null}]})"}});
   Start();
   EXPECT_EQ(TakeErrors().size(), 1u);
-  EXPECT_EQ(Get<ISerializationService>().GetSerializedConfig("ProjectResources"),
-            R"({"LevelRewardCoeff":5,"GiftRewardCoeff":2,"CoinsForHint":60,"CoinsForLens":100,"LevelsToGiftReward":5,)"
-            R"("LevelRewardsSettings":[{"Rewards":[{"Resource":1,"Amount":7}]},{"Rewards":[]}],"GiftRewardsSettings":[]})");
+  EXPECT_EQ(
+      Get<ISerializationService>().GetSerializedConfig("ProjectResources"),
+      R"({"LevelRewardCoeff":5,"GiftRewardCoeff":2,"CoinsForHint":60,"CoinsForLens":100,"LevelsToGiftReward":5,)"
+      R"("LevelRewardsSettings":[{"Rewards":[{"Resource":1,"Amount":7}]},{"Rewards":[]}],"GiftRewardsSettings":[]})");
   EXPECT_TRUE(Economy().GiftRewards().empty());
 }
 
@@ -57,8 +63,10 @@ TEST_F(RemoteSettingsTest, ADocumentThatDoesNotFitChangesNothing) {
 }
 
 TEST_F(RemoteSettingsTest, StartUpGoesOnWithTheAuthoredValuesWhenTheSdkFails) {
-  const std::pair<const char*, const char*> failures[] = {
-      {"app_analytics", "fail"}, {"remote_config", "fail"}, {"remote_config", "fail_activate"}, {"remote_config", "silent"}};
+  const std::pair<const char*, const char*> failures[] = {{"app_analytics", "fail"},
+                                                          {"remote_config", "fail"},
+                                                          {"remote_config", "fail_activate"},
+                                                          {"remote_config", "silent"}};
   SetRemote({{"ConfigName", "b"}, {"ResourcesSettings", RichStart}});
   for (const auto& [sdk, mode] : failures) {
     SCOPED_TRACE(mode);

@@ -14,6 +14,7 @@ using namespace std::chrono_literals;
 using enum ResourceType;
 
 struct SwitchedHandler : ResourceConversionConditionHandler<LiveOpsActiveCondition> {
+  using BaseHandler::Handle;
   void Initialize(Container&) override {}
   bool Handle(const LiveOpsActiveCondition&) override { return active; }
   bool active = true;
@@ -25,7 +26,9 @@ class WalletTest : public GameTest {
   ResourcesSettings& Settings() const { return *game->Services().ResolveShared<ResourcesSettings>(); }
 
   void RefillLensesUpTo5Every(int seconds) const {
-    SetRemote({{"ResourcesSettings", fmt::format(R"({{"Resources":[{{"ResourceType":2,"MaxAmount":5,"ReplenishTime":{}}}]}})", seconds)}});
+    SetRemote({{"ResourcesSettings",
+                fmt::format(R"({{"Resources":[{{"ResourceType":2,"MaxAmount":5,"ReplenishTime":{}}}]}})",
+                            seconds)}});
   }
 
   void RecordEvents() {
@@ -59,7 +62,8 @@ TEST_F(WalletTest, AnnouncesOnlyChangesWithAReasonAndSurvivesAKill) {
   Wallet().AddVirtual(Coins, 5);
   Wallet().AddVirtual(Coins, 5, "Shown");
   Wallet().Subtract(Coins, 20, "Shop");
-  EXPECT_EQ(events, (Strings{"added Coins =15 Gift", "4 Rewarded", "virtual", "added Coins =20 Shown", "5 Free", "virtual", "used Coins =-5 Shop", "20 Free"}));
+  EXPECT_EQ(events, (Strings{"added Coins =15 Gift", "4 Rewarded", "virtual", "added Coins =20 Shown",
+                             "5 Free", "virtual", "used Coins =-5 Shop", "20 Free"}));
 
   Kill();
   Start();
@@ -71,8 +75,11 @@ TEST_F(WalletTest, CatchesUpOnTheTimeAway) {
     std::string stamp;
     int balance;
     std::optional<std::chrono::seconds> nextIn;
-  } cases[] = {{"01/01/2030 09:35:00", 4, 5min}, {"01/01/2030 07:00:00", 5, {}}, {"01/01/0001 00:00:00", 5, {}},
-               {"01/02/2030 10:00:00", 2, 10min}, {"unreadable", 2, 10min}};
+  } cases[] = {{"01/01/2030 09:35:00", 4, 5min},
+               {"01/01/2030 07:00:00", 5, {}},
+               {"01/01/0001 00:00:00", 5, {}},
+               {"01/02/2030 10:00:00", 2, 10min},
+               {"unreadable", 2, 10min}};
   const DateTime launch = Clock::UtcNow();
   RefillLensesUpTo5Every(600);
   for (const auto& [stamp, balance, nextIn] : cases) {
@@ -122,10 +129,14 @@ TEST_F(WalletTest, ConvertsGrantsWhileARuleApplies) {
   handler->active = false;
   Wallet().Add(PreHint, 2, "Gift");
   Wallet().Subtract(PreHint, 1, "Use");
-  EXPECT_EQ(events, (Strings{"added PreHint =2 Gift", "2 Free", "added Hints =16 Gift", "6 Free", "used PreHint =1 Use", "1 Free"}));
+  EXPECT_EQ(events, (Strings{"added PreHint =2 Gift", "2 Free", "added Hints =16 Gift", "6 Free",
+                             "used PreHint =1 Use", "1 Free"}));
 
-  const LiveOpsReward box{RewardType::Box, 0, BoxColor::Red, {{RewardType::Coin, 1}, {RewardType::PreHint, 2}}};
-  EXPECT_EQ(Wallet().Resolve(box), (LiveOpsReward{RewardType::Box, 0, BoxColor::Red, {{RewardType::Coin, 1}, {RewardType::Hint, 6}}}));
+  const LiveOpsReward box{
+      RewardType::Box, 0, BoxColor::Red, {{RewardType::Coin, 1}, {RewardType::PreHint, 2}}};
+  EXPECT_EQ(
+      Wallet().Resolve(box),
+      (LiveOpsReward{RewardType::Box, 0, BoxColor::Red, {{RewardType::Coin, 1}, {RewardType::Hint, 6}}}));
   EXPECT_EQ(Wallet().GetRewardSprite(box.Rewards[1]), Wallet().GetFlyingSprite(Hints));
 
   Wallet().Add(PreHint, INT_MAX);

@@ -18,7 +18,9 @@ constexpr float RequestTimeoutSeconds = 10;
 }  // namespace
 
 bool ConsentService::ArePurposesGranted(std::string_view purposeConsents) {
-  return std::ranges::all_of(PurposeIndices, [&](size_t index) { return index < purposeConsents.size() && purposeConsents[index] == '1'; });
+  return std::ranges::all_of(PurposeIndices, [&](size_t index) {
+    return index < purposeConsents.size() && purposeConsents[index] == '1';
+  });
 }
 
 Task<> ConsentService::OnInitializeAsync(CancellationToken) {
@@ -34,7 +36,8 @@ Task<> ConsentService::OnInitializeAsync(CancellationToken) {
 Task<std::string> ConsentService::GatherAsync() {
   std::string failure = "UMP update failed: ";
   try {
-    co_await WithTimeout(_sdk->UpdateAsync({_settings->IsForFamily, _settings->TestDeviceHashedIds}), RequestTimeoutSeconds);
+    co_await WithTimeout(_sdk->UpdateAsync({_settings->IsForFamily, _settings->TestDeviceHashedIds}),
+                         RequestTimeoutSeconds);
     if (_sdk->Status() != Sdk::ConsentStatus::Required) co_return "Consent already resolved or not required";
     failure = "Failed to load consent form: ";
     co_await WithTimeout(_sdk->LoadFormAsync(), RequestTimeoutSeconds);
@@ -61,7 +64,8 @@ void ConsentService::ReadConsentState() {
   const std::string purposes = Preferences::Get().GetString(Sdk::Tcf::PurposeConsents);
   _isEurArea.SetValue(gdprApplies == 1);
   _isPersonalized.SetValue(ArePurposesGranted(purposes));
-  Log::Info("[Consent] isPersonalized={}, isEurArea={}, gdpr={}, purposes={}", BoolText(_isPersonalized.Value()), BoolText(_isEurArea.Value()), gdprApplies, purposes);
+  Log::Info("[Consent] isPersonalized={}, isEurArea={}, gdpr={}, purposes={}",
+            BoolText(_isPersonalized.Value()), BoolText(_isEurArea.Value()), gdprApplies, purposes);
 }
 
 }  // namespace Corvane

@@ -8,7 +8,8 @@
 
 namespace Corvane {
 
-// Gathers the privacy consent once per run. Start-up waits for the form, which stands over the loading screen.
+// Gathers the privacy consent once per run. Start-up waits for the form, which stands over the loading
+// screen.
 class ConsentService : public Initializable, public IConsentService {
  public:
   explicit ConsentService(std::shared_ptr<const ConsentSettings> settings) : _settings(std::move(settings)) {}

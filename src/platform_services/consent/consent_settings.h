@@ -34,7 +34,8 @@ struct ConsentRemoteModel {
   }
   void ToSettings(ConsentSettings& settings) const {
     settings = {EnableUmp.value_or(settings.EnableUmp), EnableAtt.value_or(settings.EnableAtt),
-                IsForFamily.value_or(settings.IsForFamily), TestDeviceHashedIds.value_or(settings.TestDeviceHashedIds)};
+                IsForFamily.value_or(settings.IsForFamily),
+                TestDeviceHashedIds.value_or(settings.TestDeviceHashedIds)};
   }
   void Bind(JsonFields& field) {
     field("EnableUmp", EnableUmp);

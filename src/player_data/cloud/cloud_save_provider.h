@@ -30,7 +30,9 @@ class AppleCloudSaveProvider : public ICloudSaveProvider {
     if (!_enabled) Log::Info("[CloudSave][iOS] Initialization skipped: disabled.");
     return {};
   }
-  Task<CloudSaveLoadResult> LoadAsync(CancellationToken) override { return FromResult(CloudSaveLoadResult::Completed()); }
+  Task<CloudSaveLoadResult> LoadAsync(CancellationToken) override {
+    return FromResult(CloudSaveLoadResult::Completed());
+  }
   Task<CloudSaveOperationResult> SaveAsync(SnapshotPtr, CancellationToken) override { return Unavailable(); }
   Task<CloudSaveOperationResult> DeleteAsync(CancellationToken) override { return Unavailable(); }
 

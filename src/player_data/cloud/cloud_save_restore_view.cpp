@@ -12,12 +12,15 @@ using namespace Kit;
 using Lexora::ResourceType;
 
 Widget Side(const std::string& title, const std::string& plate, CloudSaveRestoreUIView::Lines& lines) {
-  constexpr float Width = (Metrics::PopupContentWidth - Space::M) / 2, Inner = Width - 2 * Space::M, CoinSize = 56;
-  return Column({.gap = Space::XS, .padding = Insets::All(Space::M)},
-                Label(Ui(title), TextStyle::Caption).Size({Inner, 56}),
-                Label(Fixed(""), TextStyle::Heading, &lines.level).Size({Inner, 80}),
-                Row({.gap = Space::S}, Icon("coin", CoinSize),
-                    Label(Fixed(""), TextStyle::Body, &lines.coins).MaxSize({Inner - CoinSize - Space::S, 64})).Height(64))
+  constexpr float Width = (Metrics::PopupContentWidth - Space::M) / 2, Inner = Width - 2 * Space::M,
+                  CoinSize = 56;
+  return Column(
+             {.gap = Space::XS, .padding = Insets::All(Space::M)},
+             Label(Ui(title), TextStyle::Caption).Size({Inner, 56}),
+             Label(Fixed(""), TextStyle::Heading, &lines.level).Size({Inner, 80}),
+             Row({.gap = Space::S}, Icon("coin", CoinSize),
+                 Label(Fixed(""), TextStyle::Body, &lines.coins).MaxSize({Inner - CoinSize - Space::S, 64}))
+                 .Height(64))
       .Width(Width)
       .Plate(plate);
 }
@@ -30,13 +33,17 @@ void Show(const Ref<Text>& line, const char* key, std::string value) {
 
 Ref<CloudSaveRestoreUIView> BuildCloudSaveRestorePopup(Node& parent) {
   CloudSaveRestoreUIView::Controls c;
-  return Popup(parent, {.title = Ui("cloud_restore_title"), .close = &c.buttons.cancel, .layer = Layer::AboveLoading},
+  return Popup(parent,
+               {.title = Ui("cloud_restore_title"), .close = &c.buttons.cancel, .layer = Layer::AboveLoading},
                Picture("illustrations/cloud_save", {400, 300}),
                Label(Ui("cloud_restore_text"), TextStyle::Body),
-               Row({.gap = Space::M}, Side("cloud_restore_local", "Inset", c.local), Side("cloud_restore_cloud", "CloudSaveOffered", c.cloud)),
+               Row({.gap = Space::M}, Side("cloud_restore_local", "Inset", c.local),
+                   Side("cloud_restore_cloud", "CloudSaveOffered", c.cloud)),
                Column({.gap = Space::M},
-                      Button("Accept", Ui("cloud_restore_accept"), ButtonStyle::Primary, &c.buttons.accept).Width(620),
-                      Button("Decline", Ui("cloud_restore_decline"), ButtonStyle::Quiet, &c.buttons.decline).Width(620)))
+                      Button("Accept", Ui("cloud_restore_accept"), ButtonStyle::Primary, &c.buttons.accept)
+                          .Width(620),
+                      Button("Decline", Ui("cloud_restore_decline"), ButtonStyle::Quiet, &c.buttons.decline)
+                          .Width(620)))
       .Add<CloudSaveRestoreUIView>(c);
 }
 
@@ -69,7 +76,9 @@ std::string CloudSaveRestoreUIView::LocalCoinsValue() const {
   return std::to_string(GetResourceCount(DerivedModel().ProgressService(), NameOf(ResourceType::Coins)));
 }
 
-std::string CloudSaveRestoreUIView::CloudLevelValue() const { return GetVisualProgress(DerivedModel().CloudSnapshot()).value_or(""); }
+std::string CloudSaveRestoreUIView::CloudLevelValue() const {
+  return GetVisualProgress(DerivedModel().CloudSnapshot()).value_or("");
+}
 
 std::string CloudSaveRestoreUIView::CloudCoinsValue() const {
   return std::to_string(GetResourceCount(DerivedModel().CloudSnapshot(), NameOf(ResourceType::Coins)));

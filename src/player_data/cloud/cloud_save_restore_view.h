@@ -36,7 +36,8 @@ class CloudSaveRestoreUIView : public CloudSaveRestoreUIViewBase {
     Buttons buttons;
     Lines local, cloud;
   };
-  explicit CloudSaveRestoreUIView(const Controls& controls) : CloudSaveRestoreUIViewBase(controls.buttons), _local(controls.local), _cloud(controls.cloud) {}
+  explicit CloudSaveRestoreUIView(const Controls& controls)
+      : CloudSaveRestoreUIViewBase(controls.buttons), _local(controls.local), _cloud(controls.cloud) {}
 
   std::string LocalLevelValue() const;
   std::string LocalCoinsValue() const;

@@ -7,7 +7,9 @@
 
 namespace Corvane {
 
-CloudSaveRestoreUIViewModel::CloudSaveRestoreUIViewModel(Engine::Container& container, int64_t cloudDataTimestampMs, SnapshotPtr cloudSnapshot)
+CloudSaveRestoreUIViewModel::CloudSaveRestoreUIViewModel(Engine::Container& container,
+                                                         int64_t cloudDataTimestampMs,
+                                                         SnapshotPtr cloudSnapshot)
     : CloudSaveRestoreUIViewModel(cloudDataTimestampMs, std::move(cloudSnapshot)) {
   Inject(container);
 }
@@ -20,7 +22,8 @@ void CloudSaveRestoreUIViewModel::Inject(Engine::Container& container) {
 }
 
 DateTime CloudSaveRestoreUIViewModel::CloudDataDate() const {
-  return DateTime(std::chrono::milliseconds(std::clamp(_cloudDataTimestampMs, ToUnixMilliseconds(MinDateTime), ToUnixMilliseconds(MaxDateTime))));
+  return DateTime(std::chrono::milliseconds(
+      std::clamp(_cloudDataTimestampMs, ToUnixMilliseconds(MinDateTime), ToUnixMilliseconds(MaxDateTime))));
 }
 
 void CloudSaveRestoreUIViewModel::OnAcceptPressed() {
@@ -30,7 +33,8 @@ void CloudSaveRestoreUIViewModel::OnAcceptPressed() {
 Task<> CloudSaveRestoreUIViewModel::AcceptAsync() {
   try {
     bool restored = false;
-    if ((co_await _cloudSaveService->EnableAsync()).Success) restored = (co_await _cloudSaveService->RestoreAsync(_cloudSnapshot)).Success;
+    if ((co_await _cloudSaveService->EnableAsync()).Success)
+      restored = (co_await _cloudSaveService->RestoreAsync(_cloudSnapshot)).Success;
     Finish(restored);
   } catch (...) {
     _isAnswering = false;  // The player must still be able to decline.

@@ -14,7 +14,8 @@ class IUIService;
 // The question whether to restore a cloud snapshot.
 class CloudSaveRestoreUIViewModel : public IUIViewModel, public IInjectable {
  public:
-  CloudSaveRestoreUIViewModel(Engine::Container& container, int64_t cloudDataTimestampMs, SnapshotPtr cloudSnapshot);
+  CloudSaveRestoreUIViewModel(Engine::Container& container, int64_t cloudDataTimestampMs,
+                              SnapshotPtr cloudSnapshot);
   // Its services then arrive when the view opens.
   CloudSaveRestoreUIViewModel(int64_t cloudDataTimestampMs, SnapshotPtr cloudSnapshot)
       : _cloudSnapshot(std::move(cloudSnapshot)), _cloudDataTimestampMs(cloudDataTimestampMs) {}

@@ -21,12 +21,14 @@ constexpr auto AlreadyRestoring = "Cloud restore already in progress.";
 constexpr auto Restoring = "Cloud restore in progress.";
 
 void LogFinished(const char* operation, const Result& result) {
-  Log::Info("[CloudSave] {} finished: Success={}, Skipped={}, Message='{}'", operation, BoolText(result.Success), BoolText(result.Skipped), result.Message);
+  Log::Info("[CloudSave] {} finished: Success={}, Skipped={}, Message='{}'", operation,
+            BoolText(result.Success), BoolText(result.Skipped), result.Message);
 }
 
 }  // namespace
 
-void CloudSaveService::Construct(Ref<IProgressService> progressService, Ref<IUIService> uiService, Ref<Container> container) {
+void CloudSaveService::Construct(Ref<IProgressService> progressService, Ref<IUIService> uiService,
+                                 Ref<Container> container) {
   _progressService = progressService;
   _uiService = uiService;
   _container = container;
@@ -37,8 +39,11 @@ Task<> CloudSaveService::OnInitializeAsync(CancellationToken token) {
   const std::optional<bool> choice = _progressService->BoolValuesDictionary().TryGetValue(EnabledKey);
   const bool loginDeclined = _progressService->GetBool(LoginDeclinedKey);
   _isEnabled = choice.value_or(false);
-  Log::Info("[CloudSave] Initializing. IsEnabled={}, HasExplicitSetting={}, LoginDeclined={}, Providers={}, ExcludedKeys={}",
-            BoolText(_isEnabled), BoolText(choice.has_value()), BoolText(loginDeclined), _providers.size(), _serializer->ExcludedKeysCount());
+  Log::Info(
+      "[CloudSave] Initializing. IsEnabled={}, HasExplicitSetting={}, LoginDeclined={}, Providers={}, "
+      "ExcludedKeys={}",
+      BoolText(_isEnabled), BoolText(choice.has_value()), BoolText(loginDeclined), _providers.size(),
+      _serializer->ExcludedKeysCount());
 
   co_await InitializeProvidersAsync(token, !loginDeclined);
   if (!choice && !loginDeclined && !_activeProvider) {
@@ -58,7 +63,8 @@ Task<> CloudSaveService::InitializeProvidersAsync(CancellationToken token, bool 
     if (!provider) continue;
     ICloudSaveProvider& candidate = *provider;
     const std::string name = ShortTypeName(typeid(candidate));
-    Log::Info("[CloudSave] Initializing provider: {} (allowManualLogin={})", name, BoolText(allowManualLogin));
+    Log::Info("[CloudSave] Initializing provider: {} (allowManualLogin={})", name,
+              BoolText(allowManualLogin));
     co_await candidate.InitializeAsync(token, allowManualLogin);
     if (candidate.IsAvailable()) {
       _activeProvider = provider;
@@ -82,14 +88,17 @@ Task<bool> CloudSaveService::TryShowRestoreAsync(CancellationToken token) {
     co_return false;
   }
 
-  const auto model = std::make_shared<CloudSaveRestoreUIViewModel>(*_container, probe.CloudDataTimestampMs, probe.CloudSnapshot);
+  const auto model = std::make_shared<CloudSaveRestoreUIViewModel>(*_container, probe.CloudDataTimestampMs,
+                                                                   probe.CloudSnapshot);
   const CompletionSource<bool> answer;
   model->OnResult().Subscribe([answer](bool restored) { answer.TrySetResult(restored); }).Detach();
   co_await _uiService->OpenViewAsync(_settings.RestoreUIViewTemplate, model, token);
   co_return co_await answer.GetTask();
 }
 
-Task<CloudSaveProbeResult> CloudSaveService::ProbeAsync(CancellationToken token) { return ReportingFailure(Probe(std::move(token))); }
+Task<CloudSaveProbeResult> CloudSaveService::ProbeAsync(CancellationToken token) {
+  return ReportingFailure(Probe(std::move(token)));
+}
 
 Task<CloudSaveProbeResult> CloudSaveService::Probe(CancellationToken token) {
   Log::Info("[CloudSave] Probing for cloud data...");
@@ -113,8 +122,10 @@ Task<CloudSaveProbeResult> CloudSaveService::Probe(CancellationToken token) {
   LogContents(load.Snapshot.get(), "[CloudSave] Probe");
   const int64_t seenAt = SeenTimestamp();
   const bool isNewer = updatedAt > seenAt;
-  Log::Info("[CloudSave] Probe: {}. UpdatedAt={}, SeenAt={}", isNewer ? "newer cloud data found" : "cloud data is not newer", updatedAt, seenAt);
-  co_return isNewer ? CloudSaveProbeResult::DataFound(updatedAt, load.Snapshot) : CloudSaveProbeResult::NoData();
+  Log::Info("[CloudSave] Probe: {}. UpdatedAt={}, SeenAt={}",
+            isNewer ? "newer cloud data found" : "cloud data is not newer", updatedAt, seenAt);
+  co_return isNewer ? CloudSaveProbeResult::DataFound(updatedAt, load.Snapshot)
+                    : CloudSaveProbeResult::NoData();
 }
 
 Task<Result> CloudSaveService::EnableAsync(CancellationToken token) {
@@ -143,7 +154,9 @@ void CloudSaveService::DeclineRestore(int64_t cloudDataTimestampMs) {
   Log::Info("[CloudSave] Restore declined. Saved seen timestamp={}", cloudDataTimestampMs);
 }
 
-Task<Result> CloudSaveService::RestoreAsync(CancellationToken token) { return ReportingFailure(LoadAndRestore(std::move(token))); }
+Task<Result> CloudSaveService::RestoreAsync(CancellationToken token) {
+  return ReportingFailure(LoadAndRestore(std::move(token)));
+}
 
 Task<Result> CloudSaveService::LoadAndRestore(CancellationToken token) {
   if (_isRestoring) co_return Result::Ignored(AlreadyRestoring);
@@ -151,14 +164,16 @@ Task<Result> CloudSaveService::LoadAndRestore(CancellationToken token) {
   if (!_activeProvider) throw std::runtime_error(NoProvider);
 
   const CloudSaveLoadResult load = co_await _activeProvider->LoadAsync(token);
-  Log::Info("[CloudSave] Load result: Success={}, HasSnapshot={}, Message='{}'", BoolText(load.Success), BoolText(load.HasSnapshot()), load.Message);
+  Log::Info("[CloudSave] Load result: Success={}, HasSnapshot={}, Message='{}'", BoolText(load.Success),
+            BoolText(load.HasSnapshot()), load.Message);
   if (!load.Success) co_return Result::Failed(load.Message);
   if (!load.Snapshot) {
     Log::Info("[CloudSave] No remote snapshot found.");
     co_return Result::Completed("Cloud snapshot not found.");
   }
   if (const int64_t seenAt = SeenTimestamp(); load.Snapshot->UpdatedAtUnixMs <= seenAt) {
-    Log::Info("[CloudSave] Restore skipped: cloud data is not newer. UpdatedAt={}, SeenAt={}", load.Snapshot->UpdatedAtUnixMs, seenAt);
+    Log::Info("[CloudSave] Restore skipped: cloud data is not newer. UpdatedAt={}, SeenAt={}",
+              load.Snapshot->UpdatedAtUnixMs, seenAt);
     co_return Result::Ignored("Cloud snapshot is not newer than seen timestamp.");
   }
   co_return co_await RestoreAsync(load.Snapshot, token);
@@ -167,7 +182,8 @@ Task<Result> CloudSaveService::LoadAndRestore(CancellationToken token) {
 Task<Result> CloudSaveService::RestoreAsync(SnapshotPtr snapshot, CancellationToken) {
   if (_isRestoring) co_return Result::Ignored(AlreadyRestoring);
   _isRestoring = true;
-  const Result result = co_await ReportingFailure(Import(snapshot ? snapshot : std::make_shared<ProgressSnapshot>()));
+  const Result result =
+      co_await ReportingFailure(Import(snapshot ? snapshot : std::make_shared<ProgressSnapshot>()));
   _isRestoring = false;
   LogFinished("Restore", result);
   co_return result;
@@ -175,7 +191,8 @@ Task<Result> CloudSaveService::RestoreAsync(SnapshotPtr snapshot, CancellationTo
 
 Task<Result> CloudSaveService::Import(SnapshotPtr snapshot) {
   Log::Info("[CloudSave] Restoring from snapshot. IntValues={}, BoolValues={}, StringValues={}, UpdatedAt={}",
-            snapshot->IntValues.size(), snapshot->BoolValues.size(), snapshot->StringValues.size(), snapshot->UpdatedAtUnixMs);
+            snapshot->IntValues.size(), snapshot->BoolValues.size(), snapshot->StringValues.size(),
+            snapshot->UpdatedAtUnixMs);
   // One commit, so that a kill leaves the old progress or the new, never a mixture.
   const Preferences::Batch batch;
   _serializer->Import(*snapshot);
@@ -205,7 +222,8 @@ Task<Result> CloudSaveService::Save(CancellationToken token) {
 
   // Never replace a copy that the player has not been offered: after a reinstall it is all they have.
   if (!_cloudTimestamp) co_await ProbeAsync(token);
-  if (!_cloudTimestamp || *_cloudTimestamp > SeenTimestamp()) co_return Result::Ignored("Cloud save skipped.");
+  if (!_cloudTimestamp || *_cloudTimestamp > SeenTimestamp())
+    co_return Result::Ignored("Cloud save skipped.");
 
   const auto snapshot = std::make_shared<ProgressSnapshot>(_serializer->Export());
   LogContents(snapshot.get(), "[CloudSave] Save");
@@ -217,7 +235,9 @@ Task<Result> CloudSaveService::Save(CancellationToken token) {
   co_return result;
 }
 
-Task<Result> CloudSaveService::DeleteAsync(CancellationToken token) { return ReportingFailure(Delete(std::move(token))); }
+Task<Result> CloudSaveService::DeleteAsync(CancellationToken token) {
+  return ReportingFailure(Delete(std::move(token)));
+}
 
 Task<Result> CloudSaveService::Delete(CancellationToken token) {
   if (_isRestoring) co_return Result::Ignored(Restoring);

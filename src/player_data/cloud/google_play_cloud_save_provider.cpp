@@ -25,7 +25,8 @@ std::string Description() {
 bool GooglePlayCloudSaveProvider::IsAvailable() const {
   const bool authenticated = _platform->IsAuthenticated();
   if (_enabled && authenticated) return true;
-  Log::Info("[CloudSave][Android] IsAvailable=false. Enabled={}, Authenticated={}", BoolText(_enabled), BoolText(authenticated));
+  Log::Info("[CloudSave][Android] IsAvailable=false. Enabled={}, Authenticated={}", BoolText(_enabled),
+            BoolText(authenticated));
   return false;
 }
 
@@ -47,9 +48,11 @@ Task<> GooglePlayCloudSaveProvider::InitializeAsync(CancellationToken token, boo
   Log::Info("[CloudSave][Android] Manual authentication result: {}", NameOf(_signInStatus));
 }
 
-Task<> GooglePlayCloudSaveProvider::AwaitSignIn(Task<Sdk::SignInStatus> attempt, const char* name, float timeoutSeconds, CancellationToken token) {
+Task<> GooglePlayCloudSaveProvider::AwaitSignIn(Task<Sdk::SignInStatus> attempt, const char* name,
+                                                float timeoutSeconds, CancellationToken token) {
   const double deadline = Time::RealNow() + timeoutSeconds;
-  co_await WaitUntil([=] { return attempt.IsDone() || token.IsCancellationRequested() || Time::RealNow() >= deadline; });
+  co_await WaitUntil(
+      [=] { return attempt.IsDone() || token.IsCancellationRequested() || Time::RealNow() >= deadline; });
   if (attempt.IsDone()) {
     _signInStatus = attempt.Result();
     Log::Info("[CloudSave][Android] {} callback: {}", name, NameOf(_signInStatus));
@@ -62,18 +65,21 @@ Task<> GooglePlayCloudSaveProvider::AwaitSignIn(Task<Sdk::SignInStatus> attempt,
 Task<Sdk::SavedGameOpening> GooglePlayCloudSaveProvider::Open(const char* purpose) {
   Log::Info("[CloudSave][Android] {} started. Filename='{}'", purpose, SavedGameFilename);
   const Sdk::SavedGameOpening opening = co_await _platform->Open(SavedGameFilename);
-  Log::Info("[CloudSave][Android] Open result: {}, MetadataIsOpen={}", NameOf(opening.status), opening.metadata ? BoolText(opening.metadata->isOpen) : "");
+  Log::Info("[CloudSave][Android] Open result: {}, MetadataIsOpen={}", NameOf(opening.status),
+            opening.metadata ? BoolText(opening.metadata->isOpen) : "");
   co_return opening;
 }
 
 Task<CloudSaveLoadResult> GooglePlayCloudSaveProvider::Load() {
   if (!IsAvailable()) co_return CloudSaveLoadResult::Completed();
   const Sdk::SavedGameOpening opening = co_await Open("Load");
-  if (!opening.Succeeded()) co_return CloudSaveLoadResult::Failed("Failed to open saved game: " + NameOf(opening.status));
+  if (!opening.Succeeded())
+    co_return CloudSaveLoadResult::Failed("Failed to open saved game: " + NameOf(opening.status));
 
   const Sdk::SavedGameData data = co_await _platform->Read(*opening.metadata);
   Log::Info("[CloudSave][Android] Read result: {}, DataLength={}", NameOf(data.status), data.bytes.size());
-  if (data.status != Status::Success) co_return CloudSaveLoadResult::Failed("Failed to read saved game: " + NameOf(data.status));
+  if (data.status != Status::Success)
+    co_return CloudSaveLoadResult::Failed("Failed to read saved game: " + NameOf(data.status));
   if (data.bytes.empty()) {
     Log::Info("[CloudSave][Android] Empty data — no remote snapshot.");
     co_return CloudSaveLoadResult::Completed();
@@ -81,26 +87,31 @@ Task<CloudSaveLoadResult> GooglePlayCloudSaveProvider::Load() {
 
   auto snapshot = FromJsonText<std::optional<ProgressSnapshot>>(data.bytes);
   Log::Info("[CloudSave][Android] Snapshot deserialized. SchemaVersion={}, UpdatedAt={}",
-            snapshot ? std::to_string(snapshot->SchemaVersion) : "", snapshot ? std::to_string(snapshot->UpdatedAtUnixMs) : "");
-  co_return CloudSaveLoadResult::Completed(snapshot ? std::make_shared<ProgressSnapshot>(std::move(*snapshot)) : nullptr);
+            snapshot ? std::to_string(snapshot->SchemaVersion) : "",
+            snapshot ? std::to_string(snapshot->UpdatedAtUnixMs) : "");
+  co_return CloudSaveLoadResult::Completed(snapshot ? std::make_shared<ProgressSnapshot>(std::move(*snapshot))
+                                                    : nullptr);
 }
 
 Task<Result> GooglePlayCloudSaveProvider::Save(SnapshotPtr snapshot) {
   if (!IsAvailable()) co_return Result::Ignored(Unavailable);
   const Sdk::SavedGameOpening opening = co_await Open("Save");
-  if (!opening.Succeeded()) co_return Result::Failed("Failed to open saved game for writing: " + NameOf(opening.status));
+  if (!opening.Succeeded())
+    co_return Result::Failed("Failed to open saved game for writing: " + NameOf(opening.status));
 
   std::string bytes = snapshot ? ToJsonText(*snapshot) : ToJsonText(ProgressSnapshot());
   Log::Info("[CloudSave][Android] Serialized snapshot, DataLength={} bytes", bytes.size());
   const Status status = co_await _platform->Commit(*opening.metadata, Description(), std::move(bytes));
   Log::Info("[CloudSave][Android] Commit result: {}", NameOf(status));
-  co_return status == Status::Success ? Result::Completed("Android cloud save completed.") : Result::Failed("Failed to commit saved game: " + NameOf(status));
+  co_return status == Status::Success ? Result::Completed("Android cloud save completed.")
+                                      : Result::Failed("Failed to commit saved game: " + NameOf(status));
 }
 
 Task<Result> GooglePlayCloudSaveProvider::Delete() {
   if (!IsAvailable()) co_return Result::Ignored(Unavailable);
   const Sdk::SavedGameOpening opening = co_await Open("Delete");
-  if (!opening.Succeeded()) co_return Result::Failed("Failed to open saved game for deletion: " + NameOf(opening.status));
+  if (!opening.Succeeded())
+    co_return Result::Failed("Failed to open saved game for deletion: " + NameOf(opening.status));
 
   _platform->Delete(*opening.metadata);
   Log::Info("[CloudSave][Android] Delete completed.");

@@ -10,16 +10,22 @@ class GooglePlayCloudSaveProvider : public ICloudSaveProvider {
  public:
   static constexpr auto SavedGameFilename = "corvane_progress";
 
-  explicit GooglePlayCloudSaveProvider(Ref<Sdk::ISavedGames> platform, bool enabled = true) : _platform(std::move(platform)), _enabled(enabled) {}
+  explicit GooglePlayCloudSaveProvider(Ref<Sdk::ISavedGames> platform, bool enabled = true)
+      : _platform(std::move(platform)), _enabled(enabled) {}
 
   bool IsAvailable() const override;
   Task<> InitializeAsync(CancellationToken token, bool allowManualLogin) override;
   Task<CloudSaveLoadResult> LoadAsync(CancellationToken) override { return ReportingFailure(Load()); }
-  Task<CloudSaveOperationResult> SaveAsync(SnapshotPtr snapshot, CancellationToken) override { return ReportingFailure(Save(std::move(snapshot))); }
-  Task<CloudSaveOperationResult> DeleteAsync(CancellationToken) override { return ReportingFailure(Delete()); }
+  Task<CloudSaveOperationResult> SaveAsync(SnapshotPtr snapshot, CancellationToken) override {
+    return ReportingFailure(Save(std::move(snapshot)));
+  }
+  Task<CloudSaveOperationResult> DeleteAsync(CancellationToken) override {
+    return ReportingFailure(Delete());
+  }
 
  private:
-  Task<> AwaitSignIn(Task<Sdk::SignInStatus> attempt, const char* name, float timeoutSeconds, CancellationToken token);
+  Task<> AwaitSignIn(Task<Sdk::SignInStatus> attempt, const char* name, float timeoutSeconds,
+                     CancellationToken token);
   Task<Sdk::SavedGameOpening> Open(const char* purpose);
   Task<CloudSaveLoadResult> Load();
   Task<CloudSaveOperationResult> Save(SnapshotPtr snapshot);

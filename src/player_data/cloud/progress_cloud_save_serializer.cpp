@@ -5,7 +5,8 @@
 
 namespace Corvane {
 
-ProgressCloudSaveSerializer::ProgressCloudSaveSerializer(Ref<IProgressService> progressService, const std::vector<std::string>& excludedKeys)
+ProgressCloudSaveSerializer::ProgressCloudSaveSerializer(Ref<IProgressService> progressService,
+                                                         const std::vector<std::string>& excludedKeys)
     : _progressService(std::move(progressService)) {
   for (const std::string& key : excludedKeys) {
     if (key.find_first_not_of(" \t\r\n") != key.npos) _excludedKeys.insert(key);
@@ -13,7 +14,8 @@ ProgressCloudSaveSerializer::ProgressCloudSaveSerializer(Ref<IProgressService> p
 }
 
 template <class T>
-std::map<std::string, T> ProgressCloudSaveSerializer::ExportValues(ICachedReactiveDictionary<T>& store) const {
+std::map<std::string, T> ProgressCloudSaveSerializer::ExportValues(
+    ICachedReactiveDictionary<T>& store) const {
   std::map<std::string, T> values;
   for (const std::string& key : store.GetCachedKeys()) {
     if (_excludedKeys.contains(key)) continue;
@@ -23,7 +25,8 @@ std::map<std::string, T> ProgressCloudSaveSerializer::ExportValues(ICachedReacti
 }
 
 template <class T>
-void ProgressCloudSaveSerializer::ImportValues(const std::map<std::string, T>& values, ICachedReactiveDictionary<T>& store) const {
+void ProgressCloudSaveSerializer::ImportValues(const std::map<std::string, T>& values,
+                                               ICachedReactiveDictionary<T>& store) const {
   for (const auto& [key, value] : values) {
     if (!_excludedKeys.contains(key)) store.SetValue(key, value);
   }

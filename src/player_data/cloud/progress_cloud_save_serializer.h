@@ -20,7 +20,8 @@ class ICloudSaveSerializer {
 // Exports the keys read or written in this run. An import removes nothing.
 class ProgressCloudSaveSerializer : public ICloudSaveSerializer<ProgressSnapshot> {
  public:
-  ProgressCloudSaveSerializer(Ref<IProgressService> progressService, const std::vector<std::string>& excludedKeys);
+  ProgressCloudSaveSerializer(Ref<IProgressService> progressService,
+                              const std::vector<std::string>& excludedKeys);
 
   int ExcludedKeysCount() const override { return static_cast<int>(_excludedKeys.size()); }
   ProgressSnapshot Export() override;

@@ -45,21 +45,24 @@ std::optional<std::string> GetVisualProgress(const ProgressSnapshot* snapshot) {
 }
 
 int GetResourceCount(const ProgressSnapshot* snapshot, const std::string& resourceName, int defaultValue) {
-  return snapshot ? Find(snapshot->IntValues, CreateResourceKey(resourceName)).value_or(defaultValue) : defaultValue;
+  return snapshot ? Find(snapshot->IntValues, CreateResourceKey(resourceName)).value_or(defaultValue)
+                  : defaultValue;
 }
 
 void LogContents(const ProgressSnapshot* snapshot, const std::string& tag) {
   // A save follows every swap: build no text that the filter would drop.
   if (Logger::Get().Filter() < LogLevel::Info) return;
   if (!snapshot) return Log::Info("{} Snapshot is null.", tag);
-  Log::Info("{} Snapshot contents (UpdatedAt={}, DeviceId={}):\n{}{}{}", tag, snapshot->UpdatedAtUnixMs, snapshot->DeviceId,
-            Describe("IntValues", snapshot->IntValues), Describe("BoolValues", snapshot->BoolValues), Describe("StringValues", snapshot->StringValues));
+  Log::Info("{} Snapshot contents (UpdatedAt={}, DeviceId={}):\n{}{}{}", tag, snapshot->UpdatedAtUnixMs,
+            snapshot->DeviceId, Describe("IntValues", snapshot->IntValues),
+            Describe("BoolValues", snapshot->BoolValues), Describe("StringValues", snapshot->StringValues));
 }
 
 }  // namespace ProgressSnapshotExtensions
 
 bool ProgressSnapshotUtility::IsEmpty(const ProgressSnapshot* snapshot) {
-  return !snapshot || (snapshot->IntValues.empty() && snapshot->BoolValues.empty() && snapshot->StringValues.empty());
+  return !snapshot ||
+         (snapshot->IntValues.empty() && snapshot->BoolValues.empty() && snapshot->StringValues.empty());
 }
 
 }  // namespace Corvane

@@ -12,7 +12,9 @@ namespace {
 constexpr float FetchTimeoutSeconds = 10;
 }  // namespace
 
-void FirebaseService::Construct(Ref<IConsentService> consentService, Ref<Sdk::IAppAnalytics> analytics, Ref<Sdk::IRemoteConfig> nativeConfig, Ref<Sdk::ICrashReporter> crashReporter) {
+void FirebaseService::Construct(Ref<IConsentService> consentService, Ref<Sdk::IAppAnalytics> analytics,
+                                Ref<Sdk::IRemoteConfig> nativeConfig,
+                                Ref<Sdk::ICrashReporter> crashReporter) {
   _consentService = consentService;
   _analytics = analytics;
   _nativeConfig = nativeConfig;
@@ -21,7 +23,8 @@ void FirebaseService::Construct(Ref<IConsentService> consentService, Ref<Sdk::IA
 
 Task<> FirebaseService::OnInitializeAsync(CancellationToken) {
   co_await StartSdkAsync();
-  _disposables += OnceTrue(_consentService->IsResolved(), [this] { UpdateConsentStatus(_consentService->IsPersonalized().Value()); });
+  _disposables += OnceTrue(_consentService->IsResolved(),
+                           [this] { UpdateConsentStatus(_consentService->IsPersonalized().Value()); });
 }
 
 Task<> FirebaseService::StartSdkAsync() {

@@ -12,7 +12,8 @@ class IConsentService;
 class FirebaseService : public Initializable, public IFirebaseService {
  public:
   INJECT_CONSTRUCT
-  void Construct(Ref<IConsentService> consentService, Ref<Sdk::IAppAnalytics> analytics, Ref<Sdk::IRemoteConfig> nativeConfig, Ref<Sdk::ICrashReporter> crashReporter);
+  void Construct(Ref<IConsentService> consentService, Ref<Sdk::IAppAnalytics> analytics,
+                 Ref<Sdk::IRemoteConfig> nativeConfig, Ref<Sdk::ICrashReporter> crashReporter);
 
   const ReactiveProperty<bool>& IsLoaded() const override { return _isLoaded; }
   const IRemoteConfiguration* RemoteConfiguration() const override { return _configuration.get(); }

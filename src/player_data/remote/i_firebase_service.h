@@ -26,8 +26,12 @@ class IFirebaseService : public virtual IService {
   // Events are dropped unless the SDK has started.
   virtual bool IsInitializedDeprecated() const = 0;
   virtual void LogEvent(const std::string& name, const std::vector<Sdk::EventParameter>& parameters = {}) = 0;
-  void LogEvent(const std::string& name, int64_t value) { LogEvent(name, {{Sdk::IAppAnalytics::ValueParameter, value}}); }
-  void LogEvent(const std::string& name, double value) { LogEvent(name, {{Sdk::IAppAnalytics::ValueParameter, value}}); }
+  void LogEvent(const std::string& name, int64_t value) {
+    LogEvent(name, {{Sdk::IAppAnalytics::ValueParameter, value}});
+  }
+  void LogEvent(const std::string& name, double value) {
+    LogEvent(name, {{Sdk::IAppAnalytics::ValueParameter, value}});
+  }
 };
 
 }  // namespace Corvane

@@ -38,14 +38,27 @@ std::optional<std::string> RemoteConfiguration::TryGetString(const std::string& 
   const auto found = _allValues.find(key);
   return found != _allValues.end() ? std::optional(found->second) : std::nullopt;
 }
-std::optional<float> RemoteConfiguration::TryGetFloat(const std::string& key) const { return ParseOrZero<float>(TryGetString(key)); }
-std::optional<bool> RemoteConfiguration::TryGetBool(const std::string& key) const { return ParseOrZero<bool>(TryGetString(key)); }
-std::optional<int> RemoteConfiguration::TryGetInt(const std::string& key) const { return ParseOrZero<int64_t>(TryGetString(key)); }
+std::optional<float> RemoteConfiguration::TryGetFloat(const std::string& key) const {
+  return ParseOrZero<float>(TryGetString(key));
+}
+std::optional<bool> RemoteConfiguration::TryGetBool(const std::string& key) const {
+  return ParseOrZero<bool>(TryGetString(key));
+}
+std::optional<int> RemoteConfiguration::TryGetInt(const std::string& key) const {
+  return ParseOrZero<int64_t>(TryGetString(key));
+}
 
-EditorRemoteConfiguration::EditorRemoteConfiguration(const std::vector<EditorRemoteConfigEntry>& entries) : RemoteConfiguration(ToValues(entries)) {}
+EditorRemoteConfiguration::EditorRemoteConfiguration(const std::vector<EditorRemoteConfigEntry>& entries)
+    : RemoteConfiguration(ToValues(entries)) {}
 
-std::optional<float> EditorRemoteConfiguration::TryGetFloat(const std::string& key) const { return Parse<float>(GetString(key, "")); }
-std::optional<bool> EditorRemoteConfiguration::TryGetBool(const std::string& key) const { return Parse<bool>(GetString(key, "")); }
-std::optional<int> EditorRemoteConfiguration::TryGetInt(const std::string& key) const { return Parse<int>(GetString(key, "")); }
+std::optional<float> EditorRemoteConfiguration::TryGetFloat(const std::string& key) const {
+  return Parse<float>(GetString(key, ""));
+}
+std::optional<bool> EditorRemoteConfiguration::TryGetBool(const std::string& key) const {
+  return Parse<bool>(GetString(key, ""));
+}
+std::optional<int> EditorRemoteConfiguration::TryGetInt(const std::string& key) const {
+  return Parse<int>(GetString(key, ""));
+}
 
 }  // namespace Corvane

@@ -7,7 +7,8 @@
 
 namespace Corvane {
 
-void SerializationService::Construct(Ref<IFirebaseService> firebaseService, Ref<IProgressService> progressService) {
+void SerializationService::Construct(Ref<IFirebaseService> firebaseService,
+                                     Ref<IProgressService> progressService) {
   _firebaseService = firebaseService;
   _progressService = progressService;
   _serializableDictionary.clear();

@@ -24,7 +24,8 @@ class SerializationService : public Initializable, public ISerializationService 
  public:
   static constexpr auto ConfigNameKey = "ConfigName";
 
-  explicit SerializationService(std::vector<std::shared_ptr<IRemoteSerializable>> serializables) : _serializables(std::move(serializables)) {}
+  explicit SerializationService(std::vector<std::shared_ptr<IRemoteSerializable>> serializables)
+      : _serializables(std::move(serializables)) {}
 
   INJECT_CONSTRUCT
   // Throws when two twins share a token.

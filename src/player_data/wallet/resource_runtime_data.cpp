@@ -9,8 +9,11 @@
 
 namespace Corvane {
 
-ResourceRuntimeData::ResourceRuntimeData(std::string resourceName, const ResourceTuning& settings, Ref<IProgressService> progressService)
-    : _progressService(std::move(progressService)), _settings(settings), _resourceName(std::move(resourceName)) {
+ResourceRuntimeData::ResourceRuntimeData(std::string resourceName, const ResourceTuning& settings,
+                                         Ref<IProgressService> progressService)
+    : _progressService(std::move(progressService)),
+      _settings(settings),
+      _resourceName(std::move(resourceName)) {
   RefreshFromProgress();
   CheckAbsentTime();
 }
@@ -67,7 +70,9 @@ void ResourceRuntimeData::CheckRefill(DateTime start) {
   const DateTime due = start + std::chrono::seconds(_settings.ReplenishTime);
   const CancellationToken token = _replenishTimer.emplace().Token();
   _nextReplenishDate.SetValue(std::min(due, MaxDateTime));
-  TaskUtility::ExecuteAfterSeconds(RoundedSeconds(due - Clock::UtcNow()), [this] { Replenish(); }, token).Forget();
+  TaskUtility::ExecuteAfterSeconds(
+      RoundedSeconds(due - Clock::UtcNow()), [this] { Replenish(); }, token)
+      .Forget();
 }
 
 void ResourceRuntimeData::Replenish() {

@@ -11,23 +11,29 @@ Task<> ResourcesService::OnInitializeAsync(CancellationToken token) {
   return ResourcesServiceOf::OnInitializeAsync(std::move(token));
 }
 
-void ResourcesService::Add(ResourceType resource, int amount, const std::string& reason, ResourceAcquireType acquireType) {
+void ResourcesService::Add(ResourceType resource, int amount, const std::string& reason,
+                           ResourceAcquireType acquireType) {
   const ProductReward grant = Resolve(resource, amount);
   ResourcesServiceOf::Add(grant.Resource, grant.Amount, reason, acquireType);
 }
 
-void ResourcesService::AddVirtual(ResourceType resource, int amount, const std::string& reason, ResourceAcquireType acquireType) {
+void ResourcesService::AddVirtual(ResourceType resource, int amount, const std::string& reason,
+                                  ResourceAcquireType acquireType) {
   const ProductReward grant = Resolve(resource, amount);
   ResourcesServiceOf::AddVirtual(grant.Resource, grant.Amount, reason, acquireType);
 }
 
-Sprite ResourcesService::GetFlyingSprite(ResourceType resource) const { return ResourcesServiceOf::GetFlyingSprite(Resolve(resource)); }
+Sprite ResourcesService::GetFlyingSprite(ResourceType resource) const {
+  return ResourcesServiceOf::GetFlyingSprite(Resolve(resource));
+}
 
 Sprite ResourcesService::GetRewardSprite(const LiveOpsReward& reward) const {
   if (reward.IsCommon()) return GetFlyingSprite(ToResourceType(reward.Type));
   if (reward.Type == RewardType::Offer) return Settings().OfferSprite;
-  if (reward.Type == RewardType::Box && IsDefined(reward.BoxColor)) return Settings().BoxSprites.at(reward.BoxColor);
-  Log::Error("No picture for a reward of the type {} and the colour {}", NameOf(reward.Type), NameOf(reward.BoxColor));
+  if (reward.Type == RewardType::Box && IsDefined(reward.BoxColor))
+    return Settings().BoxSprites.at(reward.BoxColor);
+  Log::Error("No picture for a reward of the type {} and the colour {}", NameOf(reward.Type),
+             NameOf(reward.BoxColor));
   return {};
 }
 
@@ -43,7 +49,8 @@ std::optional<ResourceConversion> ResourcesService::TryGetConversionTarget(Resou
 bool ResourcesService::EvaluateCondition(const IResourceConversionCondition* condition) const {
   if (!condition) return false;
   const auto found = _conversionConditionHandlers.find(typeid(*condition));
-  return found != _conversionConditionHandlers.end() && found->second->CanHandle(condition) && found->second->Handle(condition);
+  return found != _conversionConditionHandlers.end() && found->second->CanHandle(condition) &&
+         found->second->Handle(condition);
 }
 
 ProductReward ResourcesService::Resolve(ResourceType resource, int amount) const {

@@ -9,12 +9,15 @@ namespace Lexora {
 // The game's wallet: the framework's, with conversion rules in front of its grants.
 class ResourcesService : public ResourcesServiceOf<ResourceType>, public IResourcesService {
  public:
-  explicit ResourcesService(std::shared_ptr<ResourcesSettings> settings) : ResourcesServiceOf(settings), _gameSettings(std::move(settings)) {}
+  explicit ResourcesService(std::shared_ptr<ResourcesSettings> settings)
+      : ResourcesServiceOf(settings), _gameSettings(std::move(settings)) {}
 
   const ResourcesSettings& Settings() const { return *_gameSettings; }
 
-  void Add(ResourceType resource, int amount, const std::string& reason, ResourceAcquireType acquireType) override;
-  void AddVirtual(ResourceType resource, int amount, const std::string& reason, ResourceAcquireType acquireType) override;
+  void Add(ResourceType resource, int amount, const std::string& reason,
+           ResourceAcquireType acquireType) override;
+  void AddVirtual(ResourceType resource, int amount, const std::string& reason,
+                  ResourceAcquireType acquireType) override;
   Sprite GetFlyingSprite(ResourceType resource) const override;
   Sprite GetRewardSprite(const LiveOpsReward& reward) const override;
 

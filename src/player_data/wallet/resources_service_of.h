@@ -18,10 +18,12 @@ class ResourcesServiceOf : public Initializable, public virtual IResourcesServic
   using typename IResourcesServiceOf<T>::BalanceEvent;
   using typename IResourcesServiceOf<T>::DetailedEvent;
 
-  explicit ResourcesServiceOf(std::shared_ptr<ResourcesSettingsOf<T>> settings) : _settings(std::move(settings)) {}
+  explicit ResourcesServiceOf(std::shared_ptr<ResourcesSettingsOf<T>> settings)
+      : _settings(std::move(settings)) {}
 
   INJECT_CONSTRUCT
-  void Construct(Ref<IProgressService> progressService, Ref<Container> diContainer, Ref<ISystemService> systemService) {
+  void Construct(Ref<IProgressService> progressService, Ref<Container> diContainer,
+                 Ref<ISystemService> systemService) {
     _progressService = progressService;
     _diContainer = diContainer;
     _systemService = systemService;
@@ -37,9 +39,11 @@ class ResourcesServiceOf : public Initializable, public virtual IResourcesServic
     if (IsKnown(resource)) _added.Announce(resource, Data(resource).Add(amount), amount, acquireType, reason);
   }
   void Subtract(T resource, int amount, const std::string& reason, ResourceAcquireType acquireType) override {
-    if (IsKnown(resource)) _used.Announce(resource, Data(resource).Subtract(amount), amount, acquireType, reason);
+    if (IsKnown(resource))
+      _used.Announce(resource, Data(resource).Subtract(amount), amount, acquireType, reason);
   }
-  void AddVirtual(T resource, int amount, const std::string& reason, ResourceAcquireType acquireType) override {
+  void AddVirtual(T resource, int amount, const std::string& reason,
+                  ResourceAcquireType acquireType) override {
     if (!IsKnown(resource)) return;
     _added.Announce(resource, SaturatingAdd(this->GetAmount(resource), amount), amount, acquireType, reason);
     _onVirtualAdded.OnNext(resource);
@@ -47,9 +51,13 @@ class ResourcesServiceOf : public Initializable, public virtual IResourcesServic
   void Set(T resource, int amount) override {
     if (IsKnown(resource)) Data(resource).Set(amount);
   }
-  bool HasAmount(T resource, int amount) const override { return IsKnown(resource) && Data(resource).HasAmount(amount); }
+  bool HasAmount(T resource, int amount) const override {
+    return IsKnown(resource) && Data(resource).HasAmount(amount);
+  }
   const ResourceRuntimeData& GetResourceData(T resource) const override { return Data(resource); }
-  Sprite GetFlyingSprite(T resource) const override { return IsKnown(resource) ? _settings->GetFlyingSprite(resource) : Sprite(); }
+  Sprite GetFlyingSprite(T resource) const override {
+    return IsKnown(resource) ? _settings->GetFlyingSprite(resource) : Sprite();
+  }
   void Refresh() override {
     for (const auto& [type, data] : _resources) data->RefreshFromProgress();
   }
@@ -58,7 +66,8 @@ class ResourcesServiceOf : public Initializable, public virtual IResourcesServic
   Task<> OnInitializeAsync(CancellationToken) override {
     for (const ResourceSettings<T>& row : _settings->Resources) {
       const std::string name = NameOf(row.ResourceType);
-      if (_resources.contains(row.ResourceType)) throw std::logic_error("The wallet lists " + name + " twice");
+      if (_resources.contains(row.ResourceType))
+        throw std::logic_error("The wallet lists " + name + " twice");
       _resources[row.ResourceType] = std::make_unique<ResourceRuntimeData>(name, row, _progressService);
     }
     _disposables += _systemService->OnApplicationFocusChanged().Subscribe([this] {
@@ -96,7 +105,8 @@ class ResourcesServiceOf : public Initializable, public virtual IResourcesServic
 
   ResourceRuntimeData& Data(T resource) const {
     const auto found = _resources.find(resource);
-    return found != _resources.end() ? *found->second : throw std::out_of_range("The wallet holds no " + NameOf(resource));
+    return found != _resources.end() ? *found->second
+                                     : throw std::out_of_range("The wallet holds no " + NameOf(resource));
   }
 
   std::shared_ptr<ResourcesSettingsOf<T>> _settings;

@@ -43,7 +43,8 @@ struct ResourcesSettingsRemoteModel {
 };
 
 template <class T>
-class ResourcesSettingsSerializableOf : public RemoteSerializableBase<ResourcesSettingsOf<T>, ResourcesSettingsRemoteModel<T>> {
+class ResourcesSettingsSerializableOf
+    : public RemoteSerializableBase<ResourcesSettingsOf<T>, ResourcesSettingsRemoteModel<T>> {
  public:
   using ResourcesSettingsSerializableOf::RemoteSerializableBase::RemoteSerializableBase;
   std::string TokenName() const override { return "ResourcesSettings"; }
@@ -57,13 +58,15 @@ using ResourcesSettingsSerializable = ResourcesSettingsSerializableOf<ResourceTy
 
 // A document replaces all of these, so it should carry both reward lists.
 struct ProjectResourcesSettingsRemoteModel : EconomyNumbers {
-  ProjectResourcesSettingsRemoteModel() : EconomyNumbers{.CoinsForHint = 75, .CoinsForLens = 100, .LevelsToGiftReward = 5} {}
+  ProjectResourcesSettingsRemoteModel()
+      : EconomyNumbers{.CoinsForHint = 75, .CoinsForLens = 100, .LevelsToGiftReward = 5} {}
 
   void FromSettings(const EconomyNumbers& settings) { EconomyNumbers::operator=(settings); }
   void ToSettings(EconomyNumbers& settings) const { settings = *this; }
 };
 
-class ProjectResourcesSettingsSerializable : public RemoteSerializableBase<ProjectResourcesSettings, ProjectResourcesSettingsRemoteModel> {
+class ProjectResourcesSettingsSerializable
+    : public RemoteSerializableBase<ProjectResourcesSettings, ProjectResourcesSettingsRemoteModel> {
  public:
   using RemoteSerializableBase::RemoteSerializableBase;
   std::string TokenName() const override { return "ProjectResources"; }

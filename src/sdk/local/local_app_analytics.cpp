@@ -4,7 +4,8 @@ namespace Sdk {
 
 Task<DependencyStatus> LocalAppAnalytics::CheckAndFixDependenciesAsync() {
   Record("CheckAndFixDependencies");
-  return Answer([this] { return Mode() == "fail" ? DependencyStatus::UnavailableOther : DependencyStatus::Available; });
+  return Answer(
+      [this] { return Mode() == "fail" ? DependencyStatus::UnavailableOther : DependencyStatus::Available; });
 }
 
 void LocalAppAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {

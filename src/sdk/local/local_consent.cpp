@@ -10,15 +10,19 @@ constexpr size_t PurposeCount = 11;
 }  // namespace
 
 void LocalConsent::FailIn(const std::string& mode) const {
-  if (Mode() == mode || !Application::IsOnline()) throw std::runtime_error("The consent server cannot be reached");
+  if (Mode() == mode || !Application::IsOnline())
+    throw std::runtime_error("The consent server cannot be reached");
 }
 
 Task<> LocalConsent::UpdateAsync(ConsentRequest request) {
-  Record("Update", Args()("underAge", request.tagForUnderAgeOfConsent)("testDevices", request.testDeviceHashedIds));
+  Record("Update",
+         Args()("underAge", request.tagForUnderAgeOfConsent)("testDevices", request.testDeviceHashedIds));
   return Answer([this] {
     FailIn("fail");
     const bool answered = Preferences::Get().HasKey(Tcf::PurposeConsents);
-    _status = answered ? ConsentStatus::Obtained : Mode() == "ok" ? ConsentStatus::NotRequired : ConsentStatus::Required;
+    _status = answered         ? ConsentStatus::Obtained
+              : Mode() == "ok" ? ConsentStatus::NotRequired
+                               : ConsentStatus::Required;
   });
 }
 
@@ -31,7 +35,10 @@ Task<> LocalConsent::ShowFormAsync() {
   Record("ShowForm");
   co_await Answer([this] { FailIn("fail_show"); });
 
-  const bool agreed = co_await AskAsync("Your privacy", "May we and our partners use data from this device to personalise ads and to measure how the game is played?", "Consent", "Do not consent");
+  const bool agreed = co_await AskAsync("Your privacy",
+                                        "May we and our partners use data from this device to personalise "
+                                        "ads and to measure how the game is played?",
+                                        "Consent", "Do not consent");
 
   Preferences::Get().SetInt(Tcf::GdprApplies, 1);
   Preferences::Get().SetString(Tcf::PurposeConsents, std::string(PurposeCount, agreed ? '1' : '0'));

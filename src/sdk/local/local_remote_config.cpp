@@ -24,7 +24,8 @@ Task<> LocalRemoteConfig::FetchAsync(TimeSpan cacheExpiration) {
   _status = FetchStatus::Pending;
   return Answer([this] {
     _status = FetchStatus::Failure;
-    if (Mode() == "fail" || !Application::IsOnline()) throw std::runtime_error("The server cannot be reached");
+    if (Mode() == "fail" || !Application::IsOnline())
+      throw std::runtime_error("The server cannot be reached");
     _fetched = ReadServerFile();
     _status = FetchStatus::Success;
   });

@@ -26,7 +26,8 @@ Task<SignInStatus> LocalSavedGames::Authenticate() {
 Task<SignInStatus> LocalSavedGames::ManuallyAuthenticate() {
   Record("ManuallyAuthenticate");
   if (!co_await Answer([this] { return Mode() != "cancel"; })) co_return SignIn(false);
-  co_return SignIn(co_await AskAsync("Sign in", "Sign in to keep your progress in the cloud.", "Sign in", "Not now"));
+  co_return SignIn(
+      co_await AskAsync("Sign in", "Sign in to keep your progress in the cloud.", "Sign in", "Not now"));
 }
 
 Status LocalSavedGames::RequestStatus() const {
@@ -55,7 +56,8 @@ Task<SavedGameData> LocalSavedGames::Read(SavedGameMetadata game) {
 }
 
 Task<Status> LocalSavedGames::Commit(SavedGameMetadata game, std::string description, std::string bytes) {
-  Record("Commit", Args()("filename", game.filename)("description", description)("length", std::ssize(bytes)));
+  Record("Commit",
+         Args()("filename", game.filename)("description", description)("length", std::ssize(bytes)));
   return Answer([this, path = PathOf(game), bytes = std::move(bytes)] {
     const Status status = RequestStatus();
     if (status == Status::Success) Files::Write(path, bytes);

@@ -19,7 +19,8 @@ class LocalSavedGames : public StandIn, public ISavedGames {
 
   Task<SavedGameOpening> Open(std::string filename) override;
   Task<SavedGameData> Read(SavedGameMetadata game) override;
-  Task<SavedGameRequestStatus> Commit(SavedGameMetadata game, std::string description, std::string bytes) override;
+  Task<SavedGameRequestStatus> Commit(SavedGameMetadata game, std::string description,
+                                      std::string bytes) override;
   void Delete(const SavedGameMetadata& game) override;
 
  private:
