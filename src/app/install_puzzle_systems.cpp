@@ -1,7 +1,37 @@
 #include "app/installers.h"
+#include "puzzle/board/board_templates.h"
+#include "puzzle/content/level_view.h"
+#include "puzzle/flow/level_execution_core_system.h"
+#include "puzzle/flow/level_intro_core_system.h"
+#include "puzzle/flow/level_modules.h"
+#include "puzzle/flow/ui_core_system.h"
+#include "puzzle/hints/hint_highlight_core_module.h"
+#include "puzzle/input/autoplay_module.h"
+#include "ui/screens/hud/core_hud_view.h"
 
 namespace Lexora {
+namespace {
 
-void InstallPuzzleSystems(CoreSystems&, Container&) {}
+Ref<LevelView> BuildDefaultLevel(Node& parent) {
+  const Ref<LevelView> view = BuildLevelView(parent);
+  view->AddLevelModule(std::make_shared<EffectsCoreModule>());
+  view->AddLevelModule(std::make_shared<HintHighlightCoreModule>());
+  view->AddLevelModule(std::make_shared<AutoplayModule>());
+  return view;
+}
+
+}  // namespace
+
+void InstallPuzzleSystems(CoreSystems& systems, Container&) {
+  systems.Add<IUICoreSystem>(CoreSlot::UI, std::make_shared<UICoreSystem>(UICoreSystem::Templates{
+                                               .coreHud = &BuildCoreHud,
+                                           }));
+  systems.Add<ILevelExecutionCoreSystem>(
+      CoreSlot::LevelExecution,
+      std::make_shared<LevelExecutionCoreSystem>(LevelExecutionCoreSystem::Templates{
+          .defaultLevelView = &BuildDefaultLevel,
+      }));
+  systems.Add<ILevelIntroCoreSystem>(CoreSlot::LevelIntro, std::make_shared<LevelIntroCoreSystem>());
+}
 
 }  // namespace Lexora

@@ -1,6 +1,8 @@
 #include "app/installers.h"
 #include "platform_services/haptics/haptic_service.h"
+#include "player_data/wallet/project_resources_settings.h"
 #include "sdk/local/local_haptics.h"
+#include "ui/animation/animation_service.h"
 #include "ui/audio/audio_service.h"
 #include "ui/framework/ui_service.h"
 #include "ui/kit/widget.h"
@@ -23,6 +25,13 @@ void InstallUi(Composition& app) {
       std::make_shared<VisualThemeService>(*app.Settings<VisualThemesConfig>("themes")));
   app.services.Add<IAudioService>(ServiceSlot::Audio,
                                   std::make_shared<AudioService>(app.Settings<AudioBank>("audio_bank")));
+
+  const auto economy = app.Settings<ProjectResourcesSettings>("project_resources");
+  economy->FlyingCoinTemplate = &BuildFlyingCoin;
+  economy->FloatUpResourceTemplate = &BuildFloatUpResource;
+  app.services.Add<IAnimationService>(
+      ServiceSlot::Animation,
+      std::make_shared<AnimationService>(*app.Settings<AnimationSettings>("animation"), &BuildFlyingIcon));
 
   app.StandIn<Sdk::IHaptics>(std::make_shared<Sdk::LocalHaptics>());
   app.services.Add<IHapticService>(ServiceSlot::Haptic, std::make_shared<HapticService>());

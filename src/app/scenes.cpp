@@ -1,12 +1,13 @@
 #include "app/installers.h"
-#include "framework/scenes/scene_services.h"
+#include "framework/level/core_scene_references.h"
+#include "puzzle/game/scene_starters.h"
 #include "ui/kit/kit.h"
 
 namespace Lexora {
 
 void BuildMenuScene(Node& root, SceneContext& context) {
   Kit::Backdrop().Into(root);
-  context.GetContainer().Resolve<ISceneManagementService>()->CloseLoadingScreen({}).Forget();
+  root.Add<MenuSceneStarter>(context, nullptr);
 }
 
 void BuildCoreScene(Node& root, SceneContext& context) {
@@ -19,7 +20,11 @@ void BuildCoreScene(Node& root, SceneContext& context) {
   InstallTutorialSystems(systems, scene);
   CoreSystemsInstaller::InstallBindings(scene, systems.InOrder());
 
-  Kit::Backdrop().Into(root);
+  const Ref<CoreSceneReferences> references = root.Add<CoreSceneReferences>();
+  references->SetBackgroundSprite(Kit::Backdrop().Into(root).GetNode());
+  references->SetLevelParent(Kit::Widget("Levels").Stretch().Into(root).GetNode());
+  CoreSceneInstaller::InstallBindings(scene, *references);
+  root.Add<CoreSceneStarter>(context);
 }
 
 }  // namespace Lexora

@@ -1,25 +1,67 @@
 #pragma once
 
 #include "framework/execution/execution_action.h"
-#include "framework/system/i_network_service.h"
 #include "puzzle/flow/i_level_execution_core_system.h"
+
+namespace Corvane {
+class IAdsService;
+class IIapService;
+class INetworkService;
+class IRateMeService;
+}  // namespace Corvane
 
 // The steps between the end of a level and whatever follows it.
 namespace Lexora {
 
+class AfterLevelAction : public ExecutionAction<FlowAction> {
+ protected:
+  Task<> CompleteAfter(Task<> task);
+};
+
 // Waits, behind the no-connection popup, until the device is online or offline play is allowed.
-class NetworkExecutionAction : public ExecutionAction<FlowAction> {
+class NetworkExecutionAction : public AfterLevelAction {
  public:
   explicit NetworkExecutionAction(Ref<INetworkService> networkService) : _networkService(networkService) {}
-  void Execute(ExecutionState, FlowAction) override { WaitAsync().Forget(); }
+  void Execute(ExecutionState, FlowAction) override;
 
  private:
-  Task<> WaitAsync() {
-    co_await _networkService->WaitNetworkAsync({}, true);
-    MarkComplete(true);
-  }
-
   Ref<INetworkService> _networkService;
+};
+
+// Waits for an interstitial, when the ads service shows one.
+class AdsExecutionAction : public AfterLevelAction {
+ public:
+  AdsExecutionAction(Ref<IAdsService> adsService, int levelNumber, bool shouldSkipAd)
+      : _adsService(adsService), _levelNumber(levelNumber), _shouldSkipAd(shouldSkipAd) {}
+  void Execute(ExecutionState, FlowAction) override;
+
+ private:
+  Ref<IAdsService> _adsService;
+  int _levelNumber;
+  bool _shouldSkipAd;
+};
+
+// Offers the purchase that is due on this level, unless the level is being restarted.
+class IapExecutionAction : public AfterLevelAction {
+ public:
+  IapExecutionAction(Ref<IIapService> iapService, int levelIndex)
+      : _iapService(iapService), _levelIndex(levelIndex) {}
+  void Execute(ExecutionState, FlowAction flow) override;
+
+ private:
+  Ref<IIapService> _iapService;
+  int _levelIndex;
+};
+
+class RateMeExecutionAction : public AfterLevelAction {
+ public:
+  RateMeExecutionAction(Ref<IRateMeService> rateMeService, int levelIndex)
+      : _rateMeService(rateMeService), _levelIndex(levelIndex) {}
+  void Execute(ExecutionState, FlowAction) override;
+
+ private:
+  Ref<IRateMeService> _rateMeService;
+  int _levelIndex;
 };
 
 }  // namespace Lexora

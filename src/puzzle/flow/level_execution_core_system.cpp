@@ -8,6 +8,7 @@
 #include "framework/level/core_scene_references.h"
 #include "framework/scenes/scene_services.h"
 #include "framework/system/game_start_settings.h"
+#include "monetisation/ads/i_ads_service.h"
 #include "platform_services/haptics/i_haptic_service.h"
 #include "player_data/cloud/i_cloud_save_service.h"
 #include "player_data/progress/progress_keys.h"
@@ -21,6 +22,7 @@
 #include "puzzle/game/gameplay_settings.h"
 #include "puzzle/game/i_game_generic_service.h"
 #include "ui/framework/i_ui_service.h"
+#include "ui/screens/bars/common_hud_view_model.h"
 
 namespace Lexora {
 namespace {
@@ -44,7 +46,8 @@ void LevelExecutionCoreSystem::Construct(
     Ref<ICoreSceneReferences> sceneReferences, Ref<ISceneManagementService> sceneManagementService,
     Ref<INetworkService> networkService, Ref<IHapticService> hapticService,
     Ref<ICloudSaveService> cloudSaveService, Ref<IResourcesService> resourcesService,
-    Ref<IGameGenericService> gameGenericService, Ref<IUICoreSystem> uiCoreSystem) {
+    Ref<IGameGenericService> gameGenericService, Ref<IUICoreSystem> uiCoreSystem,
+    std::optional<Ref<IAdsService>> adsService, std::optional<Ref<IRateMeService>> rateMeService) {
   _container = container;
   _progressService = progressService;
   _uiService = uiService;
@@ -56,6 +59,8 @@ void LevelExecutionCoreSystem::Construct(
   _resourcesService = resourcesService;
   _gameGenericService = gameGenericService;
   _uiCoreSystem = uiCoreSystem;
+  _adsService = adsService.value_or(nullptr);
+  _rateMeService = rateMeService.value_or(nullptr);
 }
 
 const LevelsTable::List& LevelExecutionCoreSystem::Levels() const {
@@ -91,6 +96,7 @@ void LevelExecutionCoreSystem::StartLevel(int levelIndex) {
   _onLevelStarted.OnNext(level);
   _onLevelStartedStream.OnNext(level);
   PersistStart(index);
+  if (_adsService) _adsService->ShowBanner(true);
   CloseLoadingScreenAsync(_levelLife.Token()).Forget();
 }
 
@@ -187,6 +193,11 @@ int LevelExecutionCoreSystem::CompleteCycle() {
 }
 
 void LevelExecutionCoreSystem::AfterLevelEnd(int index) {
+  // The player may have left while the win played out.
+  if (!_executionAction) {
+    _executionAction =
+        RunExecute(std::make_shared<RateMeExecutionAction>(_rateMeService, index), FlowAction::Next);
+  }
   MessagesUtility::Invoke(MessageType::EndLevel, EndLevelMessageData(index));
 }
 
@@ -204,8 +215,11 @@ void LevelExecutionCoreSystem::LeaveLevel(FlowAction flow, LevelEndReason reason
 }
 
 void LevelExecutionCoreSystem::ProcessLevel(FlowAction flow) {
+  const bool skipAd =
+      _shouldSkipAd || (flow == FlowAction::Quit && _gameGenericService->GameplaySettings().NoAdsOnQuit);
   const auto chain = ExecutionAction<FlowAction>::Composite({
       std::make_shared<NetworkExecutionAction>(_networkService),
+      std::make_shared<AdsExecutionAction>(_adsService, GetLevelIndex() + 1, skipAd),
       std::make_shared<CallbackExecutionAction<FlowAction>>([this](FlowAction next) { FinalizeFlow(next); }),
   });
   // Two chains that both reached their end would skip a level.

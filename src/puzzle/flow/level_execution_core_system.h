@@ -12,11 +12,13 @@
 
 namespace Corvane {
 class CoreSystemsContainer;
+class IAdsService;
 class ICloudSaveService;
 class ICoreSceneReferences;
 class IHapticService;
 class INetworkService;
 class IProgressService;
+class IRateMeService;
 class ISceneManagementService;
 class IUIService;
 enum class SceneName;
@@ -46,7 +48,8 @@ class LevelExecutionCoreSystem : public ExecutionCoreSystem, public ILevelExecut
                  Ref<ISceneManagementService> sceneManagementService, Ref<INetworkService> networkService,
                  Ref<IHapticService> hapticService, Ref<ICloudSaveService> cloudSaveService,
                  Ref<IResourcesService> resourcesService, Ref<IGameGenericService> gameGenericService,
-                 Ref<IUICoreSystem> uiCoreSystem);
+                 Ref<IUICoreSystem> uiCoreSystem, std::optional<Ref<IAdsService>> adsService,
+                 std::optional<Ref<IRateMeService>> rateMeService);
 
   const ReactiveProperty<Level>& ExecutionData() const override { return _executionData; }
   const std::vector<std::shared_ptr<LevelSettings>>& Levels() const override;
@@ -109,6 +112,8 @@ class LevelExecutionCoreSystem : public ExecutionCoreSystem, public ILevelExecut
   Ref<IResourcesService> _resourcesService;
   Ref<IGameGenericService> _gameGenericService;
   Ref<IUICoreSystem> _uiCoreSystem;
+  Ref<IAdsService> _adsService;
+  Ref<IRateMeService> _rateMeService;
 
   // These two end with the running level.
   Subscription _winWatch;

@@ -1,5 +1,6 @@
 #include "puzzle/flow/level_modules.h"
 
+#include "monetisation/purchases/i_iap_service.h"
 #include "platform_services/haptics/i_haptic_service.h"
 #include "player_data/wallet/i_resources_service.h"
 #include "puzzle/board/i_word_grid_core_system.h"
@@ -27,7 +28,8 @@ void EffectsCoreModule::Construct(Ref<IAudioService> audioService, Ref<IHapticSe
                                   Ref<IDragWidgetCoreSystem> dragWidgetCoreSystem,
                                   Ref<IWordGridCoreSystem> wordGridCoreSystem,
                                   Ref<ILevelExecutionCoreSystem> levelExecutionCoreSystem,
-                                  Ref<IHintCoreSystem> hintCoreSystem, Ref<IUIService> uiService) {
+                                  Ref<IHintCoreSystem> hintCoreSystem, Ref<IUIService> uiService,
+                                  std::optional<Ref<IIapService>> iapService) {
   _hapticService = hapticService;
   _hintCoreSystem = hintCoreSystem;
   _uiService = uiService;
@@ -45,6 +47,7 @@ void EffectsCoreModule::Construct(Ref<IAudioService> audioService, Ref<IHapticSe
   VibrateOn(dragWidgetCoreSystem->OnWidgetDragStopped());
   VibrateOn(wordGridCoreSystem->OnCategoryCompletedStream());
   VibrateOn(levelExecutionCoreSystem->OnLevelCompletedStream().Where(isWin));
+  if (iapService) VibrateOn((*iapService)->OnPurchaseSuccess());
 }
 
 void EffectsCoreModule::Initialize() {

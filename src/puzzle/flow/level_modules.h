@@ -8,6 +8,7 @@ namespace Corvane {
 class IAudioBank;
 class IAudioService;
 class IHapticService;
+class IIapService;
 class IUIService;
 }  // namespace Corvane
 
@@ -50,7 +51,7 @@ class EffectsCoreModule : public IExecutionModule {
                  Ref<IResourcesService> resourcesService, Ref<IDragWidgetCoreSystem> dragWidgetCoreSystem,
                  Ref<IWordGridCoreSystem> wordGridCoreSystem,
                  Ref<ILevelExecutionCoreSystem> levelExecutionCoreSystem, Ref<IHintCoreSystem> hintCoreSystem,
-                 Ref<IUIService> uiService);
+                 Ref<IUIService> uiService, std::optional<Ref<IIapService>> iapService);
 
   void Initialize() override;
   void Release() override { _disposables.Dispose(); }

@@ -5,6 +5,8 @@
 #include "puzzle/input/i_input_core_system.h"
 #include "ui/framework/i_ui_service.h"
 #include "ui/framework/scene_loading_view.h"
+#include "ui/screens/bars/common_hud_view_model.h"
+#include "ui/screens/hud/core_hud_view_model.h"
 
 namespace Lexora {
 
@@ -34,15 +36,20 @@ Task<> UICoreSystem::OnInitializeAsync(CancellationToken) {
 
 void UICoreSystem::BlockWhileOpen(const Ref<IUIViewModel>& model) {
   // The HUD stays open for the whole level.
+  if (model.As<CoreHudUIViewModel>()) return;
   _blockingViews.push_back(model);
   BlockUI(true);
 }
 
 // Both open at once: the level starts in this frame, and its modules look for their anchors.
-void UICoreSystem::CreateUI() {}
+void UICoreSystem::CreateUI() {
+  _coreViewModel = std::make_shared<CoreHudUIViewModel>(SettingsType::Game);
+  _uiService->OpenViewAsync(_templates.coreHud, _coreViewModel).Forget();
+}
 
 void UICoreSystem::OnRelease() {
   if (!_uiService) return;
+  _uiService->CloseViewAsync(_coreViewModel).Forget();
 }
 
 void UICoreSystem::BlockUI(bool shouldBlock) {

@@ -6,6 +6,7 @@
 #include "ui/framework/ui_view.h"
 
 namespace Corvane {
+class IAdsService;
 class IProgressService;
 class IUIService;
 struct LevelSortTable;
@@ -23,7 +24,7 @@ class GameGenericService : public Initializable, public IGameGenericService {
 
   INJECT_CONSTRUCT
   void Construct(Ref<Container> assets, Ref<IProgressService> progressService, Ref<IUIService> uiService,
-                 Ref<IResourcesService> resourcesService);
+                 Ref<IResourcesService> resourcesService, std::optional<Ref<IAdsService>> adsService);
 
   const Observable<int, int>& OnSkipPressed() const override { return _onSkipPressed; }
   const Observable<int, int>& OnLevelSkipped() const override { return _onLevelSkipped; }

@@ -2,6 +2,8 @@
 
 #include "framework/core_systems/core_systems_installer.h"
 #include "framework/scenes/scene_services.h"
+#include "monetisation/ads/i_ads_service.h"
+#include "monetisation/purchases/i_iap_service.h"
 #include "platform_services/haptics/i_haptic_service.h"
 #include "player_data/progress/progress_keys.h"
 #include "puzzle/flow/i_level_execution_core_system.h"
@@ -47,7 +49,9 @@ void MenuSceneStarter::Construct(Ref<Container> container, Ref<IProgressService>
                                  Ref<ISceneManagementService> sceneManagementService,
                                  Ref<IUIService> uiService, Ref<IAudioService> audioService,
                                  Ref<ISceneContextsService> sceneContextsService,
-                                 Ref<IHapticService> hapticService) {
+                                 Ref<IHapticService> hapticService,
+                                 std::optional<Ref<IAdsService>> adsService,
+                                 std::optional<Ref<IIapService>> iapService) {
   SceneStarter::Inject(*container);
   _progressService = progressService;
   _sceneManagementService = sceneManagementService;
@@ -55,6 +59,8 @@ void MenuSceneStarter::Construct(Ref<Container> container, Ref<IProgressService>
   _audioService = audioService;
   _sceneContextsService = sceneContextsService;
   _hapticService = hapticService;
+  _adsService = adsService.value_or(nullptr);
+  _iapService = iapService.value_or(nullptr);
 }
 
 bool MenuSceneStarter::ShouldStartTutorial() const {
@@ -72,6 +78,7 @@ void MenuSceneStarter::OnServicesInitialized() {
   const auto vibrate = [this] { _hapticService->PlayHaptic(HapticType::LightImpact); };
   Own(_uiService->OnOpenPopup().Subscribe(vibrate));
   Own(_uiService->OnClosePopup().Subscribe(vibrate));
+  if (_iapService) Own(_iapService->OnPurchaseSuccess().Subscribe(vibrate));
 
   if (!ShouldStartTutorial()) return OpenHomeAsync().Forget();
   vibrate();
@@ -79,6 +86,9 @@ void MenuSceneStarter::OnServicesInitialized() {
   _sceneManagementService->LoadSceneAsync(SceneName::Core, {}, true, false).Forget();
 }
 
-Task<> MenuSceneStarter::OpenHomeAsync() { co_await _sceneManagementService->CloseLoadingScreen({}); }
+Task<> MenuSceneStarter::OpenHomeAsync() {
+  if (_adsService) _adsService->ShowBanner(false);
+  co_await _sceneManagementService->CloseLoadingScreen({});
+}
 
 }  // namespace Lexora

@@ -6,8 +6,10 @@
 
 namespace Corvane {
 class CoreSystemsContainer;
+class IAdsService;
 class IAudioService;
 class IHapticService;
+class IIapService;
 class IProgressService;
 class ISceneContextsService;
 class ISceneManagementService;
@@ -55,7 +57,8 @@ class MenuSceneStarter : public SceneStarter {
   void Construct(Ref<Container> container, Ref<IProgressService> progressService,
                  Ref<ISceneManagementService> sceneManagementService, Ref<IUIService> uiService,
                  Ref<IAudioService> audioService, Ref<ISceneContextsService> sceneContextsService,
-                 Ref<IHapticService> hapticService);
+                 Ref<IHapticService> hapticService, std::optional<Ref<IAdsService>> adsService,
+                 std::optional<Ref<IIapService>> iapService);
 
   bool ShouldStartTutorial() const;
 
@@ -73,6 +76,8 @@ class MenuSceneStarter : public SceneStarter {
   Ref<IAudioService> _audioService;
   Ref<ISceneContextsService> _sceneContextsService;
   Ref<IHapticService> _hapticService;
+  Ref<IAdsService> _adsService;
+  Ref<IIapService> _iapService;
 };
 
 }  // namespace Lexora

@@ -41,7 +41,6 @@ class LevelSortTableSerializable : public RemoteSerializableBase<LevelSortTable,
  public:
   using RemoteSerializableBase::RemoteSerializableBase;
   std::string TokenName() const override { return "LevelSortTable"; }
-  void SerializeToFile() const { FileUtility::SaveText("Save waves JSON", TokenName(), SerializeJson()); }
 };
 
 }  // namespace Corvane
