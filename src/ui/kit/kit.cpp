@@ -1,6 +1,6 @@
 #include "ui/kit/kit.h"
 
-#include "engine/tween/tweens.h"
+#include "ui/kit/motion.h"
 #include "ui/audio/control_feedback.h"
 #include "ui/widgets/button_scaler.h"
 #include "ui/widgets/decorations.h"
@@ -8,14 +8,6 @@
 
 namespace Kit {
 namespace {
-
-class PopIn : public Component {
- protected:
-  void OnEnable() override {
-    GetNode().SetScale(0.85f);
-    Tweens::Scale(GetNode(), 1, 0.3f).SetEase(Ease::OutBack);
-  }
-};
 
 void Configure(LayoutGroup& layout, const Flow& flow) {
   layout.padding = flow.padding;
@@ -92,7 +84,7 @@ Widget Backdrop() {
 }
 
 Widget Dim() {
-  return Widget("Dim").Stretch().With<Image>(Sprite(), Image::Mode::Bleed).Tint("Dim").Blocking();
+  return Widget("Dim").Stretch().With<Image>(Sprite(), Image::Mode::Bleed).Tint("Dim").Blocking().With<FadeIn>();
 }
 
 Widget Pressable(const Widget& widget, std::string name, Ref<ButtonControl>* out) {
@@ -146,6 +138,13 @@ Widget Switch(std::string name, Ref<Toggle>* out) {
       .With<Corvane::ButtonScaler>()
       .With<Lexora::ToggleAudio>(AudioId::ClickUIButton)
       .Bind(out);
+}
+
+Widget SettingRow(const std::string& icon, const LocalizedString& text, const Widget& control) {
+  return Row({.gap = 22}, Icon(icon, 60).Tint("Accent"),
+             Label(text, TextStyle::Body).Aligned(TextAlign::Left).GrowWidth().Height(108), control)
+      .Height(112)
+      .FillWidth();
 }
 
 Widget Shimmer(Vec2 buttonSize) {

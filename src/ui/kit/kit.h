@@ -78,6 +78,8 @@ Widget ButtonLabel(const LocalizedString& text, ButtonStyle style, Ref<Text>* ou
 
 // An on/off switch, off at first.
 Widget Switch(std::string name, Ref<Toggle>* out);
+// An icon, a label and, at the far end, the control that they describe.
+Widget SettingRow(const std::string& icon, const LocalizedString& text, const Widget& control);
 // A glint that sweeps across a button of this size every few seconds. Put it in the button.
 Widget Shimmer(Vec2 buttonSize = Metrics::ButtonSize);
 

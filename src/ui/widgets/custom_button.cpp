@@ -4,6 +4,15 @@
 
 namespace Lexora {
 
+CustomButton::Skin CustomButton::Skin::Of(Kit::ButtonStyle style) {
+  const Kit::ButtonLook& look = Kit::LookOf(style);
+  return {look.plate, look.color, look.material, look.color};
+}
+
+CustomButton::Parts ChoiceSkins(Kit::ButtonStyle style, Ref<Text> text) {
+  return {.text = std::move(text), .enabled = CustomButton::Skin::Of(style), .disabled = CustomButton::Skin::Of(Kit::ButtonStyle::Quiet)};
+}
+
 void CustomButton::SetActive(bool isActive) {
   const Skin& skin = isActive ? _parts.enabled : _parts.disabled;
   if (!skin.sprite.empty()) SetThemeSprite(_parts.background ? *_parts.background : GetNode(), skin.sprite);

@@ -4,7 +4,7 @@
 
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
-#include "utility/namespaces.h"
+#include "ui/kit/style.h"
 
 namespace Lexora {
 
@@ -17,6 +17,8 @@ class CustomButton : public Component {
     std::string iconColor;
     std::string material;
     std::string textColor;
+
+    static Skin Of(Kit::ButtonStyle style);
   };
   struct Parts {
     // The component's own node unless given.
@@ -33,6 +35,9 @@ class CustomButton : public Component {
  private:
   Parts _parts;
 };
+
+// The skins of a kit button with this label: in `style` while it is chosen, else quiet.
+CustomButton::Parts ChoiceSkins(Kit::ButtonStyle style, Ref<Text> text);
 
 // A button with one label for each of its states.
 class CustomMenuButton : public Component {

@@ -5,6 +5,10 @@
 #include "engine/ui/controls.h"
 #include "utility/namespaces.h"
 
+namespace Corvane {
+class IUIService;
+}
+
 namespace Lexora {
 
 struct ResourceBarData {
@@ -23,19 +27,13 @@ class ResourcesBar : public Component {
         _data(std::move(data)),
         _changePlusVisibilityOnMove(changePlusVisibilityOnMove) {}
 
+  // Raises the open top bar's, if there is one, until the result is disposed.
+  static Subscription Raise(const IUIService& ui);
   void MoveFront() { Move(1); }
   void MoveBack() { Move(-1); }
 
  private:
-  void Move(int step) {
-    _counter += step;
-    const bool atHome = _counter == 0;
-    for (const ResourceBarData& entry : _data) {
-      entry.Button->SetEnabled(atHome);
-      if (_changePlusVisibilityOnMove) entry.PlusElement->SetActive(atHome);
-    }
-    _canvas->SetOverrideSorting(!atHome);
-  }
+  void Move(int step);
 
   Ref<Canvas> _canvas;
   std::vector<ResourceBarData> _data;

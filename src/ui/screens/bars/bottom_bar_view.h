@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "ui/framework/i_ui_service.h"
+#include "ui/screens/bars/bottom_bar_button.h"
+
+namespace Lexora {
+
+enum class MainMenuSection { Home, Shop };
+
+class BottomBarUIViewModel : public IUIViewModel, public IInjectable {
+ public:
+  INJECT_CONSTRUCT
+  void Construct(Ref<IUIService> uiService) { _uiService = std::move(uiService); }
+
+  // The section, and whether to animate the change.
+  const Observable<MainMenuSection, bool>& OnSectionChanged() const { return _sectionChanged; }
+  // False when the section is showing already.
+  Task<bool> SwitchToAsync(MainMenuSection section, CancellationToken token = {});
+
+  void SetSettingsView(ViewTemplate view) { _settingsUIView = std::move(view); }
+  void OpenSettingsPopup();
+
+ private:
+  Subject<MainMenuSection, bool> _sectionChanged;
+  Ref<IUIService> _uiService;
+  std::optional<MainMenuSection> _currentSection;
+  ViewTemplate _settingsUIView;
+};
+
+// The home screen's tabs, floating above the banner's strip.
+class BottomBarUIView : public UIViewOf<BottomBarUIViewModel>, public IInjectable {
+ public:
+  struct TabBinding {
+    MainMenuSection Section;
+    Ref<BottomBarButton> Button;
+    // While this tab is selected the bar is drawn above its siblings.
+    bool BringToFront = false;
+  };
+  BottomBarUIView(std::vector<TabBinding> buttons, ViewTemplate settingsUIView);
+
+  void OnSectionPressed(MainMenuSection section) { OnSectionPressedAsync(section).Forget(); }
+  Task<bool> OnSectionPressedAsync(MainMenuSection section) { return DerivedModel().SwitchToAsync(section); }
+  void ApplySelection(MainMenuSection section, bool animate);
+
+ protected:
+  Task<> OnOpenAsync(CancellationToken token) override;
+
+ private:
+  std::vector<TabBinding> _buttons;
+  ViewTemplate _settingsUIView;
+  int _defaultSiblingIndex = 0;
+};
+
+Ref<BottomBarUIView> BuildBottomBar(Node& parent);
+
+}  // namespace Lexora

@@ -1,0 +1,45 @@
+#include "ui/screens/gift/gift_popup_view_model.h"
+
+#include "engine/platform/preferences.h"
+#include "player_data/cloud/i_cloud_save_service.h"
+#include "player_data/wallet/i_resources_service.h"
+#include "player_data/wallet/project_resources_settings.h"
+
+namespace Lexora {
+
+void GiftPopupUIViewModel::Construct(std::shared_ptr<ProjectResourcesSettings> resourcesSettings, Ref<IResourcesService> resourcesService,
+                 Ref<IUIService> uiService, Ref<ICloudSaveService> cloudSaveService, Ref<IAudioService> audioService) {
+  _resourcesSettings = std::move(resourcesSettings);
+  _resourcesService = std::move(resourcesService);
+  _uiService = std::move(uiService);
+  _cloudSaveService = std::move(cloudSaveService);
+  _audioService = std::move(audioService);
+}
+
+bool GiftPopupUIViewModel::HasOfferReward() const {
+  return std::ranges::find(_rewards, RewardType::Offer, &LiveOpsReward::Type) != _rewards.end();
+}
+
+std::vector<LiveOpsReward> GiftPopupUIViewModel::GetCommonRewards() const {
+  std::vector<LiveOpsReward> common = _rewards;
+  std::erase_if(common, [](const LiveOpsReward& reward) { return !reward.IsCommon() || reward.Amount <= 0; });
+  return common;
+}
+
+Sprite GiftPopupUIViewModel::GetSprite(ResourceType type) const { return _resourcesSettings->GetFlyingSprite(type); }
+
+int GiftPopupUIViewModel::GiftRewardCoeff() const { return _resourcesSettings->GiftRewardCoeff; }
+
+Task<> GiftPopupUIViewModel::PlayAnimation(float multiplier) {
+  {
+    const Preferences::Batch batch;
+    for (const LiveOpsReward& reward : GetCommonRewards()) {
+      _resourcesService->Add(ToResourceType(reward.Type), Saturate(multiplier * static_cast<float>(reward.Amount)), _reason, _acquireType);
+    }
+  }
+  _cloudSaveService->SaveAsync().Forget();
+  co_await _uiService->CloseViewAsync(this);
+  _closed.TrySetResult();
+}
+
+}  // namespace Lexora

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/framework/i_ui_service.h"
+#include "ui/framework/scene_loading_view.h"
+
+namespace Lexora {
+
+struct HomeTemplates {
+  ViewTemplate commonHudUIView;
+  ViewTemplate bottomBarUIView;
+  ViewTemplate startView;
+};
+
+class MenuUIViewModel : public IUIViewModel, public IInjectable {
+ public:
+  INJECT_CONSTRUCT
+  void Construct(Ref<IUIService> uiService) { _uiService = std::move(uiService); }
+
+  Task<> OpenHome(HomeTemplates templates, CancellationToken token);
+
+ private:
+  Ref<IUIService> _uiService;
+};
+
+// Shows nothing itself: it opens the views that make up the home screen.
+class MenuUIView : public UIViewOf<MenuUIViewModel>, public IInjectable {
+ public:
+  explicit MenuUIView(HomeTemplates templates) : _templates(std::move(templates)) {}
+
+ protected:
+  Task<> OnOpenAsync(CancellationToken token) override;
+
+ private:
+  HomeTemplates _templates;
+};
+
+// A loading screen without a bar.
+class LoadingUIView : public SceneLoadingUIView {};
+
+Ref<MenuUIView> BuildMenu(Node& parent);
+
+}  // namespace Lexora

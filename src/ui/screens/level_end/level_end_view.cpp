@@ -1,0 +1,48 @@
+#include "ui/screens/level_end/level_end_view.h"
+
+#include "puzzle/flow/i_level_execution_core_system.h"
+#include "puzzle/flow/level_execution_data.h"
+#include "ui/kit/kit.h"
+#include "ui/kit/motion.h"
+#include "ui/screens/level_end/gift_progress.h"
+#include "ui/screens/level_end/word_panel.h"
+#include "ui/widgets/resources_bar.h"
+
+namespace Lexora {
+
+Ref<LevelEndUIView> BuildLevelEndScreen(Node& parent) {
+  using namespace Kit;
+  constexpr Vec2 TrophyPlace{0, -300};
+  LevelEndUIView::Controls c;
+  const Widget trophy = Picture("illustrations/laurel", {440, 330}).Holding(Icon("trophy", 210).With<PopIn>(0, 0.15f));
+  const Widget title = Box({860, 150}, Label(Fixed(""), TextStyle::Button, &c.levelText).Named("Title").FontSize(66).Stretch({40, 10, 40, 22}));
+  const Widget button = Button("Continue", Ui("continue"), ButtonStyle::Primary, &c.continueButton).Size({600, 168}).FontSize(72);
+  return Screen(parent, Layer::Popup, Backdrop(), Rays(1100).At(Anchor::Top, TrophyPlace),
+                trophy.With<PopIn>(0.3f).At(Anchor::Top, TrophyPlace),
+                WordPanel({960, 930}, &c.wordPanel).At(Anchor::Top, {0, -1075}),
+                title.Plate("Ribbon").With<PopIn>(0.5f).At(Anchor::Top, {0, -520}),
+                GiftProgress(&c.giftProgress).At(Anchor::Bottom, {0, 420}).Hidden(),
+                button.At(Anchor::Bottom, {0, Metrics::BannerHeight + 110}), Confetti().At(Anchor::Top, TrophyPlace))
+      .With<FadeIn>()
+      .Add<LevelEndUIView>(c);
+}
+
+Task<> LevelEndUIView::OnOpenAsync(CancellationToken) {
+  const LevelEndUIViewModel& model = DerivedModel();
+  _disposables += _controls.continueButton->OnClick().Subscribe([this] { OnContinuePressed(); });
+  model.PlayStartingSound(AudioId::LevelWin);
+
+  if (const auto level = model.LevelExecutionCoreSystem().ExecutionData().Value()) {
+    _controls.levelText->SetString(Kit::Ui("level_complete", {std::to_string(level->LevelIndex + 1)}));
+    _controls.wordPanel->SetInfo(level->LevelSettings->LogicalLevelData, level->LevelSettings->FullName());
+  }
+  _disposables += ResourcesBar::Raise(model.UIService());
+  return {};
+}
+
+void LevelEndUIView::OnContinuePressed() {
+  _controls.continueButton->SetInteractable(false);
+  DerivedModel().OnContinuePressed();
+}
+
+}  // namespace Lexora
