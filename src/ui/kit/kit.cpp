@@ -1,7 +1,7 @@
 #include "ui/kit/kit.h"
 
-#include "ui/kit/motion.h"
 #include "ui/audio/control_feedback.h"
+#include "ui/kit/motion.h"
 #include "ui/widgets/button_scaler.h"
 #include "ui/widgets/decorations.h"
 #include "ui/widgets/toggles.h"
@@ -84,7 +84,12 @@ Widget Backdrop() {
 }
 
 Widget Dim() {
-  return Widget("Dim").Stretch().With<Image>(Sprite(), Image::Mode::Bleed).Tint("Dim").Blocking().With<FadeIn>();
+  return Widget("Dim")
+      .Stretch()
+      .With<Image>(Sprite(), Image::Mode::Bleed)
+      .Tint("Dim")
+      .Blocking()
+      .With<FadeIn>();
 }
 
 Widget Pressable(const Widget& widget, std::string name, Ref<ButtonControl>* out) {

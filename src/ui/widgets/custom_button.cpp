@@ -10,7 +10,9 @@ CustomButton::Skin CustomButton::Skin::Of(Kit::ButtonStyle style) {
 }
 
 CustomButton::Parts ChoiceSkins(Kit::ButtonStyle style, Ref<Text> text) {
-  return {.text = std::move(text), .enabled = CustomButton::Skin::Of(style), .disabled = CustomButton::Skin::Of(Kit::ButtonStyle::Quiet)};
+  return {.text = std::move(text),
+          .enabled = CustomButton::Skin::Of(style),
+          .disabled = CustomButton::Skin::Of(Kit::ButtonStyle::Quiet)};
 }
 
 void CustomButton::SetActive(bool isActive) {

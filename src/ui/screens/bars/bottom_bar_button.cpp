@@ -7,11 +7,13 @@ namespace Lexora {
 
 BottomBarButton::BottomBarButton(Parts parts)
     : _parts(std::move(parts)),
-      _basePose{_parts.visual->SizeDelta(), _parts.visual->AnchoredPosition(), _parts.icon->SizeDelta(), _parts.icon->AnchoredPosition()} {}
+      _basePose{_parts.visual->SizeDelta(), _parts.visual->AnchoredPosition(), _parts.icon->SizeDelta(),
+                _parts.icon->AnchoredPosition()} {}
 
 BottomBarButton::Pose BottomBarButton::SelectedPose() const {
   const Vec2 min = _parts.selectedVisualOffsetMin, max = _parts.selectedVisualOffsetMax;
-  return {max - min, (min + max) / 2.f, _parts.selectedIconSize, _basePose.iconPosition + Vec2(0, _parts.selectedIconOffsetY)};
+  return {max - min, (min + max) / 2.f, _parts.selectedIconSize,
+          _basePose.iconPosition + Vec2(0, _parts.selectedIconOffsetY)};
 }
 
 void BottomBarButton::SetSelected(bool isSelected, bool animate) {
@@ -31,7 +33,8 @@ void BottomBarButton::SetSelected(bool isSelected, bool animate) {
                     .Join(Tweens::AnchorPos(*_parts.visual, pose.visualPosition, duration).SetEase(ease))
                     .Join(Tweens::SizeDelta(*_parts.icon, pose.iconSize, duration).SetEase(ease))
                     .Join(Tweens::AnchorPos(*_parts.icon, pose.iconPosition, duration).SetEase(ease))
-                    .Join(Tweens::Scale(*_parts.label, isSelected ? 1 : 0, duration).SetEase(isSelected ? ease : Ease::OutQuart))
+                    .Join(Tweens::Scale(*_parts.label, isSelected ? 1 : 0, duration)
+                              .SetEase(isSelected ? ease : Ease::OutQuart))
                     .OnComplete([this] { _parts.label->SetActive(_isSelected); });
   if (!animate) _transition.Kill(true);
 }

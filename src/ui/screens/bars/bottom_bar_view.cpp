@@ -8,16 +8,23 @@ namespace {
 
 using namespace Kit;
 
-Widget Tab(const std::string& name, const std::string& icon, const LocalizedString& text, Ref<BottomBarButton>* out) {
+Widget Tab(const std::string& name, const std::string& icon, const LocalizedString& text,
+           Ref<BottomBarButton>* out) {
   BottomBarButton::Parts parts{.selectedBackground = "TabSelected",
                                .normalBackground = "TabNormal",
                                .selectedIconSize = Vec2(104),
                                .selectedIconOffsetY = 52,
                                .selectedVisualOffsetMin = {-4, -4},
                                .selectedVisualOffsetMax = {4, 54}};
-  const Widget tab = Box({320, 116}, Widget().Stretch().Plate(parts.normalBackground).Blocking().Bind(&parts.visual),
+  const Widget tab =
+      Box({320, 116}, Widget().Stretch().Plate(parts.normalBackground).Blocking().Bind(&parts.visual),
           Icon(icon, 84).Bind(&parts.icon),
-          Label(text, TextStyle::Button).FontSize(38).Size({280, 50}).At(Anchor::Bottom, {0, 36}).Hidden().Bind(&parts.label),
+          Label(text, TextStyle::Button)
+              .FontSize(38)
+              .Size({280, 50})
+              .At(Anchor::Bottom, {0, 36})
+              .Hidden()
+              .Bind(&parts.label),
           Badge(Fixed("!")).Scaled(0.8f).At(Anchor::Center, {78, 40}).Hidden().Bind(&parts.notification));
   Pressable(tab, name, &parts.button);
   *out = tab.Add<BottomBarButton>(parts);
@@ -27,15 +34,19 @@ Widget Tab(const std::string& name, const std::string& icon, const LocalizedStri
 }  // namespace
 
 Ref<BottomBarUIView> BuildBottomBar(Node& parent) {
-  BottomBarUIView::TabBinding home{MainMenuSection::Home}, shop{.Section = MainMenuSection::Shop, .BringToFront = true};
-  const Widget dock = Row({.gap = Space::XS, .padding = {16, 12, 16, 22}}, Tab("Home", "home", Ui("home"), &home.Button),
-                          Tab("Shop", "shop", Ui("shop"), &shop.Button));
-  return Screen(parent, Layer::Views, dock.Plate("Dock").Blocking().Pinned(Anchor::Bottom, {0, Metrics::BannerHeight + Space::XS}))
+  BottomBarUIView::TabBinding home{MainMenuSection::Home},
+      shop{.Section = MainMenuSection::Shop, .BringToFront = true};
+  const Widget dock =
+      Row({.gap = Space::XS, .padding = {16, 12, 16, 22}}, Tab("Home", "home", Ui("home"), &home.Button),
+          Tab("Shop", "shop", Ui("shop"), &shop.Button));
+  return Screen(parent, Layer::Views,
+                dock.Plate("Dock").Blocking().Pinned(Anchor::Bottom, {0, Metrics::BannerHeight + Space::XS}))
       .Add<BottomBarUIView>(std::vector{home, shop}, &BuildSettingsPopup);
 }
 
 Task<bool> BottomBarUIViewModel::SwitchToAsync(MainMenuSection section, CancellationToken) {
-  if (section != MainMenuSection::Home && section != MainMenuSection::Shop) throw std::out_of_range("section");
+  if (section != MainMenuSection::Home && section != MainMenuSection::Shop)
+    throw std::out_of_range("section");
   if (section == _currentSection) co_return false;
   const bool animate = std::exchange(_currentSection, section).has_value();
   _sectionChanged.OnNext(section, animate);
@@ -44,7 +55,8 @@ Task<bool> BottomBarUIViewModel::SwitchToAsync(MainMenuSection section, Cancella
 
 void BottomBarUIViewModel::OpenSettingsPopup() {
   if (!_settingsUIView) return;
-  _uiService->OpenViewAsync(_settingsUIView, std::make_shared<SettingsPopupUIViewModel>(SettingsType::Menu)).Forget();
+  _uiService->OpenViewAsync(_settingsUIView, std::make_shared<SettingsPopupUIViewModel>(SettingsType::Menu))
+      .Forget();
 }
 
 BottomBarUIView::BottomBarUIView(std::vector<TabBinding> buttons, ViewTemplate settingsUIView)
@@ -56,10 +68,12 @@ Task<> BottomBarUIView::OnOpenAsync(CancellationToken token) {
   _defaultSiblingIndex = GetNode().SiblingIndex();
   BottomBarUIViewModel& model = DerivedModel();
   model.SetSettingsView(_settingsUIView);
-  _disposables += model.OnSectionChanged().Subscribe([this](MainMenuSection section, bool animate) { ApplySelection(section, animate); });
+  _disposables += model.OnSectionChanged().Subscribe(
+      [this](MainMenuSection section, bool animate) { ApplySelection(section, animate); });
   for (const TabBinding& tab : _buttons) {
     tab.Button->UpdateNotification();
-    _disposables += tab.Button->Button().OnClick().Subscribe([this, section = tab.Section] { OnSectionPressed(section); });
+    _disposables += tab.Button->Button().OnClick().Subscribe(
+        [this, section = tab.Section] { OnSectionPressed(section); });
   }
   co_await model.SwitchToAsync(MainMenuSection::Home, token);
 }

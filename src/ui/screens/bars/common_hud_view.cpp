@@ -20,28 +20,40 @@ Widget CoinCounter(CommonHudUIView::Controls& c) {
   Ref<Node> plus;
   Ref<Image> light;
   const Widget pill =
-      Box({320, 88}, Label(Fixed(""), TextStyle::Heading, &c.coinsInfo).Named("CoinCount").Stretch({72, 8, 84, 8}),
-          Box({80, 84}, Icon("plus", 46).At(Anchor::Center, {0, 4})).Plate("ButtonPlus").At(Anchor::Right, {-36, 0}).Bind(&plus))
+      Box({320, 88},
+          Label(Fixed(""), TextStyle::Heading, &c.coinsInfo).Named("CoinCount").Stretch({72, 8, 84, 8}),
+          Box({80, 84}, Icon("plus", 46).At(Anchor::Center, {0, 4}))
+              .Plate("ButtonPlus")
+              .At(Anchor::Right, {-36, 0})
+              .Bind(&plus))
           .Plate("Pill");
   const Widget bar =
       Box({360, 120}, Pressable(pill, "Coins", &c.coinsButton).Pinned(Anchor::Right),
-          Picture("effects/glow", Vec2(240), &light).Tint("CoinGlow").At(Anchor::Left, CoinPlace).Anchored("IcoHudLight"),
+          Picture("effects/glow", Vec2(240), &light)
+              .Tint("CoinGlow")
+              .At(Anchor::Left, CoinPlace)
+              .Anchored("IcoHudLight"),
           Icon("coin", 108).At(Anchor::Left, CoinPlace).Anchored(HudAnchorOf(ResourceType::Coins)),
           Sparkles(0, 420).At(Anchor::Left, CoinPlace).Anchored("CoinsHudParticles"));
   light->SetEnabled(false);
   const Ref<Canvas> canvas = bar.Add<Canvas>(Layer::AbovePopup, false);
-  return bar.With<ResourcesBar>(canvas, std::vector<ResourceBarData>{{c.coinsButton, plus}}).Anchored(ResourcesBar::AnchorName);
+  return bar.With<ResourcesBar>(canvas, std::vector<ResourceBarData>{{c.coinsButton, plus}})
+      .Anchored(ResourcesBar::AnchorName);
 }
 
 }  // namespace
 
 Ref<CommonHudUIView> BuildTopBar(Node& parent) {
   CommonHudUIView::Controls c{.settingsUIView = &BuildSettingsPopup};
-  const Widget shop = IconButton("Shop", "shop", ButtonStyle::Secondary, &c.shopButton)
-                          .Holding(Badge(Fixed("!")).Scaled(0.75f).At(Anchor::TopRight, {-10, -8}).Bind(&c.shopIndicator));
-  const Widget buttons = Row({.gap = Space::M}, shop, IconButton("Settings", "gear", ButtonStyle::Secondary, &c.settingsButton));
-  const Widget strip = Box({CanvasSize.x - 2 * Margin, 120}, CoinCounter(c).Pinned(Anchor::Left), buttons.Pinned(Anchor::Right));
-  return Screen(parent, Layer::Bars, strip.At(Anchor::Top, {0, RowY}), Widget("Blocker").Stretch().Blocking().Bind(&c.uiBlocker))
+  const Widget shop =
+      IconButton("Shop", "shop", ButtonStyle::Secondary, &c.shopButton)
+          .Holding(Badge(Fixed("!")).Scaled(0.75f).At(Anchor::TopRight, {-10, -8}).Bind(&c.shopIndicator));
+  const Widget buttons =
+      Row({.gap = Space::M}, shop, IconButton("Settings", "gear", ButtonStyle::Secondary, &c.settingsButton));
+  const Widget strip = Box({CanvasSize.x - 2 * Margin, 120}, CoinCounter(c).Pinned(Anchor::Left),
+                           buttons.Pinned(Anchor::Right));
+  return Screen(parent, Layer::Bars, strip.At(Anchor::Top, {0, RowY}),
+                Widget("Blocker").Stretch().Blocking().Bind(&c.uiBlocker))
       .Add<CommonHudUIView>(c);
 }
 
@@ -52,9 +64,12 @@ Task<> CommonHudUIView::OnOpenAsync(CancellationToken) {
   _disposables += _controls.shopButton->OnClick().Subscribe([&model] { model.OnShopPressed("Shop"); });
   _controls.shopButton->GetNode().SetActive(model.HasShopButton());
   _disposables += model.IsBlockerEnabled.Subscribe([this](bool on) { _controls.uiBlocker->SetActive(on); });
-  _disposables += model.AreFreeShopItemsAvailable.Subscribe([this](bool on) { _controls.shopIndicator->SetActive(on); });
+  _disposables +=
+      model.AreFreeShopItemsAvailable.Subscribe([this](bool on) { _controls.shopIndicator->SetActive(on); });
 
-  const auto showCoins = [this, &model] { _controls.coinsInfo->SetText(std::to_string(model.DisplayedCoins())); };
+  const auto showCoins = [this, &model] {
+    _controls.coinsInfo->SetText(std::to_string(model.DisplayedCoins()));
+  };
   _disposables += model.OnCoinsChanged().Subscribe(showCoins);
   showCoins();
   return {};

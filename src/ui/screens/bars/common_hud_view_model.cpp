@@ -10,9 +10,10 @@
 
 namespace Lexora {
 
-void CommonHudUIViewModel::Construct(Ref<IUIService> uiService, Ref<IResourcesService> resourcesService, Ref<IHapticService> hapticService,
-                 Ref<IProgressService> progressService, std::shared_ptr<ProjectResourcesSettings> resourcesSettings,
-                 std::optional<Ref<ILevelExecutionCoreSystem>> levelExecutionCoreSystem) {
+void CommonHudUIViewModel::Construct(Ref<IUIService> uiService, Ref<IResourcesService> resourcesService,
+                                     Ref<IHapticService> hapticService, Ref<IProgressService> progressService,
+                                     std::shared_ptr<ProjectResourcesSettings> resourcesSettings,
+                                     std::optional<Ref<ILevelExecutionCoreSystem>> levelExecutionCoreSystem) {
   _uiService = std::move(uiService);
   _resourcesService = std::move(resourcesService);
   _hapticService = std::move(hapticService);
@@ -38,12 +39,14 @@ int CommonHudUIViewModel::DisplayedCoins() const {
 void CommonHudUIViewModel::OnShopPressed(const std::string& /*placement*/) {
   _hapticService->PlayHaptic(HapticType::LightImpact);
   if (_isInLevel) return;
-  if (const auto bottomBar = _uiService->TryGetModel<BottomBarUIViewModel>()) bottomBar->SwitchToAsync(MainMenuSection::Shop).Forget();
+  if (const auto bottomBar = _uiService->TryGetModel<BottomBarUIViewModel>())
+    bottomBar->SwitchToAsync(MainMenuSection::Shop).Forget();
 }
 
 void CommonHudUIViewModel::OnSettingsPressed(ViewTemplate popupUiView) {
   _hapticService->PlayHaptic(HapticType::LightImpact);
-  _uiService->OpenViewAsync(std::move(popupUiView), std::make_shared<SettingsPopupUIViewModel>(_settingsType)).Forget();
+  _uiService->OpenViewAsync(std::move(popupUiView), std::make_shared<SettingsPopupUIViewModel>(_settingsType))
+      .Forget();
 }
 
 }  // namespace Lexora

@@ -18,12 +18,14 @@ void DropIn(const Sequence& sequence, float at, CanvasGroup& card) {
   const Vec2 end = node.AnchoredPosition();
   node.SetAnchoredPosition(end + Vec2(0, 200));
   card.SetAlpha(0);
-  sequence.Insert(at, Tweens::AnchorPos(node, end, 0.5f).SetEase(Ease::OutBack)).Insert(at, Tweens::Fade(card, 1, 0.25f));
+  sequence.Insert(at, Tweens::AnchorPos(node, end, 0.5f).SetEase(Ease::OutBack))
+      .Insert(at, Tweens::Fade(card, 1, 0.25f));
 }
 
 Widget OfferCell(Ref<CanvasGroup>* out) {
-  const Widget card = Box(RewardCellSize, Picture("illustrations/special_offer", {230, 172}).At(Anchor::Top, {0, -114}),
-                          Label(Ui("gift_offer"), TextStyle::Heading).FontSize(38).Size({230, 100}).At(Anchor::Bottom, {0, 74}));
+  const Widget card = Box(
+      RewardCellSize, Picture("illustrations/special_offer", {230, 172}).At(Anchor::Top, {0, -114}),
+      Label(Ui("gift_offer"), TextStyle::Heading).FontSize(38).Size({230, 100}).At(Anchor::Bottom, {0, 74}));
   return Box(RewardCellSize, card.Plate("Card").With<CanvasGroup>().Bind(out));
 }
 
@@ -32,15 +34,27 @@ Widget OfferCell(Ref<CanvasGroup>* out) {
 Ref<GiftPopupUIView> BuildGiftPopup(Node& parent) {
   constexpr Vec2 Middle{0, 60};
   GiftPopupUIView::Controls c{.itemTemplate = &BuildRewardItem};
-  const Widget chest = Widget("Chest").With<RigPlayer>("chest").With<CanvasGroup>().Bind(&c.skeleton).Bind(&c.boxContainer);
-  const Widget buttons = Column({.gap = Space::M}, Button("Accept", Ui("collect"), ButtonStyle::Primary, &c.getButton),
-             Button("GetDouble", ButtonLabel(Fixed(""), ButtonStyle::Gold, &c.doubleText), ButtonStyle::Gold, &c.getDoubleButton).Hidden());
+  const Widget chest =
+      Widget("Chest").With<RigPlayer>("chest").With<CanvasGroup>().Bind(&c.skeleton).Bind(&c.boxContainer);
+  const Widget buttons =
+      Column({.gap = Space::M}, Button("Accept", Ui("collect"), ButtonStyle::Primary, &c.getButton),
+             Button("GetDouble", ButtonLabel(Fixed(""), ButtonStyle::Gold, &c.doubleText), ButtonStyle::Gold,
+                    &c.getDoubleButton)
+                 .Hidden());
   const Widget rewards = Widget("Rewards").Stretch().Holding(
       Rays(1300).With<FadeIn>().At(Anchor::Center, Middle), Sparkles(40, 1500).At(Anchor::Center, Middle),
-      Grid(1, RewardCellSize, {.gap = Space::M}).Holding(OfferCell(&c.offerCanvasGroup)).At(Anchor::Center, Middle).Bind(&c.root),
+      Grid(1, RewardCellSize, {.gap = Space::M})
+          .Holding(OfferCell(&c.offerCanvasGroup))
+          .At(Anchor::Center, Middle)
+          .Bind(&c.root),
       buttons.With<PopIn>(0, 0.3f).At(Anchor::Bottom, {0, 380}));
-  return Screen(parent, Layer::AbovePopup + 10, Dim(), Dim(), chest.At(Anchor::Center, Middle), rewards.Hidden().Bind(&c.resourcesContainer),
-                Label(Ui("gift_title"), TextStyle::Banner).FontSize(100).MaxSize({960, 140}).With<PopIn>(0).At(Anchor::Top, {0, -330}))
+  return Screen(parent, Layer::AbovePopup + 10, Dim(), Dim(), chest.At(Anchor::Center, Middle),
+                rewards.Hidden().Bind(&c.resourcesContainer),
+                Label(Ui("gift_title"), TextStyle::Banner)
+                    .FontSize(100)
+                    .MaxSize({960, 140})
+                    .With<PopIn>(0)
+                    .At(Anchor::Top, {0, -330}))
       .Add<GiftPopupUIView>(c);
 }
 
@@ -86,7 +100,8 @@ void GiftPopupUIView::PlayAppearAnimation() {
   float at = 0;
   for (const Ref<RewardItemUIComponent>& item : _rewardItems) {
     DropIn(sequence, at, item->GetCanvasGroup());
-    sequence.InsertCallback(at, [this] { DerivedModel().AudioService().PlaySoundOneShot(AudioId::GiftItemShow); });
+    sequence.InsertCallback(
+        at, [this] { DerivedModel().AudioService().PlaySoundOneShot(AudioId::GiftItemShow); });
     at += CellInterval;
   }
   if (DerivedModel().HasOfferReward()) DropIn(sequence, at, *_controls.offerCanvasGroup);

@@ -7,8 +7,10 @@
 
 namespace Lexora {
 
-void GiftPopupUIViewModel::Construct(std::shared_ptr<ProjectResourcesSettings> resourcesSettings, Ref<IResourcesService> resourcesService,
-                 Ref<IUIService> uiService, Ref<ICloudSaveService> cloudSaveService, Ref<IAudioService> audioService) {
+void GiftPopupUIViewModel::Construct(std::shared_ptr<ProjectResourcesSettings> resourcesSettings,
+                                     Ref<IResourcesService> resourcesService, Ref<IUIService> uiService,
+                                     Ref<ICloudSaveService> cloudSaveService,
+                                     Ref<IAudioService> audioService) {
   _resourcesSettings = std::move(resourcesSettings);
   _resourcesService = std::move(resourcesService);
   _uiService = std::move(uiService);
@@ -26,7 +28,9 @@ std::vector<LiveOpsReward> GiftPopupUIViewModel::GetCommonRewards() const {
   return common;
 }
 
-Sprite GiftPopupUIViewModel::GetSprite(ResourceType type) const { return _resourcesSettings->GetFlyingSprite(type); }
+Sprite GiftPopupUIViewModel::GetSprite(ResourceType type) const {
+  return _resourcesSettings->GetFlyingSprite(type);
+}
 
 int GiftPopupUIViewModel::GiftRewardCoeff() const { return _resourcesSettings->GiftRewardCoeff; }
 
@@ -34,7 +38,8 @@ Task<> GiftPopupUIViewModel::PlayAnimation(float multiplier) {
   {
     const Preferences::Batch batch;
     for (const LiveOpsReward& reward : GetCommonRewards()) {
-      _resourcesService->Add(ToResourceType(reward.Type), Saturate(multiplier * static_cast<float>(reward.Amount)), _reason, _acquireType);
+      _resourcesService->Add(ToResourceType(reward.Type),
+                             Saturate(multiplier * static_cast<float>(reward.Amount)), _reason, _acquireType);
     }
   }
   _cloudSaveService->SaveAsync().Forget();

@@ -21,13 +21,20 @@ struct ProjectResourcesSettings;
 class GiftPopupUIViewModel : public IUIViewModel, public IInjectable {
  public:
   // `closed` completes once the rewards are granted and the popup has closed.
-  explicit GiftPopupUIViewModel(std::vector<LiveOpsReward> rewards, BoxColor boxColor = BoxColor::Green, std::string reason = {},
-                                ResourceAcquireType acquireType = ResourceAcquireType::Free, CompletionSource<> closed = {})
-      : _rewards(std::move(rewards)), _boxColor(boxColor), _reason(std::move(reason)), _acquireType(acquireType), _closed(std::move(closed)) {}
+  explicit GiftPopupUIViewModel(std::vector<LiveOpsReward> rewards, BoxColor boxColor = BoxColor::Green,
+                                std::string reason = {},
+                                ResourceAcquireType acquireType = ResourceAcquireType::Free,
+                                CompletionSource<> closed = {})
+      : _rewards(std::move(rewards)),
+        _boxColor(boxColor),
+        _reason(std::move(reason)),
+        _acquireType(acquireType),
+        _closed(std::move(closed)) {}
 
   INJECT_CONSTRUCT
-  void Construct(std::shared_ptr<ProjectResourcesSettings> resourcesSettings, Ref<IResourcesService> resourcesService,
-                 Ref<IUIService> uiService, Ref<ICloudSaveService> cloudSaveService, Ref<IAudioService> audioService);
+  void Construct(std::shared_ptr<ProjectResourcesSettings> resourcesSettings,
+                 Ref<IResourcesService> resourcesService, Ref<IUIService> uiService,
+                 Ref<ICloudSaveService> cloudSaveService, Ref<IAudioService> audioService);
 
   IAudioService& AudioService() const { return *_audioService; }
   BoxColor GetBoxColor() const { return _boxColor; }

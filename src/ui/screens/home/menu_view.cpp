@@ -8,7 +8,8 @@
 namespace Lexora {
 
 Ref<MenuUIView> BuildMenu(Node& parent) {
-  return Kit::Screen(parent, Kit::Layer::Views).Add<MenuUIView>(HomeTemplates{&BuildTopBar, &BuildBottomBar, &BuildStartMenu});
+  return Kit::Screen(parent, Kit::Layer::Views)
+      .Add<MenuUIView>(HomeTemplates{&BuildTopBar, &BuildBottomBar, &BuildStartMenu});
 }
 
 Task<> MenuUIView::OnOpenAsync(CancellationToken token) {
@@ -18,9 +19,14 @@ Task<> MenuUIView::OnOpenAsync(CancellationToken token) {
 
 Task<> MenuUIViewModel::OpenHome(HomeTemplates templates, CancellationToken token) {
   const CompletionSource<> offerShown;
-  _uiService->OpenViewAsync(templates.startView, std::make_shared<StartMenuUIViewModel>(offerShown), token).Forget();
-  _uiService->OpenViewAsync(templates.commonHudUIView, std::make_shared<CommonHudUIViewModel>(SettingsType::Menu, false), token).Forget();
-  _uiService->OpenViewAsync(templates.bottomBarUIView, std::make_shared<BottomBarUIViewModel>(), token).Forget();
+  _uiService->OpenViewAsync(templates.startView, std::make_shared<StartMenuUIViewModel>(offerShown), token)
+      .Forget();
+  _uiService
+      ->OpenViewAsync(templates.commonHudUIView,
+                      std::make_shared<CommonHudUIViewModel>(SettingsType::Menu, false), token)
+      .Forget();
+  _uiService->OpenViewAsync(templates.bottomBarUIView, std::make_shared<BottomBarUIViewModel>(), token)
+      .Forget();
   offerShown.TrySetResult();
   return {};
 }

@@ -25,7 +25,8 @@ Task<> PrestigePopupUIView::OnOpenAsync(CancellationToken) {
   return {};
 }
 
-void PrestigePopupUIViewModel::Construct(Ref<IUIService> uiService, Ref<IProgressService> progressService, Ref<IHapticService> hapticService) {
+void PrestigePopupUIViewModel::Construct(Ref<IUIService> uiService, Ref<IProgressService> progressService,
+                                         Ref<IHapticService> hapticService) {
   PopupViewModel::Construct(std::move(uiService), std::move(hapticService));
   _progressService = std::move(progressService);
 }

@@ -20,7 +20,8 @@ class PrestigePopupUIViewModel : public PopupViewModel {
   bool InfoState = false;
 
   INJECT_CONSTRUCT
-  void Construct(Ref<IUIService> uiService, Ref<IProgressService> progressService, Ref<IHapticService> hapticService);
+  void Construct(Ref<IUIService> uiService, Ref<IProgressService> progressService,
+                 Ref<IHapticService> hapticService);
 
   void OnClosePressed() override;
   void OnAccepted();

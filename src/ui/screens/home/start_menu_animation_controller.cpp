@@ -17,7 +17,8 @@ constexpr float RewardTextFadeInDuration = 0.2f;
 constexpr float RewardTextFadeOutDuration = 0.25f;
 
 Widget ClosedBook(float scale, StartMenuAnimationController::NextBook& out) {
-  const Widget number = Label(Fixed(""), TextStyle::Button, &out.number).FontSize(70 * scale).Size(Vec2(140, 96) * scale);
+  const Widget number =
+      Label(Fixed(""), TextStyle::Button, &out.number).FontSize(70 * scale).Size(Vec2(140, 96) * scale);
   return Picture("book/blue_small", Vec2(220, 170) * scale, &out.image)
       .Holding(number.At(Anchor::Center, Vec2(14, 16) * scale))
       .Blocking()
@@ -28,7 +29,9 @@ Widget ClosedBook(float scale, StartMenuAnimationController::NextBook& out) {
 // A winding path of dots into the distance, with a book at every bend.
 Widget Trail(StartMenuAnimationController::Parts& parts) {
   constexpr int DotsPerBook = 6;
-  const auto placeAt = [](float books) { return Vec2(std::sin((books - 0.5f) * Pi) * (-150 + 14 * books), 245 + books * (172 - 7 * books)); };
+  const auto placeAt = [](float books) {
+    return Vec2(std::sin((books - 0.5f) * Pi) * (-150 + 14 * books), 245 + books * (172 - 7 * books));
+  };
   const auto scaleAt = [](float books) { return 1.14f - 0.14f * books; };
   const Widget trail("Trail");
   parts.nextBooks.resize(3);
@@ -51,25 +54,34 @@ Widget LevelBooks(Ref<StartMenuAnimationController>* out) {
   parts.openBookButton = book.Add<ButtonControl>();
   parts.bookSkeleton = book.Add<RigPlayer>("book");
   Column({}, Label(Ui("level"), TextStyle::Heading).Tint("BookInkSoft").Size({270, 64}),
-         Label(Fixed(""), TextStyle::Display, &parts.levelText).Named("LevelNumber").Tint("BookInk").FontSize(150).Size({280, 180}))
+         Label(Fixed(""), TextStyle::Display, &parts.levelText)
+             .Named("LevelNumber")
+             .Tint("BookInk")
+             .FontSize(150)
+             .Size({280, 180}))
       .Into(parts.bookSkeleton->Bone("text"));
 
-  const Widget reward = Box({}, Label(Fixed(""), TextStyle::Banner, &parts.rewardAmountText).FontSize(120).Tint("RewardGold"));
-  const Widget books = Widget("Books").Holding(Picture("effects/glow", Vec2(1250)).Tint("BookGlow"), Trail(parts), book,
-                                               reward.At(Anchor::Center, {0, 190}), Widget().Bind(&parts.rewardAnimationAnchor));
+  const Widget reward =
+      Box({}, Label(Fixed(""), TextStyle::Banner, &parts.rewardAmountText).FontSize(120).Tint("RewardGold"));
+  const Widget books = Widget("Books").Holding(Picture("effects/glow", Vec2(1250)).Tint("BookGlow"),
+                                               Trail(parts), book, reward.At(Anchor::Center, {0, 190}),
+                                               Widget().Bind(&parts.rewardAnimationAnchor));
   return books.With<StartMenuAnimationController>(parts).Bind(out);
 }
 
-void StartMenuAnimationController::Initialize(Ref<IAudioService> audioService, Ref<IHapticService> hapticService) {
+void StartMenuAnimationController::Initialize(Ref<IAudioService> audioService,
+                                              Ref<IHapticService> hapticService) {
   _audioService = std::move(audioService);
   _hapticService = std::move(hapticService);
   _interactionDisposables += _parts.openBookButton->OnClick().Subscribe([this] { TryPlayPageFlip(); });
   for (const NextBook& book : _parts.nextBooks) {
-    _interactionDisposables += book.bounce->OnTapped().Subscribe([this] { _hapticService->PlayHaptic(HapticType::LightImpact); });
+    _interactionDisposables +=
+        book.bounce->OnTapped().Subscribe([this] { _hapticService->PlayHaptic(HapticType::LightImpact); });
   }
 }
 
-void StartMenuAnimationController::Configure(LevelVisualType currentType, std::span<const LevelVisualType> nextTypes) {
+void StartMenuAnimationController::Configure(LevelVisualType currentType,
+                                             std::span<const LevelVisualType> nextTypes) {
   const bool isRed = currentType == LevelVisualType::Red;
   _parts.bookSkeleton->SetSkin(isRed ? "Red" : "Blue");
   _idleAnimationKey = isRed ? "RedIdle" : "Idle";
@@ -89,7 +101,9 @@ void StartMenuAnimationController::ApplyPrestigeState(bool isPrestige) {
   if (isPrestige) _parts.bookSkeleton->SetSkin("Gold");
 }
 
-void StartMenuAnimationController::SetIdleState() { _parts.bookSkeleton->SetAnimation(_idleAnimationKey, true); }
+void StartMenuAnimationController::SetIdleState() {
+  _parts.bookSkeleton->SetAnimation(_idleAnimationKey, true);
+}
 
 void StartMenuAnimationController::ResetRewardAmountTextState() {
   _rewardAmountSequence.Kill();
@@ -97,7 +111,9 @@ void StartMenuAnimationController::ResetRewardAmountTextState() {
   _parts.rewardAmountText->SetAlpha(0);
 }
 
-Task<> StartMenuAnimationController::PlayLevelCompleteFlowAsync(int rewardAmount, std::function<void(Vec2)> onReward, CancellationToken token) {
+Task<> StartMenuAnimationController::PlayLevelCompleteFlowAsync(int rewardAmount,
+                                                                std::function<void(Vec2)> onReward,
+                                                                CancellationToken token) {
   co_await Delay(PlayBookOpenAnimation() * 0.5f, token);
   PlayRewardAmountAnimation(rewardAmount);
   onReward(_parts.rewardAnimationAnchor->Position());
@@ -127,7 +143,8 @@ float StartMenuAnimationController::PlayBookOpenAnimation() {
   for (const NextBook& book : _parts.nextBooks) {
     book.number->SetAlpha(0);
     book.number->GetNode().SetScale(0);
-    _levelTextsSequence.Append(Tweens::Scale(book.number->GetNode(), 1, NumberPopDuration).SetEase(Ease::OutBack))
+    _levelTextsSequence
+        .Append(Tweens::Scale(book.number->GetNode(), 1, NumberPopDuration).SetEase(Ease::OutBack))
         .Join(Tweens::Fade(*book.number, 1, NumberPopDuration));
   }
   return duration;
@@ -139,9 +156,11 @@ void StartMenuAnimationController::PlayRewardAmountAnimation(int amount) {
   Text& text = *_parts.rewardAmountText;
   text.SetText("+" + std::to_string(amount));
   text.GetNode().SetAnchoredPosition({0, -RewardTextStartOffsetY});
-  _rewardAmountSequence = Sequence(this)
+  _rewardAmountSequence =
+      Sequence(this)
           .Append(Tweens::Fade(text, 1, RewardTextFadeInDuration))
-          .Join(Tweens::AnchorPosY(text.GetNode(), RewardTextEndOffsetY, RewardTextFadeInDuration).SetEase(Ease::OutCubic))
+          .Join(Tweens::AnchorPosY(text.GetNode(), RewardTextEndOffsetY, RewardTextFadeInDuration)
+                    .SetEase(Ease::OutCubic))
           .Append(Tweens::Fade(text, 0, RewardTextFadeOutDuration).SetEase(Ease::InQuad));
   // Or a change of theme would restore its colour, and with it the text.
   _rewardAmountSequence.OnComplete([&text] { text.SetText(""); });

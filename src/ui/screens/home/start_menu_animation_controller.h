@@ -45,7 +45,8 @@ class StartMenuAnimationController : public Component {
   void ResetRewardAmountTextState();
 
   // Opens the book and, half way through, calls back with the place the reward flies from.
-  Task<> PlayLevelCompleteFlowAsync(int rewardAmount, std::function<void(Vec2)> onReward, CancellationToken token);
+  Task<> PlayLevelCompleteFlowAsync(int rewardAmount, std::function<void(Vec2)> onReward,
+                                    CancellationToken token);
   void TryPlayPageFlip();
   void PlayFlipFeedback() const;
   // These two answer the opening's duration; the second also brings in the following numbers.

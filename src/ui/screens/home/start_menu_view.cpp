@@ -11,8 +11,11 @@ using namespace Kit;
 
 constexpr Vec2 PlaySize{560, 180};
 
-Widget StartButton(std::string name, const LocalizedString& text, ButtonStyle style, Vec2 size, StartMenuUIView::StartButton& out) {
-  const Widget button = Button(std::move(name), ButtonLabel(text, style, &out.text).FontSize(size.x / 7), style, &out.button).Size(size);
+Widget StartButton(std::string name, const LocalizedString& text, ButtonStyle style, Vec2 size,
+                   StartMenuUIView::StartButton& out) {
+  const Widget button =
+      Button(std::move(name), ButtonLabel(text, style, &out.text).FontSize(size.x / 7), style, &out.button)
+          .Size(size);
   out.skin = button.Add<CustomButton>(CustomButton::Parts{
       .text = out.text,
       .enabled = CustomButton::Skin::Of(style),
@@ -24,7 +27,10 @@ Widget PrestigeHeader(StartMenuUIView::Controls& c) {
   const Widget info = IconButton("Info", "info", ButtonStyle::Secondary, &c.infoButton, 96);
   return Column({.gap = Space::XS},
                 Picture("illustrations/prestige", {400, 300}).Holding(info.At(Anchor::Right, {50, -70})),
-                Label(Ui("all_levels_done"), TextStyle::Title).MaxSize({700, 170}).FontSize(62).Bind(&c.allLevelsDoneText),
+                Label(Ui("all_levels_done"), TextStyle::Title)
+                    .MaxSize({700, 170})
+                    .FontSize(62)
+                    .Bind(&c.allLevelsDoneText),
                 Label(Ui("prestige_notice"), TextStyle::Title).MaxSize({700, 90}).Bind(&c.prestigeNoticeText),
                 Label(Ui("coming_soon"), TextStyle::Body).MaxSize({700, 60}).Bind(&c.comingSoonText))
       .Bind(&c.prestigeHeader);
@@ -34,9 +40,13 @@ Widget PrestigeHeader(StartMenuUIView::Controls& c) {
 
 Ref<StartMenuUIView> BuildStartMenu(Node& parent) {
   StartMenuUIView::Controls c{.prestigePopupUIView = &BuildPrestigePopup};
-  const Widget play = Box(PlaySize, StartButton("Play", Ui("play"), ButtonStyle::Primary, PlaySize, c.prestigePlay).Sound(AudioId::PlayClick),
-                          StartButton("Play", Ui("play"), ButtonStyle::Primary, PlaySize, c.defaultPlay).Sound(AudioId::PlayClick));
-  const Widget prestige = StartButton("Prestige", Ui("prestige"), ButtonStyle::Gold, {420, PlaySize.y}, c.prestigeActivate);
+  const Widget play = Box(PlaySize,
+                          StartButton("Play", Ui("play"), ButtonStyle::Primary, PlaySize, c.prestigePlay)
+                              .Sound(AudioId::PlayClick),
+                          StartButton("Play", Ui("play"), ButtonStyle::Primary, PlaySize, c.defaultPlay)
+                              .Sound(AudioId::PlayClick));
+  const Widget prestige =
+      StartButton("Prestige", Ui("prestige"), ButtonStyle::Gold, {420, PlaySize.y}, c.prestigeActivate);
   return Screen(parent, Layer::Views, LevelBooks(&c.animationController).At(Anchor::Bottom, {0, 960}),
                 PrestigeHeader(c).Pinned(Anchor::Bottom, {0, 1270}),
                 Row({.gap = Space::M}, prestige, play).At(Anchor::Bottom, {0, 530}))
@@ -56,8 +66,10 @@ Task<> StartMenuUIView::OnOpenAsync(CancellationToken token) {
   for (const StartButton& play : {_controls.defaultPlay, _controls.prestigePlay}) {
     _disposables += play.button->OnClick().Subscribe([&model] { model.OnPlayButtonPressed(); });
   }
-  _disposables += _controls.prestigeActivate.button->OnClick().Subscribe([this] { OnPrestigeActivatePressed(); });
-  _disposables += _controls.infoButton->OnClick().Subscribe([this] { DerivedModel().OpenPrestigePopup(_controls.prestigePopupUIView); });
+  _disposables +=
+      _controls.prestigeActivate.button->OnClick().Subscribe([this] { OnPrestigeActivatePressed(); });
+  _disposables += _controls.infoButton->OnClick().Subscribe(
+      [this] { DerivedModel().OpenPrestigePopup(_controls.prestigePopupUIView); });
   _disposables += model.LevelNumber.Subscribe([&books](int number) { books.ApplyLevelText(number); });
   model.PlayCoinsTestAnimation = [self = Ref(this)] {
     if (self) self->PlayBookAnimation(10, {}, true).Forget();
@@ -104,7 +116,8 @@ void StartMenuUIView::BindPlayTexts() {
       SetThemeSprite(play.button->GetNode(), LookOf(ButtonStyle::Danger).plate);
       SetThemeMaterial(play.text->GetNode(), "TextOnRed");
     }
-    _disposables += (isHard ? model.HardLevelText : model.ButtonText).Subscribe([label = play.text](const std::string& text) { label->SetText(text); });
+    _disposables += (isHard ? model.HardLevelText : model.ButtonText)
+                        .Subscribe([label = play.text](const std::string& text) { label->SetText(text); });
   }
 }
 
@@ -122,7 +135,9 @@ Task<> StartMenuUIView::PlayBookAnimation(int rewardAmount, CancellationToken to
   if (cancellation.IsCancellationRequested()) co_return;
   _controls.animationController->PlayFlipFeedback();
   co_await _controls.animationController->PlayLevelCompleteFlowAsync(
-      rewardAmount, [this, debug](Vec2 position) { DerivedModel().TryPlayFlyingResourceAnimation(position, debug); }, cancellation.Token());
+      rewardAmount,
+      [this, debug](Vec2 position) { DerivedModel().TryPlayFlyingResourceAnimation(position, debug); },
+      cancellation.Token());
 }
 
 }  // namespace Lexora

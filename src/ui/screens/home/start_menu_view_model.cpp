@@ -17,7 +17,8 @@ constexpr float RewardEndInterval = 1;
 }
 
 void StartMenuUIViewModel::Construct(Ref<Container> container, Ref<IProgressService> progressService,
-                                     Ref<ISceneManagementService> sceneManagementService, Ref<IGameGenericService> gameGenericService) {
+                                     Ref<ISceneManagementService> sceneManagementService,
+                                     Ref<IGameGenericService> gameGenericService) {
   _services = AnimationUtility::Context::From(*container);
   _progressService = std::move(progressService);
   _sceneManagementService = std::move(sceneManagementService);
@@ -27,7 +28,7 @@ void StartMenuUIViewModel::Construct(Ref<Container> container, Ref<IProgressServ
   const LevelsTable& table = _gameGenericService->LevelsTable();
   LevelNumber.SetValue(number);
   CurrentLevelType = table.GetLevelVisualType(number);
-  for (int next = number; LevelVisualType& type : NextLevelTypes) type = table.GetLevelVisualType(++next);
+  for (int next = number; LevelVisualType & type : NextLevelTypes) type = table.GetLevelVisualType(++next);
 
   const auto follow = [this](ReactiveProperty<std::string>& property, const LocalizedString& string) {
     _disposables += string.Subscribe([&property](const std::string& text) { property.SetValue(text); });
@@ -41,12 +42,15 @@ const ProjectResourcesSettings& StartMenuUIViewModel::ResourcesSettings() const 
   return *_gameGenericService->GameplaySettings().ProjectResourcesSettings;
 }
 
-bool StartMenuUIViewModel::HasPendingLevelComplete() const { return Corvane::HasPendingLevelComplete(*_progressService); }
+bool StartMenuUIViewModel::HasPendingLevelComplete() const {
+  return Corvane::HasPendingLevelComplete(*_progressService);
+}
 
 int StartMenuUIViewModel::GetPendingLevelRewardAmount() const {
   if (const int coins = AnimationUtility::GetPendingCoinsReward(ResourcesSettings())) return coins;
   int total = 0;
-  for (const ProductReward& reward : ResourcesSettings().LevelRewards()) total = SaturatingAdd(total, std::max(reward.Amount, 0));
+  for (const ProductReward& reward : ResourcesSettings().LevelRewards())
+    total = SaturatingAdd(total, std::max(reward.Amount, 0));
   return total;
 }
 
@@ -56,7 +60,9 @@ bool StartMenuUIViewModel::IsHardLevel() const {
 }
 
 PrestigeState StartMenuUIViewModel::Prestige() const {
-  return {.canStart = CanPrestigeFirstTime(*_progressService), .isOn = GetIsPrestige(*_progressService), .hasProgress = GetPrestigeProgress(*_progressService) >= 0};
+  return {.canStart = CanPrestigeFirstTime(*_progressService),
+          .isOn = GetIsPrestige(*_progressService),
+          .hasProgress = GetPrestigeProgress(*_progressService) >= 0};
 }
 
 void StartMenuUIViewModel::OnPlayButtonPressed() {
@@ -65,7 +71,8 @@ void StartMenuUIViewModel::OnPlayButtonPressed() {
   _sceneManagementService->LoadSceneAsync(SceneName::Core, {}, true, false).Forget();
 }
 
-void StartMenuUIViewModel::OpenPrestigePopup(ViewTemplate popup, std::function<void(bool)> onPrestigeAccepted) {
+void StartMenuUIViewModel::OpenPrestigePopup(ViewTemplate popup,
+                                             std::function<void(bool)> onPrestigeAccepted) {
   _services.Haptic->PlayHaptic(HapticType::LightImpact);
   const auto model = std::make_shared<PrestigePopupUIViewModel>();
   model->InfoState = !onPrestigeAccepted;
@@ -94,8 +101,10 @@ void StartMenuUIViewModel::TryPlayFlyingResourceAnimation(Vec2 position, bool de
   }
 }
 
-void StartMenuUIViewModel::PlayCustomCoinAnimation(Vec2 position, int totalAmount, const ProjectResourcesSettings& settings) {
-  const auto flight = AnimationUtility::PlayFlyingCoins(_services, settings, totalAmount, position, {.endInterval = RewardEndInterval});
+void StartMenuUIViewModel::PlayCustomCoinAnimation(Vec2 position, int totalAmount,
+                                                   const ProjectResourcesSettings& settings) {
+  const auto flight = AnimationUtility::PlayFlyingCoins(_services, settings, totalAmount, position,
+                                                        {.endInterval = RewardEndInterval});
   const auto release = ReleaseOfCoinsDisplay();
   flight ? void(flight->OnKill(release)) : release();
 }

@@ -30,7 +30,8 @@ class StartMenuUIViewModel : public IUIViewModel, public IInjectable, public IDi
 
   INJECT_CONSTRUCT
   void Construct(Ref<Container> container, Ref<IProgressService> progressService,
-                 Ref<ISceneManagementService> sceneManagementService, Ref<IGameGenericService> gameGenericService);
+                 Ref<ISceneManagementService> sceneManagementService,
+                 Ref<IGameGenericService> gameGenericService);
   void Dispose() override { _disposables.Dispose(); }
 
   ReactiveProperty<std::string> LevelText;

@@ -49,7 +49,8 @@ Kit::Widget GiftProgress(Ref<GiftProgressUIComponent>* out);
 // Lists the level reward under its own node.
 class RewardsUIComponent : public Component {
  public:
-  explicit RewardsUIComponent(Template<RewardItemUIComponent> rewardItemTemplate) : _rewardItemTemplate(std::move(rewardItemTemplate)) {}
+  explicit RewardsUIComponent(Template<RewardItemUIComponent> rewardItemTemplate)
+      : _rewardItemTemplate(std::move(rewardItemTemplate)) {}
   void SetInfo(const IGameGenericService& gameGenericService, const IResourcesService& resourcesService);
 
  private:

@@ -14,15 +14,22 @@ Ref<LevelEndUIView> BuildLevelEndScreen(Node& parent) {
   using namespace Kit;
   constexpr Vec2 TrophyPlace{0, -300};
   LevelEndUIView::Controls c;
-  const Widget trophy = Picture("illustrations/laurel", {440, 330}).Holding(Icon("trophy", 210).With<PopIn>(0, 0.15f));
-  const Widget title = Box({860, 150}, Label(Fixed(""), TextStyle::Button, &c.levelText).Named("Title").FontSize(66).Stretch({40, 10, 40, 22}));
-  const Widget button = Button("Continue", Ui("continue"), ButtonStyle::Primary, &c.continueButton).Size({600, 168}).FontSize(72);
+  const Widget trophy =
+      Picture("illustrations/laurel", {440, 330}).Holding(Icon("trophy", 210).With<PopIn>(0, 0.15f));
+  const Widget title = Box({860, 150}, Label(Fixed(""), TextStyle::Button, &c.levelText)
+                                           .Named("Title")
+                                           .FontSize(66)
+                                           .Stretch({40, 10, 40, 22}));
+  const Widget button = Button("Continue", Ui("continue"), ButtonStyle::Primary, &c.continueButton)
+                            .Size({600, 168})
+                            .FontSize(72);
   return Screen(parent, Layer::Popup, Backdrop(), Rays(1100).At(Anchor::Top, TrophyPlace),
                 trophy.With<PopIn>(0.3f).At(Anchor::Top, TrophyPlace),
                 WordPanel({960, 930}, &c.wordPanel).At(Anchor::Top, {0, -1075}),
                 title.Plate("Ribbon").With<PopIn>(0.5f).At(Anchor::Top, {0, -520}),
                 GiftProgress(&c.giftProgress).At(Anchor::Bottom, {0, 420}).Hidden(),
-                button.At(Anchor::Bottom, {0, Metrics::BannerHeight + 110}), Confetti().At(Anchor::Top, TrophyPlace))
+                button.At(Anchor::Bottom, {0, Metrics::BannerHeight + 110}),
+                Confetti().At(Anchor::Top, TrophyPlace))
       .With<FadeIn>()
       .Add<LevelEndUIView>(c);
 }

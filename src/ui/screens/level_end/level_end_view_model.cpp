@@ -6,15 +6,18 @@
 
 namespace Lexora {
 
-void LevelEndUIViewModel::Construct(Ref<ILevelExecutionCoreSystem> levelExecutionCoreSystem, Ref<IAudioService> audioService,
-                                    Ref<IUIService> uiService, Ref<IHapticService> hapticService) {
+void LevelEndUIViewModel::Construct(Ref<ILevelExecutionCoreSystem> levelExecutionCoreSystem,
+                                    Ref<IAudioService> audioService, Ref<IUIService> uiService,
+                                    Ref<IHapticService> hapticService) {
   _levelExecutionCoreSystem = std::move(levelExecutionCoreSystem);
   _audioService = std::move(audioService);
   _uiService = std::move(uiService);
   _hapticService = std::move(hapticService);
 }
 
-void LevelEndUIViewModel::PlayStartingSound(AudioId audioId) const { _audioService->PlaySoundOneShot(audioId); }
+void LevelEndUIViewModel::PlayStartingSound(AudioId audioId) const {
+  _audioService->PlaySoundOneShot(audioId);
+}
 
 void LevelEndUIViewModel::OnContinuePressed() const {
   _hapticService->PlayHaptic(HapticType::LightImpact);

@@ -1,6 +1,6 @@
 #include "ui/screens/level_end/word_panel.h"
 
-#include "puzzle/board/category_panel.h"
+#include "puzzle/board/category_panels.h"
 #include "puzzle/content/logical_level_data.h"
 #include "ui/kit/kit.h"
 #include "ui/themes/visual_theme_service.h"
@@ -27,8 +27,13 @@ class HugContent : public Component {
 
 Ref<GenericCategoryPanel> BuildCategoryRow(Node& parent) {
   GenericCategoryPanel::Controls c;
-  const Widget row = Box({910, 130}, Label(Fixed(""), TextStyle::Heading, &c.categoryName).Tint("InkOnColor").FontSize(46).Stretch({30, 8, 30, 62}),
-                         Label(Fixed(""), TextStyle::Caption, &c.wordsText).Tint("InkOnColor").Stretch({24, 66, 24, 16}));
+  const Widget row =
+      Box({910, 130},
+          Label(Fixed(""), TextStyle::Heading, &c.categoryName)
+              .Tint("InkOnColor")
+              .FontSize(46)
+              .Stretch({30, 8, 30, 62}),
+          Label(Fixed(""), TextStyle::Caption, &c.wordsText).Tint("InkOnColor").Stretch({24, 66, 24, 16}));
   c.panel = row.Add<Image>();
   return row.Into(parent).Add<GenericCategoryPanel>(c);
 }
@@ -37,19 +42,27 @@ Ref<GenericCategoryPanel> BuildCategoryRow(Node& parent) {
 
 Widget WordPanel(Vec2 maxSize, Ref<WordPanelUIComponent>* out) {
   const Widget rows = Column({.gap = 14, .padding = Insets::All(25)});
-  return Scroll(rows).Size(maxSize).Plate("ListTray").With<HugContent>(maxSize.y).With<WordPanelUIComponent>(&BuildCategoryRow, rows.GetNode()).Bind(out);
+  return Scroll(rows)
+      .Size(maxSize)
+      .Plate("ListTray")
+      .With<HugContent>(maxSize.y)
+      .With<WordPanelUIComponent>(&BuildCategoryRow, rows.GetNode())
+      .Bind(out);
 }
 
 void WordPanelUIComponent::SetInfo(const LogicalLevelData& data, const std::string& levelName) {
   const std::vector<Sprite>& colors = _themeService->ThemeData().ColorPalette.Colors;
   size_t colorId = 0;
   for (const CategoryBucket& category : AsLineDictionary(data)) {
-    _itemTemplate(*_root)->Initialize({colors.at(colorId), static_cast<int>(colorId)}, category.Id, levelName, category.Elements);
+    _itemTemplate(*_root)->Initialize({colors.at(colorId), static_cast<int>(colorId)}, category.Id, levelName,
+                                      category.Elements);
     colorId = (colorId + 1) % colors.size();
   }
 }
 
-void WordPanelItemUIComponent::SetInfo(std::string categoryName, std::optional<std::vector<std::string>> words, Sprite colorPaletteColor, std::string levelName) {
+void WordPanelItemUIComponent::SetInfo(std::string categoryName,
+                                       std::optional<std::vector<std::string>> words,
+                                       Sprite colorPaletteColor, std::string levelName) {
   _categoryNameKey = std::move(categoryName);
   _words = words.value_or(std::vector<std::string>());
   _levelName = std::move(levelName);
@@ -65,7 +78,8 @@ void WordPanelItemUIComponent::OnEnable() {
 void WordPanelItemUIComponent::FillTexts() {
   _categoryName->SetText(LocalizedString{_levelName, _categoryNameKey}.Resolve());
   std::string words;
-  for (const std::string& word : _words) words += (words.empty() ? "" : ", ") + LocalizedString{_levelName, word}.Resolve();
+  for (const std::string& word : _words)
+    words += (words.empty() ? "" : ", ") + LocalizedString{_levelName, word}.Resolve();
   _wordsText->SetText(words);
 }
 

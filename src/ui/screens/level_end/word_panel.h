@@ -18,7 +18,8 @@ struct LogicalLevelData;
 // One panel for every category of a level.
 class WordPanelUIComponent : public Component {
  public:
-  WordPanelUIComponent(Template<GenericCategoryPanel> itemTemplate, Ref<Node> root) : _itemTemplate(std::move(itemTemplate)), _root(std::move(root)) {}
+  WordPanelUIComponent(Template<GenericCategoryPanel> itemTemplate, Ref<Node> root)
+      : _itemTemplate(std::move(itemTemplate)), _root(std::move(root)) {}
 
   INJECT_CONSTRUCT
   void Construct(Ref<IVisualThemeService> themeService) { _themeService = std::move(themeService); }
@@ -38,9 +39,12 @@ Kit::Widget WordPanel(Vec2 maxSize, Ref<WordPanelUIComponent>* out);
 class WordPanelItemUIComponent : public Component {
  public:
   WordPanelItemUIComponent(Ref<Text> categoryName, Ref<Text> wordsText, Ref<Image> panelColor)
-      : _categoryName(std::move(categoryName)), _wordsText(std::move(wordsText)), _panelColor(std::move(panelColor)) {}
+      : _categoryName(std::move(categoryName)),
+        _wordsText(std::move(wordsText)),
+        _panelColor(std::move(panelColor)) {}
 
-  void SetInfo(std::string categoryName, std::optional<std::vector<std::string>> words, Sprite colorPaletteColor, std::string levelName);
+  void SetInfo(std::string categoryName, std::optional<std::vector<std::string>> words,
+               Sprite colorPaletteColor, std::string levelName);
 
  protected:
   void OnEnable() override;

@@ -9,7 +9,8 @@ using namespace Kit;
 
 Ref<LanguageButton> BuildLanguageRow(Node& parent) {
   LanguageButton::Controls c;
-  const Widget row = Button("", ButtonLabel(Fixed(""), ButtonStyle::Primary, &c.text).FontSize(52), ButtonStyle::Primary, &c.button)
+  const Widget row = Button("", ButtonLabel(Fixed(""), ButtonStyle::Primary, &c.text).FontSize(52),
+                            ButtonStyle::Primary, &c.button)
                          .Size({720, 124})
                          .Sound(AudioId::LanguageSwitch)
                          .Holding(Icon("check", 60).At(Anchor::Right, {-70, 6}).Bind(&c.check));
@@ -22,7 +23,11 @@ Ref<LanguageButton> BuildLanguageRow(Node& parent) {
 Ref<LanguagePopupUIView> BuildLanguagePopup(Node& parent) {
   LanguagePopupUIView::Controls c{.rowTemplate = &BuildLanguageRow};
   const Widget rows = Column({.gap = Space::S, .padding = Insets::Axes(0, Space::S)});
-  return PopupRoot(parent, {.title = Ui("language"), .close = &c.closeButton, .layer = Layer::Tutorial + 10, .titleText = &c.title},
+  return PopupRoot(parent,
+                   {.title = Ui("language"),
+                    .close = &c.closeButton,
+                    .layer = Layer::Tutorial + 10,
+                    .titleText = &c.title},
                    Column({.gap = Space::S}, Picture("illustrations/languages", {400, 300}),
                           Label(Ui("word_language_note"), TextStyle::Caption).Bind(&c.foreignNote),
                           Scroll(rows, &c.scrollRect).Size({Metrics::PopupContentWidth, 720})))
@@ -38,7 +43,9 @@ Task<> LanguagePopupUIView::OnOpenAsync(CancellationToken) {
 
   for (const LocaleModel& locale : model.Choices()) {
     _controls.rowTemplate(_controls.scrollRect->Content())
-        ->SetInfo(locale, [&model](const LocaleModel& chosen) { model.OnLocaleSelected(chosen); }, locale == model.Selected());
+        ->SetInfo(
+            locale, [&model](const LocaleModel& chosen) { model.OnLocaleSelected(chosen); },
+            locale == model.Selected());
   }
   return {};
 }
@@ -47,7 +54,8 @@ LanguageButton::LanguageButton(Controls controls) : _controls(std::move(controls
   Own(_controls.button->OnClick().Subscribe([this] { OnButtonPressed(); }));
 }
 
-void LanguageButton::SetInfo(LocaleModel locale, std::function<void(const LocaleModel&)> onLocaleSelected, bool isSelected) {
+void LanguageButton::SetInfo(LocaleModel locale, std::function<void(const LocaleModel&)> onLocaleSelected,
+                             bool isSelected) {
   _locale = std::move(locale);
   _onLocaleSelected = std::move(onLocaleSelected);
   GetNode().SetName(_locale.ShortName);
@@ -60,7 +68,8 @@ void LanguageButton::OnButtonPressed() const {
   if (_onLocaleSelected) _onLocaleSelected(_locale);
 }
 
-void LanguagePopupUIViewModel::Construct(Ref<IUIService> uiService, Ref<ICustomLocalizationService> localizationService,
+void LanguagePopupUIViewModel::Construct(Ref<IUIService> uiService,
+                                         Ref<ICustomLocalizationService> localizationService,
                                          Ref<IHapticService> hapticService, Ref<IAudioService> audioService) {
   PopupViewModel::Construct(std::move(uiService), std::move(hapticService));
   LocalizationService = std::move(localizationService);
@@ -77,8 +86,9 @@ std::vector<LocaleModel> LanguagePopupUIViewModel::Choices() const {
 }
 
 LocaleModel LanguagePopupUIViewModel::Selected() const {
-  return LocaleType == LocaleType::Foreign ? LocalizationService->OverrideLocale().Value().value_or(LocaleModel::None())
-                                           : LocalizationService->SelectedLocale();
+  return LocaleType == LocaleType::Foreign
+             ? LocalizationService->OverrideLocale().Value().value_or(LocaleModel::None())
+             : LocalizationService->SelectedLocale();
 }
 
 void LanguagePopupUIViewModel::OnLocaleSelected(LocaleModel locale) {

@@ -11,9 +11,13 @@
 
 namespace Lexora {
 
-void SettingsPopupUIViewModel::Construct(Ref<Container> container, Ref<IUIService> uiService, Ref<IAudioService> audioService, Ref<IHapticService> hapticService,
-                 Ref<ICustomLocalizationService> localizationService, Ref<ICloudSaveService> cloudSaveService,
-                 Ref<IProgressService> progressService, Ref<IPatchService> patchService, Ref<IVisualThemeService> visualThemeService) {
+void SettingsPopupUIViewModel::Construct(Ref<Container> container, Ref<IUIService> uiService,
+                                         Ref<IAudioService> audioService, Ref<IHapticService> hapticService,
+                                         Ref<ICustomLocalizationService> localizationService,
+                                         Ref<ICloudSaveService> cloudSaveService,
+                                         Ref<IProgressService> progressService,
+                                         Ref<IPatchService> patchService,
+                                         Ref<IVisualThemeService> visualThemeService) {
   PopupViewModel::Construct(std::move(uiService), std::move(hapticService));
   _audioService = std::move(audioService);
   _localizationService = std::move(localizationService);
@@ -24,21 +28,26 @@ void SettingsPopupUIViewModel::Construct(Ref<Container> container, Ref<IUIServic
 
   _isCloudSaveEnabled.SetValue(_cloudSaveService->IsEnabled());
   _playerInfo.SetValue(BuildPlayerInfoString());
-  _disposables += patchService->IdsUpdated().Subscribe([this] { _playerInfo.SetValue(BuildPlayerInfoString()); });
+  _disposables +=
+      patchService->IdsUpdated().Subscribe([this] { _playerInfo.SetValue(BuildPlayerInfoString()); });
 }
 
 SettingsPopupUIViewModel::SystemInfo SettingsPopupUIViewModel::GetSystemInfo() const {
   return {_audioService->SoundsMode(), _audioService->MusicMode(), _hapticService->IsHapticsActive()};
 }
 
-VisualThemeName SettingsPopupUIViewModel::GetCurrentVisualTheme() const { return GetVisualTheme(*_progressService); }
+VisualThemeName SettingsPopupUIViewModel::GetCurrentVisualTheme() const {
+  return GetVisualTheme(*_progressService);
+}
 
 std::string SettingsPopupUIViewModel::BuildPlayerInfoString() const {
   const std::string hash = _progressService->GetString(IPatchService::DeviceIdHashProgressKey).value_or("");
   return hash.empty() ? "" : "DeviceId: " + hash;
 }
 
-void SettingsPopupUIViewModel::CopyPlayerInfoToClipboard() const { Application::CopyToClipboard(_playerInfo.Value()); }
+void SettingsPopupUIViewModel::CopyPlayerInfoToClipboard() const {
+  Application::CopyToClipboard(_playerInfo.Value());
+}
 
 void SettingsPopupUIViewModel::OnSoundsPressed(bool isOn) {
   PlayLightHaptic();
@@ -86,7 +95,8 @@ void SettingsPopupUIViewModel::OnQuitPressed() {
 
 void SettingsPopupUIViewModel::OnLanguagePressed(ViewTemplate languagePopup, LocaleType localeType) {
   PlayLightHaptic();
-  _uiService->OpenViewAsync(std::move(languagePopup), std::make_shared<LanguagePopupUIViewModel>(localeType)).Forget();
+  _uiService->OpenViewAsync(std::move(languagePopup), std::make_shared<LanguagePopupUIViewModel>(localeType))
+      .Forget();
 }
 
 }  // namespace Lexora

@@ -30,16 +30,19 @@ class SettingsPopupUIViewModel : public PopupViewModel, public IDisposable {
   explicit SettingsPopupUIViewModel(SettingsType type) : Type(type) {}
 
   INJECT_CONSTRUCT
-  void Construct(Ref<Container> container, Ref<IUIService> uiService, Ref<IAudioService> audioService, Ref<IHapticService> hapticService,
-                 Ref<ICustomLocalizationService> localizationService, Ref<ICloudSaveService> cloudSaveService,
-                 Ref<IProgressService> progressService, Ref<IPatchService> patchService, Ref<IVisualThemeService> visualThemeService);
+  void Construct(Ref<Container> container, Ref<IUIService> uiService, Ref<IAudioService> audioService,
+                 Ref<IHapticService> hapticService, Ref<ICustomLocalizationService> localizationService,
+                 Ref<ICloudSaveService> cloudSaveService, Ref<IProgressService> progressService,
+                 Ref<IPatchService> patchService, Ref<IVisualThemeService> visualThemeService);
   void Dispose() override { _disposables.Dispose(); }
 
   const SettingsType Type;
   const ReactiveProperty<bool>& IsCloudSaveEnabled() const { return _isCloudSaveEnabled; }
   const ReactiveProperty<std::string>& PlayerInfo() const { return _playerInfo; }
   const ReactiveProperty<LocaleModel>& Locale() const { return _localizationService->Locale(); }
-  const ICustomLocalizationService::OptionalLocale& OverrideLocale() const { return _localizationService->OverrideLocale(); }
+  const ICustomLocalizationService::OptionalLocale& OverrideLocale() const {
+    return _localizationService->OverrideLocale();
+  }
   const Lexora::LanguagesSettings& LanguagesSettings() const { return _localizationService->Settings(); }
   SystemInfo GetSystemInfo() const;
   VisualThemeName GetCurrentVisualTheme() const;
