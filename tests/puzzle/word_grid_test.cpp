@@ -1,13 +1,14 @@
 #include "player_data/progress/progress_keys.h"
+#include "puzzle/board/board.h"
 #include "puzzle/board/board_save.h"
+#include "puzzle/board/board_templates.h"
 #include "puzzle/board/word_grid_settings.h"
 #include "puzzle/content/level_rules.h"
 #include "puzzle/content/levels_table.h"
-#include "puzzle/flow/i_level_execution_core_system.h"
-#include "puzzle/flow/level_execution_data.h"
-#include "puzzle/game/gameplay_settings.h"
 #include "puzzle/game/i_game_generic_service.h"
 #include "support/board_test.h"
+#include "utility/collections/enumerable_extensions.h"
+#include "utility/collections/list_extensions.h"
 
 namespace Lexora {
 namespace {
@@ -114,6 +115,7 @@ TEST_F(WordGrid, TopCategoryBecomesALockedPanel) {
   const BoardState before = game->Board();
   Swap("Carrot", "Eye");
   Swap("Eye", "Carrot");
+  game->Wait(0.5);
   EXPECT_EQ(game->Board(), before);
   ExpectTilesInPlace();
 }
@@ -202,27 +204,60 @@ TEST_P(Killed, AtAnyMomentComesBackToTheSameBoard) {
   game->PlayToWin();
 }
 
-TEST_F(WordGrid, RulesPredictHowFarTheRealBoardCanBePlayed) {
-  OpenLevel(1);
-  GameplaySettings& gameplay = Get<IGameGenericService>().GameplaySettings();
-  gameplay.WidgetMoveDuration = gameplay.CategoryAppearDuration = 0.02f;
-  int stuckDeals = 0;
-  // Other deal parameters make some of these impossible to win.
-  for (const auto [number, initial, step] : {std::array{10, 4, 2}, {20, 0, 1}, {30, 1, 1}, {25, 0, 2}, {50, 0, 1}}) {
-    LevelSettings& level = Level(number);
-    level.SpawnLevelData.InitialSubCategories = initial;
-    level.SpawnLevelData.Step = step;
-    const int predicted = LevelRules::CountReachableMatches(
-        level.LogicalLevelData, level.SpawnLevelData.GetElementStream(level.LogicalLevelData.IsFlat));
-    const int total = level.LogicalLevelData.TotalMatchesNumber;
-    stuckDeals += predicted < total;
+// Gathers random categories into random rows of a real board until none can fill a row.
+int PlayOut(const LogicalLevelData& level, const Ids& dealOrder) {
+  const auto parent = std::make_shared<Node>();
+  Board board({.parent = parent,
+               .createTile =
+                   [&](const std::string& id, const Sprite&) {
+                     const Ref<DraggableWidget> tile = BuildTile(*parent);
+                     tile->Initialize(id, {}, "");
+                     return tile;
+                   },
+               .onTileCreated = [](DraggableWidget&) {},
+               .rows = level.FinalMatchesNumber,
+               .columns = level.ColumnCount,
+               .elements = level.AsDictionary(),
+               .dealOrder = dealOrder});
+  board.Deal();
+  for (int matches = 0;; ++matches) {
+    Tiles free = board.Grid().All();
+    std::erase_if(free, [](const auto& tile) { return tile->IsLocked(); });
+    const auto kin = EnumerableExtensions::FindItemsByCallback(
+        ListExtensions::Shuffle(free), [&](const auto& tile) { return board.ParentOf(tile->Id()); }, level.ColumnCount);
+    if (!kin) return matches;
 
-    OpenLevel(number);
-    while (game->PlayMove()) continue;
-    EXPECT_EQ(game->Board().stepsDone, predicted) << number;
+    const Cell anchor = kin->back()->GridIndices();
+    for (int column = 0; const auto& tile : *kin) board.Swap(*tile, *board.Grid()[{anchor.row, column++}]);
+    const std::string category = board.MatchIn(anchor.row);
+    for (const auto& tile : *kin) tile->SetLocked(true);
+    if (!board.ParentOf(category).empty()) {
+      board.CreateTile(anchor, category);
+      board.Refill(anchor.row, anchor.column, 0);
+    } else if (level.IsFlat && board.CollapsesDone() < level.SubCategoriesCount()) {
+      board.Refill(anchor.row, -1, 0);
+    }
   }
-  EXPECT_GT(stuckDeals, 0);
-  EXPECT_LT(stuckDeals, 5);
+}
+
+TEST_F(WordGrid, RulesPredictHowFarARealBoardCanBePlayed) {
+  Start();
+  std::map<bool, int> dealsByWin;
+  for (const int number : {9, 10, 15, 20, 25, 28, 30, 50}) {
+    const LevelSettings& level = Level(number);
+    const LogicalLevelData& content = level.LogicalLevelData;
+    // The further the authored order is shuffled, the likelier it gets stuck.
+    for (int from = 0; from < 36; from += 6) {
+      Ids order = level.SpawnLevelData.GetElementStream(content.IsFlat);
+      const int size = static_cast<int>(order.size());
+      ListExtensions::Shuffle(order, std::min(from, size), size);
+      const int predicted = LevelRules::CountReachableMatches(content, order);
+      EXPECT_EQ(PlayOut(content, order), predicted) << number << " " << ToJsonText(order);
+      ++dealsByWin[predicted == content.TotalMatchesNumber];
+    }
+  }
+  EXPECT_GT(dealsByWin[true], 5);
+  EXPECT_GT(dealsByWin[false], 5);
 }
 
 }  // namespace
