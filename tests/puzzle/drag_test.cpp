@@ -42,7 +42,8 @@ TEST_F(Dragging, FollowsThePointerInTheSameFrameAndReportsInOrder) {
   Strings events;
   DisposableBag watch;
   const auto log = [&](const auto& stream, std::string name) {
-    watch += stream.Subscribe([&, name](const auto& tile, const auto&...) { events.push_back(name + tile->Id()); });
+    watch += stream.Subscribe(
+        [&, name](const auto& tile, const auto&...) { events.push_back(name + tile->Id()); });
   };
   const auto& drag = Get<IDragWidgetCoreSystem>();
   log(drag.OnWidgetDragStarted(), "start ");

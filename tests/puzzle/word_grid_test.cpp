@@ -59,8 +59,8 @@ TEST_P(Collapse, LeavesTheCategoryWhereTheTileLandedAndRefillsPastPanels) {
   Record();
   Swap("Mouth", "Football");
 
-  EXPECT_EQ(events, Strings({"moved", "matched", "tile", "collapsed 1", "visual", "completed", "stream", "appeared",
-                             "tile", "tile", "tile"}));
+  EXPECT_EQ(events, Strings({"moved", "matched", "tile", "collapsed 1", "visual", "completed", "stream",
+                             "appeared", "tile", "tile", "tile"}));
   EXPECT_EQ(Row(0), Strings({"Football", "Tennis", "Face", "Ant"}));
   EXPECT_EQ(Row(1), Strings({"Golf", "Bee", "Boxing", "Beetle"}));
   EXPECT_EQ(Row(2), Level4::Vegetables);
@@ -73,8 +73,11 @@ TEST_P(Collapse, LeavesTheCategoryWhereTheTileLandedAndRefillsPastPanels) {
 
 // The collapse also destroys a tile whose check is still queued.
 TEST_P(Collapse, ThatIsRestoredBelowAPanelKeepsThePanel) {
-  SaveBoard(4, Join({Level4::Face, Level4::Sports, {"Ant", "Bee", "Carrot", "Broccoli"},
-                     {"Fly", "Beetle", "Aubergine", "Cucumber"}, {"Knee", "Elbow", "Shoulder"}}));
+  SaveBoard(4, Join({Level4::Face,
+                     Level4::Sports,
+                     {"Ant", "Bee", "Carrot", "Broccoli"},
+                     {"Fly", "Beetle", "Aubergine", "Cucumber"},
+                     {"Knee", "Elbow", "Shoulder"}}));
   OpenLevel(4);
   EXPECT_EQ(game->Board().stepsDone, 2);
   EXPECT_EQ(Row(1), Level4::Sports);
@@ -127,7 +130,8 @@ TEST_F(WordGrid, FlatLevelClearsRowsUntilTheRestFits) {
   game->PlayToStep(1);
   std::erase(events, "moved");
   std::erase(events, "panel");
-  EXPECT_EQ(events, Strings({"matched", "collapsed 1", "visual", "completed", "stream", "tile", "tile", "tile", "tile"}));
+  EXPECT_EQ(events, Strings({"matched", "collapsed 1", "visual", "completed", "stream", "tile", "tile",
+                             "tile", "tile"}));
   game->Wait(0.1);
   ExpectTilesInPlace();
 
@@ -143,7 +147,9 @@ TEST_F(WordGrid, SaveIsUsedOnlyWhenItFitsTheLevel) {
     ids[index] = std::move(id);
     return ids;
   };
-  Strings stuck = Join({{"Eye", "Nose", "Mouth", "Knee", "Elbow", "Shoulder"}, Level4::Vegetables, Level4::Sports,
+  Strings stuck = Join({{"Eye", "Nose", "Mouth", "Knee", "Elbow", "Shoulder"},
+                        Level4::Vegetables,
+                        Level4::Sports,
                         {"Ant", "Bee", "Fly", "Beetle", "Cheek"}});
   const std::vector<LevelSaveData> broken = {
       {"4", 0, {}},
@@ -158,7 +164,8 @@ TEST_F(WordGrid, SaveIsUsedOnlyWhenItFitsTheLevel) {
       {"4", 0, stuck},
   };
   EXPECT_TRUE(FitsLevel({"4", 0, Level4::Deal}, Level(4).LogicalLevelData));
-  for (const LevelSaveData& save : broken) EXPECT_FALSE(FitsLevel(save, Level(4).LogicalLevelData)) << ToJsonText(save);
+  for (const LevelSaveData& save : broken)
+    EXPECT_FALSE(FitsLevel(save, Level(4).LogicalLevelData)) << ToJsonText(save);
 
   SetLevelSaveData(Get<IProgressService>(), stuck, "4", 0);
   OpenLevel(3);
@@ -198,7 +205,8 @@ TEST_P(Killed, AtAnyMomentComesBackToTheSameBoard) {
       ASSERT_EQ(game->Board(), expected) << move;
     } else {
       ASSERT_GT(game->Board().stepsDone, steps) << move;
-      if (game->Board().stepsDone == expected.stepsDone) ASSERT_EQ(sortedRows(game->Board()), sortedRows(expected));
+      if (game->Board().stepsDone == expected.stepsDone)
+        ASSERT_EQ(sortedRows(game->Board()), sortedRows(expected));
     }
   }
   game->PlayToWin();
@@ -224,7 +232,8 @@ int PlayOut(const LogicalLevelData& level, const Ids& dealOrder) {
     Tiles free = board.Grid().All();
     std::erase_if(free, [](const auto& tile) { return tile->IsLocked(); });
     const auto kin = EnumerableExtensions::FindItemsByCallback(
-        ListExtensions::Shuffle(free), [&](const auto& tile) { return board.ParentOf(tile->Id()); }, level.ColumnCount);
+        ListExtensions::Shuffle(free), [&](const auto& tile) { return board.ParentOf(tile->Id()); },
+        level.ColumnCount);
     if (!kin) return matches;
 
     const Cell anchor = kin->back()->GridIndices();

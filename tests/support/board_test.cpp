@@ -24,7 +24,8 @@ void BoardTest::OpenLevel(int number) {
 }
 
 void BoardTest::SaveBoard(int number, Strings ids, int collapses) {
-  Prefs().Set(ProgressKeys::LevelSaveData, ToJsonText(LevelSaveData{std::to_string(number), collapses, std::move(ids)}));
+  Prefs().Set(ProgressKeys::LevelSaveData,
+              ToJsonText(LevelSaveData{std::to_string(number), collapses, std::move(ids)}));
 }
 
 void BoardTest::Swap(const std::string& from, const std::string& to) {

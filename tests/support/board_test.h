@@ -29,9 +29,9 @@ inline const Strings Vegetables{"Carrot", "Broccoli", "Aubergine", "Cucumber"};
 inline const Strings Sports{"Football", "Tennis", "Boxing", "Golf"};
 inline const Strings Face{"Eye", "Nose", "Mouth", "Cheek"};
 // One swap away from Face in the bottom row, and from Vegetables in the third.
-inline const Strings Deal{"Eye",    "Nose",     "Football",  "Cheek", "Mouth", "Tennis", "Boxing",
-                          "Cucumber", "Carrot", "Broccoli", "Aubergine", "Ant",   "Golf",   "Bee",
-                          "Fly",    "Beetle",   "Knee",      "Elbow", "Shoulder"};
+inline const Strings Deal{"Eye",      "Nose",   "Football", "Cheek",     "Mouth",   "Tennis", "Boxing",
+                          "Cucumber", "Carrot", "Broccoli", "Aubergine", "Ant",     "Golf",   "Bee",
+                          "Fly",      "Beetle", "Knee",     "Elbow",     "Shoulder"};
 }  // namespace Level4
 
 }  // namespace Lexora

@@ -7,6 +7,7 @@
 #include "puzzle/flow/level_execution_data.h"
 #include "ui/framework/i_ui_service.h"
 #include "ui/kit/kit.h"
+#include "ui/screens/settings/settings_popup_view_model.h"
 
 namespace Lexora {
 
@@ -51,6 +52,11 @@ void CoreHudUIViewModel::RefreshTitle() {
 }
 
 void CoreHudUIViewModel::OnBackPressed() { LevelExecutionCoreSystem->ExitLevel(LevelEndReason::Quit); }
+
+void CoreHudUIViewModel::OnSettingsPressed(ViewTemplate popupUiView) {
+  UiService->OpenViewAsync(std::move(popupUiView), std::make_shared<SettingsPopupUIViewModel>(_settingsType))
+      .Forget();
+}
 
 void CoreHudUIViewModel::Dispose() {
   _stepsWatch.Dispose();

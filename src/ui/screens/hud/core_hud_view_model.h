@@ -43,6 +43,7 @@ class CoreHudUIViewModel : public IUIViewModel, public IInjectable, public IDisp
     PriorityStateSwitcher.ActivateState(NameOf(state), enable);
   }
   void OnBackPressed();
+  void OnSettingsPressed(ViewTemplate popupUiView);
   void Dispose() override;
 
   ReactiveProperty<std::string> LevelText;
@@ -63,7 +64,7 @@ class CoreHudUIViewModel : public IUIViewModel, public IInjectable, public IDisp
   void OnChangeExecutionData(LevelExecutionData& level);
   void RefreshTitle();
 
-  [[maybe_unused]] SettingsType _settingsType;
+  SettingsType _settingsType;
   std::string _titleWord;
   Subscription _stepsWatch;
   DisposableBag _disposables;

@@ -19,7 +19,8 @@ Kit::Widget BuildResourceButton(std::string name, const std::string& icon, Resou
                                 Ref<ResourceButton>* out) {
   using namespace Kit;
   ResourceButton::Controls c;
-  const Widget glow = Picture("effects/glow", {400, 400}).Named("Glow").Tint("BoosterGlow").With<CanvasGroup>();
+  const Widget glow =
+      Picture("effects/glow", {400, 400}).Named("Glow").Tint("BoosterGlow").With<CanvasGroup>();
   c.effects = {glow.GetNode().Get<CanvasGroup>()};
   const Widget plate = Widget("Plate").Stretch().Plate("ButtonBlue");
   const Widget button =
