@@ -47,7 +47,9 @@ class Image : public Graphic {
 
   const Sprite& GetSprite() const { return _sprite; }
   void SetSprite(Sprite sprite);
+  Mode GetMode() const { return _mode; }
   void SetMode(Mode mode) { Change(_mode, mode); }
+  Insets Border() const { return _border; }
   void SetBorder(Insets border) { Change(_border, border); }
   // In tiles.
   Vec2 TileOffset() const { return _tileOffset; }
