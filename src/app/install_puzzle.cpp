@@ -8,6 +8,7 @@
 #include "puzzle/overrides/level_sort_table.h"
 #include "puzzle/overrides/patch_service.h"
 #include "sdk/local/local_install_identity.h"
+#include "ui/screens/gift/gift_popup_view.h"
 
 namespace Lexora {
 
@@ -31,7 +32,7 @@ void InstallPuzzle(Composition& app) {
   app.StandIn<Sdk::IInstallIdentity>(std::make_shared<Sdk::LocalInstallIdentity>());
   app.services.Add<IPatchService>(ServiceSlot::PlayerPatch, std::make_shared<PatchService>(playerPatches));
   app.services.Add<IGameGenericService>(ServiceSlot::GameGeneric,
-                                        std::make_shared<GameGenericService>(nullptr));
+                                        std::make_shared<GameGenericService>(&BuildGiftPopup));
   app.services.Add<ILevelSequenceService>(ServiceSlot::LevelSequence,
                                           std::make_shared<LevelSequenceService>());
   app.services.Add<ILevelPatchService>(ServiceSlot::LevelPatch, std::make_shared<LevelPatchService>());

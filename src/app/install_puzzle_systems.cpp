@@ -7,7 +7,9 @@
 #include "puzzle/flow/ui_core_system.h"
 #include "puzzle/hints/hint_highlight_core_module.h"
 #include "puzzle/input/autoplay_module.h"
+#include "ui/screens/bars/common_hud_view.h"
 #include "ui/screens/hud/core_hud_view.h"
+#include "ui/screens/level_end/level_end_view.h"
 
 namespace Lexora {
 namespace {
@@ -23,14 +25,12 @@ Ref<LevelView> BuildDefaultLevel(Node& parent) {
 }  // namespace
 
 void InstallPuzzleSystems(CoreSystems& systems, Container&) {
-  systems.Add<IUICoreSystem>(CoreSlot::UI, std::make_shared<UICoreSystem>(UICoreSystem::Templates{
-                                               .coreHud = &BuildCoreHud,
-                                           }));
-  systems.Add<ILevelExecutionCoreSystem>(
-      CoreSlot::LevelExecution,
-      std::make_shared<LevelExecutionCoreSystem>(LevelExecutionCoreSystem::Templates{
-          .defaultLevelView = &BuildDefaultLevel,
-      }));
+  const UICoreSystem::Templates huds{.commonHud = &BuildTopBar, .coreHud = &BuildCoreHud};
+  const LevelExecutionCoreSystem::Templates views{.levelWin = &BuildLevelEndScreen,
+                                                  .defaultLevelView = &BuildDefaultLevel};
+  systems.Add<IUICoreSystem>(CoreSlot::UI, std::make_shared<UICoreSystem>(huds));
+  systems.Add<ILevelExecutionCoreSystem>(CoreSlot::LevelExecution,
+                                         std::make_shared<LevelExecutionCoreSystem>(views));
   systems.Add<ILevelIntroCoreSystem>(CoreSlot::LevelIntro, std::make_shared<LevelIntroCoreSystem>());
 }
 

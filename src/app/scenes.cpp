@@ -2,12 +2,13 @@
 #include "framework/level/core_scene_references.h"
 #include "puzzle/game/scene_starters.h"
 #include "ui/kit/kit.h"
+#include "ui/screens/home/menu_view.h"
 
 namespace Lexora {
 
 void BuildMenuScene(Node& root, SceneContext& context) {
   Kit::Backdrop().Into(root);
-  root.Add<MenuSceneStarter>(context, nullptr);
+  root.Add<MenuSceneStarter>(context, &BuildMenu);
 }
 
 void BuildCoreScene(Node& root, SceneContext& context) {

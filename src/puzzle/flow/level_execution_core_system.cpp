@@ -23,6 +23,7 @@
 #include "puzzle/game/i_game_generic_service.h"
 #include "ui/framework/i_ui_service.h"
 #include "ui/screens/bars/common_hud_view_model.h"
+#include "ui/screens/level_end/level_end_view_model.h"
 
 namespace Lexora {
 namespace {
@@ -114,6 +115,7 @@ void LevelExecutionCoreSystem::DestroyLevel() {
   _winWatch.Dispose();
   _levelLife = {};
   if (const auto action = std::exchange(_executionAction, nullptr)) action->Dispose();
+  if (_uiService) _uiService->TryCloseViewAsync<LevelEndUIViewModel>().Forget();
 }
 
 void LevelExecutionCoreSystem::PersistStart(int index) {
@@ -170,6 +172,9 @@ void LevelExecutionCoreSystem::PersistLevelRewards() {
   const ProjectResourcesSettings& economy = *_gameGenericService->GameplaySettings().ProjectResourcesSettings;
   if (economy.LevelRewardsSettings.empty()) return;
   // The coins are shown flying in later.
+  if (const auto hud = _uiService->TryGetModel<CommonHudUIViewModel>()) {
+    hud->FreezeCoinsDisplay(_resourcesService->GetAmount(ResourceType::Coins));
+  }
   for (const ProductReward& reward : economy.LevelRewards()) {
     _resourcesService->Add(reward.Resource, reward.Amount, "LevelReward", ResourceAcquireType::Free);
   }
@@ -195,6 +200,7 @@ int LevelExecutionCoreSystem::CompleteCycle() {
 void LevelExecutionCoreSystem::AfterLevelEnd(int index) {
   // The player may have left while the win played out.
   if (!_executionAction) {
+    _uiService->OpenViewAsync(_templates.levelWin, std::make_shared<LevelEndUIViewModel>()).Forget();
     _executionAction =
         RunExecute(std::make_shared<RateMeExecutionAction>(_rateMeService, index), FlowAction::Next);
   }
@@ -231,12 +237,18 @@ void LevelExecutionCoreSystem::FinalizeFlow(FlowAction flow) {
   switch (flow == FlowAction::Next ? ConvertNextAction() : flow) {
     case FlowAction::Restart:
       CleanLevelSaveData(*_progressService);
-      return StartLevel(GetLevelIndex());
+      StartLevel(GetLevelIndex());
+      break;
     case FlowAction::Next:
-      return StartNextLevel();
+      StartNextLevel();
+      break;
     case FlowAction::Quit:
+      _uiService->TryCloseViewAsync<LevelEndUIViewModel>().Forget();
       return LoadScene(SceneName::Menu).Forget();
   }
+  // The top bar stays, and may still show the coins from before the win.
+  const auto hud = _uiService->TryGetModel<CommonHudUIViewModel>();
+  if (hud && hud->IsCoinsDisplayFrozen()) hud->ReleaseCoinsDisplay();
 }
 
 FlowAction LevelExecutionCoreSystem::ConvertNextAction() const {

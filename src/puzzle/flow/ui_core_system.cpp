@@ -36,20 +36,24 @@ Task<> UICoreSystem::OnInitializeAsync(CancellationToken) {
 
 void UICoreSystem::BlockWhileOpen(const Ref<IUIViewModel>& model) {
   // The HUD stays open for the whole level.
-  if (model.As<CoreHudUIViewModel>()) return;
+  if (model.As<CommonHudUIViewModel>() || model.As<CoreHudUIViewModel>()) return;
   _blockingViews.push_back(model);
   BlockUI(true);
 }
 
 // Both open at once: the level starts in this frame, and its modules look for their anchors.
 void UICoreSystem::CreateUI() {
+  _hudViewModel = std::make_shared<CommonHudUIViewModel>(SettingsType::Game, true);
+  _hudViewModel->IsBlockerEnabled.SetValue(_isUIBlocked);
   _coreViewModel = std::make_shared<CoreHudUIViewModel>(SettingsType::Game);
+  _uiService->OpenViewAsync(_templates.commonHud, _hudViewModel).Forget();
   _uiService->OpenViewAsync(_templates.coreHud, _coreViewModel).Forget();
 }
 
 void UICoreSystem::OnRelease() {
   if (!_uiService) return;
   _uiService->CloseViewAsync(_coreViewModel).Forget();
+  _uiService->CloseViewAsync(_hudViewModel).Forget();
 }
 
 void UICoreSystem::BlockUI(bool shouldBlock) {
@@ -57,6 +61,7 @@ void UICoreSystem::BlockUI(bool shouldBlock) {
   const bool blocked = _blockCounter > 0;
   if (std::exchange(_isUIBlocked, blocked) == blocked) return;
   if (_inputCoreSystem) _inputCoreSystem->BlockModeProperty().SetValue(blocked);
+  if (_hudViewModel) _hudViewModel->IsBlockerEnabled.SetValue(blocked);
 }
 
 void UICoreSystem::BlockResourceButtons(bool shouldBlock) {

@@ -8,6 +8,7 @@
 #include "puzzle/game/gameplay_settings.h"
 #include "puzzle/overrides/level_sort_table.h"
 #include "ui/framework/i_ui_service.h"
+#include "ui/screens/gift/gift_popup_view_model.h"
 
 namespace Lexora {
 namespace {
@@ -114,7 +115,9 @@ std::shared_ptr<LevelSettings> GameGenericService::GetCurrentLevel() const {
 Task<> GameGenericService::OpenBoxReward(std::vector<LiveOpsReward> rewards, BoxColor boxColor,
                                          std::string reason, ResourceAcquireType acquireType) {
   const CompletionSource<> granted;
-  (void)rewards, (void)boxColor, (void)reason, (void)acquireType;
+  const auto model = std::make_shared<GiftPopupUIViewModel>(std::move(rewards), boxColor, std::move(reason),
+                                                            acquireType, granted);
+  _uiService->OpenViewAsync(_boxRewardPopupTemplate, model).Forget();
   return granted.GetTask();
 }
 

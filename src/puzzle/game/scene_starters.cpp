@@ -9,6 +9,7 @@
 #include "puzzle/flow/i_level_execution_core_system.h"
 #include "ui/audio/i_audio_service.h"
 #include "ui/framework/i_ui_service.h"
+#include "ui/screens/home/menu_view.h"
 
 namespace Lexora {
 namespace {
@@ -88,6 +89,7 @@ void MenuSceneStarter::OnServicesInitialized() {
 
 Task<> MenuSceneStarter::OpenHomeAsync() {
   if (_adsService) _adsService->ShowBanner(false);
+  co_await _uiService->OpenViewAsync(_menuUIView, std::make_shared<MenuUIViewModel>());
   co_await _sceneManagementService->CloseLoadingScreen({});
 }
 
