@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "utility/text/string_extensions.h"
+#include "utility/tooling/editor_tools.h"
 
 namespace Lexora {
 namespace {
@@ -245,6 +246,19 @@ LogicalLevelData& UpdateIcons(LogicalLevelData& level, const LevelIcons& icons) 
     data.Icon = icon == icons.end() ? Sprite() : icon->second;
   }
   return level;
+}
+
+LogicalLevelData& DeserializeFromFile(LogicalLevelData& level, const std::string& filename) {
+  DeserializeFromJson(level, FileUtility::ReadFile(filename));
+  return level;
+}
+
+void SerializeToFile(const LogicalLevelData& level, const std::string& filename) {
+  FileUtility::WriteFile(filename, SerializeJson(level));
+}
+
+void SerializeToFileExt(const LogicalLevelData& level) {
+  FileUtility::SaveText("Save JSON", "Level_", SerializeJson(level));
 }
 
 void SerializeToConsoleExt(const LogicalLevelData& level) { Log::Info("{}", SerializeJson(level)); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "player_data/remote/remote_serializable.h"
+#include "utility/tooling/editor_tools.h"
 
 namespace Corvane {
 
@@ -41,6 +42,7 @@ class LevelSortTableSerializable : public RemoteSerializableBase<LevelSortTable,
  public:
   using RemoteSerializableBase::RemoteSerializableBase;
   std::string TokenName() const override { return "LevelSortTable"; }
+  void SerializeToFile() const { FileUtility::SaveText("Save waves JSON", TokenName(), SerializeJson()); }
 };
 
 }  // namespace Corvane
