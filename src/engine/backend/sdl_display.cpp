@@ -44,6 +44,8 @@ class Renderer {
     // The software renderer knows only the stock blend modes.
     if (SDL_SetRenderDrawBlendMode(Get(), premultiplied) == 0) _blend = premultiplied;
     SDL_SetRenderDrawBlendMode(Get(), _blend);
+    SDL_RendererInfo info{};
+    _isSoftware = SDL_GetRendererInfo(Get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   }
 
   SDL_Renderer* Get() const { return _renderer.get(); }
@@ -55,7 +57,9 @@ class Renderer {
       const auto channel = [&](int value) {
         return static_cast<Uint8>(IsStraight() ? value : value * a / 255);
       };
-      _vertices.push_back({{vertex.position.x, vertex.position.y},
+      // The software renderer truncates a quad's corner and its size apart, which opens seams.
+      const auto place = [&](float value) { return _isSoftware ? std::round(value) : value; };
+      _vertices.push_back({{place(vertex.position.x), place(vertex.position.y)},
                            {channel(r), channel(g), channel(b), a},
                            {vertex.uv.x, vertex.uv.y}});
     }
@@ -96,6 +100,7 @@ class Renderer {
   }
 
   std::shared_ptr<SDL_Renderer> _renderer;
+  bool _isSoftware = false;
   SDL_BlendMode _blend = SDL_BLENDMODE_BLEND;
   std::vector<SDL_Vertex> _vertices;
 };
