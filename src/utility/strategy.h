@@ -19,9 +19,13 @@ class IHandler : public virtual Object, public IDisposable {
  public:
   virtual bool CanHandle(const ISubject* subject) const = 0;
   // Throws for a subject that it cannot handle.
-  virtual bool Handle(const ISubject* subject) = 0;
+  bool Handle(const ISubject* subject) { return HandleSubject(subject); }
   virtual std::type_index GetSubjectType() const = 0;
   virtual void Initialize(Container& injectionContainer) = 0;
+
+ protected:
+  // Under a name of its own, so that a handler's typed Handle hides no virtual overload.
+  virtual bool HandleSubject(const ISubject* subject) = 0;
 };
 
 template <class T>
@@ -37,12 +41,14 @@ class BaseHandler : public IHandlerOf<T> {
   using IHandlerOf<T>::Handle;
 
   bool CanHandle(const ISubject* subject) const final { return dynamic_cast<const T*>(subject) != nullptr; }
-  bool Handle(const ISubject* subject) final {
+  std::type_index GetSubjectType() const override { return typeid(T); }
+  void Dispose() override {}
+
+ private:
+  bool HandleSubject(const ISubject* subject) final {
     if (!CanHandle(subject)) throw std::invalid_argument("Invalid product type");
     return Handle(dynamic_cast<const T&>(*subject));
   }
-  std::type_index GetSubjectType() const override { return typeid(T); }
-  void Dispose() override {}
 };
 
 }  // namespace Corvane
