@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reactive/subject.h"
+#include "engine/tween/ease.h"
 #include "engine/ui/controls.h"
 #include "ui/framework/ui_view.h"
 
@@ -17,6 +18,28 @@ class SceneLoadingUIView : public UIViewOf<SceneLoadingUIViewModel> {
  protected:
   Task<> OnOpenAsync(CancellationToken) override;
   virtual void OnSetProgressCallback(float /*progress*/, float /*duration*/) {}
+  void ShowWhileLoadingIsVisible(Ref<Node> part);
+};
+
+// Stretches its fill between the sizes and places of two markers.
+class ManualSceneLoadingUIView : public SceneLoadingUIView {
+ public:
+  struct Controls {
+    Ref<Node> fill;
+    Ref<Node> empty;
+    Ref<Node> filled;
+    Ref<Node> loadingPart;
+    Ease ease = Ease::OutQuad;
+  };
+  explicit ManualSceneLoadingUIView(Controls controls) : _controls(std::move(controls)) {}
+
+ protected:
+  Task<> OnOpenAsync(CancellationToken token) override;
+  Task<> OnCloseAsync(CancellationToken) override;
+  void OnSetProgressCallback(float progress, float duration) override;
+
+ private:
+  Controls _controls;
 };
 
 class SliderSceneLoadingUIView : public SceneLoadingUIView {
@@ -24,6 +47,7 @@ class SliderSceneLoadingUIView : public SceneLoadingUIView {
   struct Controls {
     Ref<CanvasGroup> canvasGroup;
     Ref<Slider> progressBarFillSlider;
+    Ref<Node> loadingPart;
   };
   explicit SliderSceneLoadingUIView(Controls controls) : _controls(std::move(controls)) {}
 

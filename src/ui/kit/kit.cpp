@@ -127,16 +127,20 @@ Widget CloseButton(Ref<ButtonControl>* out) {
                    "Close", out);
 }
 
-Widget Switch(std::string name, Ref<Toggle>* out) {
+Widget SwitchFace(SwitchParts& out) {
   constexpr Vec2 Travel{34, 0};
-  Corvane::CustomToggle::Parts parts{.onBackground = Color::Hex(0x35b653),
-                                     .offBackground = Color::Hex(0x8b89a6)};
-  const Widget toggle =
-      Box({180, 108}, Picture(Plate::Flat(Color::White(), 100), {156, 88}, &parts.targetGraphic),
-          Widget().At(Anchor::Center, Travel).Bind(&parts.onPosition),
-          Widget().At(Anchor::Center, -Travel).Bind(&parts.offPosition),
-          Box({72, 72}).Plate("SwitchHandle").At(Anchor::Center, -Travel).Bind(&parts.handle));
-  parts.targetGraphic->SetColor(parts.offBackground);
+  const Widget track = Picture(Plate::Flat(Color::White(), 100), {156, 88}, &out.track);
+  out.track->SetColor(SwitchParts::OffColor);
+  return Box({180, 108}, track, Widget().At(Anchor::Center, Travel).Bind(&out.onPosition),
+             Widget().At(Anchor::Center, -Travel).Bind(&out.offPosition),
+             Box({72, 72}).Plate("SwitchHandle").At(Anchor::Center, -Travel).Bind(&out.handle));
+}
+
+Widget Switch(std::string name, Ref<Toggle>* out) {
+  SwitchParts face;
+  const Widget toggle = SwitchFace(face);
+  const Corvane::CustomToggle::Parts parts{face.handle, face.onPosition,      face.offPosition,
+                                           face.track,  SwitchParts::OnColor, SwitchParts::OffColor};
   return toggle.Named(std::move(name))
       .Blocking()
       .With<Corvane::CustomToggle>(parts)

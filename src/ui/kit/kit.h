@@ -76,7 +76,15 @@ Widget CloseButton(Ref<ButtonControl>* out);
 // A label in the colours of a button's face.
 Widget ButtonLabel(const LocalizedString& text, ButtonStyle style, Ref<Text>* out = nullptr);
 
-// An on/off switch, off at first.
+struct SwitchParts {
+  static constexpr Color OnColor = Color::Hex(0x35b653), OffColor = Color::Hex(0x8b89a6);
+  Ref<Image> track;
+  Ref<Node> handle;
+  Ref<Node> onPosition;
+  Ref<Node> offPosition;
+};
+// An on/off switch, off at first: its looks alone, and the working control.
+Widget SwitchFace(SwitchParts& out);
 Widget Switch(std::string name, Ref<Toggle>* out);
 // An icon, a label and, at the far end, the control that they describe.
 Widget SettingRow(const std::string& icon, const LocalizedString& text, const Widget& control);
