@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "monetisation/purchases/iap_catalogue.h"
+#include "player_data/progress/progress_service.h"
+
+namespace Corvane {
+
+namespace ProgressKeys {
+inline constexpr auto RarityKey = "Rarity";
+inline constexpr auto RaritySequenceKey = "RaritySequence";
+inline constexpr auto PendingOfferKey = "PendingOffer";
+}  // namespace ProgressKeys
+
+inline namespace ProgressServiceExtensions {
+
+// The highest tier that the player has bought from.
+inline Rarity GetRarity(IProgressService& progress) {
+  const auto stored = static_cast<Rarity>(progress.GetInt(ProgressKeys::RarityKey));
+  return IsDefined(stored) ? stored : Rarity::Five;
+}
+inline void SetRarity(IProgressService& progress, Rarity value) {
+  progress.SetInt(ProgressKeys::RarityKey, static_cast<int>(value));
+}
+inline void CleanRarityData(IProgressService& progress) {
+  progress.IntValuesDictionary().DeleteKey(ProgressKeys::RarityKey);
+}
+
+// The steps left in the current round.
+inline std::optional<std::vector<int>> GetRaritySequence(IProgressService& progress) {
+  return progress.GetRecord<std::vector<int>>(ProgressKeys::RaritySequenceKey);
+}
+inline void SetRaritySequence(IProgressService& progress, const std::vector<int>& steps) {
+  progress.SetRecord(ProgressKeys::RaritySequenceKey, steps);
+}
+inline void ClearRaritySequence(IProgressService& progress) {
+  progress.StringValuesDictionary().DeleteKey(ProgressKeys::RaritySequenceKey);
+}
+
+// A level was left, so the home screen should look for an offer.
+inline bool GetPendingOffer(IProgressService& progress) {
+  return progress.GetBool(ProgressKeys::PendingOfferKey);
+}
+inline void SetPendingOffer(IProgressService& progress, bool value) {
+  progress.SetBool(ProgressKeys::PendingOfferKey, value);
+}
+
+}  // namespace ProgressServiceExtensions
+}  // namespace Corvane
