@@ -5,12 +5,14 @@
 #include "framework/scenes/entry_scene_starter.h"
 #include "framework/scenes/scene_contexts_service.h"
 #include "framework/scenes/scene_management_service.h"
+#include "framework/system/custom_cursor_service.h"
 #include "framework/system/game_start_settings.h"
 #include "framework/system/generic_service.h"
 #include "framework/system/network_service.h"
 #include "framework/system/system_service.h"
 #include "ui/framework/no_internet_view.h"
 #include "ui/framework/scene_loading_view.h"
+#include "ui/screens/game_cursor_view.h"
 #include "utility/reactive/stream_utilities.h"
 
 namespace Lexora {
@@ -36,6 +38,9 @@ void InstallFramework(Composition& app) {
                                                *app.Settings<SceneLoadingSettings>("scene_loading")));
   app.services.Add<IGenericService>(ServiceSlot::Generic,
                                     std::make_shared<GenericService>(app.List<IGenericServiceModule>()));
+  app.services.Add<ICustomCursorService>(
+      ServiceSlot::CustomCursor, std::make_shared<CustomCursorService>(
+                                     &BuildCustomCursor, app.Settings<CustomCursorSettings>("cursor")));
 }
 
 void BuildEntryScene(Node& root, SceneContext& context) {

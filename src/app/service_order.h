@@ -39,6 +39,7 @@ enum class ServiceSlot {
   FirstConcurrent,
   Animation = FirstConcurrent,
   Generic,
+  CustomCursor,
   Notifications,
   RateMe,
 };
