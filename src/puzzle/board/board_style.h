@@ -17,7 +17,7 @@ struct TextBox {
 };
 
 // A word or a sub-category.
-inline constexpr TextBox TileText{{226, 132}, {.size = 44, .minSize = 24, .lineHeight = 1.1f}};
+inline constexpr TextBox TileText{{220, 132}, {.size = 43, .minSize = 24, .lineHeight = 1.1f}};
 // A top category, and below it the names of its children, joined with ", ".
 inline constexpr TextBox PanelName{{780, 68}, {.size = 52, .minSize = 32, .wrap = false}};
 inline constexpr TextBox PanelWords{{800, 62},

@@ -63,7 +63,7 @@ Ref<DraggableWidget> BuildTile(Node& parent) {
 Ref<CategoryPanel> BuildCategoryPanel(Node& parent) {
   CategoryPanel::Controls c;
   return Box(PanelSize,
-             TextIn(PanelName, &c.categoryName).Tint("InkOnColor").At(Anchor::Center, Face + Vec2(0, 29)),
+             TextIn(PanelName, &c.categoryName).Tint("InkOnColor").At(Anchor::Center, Face + Vec2(0, 26)),
              TextIn(PanelWords, &c.wordsText).Tint("InkOnColorSoft").At(Anchor::Center, Face - Vec2(0, 33)),
              Box({66, 66}, Icon("check", 46).Bind(&c.tick))
                  .Plate("CheckDisc")
