@@ -1,6 +1,5 @@
 #include "support/board_test.h"
 
-#include "framework/scenes/scene_services.h"
 #include "player_data/progress/progress_keys.h"
 #include "puzzle/board/board_style.h"
 #include "puzzle/flow/i_level_execution_core_system.h"
@@ -17,8 +16,9 @@ void BoardTest::OpenLevel(int number) {
   if (game->HasBoard()) {
     Get<ILevelExecutionCoreSystem>().StartLevel(number - 1);
   } else {
+    // The home screen may have opened on another level.
     SetLevelProgress(Get<IProgressService>(), number - 1);
-    Get<ISceneManagementService>().LoadSceneAsync(SceneName::Core, {}, true, false).Forget();
+    Tap("Play");
   }
   if (!game->WaitForBoard()) throw std::runtime_error("The level did not open");
 }
