@@ -23,6 +23,10 @@ class Device : public Current<Device> {
   bool focused = true;
   int targetFrameRate = 60;
 
+  // The link with which the application was opened, and those that reach it while it runs.
+  std::string launchUrl;
+  Subject<std::string> deepLinkActivated;
+
   std::string clipboard;
   Subject<std::string> clipboardChanged;
   Subject<std::string> urlOpened;
@@ -49,6 +53,8 @@ inline void SetTargetFrameRate(int rate) { Device::Get().targetFrameRate = rate;
 // Not raised for the launch itself; a loss is raised once before quit.
 inline const Observable<bool>& OnFocusChanged() { return Device::Get().focusChanged; }
 inline const Observable<>& OnQuit() { return Device::Get().quitting; }
+inline const std::string& LaunchUrl() { return Device::Get().launchUrl; }
+inline const Observable<std::string>& OnDeepLink() { return Device::Get().deepLinkActivated; }
 inline CancellationToken ExitToken() { return Device::Get().exit.Token(); }
 
 void CopyToClipboard(const std::string& text);

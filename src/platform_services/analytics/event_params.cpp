@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace Corvane {
 
 EventValue::EventValue(EventParams members)
@@ -32,6 +34,17 @@ std::string EventValue::Text() const {
     std::string operator()(const Members& members) const { return ToJsonObjectText(*members); }
   };
   return std::visit(Writer{}, _value);
+}
+
+void Overwrite(EventParams& target, const EventParams& source) {
+  for (const EventParam& param : source) {
+    const auto found = std::ranges::find(target, param.name, &EventParam::name);
+    if (found == target.end()) {
+      target.push_back(param);
+    } else {
+      found->value = param.value;
+    }
+  }
 }
 
 std::string ToJsonObjectText(const EventParams& params) {

@@ -45,7 +45,8 @@ struct EventParam {
   EventValue value;
 };
 
-// One JSON object. A repeated name keeps its first place and its last value.
+// A name that `target` has already keeps its place; the others are appended.
+void Overwrite(EventParams& target, const EventParams& source);
 std::string ToJsonObjectText(const EventParams& params);
 
 }  // namespace Corvane
