@@ -1,6 +1,15 @@
 #include "app/installers.h"
+#include "monetisation/reminders/reminder_handlers.h"
+#include "platform_services/analytics/analytics_service.h"
+#include "platform_services/attribution/attribution_service.h"
 #include "platform_services/consent/consent_service.h"
+#include "platform_services/notifications/push_notifications_service.h"
+#include "platform_services/rate_me/library_bridge_service.h"
+#include "platform_services/rate_me/rate_me_service.h"
+#include "sdk/local/local_analytics.h"
 #include "sdk/local/local_consent.h"
+#include "sdk/local/local_in_app_review.h"
+#include "sdk/local/local_notification_center.h"
 
 namespace Lexora {
 namespace {
@@ -12,9 +21,45 @@ void InstallConsent(Composition& app) {
   app.services.Add<IConsentService>(ServiceSlot::Consent, std::make_shared<ConsentService>(settings));
 }
 
+void InstallAnalytics(Composition& app) {
+  const auto attribution = app.StandIn<Sdk::IAttribution>(std::make_shared<Sdk::LocalAttribution>());
+  app.services.Add<IAttributionService>(
+      ServiceSlot::Attribution,
+      std::make_shared<AttributionService>(*app.Settings<AttributionSettings>("attribution"), attribution));
+  app.StandIn<Sdk::IProductAnalytics>(std::make_shared<Sdk::LocalProductAnalytics>());
+  app.services.Add<IAnalyticsService>(
+      ServiceSlot::Analytics,
+      std::make_shared<AnalyticsService>(*app.Settings<AnalyticsSettings>("analytics")));
+  app.StandIn<Sdk::ISocialEvents>(std::make_shared<Sdk::LocalSocialEvents>());
+}
+
+void InstallNotifications(Composition& app) {
+  app.StandIn<Sdk::INotificationCenter>(std::make_shared<Sdk::LocalNotificationCenter>());
+  const auto reminders = app.Settings<ReminderSettings>("reminders");
+  const auto settings = app.Settings<PushNotificationSettings>("notifications");
+  settings->NotificationHandlers = {std::make_shared<DelayedPushConditionHandler>(reminders->Daily)};
+  app.services.Add<IPushNotificationsService>(ServiceSlot::Notifications,
+                                              std::make_shared<PushNotificationsService>(*settings));
+}
+
+void InstallRateMe(Composition& app) {
+  app.StandIn<Sdk::IInAppReview>(std::make_shared<Sdk::LocalInAppReview>());
+  const auto settings = app.Settings<RateMeSettings>("rate_me");
+  app.List<IRemoteSerializable>().push_back(std::make_shared<RateMeSettingsSerializable>(settings));
+  app.services.Add<IRateMeService>(ServiceSlot::RateMe,
+                                   std::make_shared<RateMeService>(settings, &BuildRateMePopup));
+  app.services.Add<ILibraryBridgeService>(ServiceSlot::LibraryBridge,
+                                          std::make_shared<LibraryBridgeService>());
+}
+
 }  // namespace
 
-void InstallPlatformServices(Composition& app) { InstallConsent(app); }
+void InstallPlatformServices(Composition& app) {
+  InstallConsent(app);
+  InstallAnalytics(app);
+  InstallNotifications(app);
+  InstallRateMe(app);
+}
 
 void InstallPlatformSystems(CoreSystems&, Container&) {}
 

@@ -42,6 +42,7 @@ enum class ServiceSlot {
   CustomCursor,
   Notifications,
   RateMe,
+  LibraryBridge,
 };
 
 // The level scene's core systems, in the order they are initialised, ticked and released.

@@ -157,6 +157,12 @@ void Protocol::Run(const Words& words, JsonFields& answer) {
     _driver.GetRuntime().SetFocus(Switch(words[1]));
   } else if (is("online", 1)) {
     Device::Get().online = Switch(words[1]);
+  } else if (is("link", 1)) {
+    if (_driver.IsStarted()) {
+      Device::Get().deepLinkActivated.OnNext(words[1]);
+    } else {
+      Device::Get().launchUrl = words[1];
+    }
   } else if (is("sdk", 0)) {
     std::map<std::string, std::vector<std::string>> modes;
     for (const auto& standIn : _driver.StandIns().All()) modes[standIn->Name()] = standIn->Modes();

@@ -6,6 +6,7 @@
 #include "framework/system/i_system_service.h"
 #include "framework/system/system_settings.h"
 #include "monetisation/shop/i_shop_service.h"
+#include "utility/time/time_extensions.h"
 
 namespace Lexora {
 namespace {
@@ -36,11 +37,11 @@ TimeSpan FreeItemsRestockPushConditionHandler::TimeUntilWorthAVisit() const {
   if (_shopService->AreFreeItemsAvailable().Value()) {
     return FromSeconds(std::trunc(_systemService->GetSystemSettings().SessionInterval));
   }
-  const DateTime now = Clock::UtcNow();
-  return StartOfDay(now) + Day - now;
+  return Day - GetTimeFromMidnight();
 }
 
-DateTime FreeItemsRestockPushConditionHandler::GetNextSuitableTime(DateTime target, TimeSpan min, TimeSpan max) {
+DateTime FreeItemsRestockPushConditionHandler::GetNextSuitableTime(DateTime target, TimeSpan min,
+                                                                   TimeSpan max) {
   DateTime day = StartOfDay(target);
   for (int tries = 0; tries < DaysToTry; ++tries, day += Day) {
     if (target <= day + max) return std::max(target, day + min);

@@ -34,15 +34,19 @@ AnalyticsData GetAnalyticsData(IProgressService& progress) {
   return GetSerializableObject<AnalyticsData>(progress, AnalyticsKey).value_or(AnalyticsData());
 }
 
-void SetAnalyticsData(IProgressService& progress, const AnalyticsData& data) { progress.SetRecord(AnalyticsKey, data); }
+void SetAnalyticsData(IProgressService& progress, const AnalyticsData& data) {
+  progress.SetRecord(AnalyticsKey, data);
+}
 
 void ClearAnalyticsData(IProgressService& progress) { DeleteString(progress, AnalyticsKey); }
 
 }  // namespace ProgressServiceExtensions
 
-void AnalyticsCoreModule::Construct(Ref<ILevelExecutionCoreSystem> levelsCoreSystem, Ref<IAnalyticsService> analyticsService,
-                 Ref<IResourcesService> resourcesService, Ref<IProgressService> progressService,
-                 Ref<IAdsService> adsService, Ref<IIapService> iapService) {
+void AnalyticsCoreModule::Construct(Ref<ILevelExecutionCoreSystem> levelsCoreSystem,
+                                    Ref<IAnalyticsService> analyticsService,
+                                    Ref<IResourcesService> resourcesService,
+                                    Ref<IProgressService> progressService, Ref<IAdsService> adsService,
+                                    Ref<IIapService> iapService) {
   _levelsCoreSystem = levelsCoreSystem;
   _analyticsService = analyticsService;
   _resourcesService = resourcesService;
@@ -52,12 +56,15 @@ void AnalyticsCoreModule::Construct(Ref<ILevelExecutionCoreSystem> levelsCoreSys
 }
 
 Task<> AnalyticsCoreModule::OnInitializeAsync(CancellationToken) {
-  _disposables += _levelsCoreSystem->OnLevelStarted().Subscribe([this](const ILevelExecutionCoreSystem::Level& level) { OnLevelStarted(*level); });
-  _disposables += _levelsCoreSystem->OnLevelCompleted().Subscribe([this](LevelEndReason reason) { OnLevelCompleted(reason); });
-  _disposables += _resourcesService->OnResourceUsed().Subscribe([this](ResourceType resource, int, const std::string&) {
-    if (resource == ResourceType::Hints) Count(_data.HintCount);
-    if (resource == ResourceType::Lens) Count(_data.LensCount);
-  });
+  _disposables += _levelsCoreSystem->OnLevelStarted().Subscribe(
+      [this](const ILevelExecutionCoreSystem::Level& level) { OnLevelStarted(*level); });
+  _disposables += _levelsCoreSystem->OnLevelCompleted().Subscribe(
+      [this](LevelEndReason reason) { OnLevelCompleted(reason); });
+  _disposables +=
+      _resourcesService->OnResourceUsed().Subscribe([this](ResourceType resource, int, const std::string&) {
+        if (resource == ResourceType::Hints) Count(_data.HintCount);
+        if (resource == ResourceType::Lens) Count(_data.LensCount);
+      });
   _disposables += _adsService->OnReceivedReward().Subscribe([this] { Count(_data.RewardedCount); });
   _disposables += _iapService->OnPurchaseSuccess().Subscribe([this] { Count(_data.IapCount); });
   return {};
@@ -78,8 +85,10 @@ void AnalyticsCoreModule::OnLevelStarted(const LevelExecutionData& level) {
   _startTime = Clock::UtcNow();
 
   const int number = level.LevelIndex + 1;
-  _analyticsService->LogEvent("GameData", {{LevelName(number), "Start"}, {"Cycle", GetCyclesProgress(progress)}});
-  _analyticsService->LogAdjustEvent({{"adjust_event_name", "level_started"}, {"level", number}, {"is_continued", level.IsRestored}});
+  _analyticsService->LogEvent("GameData",
+                              {{LevelName(number), "Start"}, {"Cycle", GetCyclesProgress(progress)}});
+  _analyticsService->LogAdjustEvent(
+      {{"adjust_event_name", "level_started"}, {"level", number}, {"is_continued", level.IsRestored}});
 }
 
 void AnalyticsCoreModule::OnLevelCompleted(LevelEndReason reason) {
@@ -89,7 +98,8 @@ void AnalyticsCoreModule::OnLevelCompleted(LevelEndReason reason) {
   const int number = level->LevelIndex + 1;
   const std::string steps = "Steps_" + std::to_string(level->LevelStateData.StepsDone());
 
-  _analyticsService->LogEvent("GameData", {{LevelName(number), {{NameOf(reason), steps}}}, {"Cycle", GetCyclesProgress(progress)}});
+  _analyticsService->LogEvent(
+      "GameData", {{LevelName(number), {{NameOf(reason), steps}}}, {"Cycle", GetCyclesProgress(progress)}});
   _analyticsService->LogAdjustEvent({
       {"adjust_event_name", "level_finished"},
       {"level", number},

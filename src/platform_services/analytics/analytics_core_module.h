@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/clock.h"
 #include "player_data/progress/progress_service.h"
 #include "puzzle/flow/i_level_execution_core_system.h"
 

@@ -8,7 +8,9 @@
 
 namespace Corvane {
 
-void AnalyticsService::Construct(Ref<Sdk::IProductAnalytics> sdk, Ref<IProgressService> progressService, Ref<ISystemService> systemService, Ref<IAttributionService> attributionService) {
+void AnalyticsService::Construct(Ref<Sdk::IProductAnalytics> sdk, Ref<IProgressService> progressService,
+                                 Ref<ISystemService> systemService,
+                                 Ref<IAttributionService> attributionService) {
   _sdk = sdk;
   _progressService = progressService;
   _systemService = systemService;
@@ -18,17 +20,20 @@ void AnalyticsService::Construct(Ref<Sdk::IProductAnalytics> sdk, Ref<IProgressS
 Task<> AnalyticsService::OnInitializeAsync(CancellationToken token) {
   _campaignName.SetValue(GetCampaignName(*_progressService).value_or(""));
   if (_settings.AnalyticsType != AnalyticsType::AppMetrica) throw std::out_of_range("Unknown analytics type");
-  _innerService = std::make_shared<AppMetricaService>(_sdk, _settings.AnalyticsKey, _settings.ShouldEnableLogs);
+  _innerService =
+      std::make_shared<AppMetricaService>(_sdk, _settings.AnalyticsKey, _settings.ShouldEnableLogs);
   _innerService->InitializeAsync(std::move(token)).Forget();
 
   const bool isFirstLaunch = PreferencesUtility::GetFirstLaunch().isFirstLaunch;
   ApplyRemoteConfigName();
-  _disposables += _attributionService->CampaignName().Subscribe([this](const std::string& campaign) { OnAttributed(campaign); });
+  _disposables += _attributionService->CampaignName().Subscribe(
+      [this](const std::string& campaign) { OnAttributed(campaign); });
   if (isFirstLaunch) {
     _innerService->LogEvent("LAUNCH_FIRST_TIME");
     SetVersion(*_progressService);
   }
-  _disposables += _systemService->OnApplicationFocusChanged().Subscribe([this](bool hasFocus) { OnFocusChanged(hasFocus); });
+  _disposables += _systemService->OnApplicationFocusChanged().Subscribe(
+      [this](bool hasFocus) { OnFocusChanged(hasFocus); });
   OnFocusChanged(true);
 
   _isInitialized = true;
@@ -47,7 +52,8 @@ void AnalyticsService::ApplyRemoteConfigName() {
   const std::string name = GetRemoteConfigName(*_progressService).value_or("default");
   _innerService->SetUserProperties({{"RemoteConfig", name}});
   const size_t split = name.rfind('_');
-  _adjustParameters = {{"ab_test", name.substr(0, split)}, {"ab_group", split == std::string::npos ? "" : name.substr(split + 1)}};
+  _adjustParameters = {{"ab_test", name.substr(0, split)},
+                       {"ab_group", split == std::string::npos ? "" : name.substr(split + 1)}};
 }
 
 void AnalyticsService::OnAttributed(const std::string& campaign) {
@@ -83,7 +89,8 @@ void AnalyticsService::SetUserProperty(const std::string& propertyName, int valu
   if (_isInitialized) _innerService->SetUserProperty(propertyName, value);
 }
 
-void AnalyticsService::SetUserProperty(const std::string& propertyName, const std::string& value, bool everywhere) {
+void AnalyticsService::SetUserProperty(const std::string& propertyName, const std::string& value,
+                                       bool everywhere) {
   if (_isInitialized) _innerService->SetUserProperty(propertyName, value, everywhere);
 }
 
@@ -95,7 +102,9 @@ void AnalyticsService::FlushEvents() {
   if (_innerService) _innerService->FlushEvents();
 }
 
-void AnalyticsService::LogProgressionEvent(ProgressionState state, const std::string& progression01, const std::string& progression02, const std::string& progression03) {
+void AnalyticsService::LogProgressionEvent(ProgressionState state, const std::string& progression01,
+                                           const std::string& progression02,
+                                           const std::string& progression03) {
   if (_innerService) _innerService->LogProgressionEvent(state, progression01, progression02, progression03);
 }
 

@@ -34,9 +34,11 @@ class AnalyticsService : public Initializable, public IAnalyticsService {
   explicit AnalyticsService(AnalyticsSettings settings) : _settings(std::move(settings)) {}
 
   INJECT_CONSTRUCT
-  void Construct(Ref<Sdk::IProductAnalytics> sdk, Ref<IProgressService> progressService, Ref<ISystemService> systemService, Ref<IAttributionService> attributionService);
+  void Construct(Ref<Sdk::IProductAnalytics> sdk, Ref<IProgressService> progressService,
+                 Ref<ISystemService> systemService, Ref<IAttributionService> attributionService);
 
-  static void LogEventStatic(Sdk::IProductAnalytics& sdk, const std::string& eventName, const EventParams& details = {}) {
+  static void LogEventStatic(Sdk::IProductAnalytics& sdk, const std::string& eventName,
+                             const EventParams& details = {}) {
     AppMetricaService::LogEventStatic(sdk, eventName, details);
   }
 
@@ -47,7 +49,8 @@ class AnalyticsService : public Initializable, public IAnalyticsService {
   void SetUserProperty(const std::string& propertyName, const std::string& value, bool everywhere) override;
   void SetUserProperties(const EventParams& properties) override;
   void FlushEvents() override;
-  void LogProgressionEvent(ProgressionState state, const std::string& progression01, const std::string& progression02, const std::string& progression03) override;
+  void LogProgressionEvent(ProgressionState state, const std::string& progression01,
+                           const std::string& progression02, const std::string& progression03) override;
   void LogAdjustEvent(const EventParams& properties) override;
   void SetCampaignName(const std::string& campaignName) override;
 

@@ -11,7 +11,8 @@ template <class T>
 class ResourcesAnalyticsModule {
  public:
   explicit ResourcesAnalyticsModule(Container& container)
-      : _analyticsService(container.Resolve<IAnalyticsService>()), _progressService(container.Resolve<IProgressService>()) {
+      : _analyticsService(container.Resolve<IAnalyticsService>()),
+        _progressService(container.Resolve<IProgressService>()) {
     const Ref<Wallet> wallet = container.Resolve<Wallet>();
     ReportBalances(wallet->OnResourceAdded(), "Add");
     ReportBalances(wallet->OnResourceUsed(), "Sub");
@@ -29,15 +30,22 @@ class ResourcesAnalyticsModule {
       const std::string name = NameOf(resource);
       const EventParams change = {{"Amount", balance}, {"Reason", reason}};
       _analyticsService->LogEvent("CommonData", {{"Resources", {{name, {{operation, change}}}}}});
-      _analyticsService->LogEvent("TrashData", {{"Level_" + Level().value_or(""), {{"Resources", {{name, reason}}}}}});
+      _analyticsService->LogEvent("TrashData",
+                                  {{"Level_" + Level().value_or(""), {{"Resources", {{name, reason}}}}}});
     });
   }
 
   void ReportAmounts(const Wallet::DetailedEvent& changes, const char* eventName) {
-    _disposables += changes.Subscribe([this, eventName](T resource, int amount, ResourceAcquireType type, const std::string& reason) {
-      _analyticsService->LogAdjustEvent({{"adjust_event_name", eventName}, {"level", Level()}, {"level_id", Level()},
-          {"amount", amount}, {"type", NameOf(type)}, {"asset", NameOf(resource)}, {"source", reason}});
-    });
+    _disposables += changes.Subscribe(
+        [this, eventName](T resource, int amount, ResourceAcquireType type, const std::string& reason) {
+          _analyticsService->LogAdjustEvent({{"adjust_event_name", eventName},
+                                             {"level", Level()},
+                                             {"level_id", Level()},
+                                             {"amount", amount},
+                                             {"type", NameOf(type)},
+                                             {"asset", NameOf(resource)},
+                                             {"source", reason}});
+        });
   }
 
   std::optional<std::string> Level() const { return GetVisualProgress(*_progressService); }

@@ -21,7 +21,8 @@ Task<> AttributionService::OnInitializeAsync(CancellationToken) {
 }
 
 void AttributionService::SubscribeDeepLinks() {
-  _disposables += Application::OnDeepLink().Subscribe([this](const std::string& url) { _sdk->ProcessDeeplink(url); });
+  _disposables +=
+      Application::OnDeepLink().Subscribe([this](const std::string& url) { _sdk->ProcessDeeplink(url); });
   if (!Application::LaunchUrl().empty()) _sdk->ProcessDeeplink(Application::LaunchUrl());
 }
 
@@ -33,13 +34,16 @@ void AttributionService::SendDmaConsent() {
                                               {"ad_user_data", personalized}});
 }
 
-void AttributionService::TrackEvent(const std::string& eventToken, const Sdk::TextParameters& callbackParameters) {
+void AttributionService::TrackEvent(const std::string& eventToken,
+                                    const Sdk::TextParameters& callbackParameters) {
   _sdk->TrackEvent({.token = eventToken, .callbackParameters = callbackParameters});
 }
 
-void AttributionService::TrackRevenue(const std::string& eventToken, double revenue, const std::string& isoCurrency,
-                    const std::string& productId, const Sdk::TextParameters& callbackParameters) {
-  _sdk->TrackEvent({eventToken, Sdk::IAttribution::Purchase{revenue, isoCurrency, productId}, callbackParameters});
+void AttributionService::TrackRevenue(const std::string& eventToken, double revenue,
+                                      const std::string& isoCurrency, const std::string& productId,
+                                      const Sdk::TextParameters& callbackParameters) {
+  _sdk->TrackEvent(
+      {eventToken, Sdk::IAttribution::Purchase{revenue, isoCurrency, productId}, callbackParameters});
 }
 
 }  // namespace Corvane

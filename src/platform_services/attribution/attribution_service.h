@@ -11,7 +11,8 @@ using AttributionSettings = Sdk::AttributionConfig;
 // Starts the attribution SDK once the player's privacy choice is known.
 class AttributionService : public Initializable, public IAttributionService {
  public:
-  AttributionService(AttributionSettings settings, Ref<Sdk::IAttribution> sdk) : _settings(std::move(settings)), _sdk(std::move(sdk)) {}
+  AttributionService(AttributionSettings settings, Ref<Sdk::IAttribution> sdk)
+      : _settings(std::move(settings)), _sdk(std::move(sdk)) {}
 
   INJECT_CONSTRUCT
   void Construct(Ref<IConsentService> consentService) { _consentService = std::move(consentService); }

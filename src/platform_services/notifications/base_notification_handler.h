@@ -20,7 +20,9 @@ class BaseNotificationHandler : public INotificationHandler {
  public:
   explicit BaseNotificationHandler(NotificationTexts texts) : _texts(std::move(texts)) {}
 
-  void Initialize(Container& container) override { _notificationsService = container.Resolve<IPushNotificationsService>(); }
+  void Initialize(Container& container) override {
+    _notificationsService = container.Resolve<IPushNotificationsService>();
+  }
   void Dispose() override { _focus.Dispose(); }
 
  protected:
@@ -30,7 +32,8 @@ class BaseNotificationHandler : public INotificationHandler {
   // Sends the notification whenever the player leaves, until disposed.
   void SendOnFocusLoss(std::function<DateTime()> deliveryTime) {
     _focus = _notificationsService->OnFocusChanged().Subscribe([this, deliveryTime](bool focused) {
-      if (!focused) _notificationsService->SendNotification(GetLocalizedTitle(), GetLocalizedBody(), deliveryTime());
+      if (!focused)
+        _notificationsService->SendNotification(GetLocalizedTitle(), GetLocalizedBody(), deliveryTime());
     });
   }
 

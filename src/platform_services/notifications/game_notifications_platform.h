@@ -7,9 +7,11 @@ namespace Corvane {
 // The platform's notification facility in the game's terms.
 class GameNotificationsPlatform : public IDisposable {
  public:
-  GameNotificationsPlatform(Ref<Sdk::INotificationCenter> center, const Sdk::NotificationChannel& channel) : _center(std::move(center)) {
+  GameNotificationsPlatform(Ref<Sdk::INotificationCenter> center, const Sdk::NotificationChannel& channel)
+      : _center(std::move(center)) {
     _center->Initialize(channel);
-    _receiving = _center->OnReceived().Subscribe([this](const Sdk::Notification& record) { _received.OnNext({record}); });
+    _receiving = _center->OnReceived().Subscribe(
+        [this](const Sdk::Notification& record) { _received.OnNext({record}); });
   }
 
   const Observable<GameNotification>& NotificationReceived() const { return _received; }

@@ -96,7 +96,8 @@ void PendingNotificationSerializer::Serialize(const std::vector<PendingNotificat
   }
 }
 
-std::optional<std::vector<PendingNotification>> PendingNotificationSerializer::Deserialize(const GameNotificationsPlatform& platform) {
+std::optional<std::vector<PendingNotification>> PendingNotificationSerializer::Deserialize(
+    const GameNotificationsPlatform& platform) {
   if (!Files::Exists(_filename)) return std::nullopt;
   try {
     const std::string bytes = Files::Read(_filename).value_or("");
@@ -106,7 +107,8 @@ std::optional<std::vector<PendingNotification>> PendingNotificationSerializer::D
     if (count < 0) throw std::runtime_error("its count is negative");
 
     std::vector<PendingNotification> notifications;
-    for (int i = 0; i < count; ++i) notifications.push_back(ReadRecord(reader, version, platform.CreateNotification()));
+    for (int i = 0; i < count; ++i)
+      notifications.push_back(ReadRecord(reader, version, platform.CreateNotification()));
     return notifications;
   } catch (const std::runtime_error& error) {
     Sdk::ReportNonFatal(std::string("Cannot read the notifications file: ") + error.what());

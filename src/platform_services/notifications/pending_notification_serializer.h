@@ -12,7 +12,8 @@ class IPendingNotificationsSerializer {
   virtual ~IPendingNotificationsSerializer() = default;
   virtual void Serialize(const std::vector<PendingNotification>& notifications) = 0;
   // Empty when there is nothing to restore.
-  virtual std::optional<std::vector<PendingNotification>> Deserialize(const GameNotificationsPlatform& platform) = 0;
+  virtual std::optional<std::vector<PendingNotification>> Deserialize(
+      const GameNotificationsPlatform& platform) = 0;
 };
 
 // Little-endian: version (1 byte), count (4), then for each notification has-id (1), id (4, if it has
@@ -25,7 +26,8 @@ class PendingNotificationSerializer : public IPendingNotificationsSerializer {
   explicit PendingNotificationSerializer(std::string filename) : _filename(std::move(filename)) {}
 
   void Serialize(const std::vector<PendingNotification>& notifications) override;
-  std::optional<std::vector<PendingNotification>> Deserialize(const GameNotificationsPlatform& platform) override;
+  std::optional<std::vector<PendingNotification>> Deserialize(
+      const GameNotificationsPlatform& platform) override;
 
  private:
   std::string _filename;

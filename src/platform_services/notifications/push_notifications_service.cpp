@@ -17,15 +17,19 @@ using Pending = IPushNotificationsService::Pending;
 Task<> PushNotificationsService::OnInitializeAsync(CancellationToken) {
   if (!_systemService->GetSystemSettings().IsPushServiceEnabled) co_return;
 
-  _platform.emplace(_diContainer->Resolve<Sdk::INotificationCenter>(), Sdk::NotificationChannel{"notifications", "Notifications", "Game notifications"});
-  _disposables += _platform->NotificationReceived().Subscribe([this](const GameNotification& notification) { OnNotificationReceived(notification); });
+  _platform.emplace(_diContainer->Resolve<Sdk::INotificationCenter>(),
+                    Sdk::NotificationChannel{"notifications", "Notifications", "Game notifications"});
+  _disposables += _platform->NotificationReceived().Subscribe(
+      [this](const GameNotification& notification) { OnNotificationReceived(notification); });
   if (!_options.serializer) {
-    _options.serializer = std::make_shared<PendingNotificationSerializer>(Application::DataPath(DefaultFilename));
+    _options.serializer =
+        std::make_shared<PendingNotificationSerializer>(Application::DataPath(DefaultFilename));
   }
 
   co_await WithCancellation(_platform->RequestNotificationPermission(), LifetimeCancellationToken());
   // Not before: the permission dialog takes the focus, which would overwrite the file unread.
-  _disposables += _systemService->OnApplicationFocusChanged().Subscribe([this](bool hasFocus) { OnApplicationFocus(hasFocus); });
+  _disposables += _systemService->OnApplicationFocusChanged().Subscribe(
+      [this](bool hasFocus) { OnApplicationFocus(hasFocus); });
   OnForegrounding();
 
   for (const auto& handler : _notificationSettings.NotificationHandlers) {
@@ -69,7 +73,8 @@ void PushNotificationsService::OnForegrounding() {
 
 void PushNotificationsService::HandQueueToPlatform() {
   const DateTime earliest = Clock::LocalNow() + MinimumNotificationTime;
-  std::erase_if(_pending, [&](const Pending& item) { return !item->Scheduled && item->DeliveryTime < earliest; });
+  std::erase_if(_pending,
+                [&](const Pending& item) { return !item->Scheduled && item->DeliveryTime < earliest; });
 
   const bool numbered = TryNumberBadges();
   for (const Pending& item : std::views::reverse(_pending)) {
@@ -97,7 +102,8 @@ bool PushNotificationsService::TryNumberBadges() {
 void PushNotificationsService::Save() const {
   std::vector<PendingNotification> saved;
   for (const Pending& item : _pending) {
-    const bool outlivesReturn = !Has(OperatingMode::ClearOnForegrounding) || (Has(OperatingMode::RescheduleAfterClearing) && item->Reschedule);
+    const bool outlivesReturn = !Has(OperatingMode::ClearOnForegrounding) ||
+                                (Has(OperatingMode::RescheduleAfterClearing) && item->Reschedule);
     if (item->Scheduled && outlivesReturn) saved.push_back(*item);
   }
   _options.serializer->Serialize(saved);
@@ -120,7 +126,8 @@ void PushNotificationsService::OnNotificationReceived(const GameNotification& no
 }
 
 Pending PushNotificationsService::Find(std::optional<int> id) const {
-  const auto found = std::ranges::find(_pending, id, [](const Pending& item) { return item->Notification.Id(); });
+  const auto found =
+      std::ranges::find(_pending, id, [](const Pending& item) { return item->Notification.Id(); });
   return found == _pending.end() ? nullptr : *found;
 }
 
@@ -132,7 +139,9 @@ int PushNotificationsService::GenerateId() const {
   return static_cast<int>(hash & Mask);
 }
 
-Pending PushNotificationsService::SendNotification(const std::string& title, const std::string& body, DateTime deliveryTime, std::optional<int> badgeNumber, bool reschedule) {
+Pending PushNotificationsService::SendNotification(const std::string& title, const std::string& body,
+                                                   DateTime deliveryTime, std::optional<int> badgeNumber,
+                                                   bool reschedule) {
   if (!_platform || Application::IsEditor) return nullptr;
   GameNotification notification = _platform->CreateNotification();
   notification.SetTitle(title);
@@ -157,7 +166,8 @@ Pending PushNotificationsService::ScheduleNotification(GameNotification notifica
   } else if (!notification.Id()) {
     notification.SetId(GenerateId());
   }
-  return _pending.emplace_back(std::make_shared<PendingNotification>(std::move(notification), deliveryTime, atOnce));
+  return _pending.emplace_back(
+      std::make_shared<PendingNotification>(std::move(notification), deliveryTime, atOnce));
 }
 
 void PushNotificationsService::CancelNotification(int notificationId) {

@@ -50,7 +50,8 @@ class PushNotificationsService : public Initializable, public IPushNotifications
 
   const ReactiveProperty<bool>& OnFocusChanged() const override { return _onFocusChanged; }
   const PushNotificationSettings& NotificationSettings() const override { return _notificationSettings; }
-  Pending SendNotification(const std::string& title, const std::string& body, DateTime deliveryTime, std::optional<int> badgeNumber, bool reschedule) override;
+  Pending SendNotification(const std::string& title, const std::string& body, DateTime deliveryTime,
+                           std::optional<int> badgeNumber, bool reschedule) override;
   std::optional<GameNotification> CreateNotification() const override;
   Pending ScheduleNotification(GameNotification notification, DateTime deliveryTime) override;
   void CancelNotification(int notificationId) override;
@@ -65,7 +66,9 @@ class PushNotificationsService : public Initializable, public IPushNotifications
   void OnRelease() override;
 
  private:
-  bool Has(OperatingMode flag) const { return (static_cast<int>(_options.mode) & static_cast<int>(flag)) != 0; }
+  bool Has(OperatingMode flag) const {
+    return (static_cast<int>(_options.mode) & static_cast<int>(flag)) != 0;
+  }
   void OnApplicationFocus(bool hasFocus);
   void OnForegrounding();
   void HandQueueToPlatform();

@@ -15,8 +15,10 @@ class LibraryBridgeService : public Initializable, public ILibraryBridgeService 
 
  protected:
   Task<> OnInitializeAsync(CancellationToken) override {
-    _disposables += MessagesUtility::Subscribe<EndLevelMessageData>(MessageType::EndLevel,
-        [this](const EndLevelMessageData& data) { _rateMeService->RateOnLevel(data.LevelIndex + 1).Forget(); });
+    _disposables += MessagesUtility::Subscribe<EndLevelMessageData>(
+        MessageType::EndLevel, [this](const EndLevelMessageData& data) {
+          _rateMeService->RateOnLevel(data.LevelIndex + 1).Forget();
+        });
     return {};
   }
 

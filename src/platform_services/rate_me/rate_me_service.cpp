@@ -7,7 +7,8 @@
 
 namespace Corvane {
 
-void RateMeService::Construct(Ref<IProgressService> progressService, Ref<IUIService> uiService, Ref<Sdk::IInAppReview> review) {
+void RateMeService::Construct(Ref<IProgressService> progressService, Ref<IUIService> uiService,
+                              Ref<Sdk::IInAppReview> review) {
   _progressService = progressService;
   _uiService = uiService;
   _review = review;
@@ -28,7 +29,8 @@ void RateMeService::OnRelease() {
 bool RateMeService::HasRated() const { return GetRateMe(*_progressService); }
 
 Task<> RateMeService::RateOnLevel(int level) {
-  const bool isDue = _rateMeSettings->Enable && !HasRated() && std::ranges::count(_rateMeSettings->Levels, level) > 0;
+  const bool isDue =
+      _rateMeSettings->Enable && !HasRated() && std::ranges::count(_rateMeSettings->Levels, level) > 0;
   return isDue ? Rate() : Task<>();
 }
 
@@ -47,7 +49,9 @@ Task<> RateMeService::PromptAsync() {
   commands += model->AcceptCommand.Subscribe([answer] { answer.TrySetResult(true); });
   commands += model->RejectCommand.Subscribe([answer] { answer.TrySetResult(false); });
   // Closed from outside, it counts as rejected: later requests must not join a prompt that is gone.
-  _uiService->OpenViewAwaitable(_rateMeUiView, model, token).WhenDone([answer] { answer.TrySetResult(false); });
+  _uiService->OpenViewAwaitable(_rateMeUiView, model, token).WhenDone([answer] {
+    answer.TrySetResult(false);
+  });
 
   if (co_await answer.GetTask()) Accept();
   if (_uiService) _closing = _uiService->TryCloseViewAsync<RateMeUiViewModel>(token);

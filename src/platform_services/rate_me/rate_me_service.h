@@ -16,7 +16,8 @@ class RateMeService : public Initializable, public IRateMeService {
       : _rateMeSettings(std::move(settings)), _rateMeUiView(std::move(viewTemplate)) {}
 
   INJECT_CONSTRUCT
-  void Construct(Ref<IProgressService> progressService, Ref<IUIService> uiService, Ref<Sdk::IInAppReview> review);
+  void Construct(Ref<IProgressService> progressService, Ref<IUIService> uiService,
+                 Ref<Sdk::IInAppReview> review);
 
   bool HasRated() const override;
   Task<> Rate() override;

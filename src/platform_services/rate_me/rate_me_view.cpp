@@ -8,8 +8,7 @@ Ref<RateMeUIView> BuildRateMePopup(Node& parent) {
   using namespace Kit;
   RateMeUIView::Controls c;
   return Popup(parent, {.title = Ui("rate_title"), .close = &c.close, .layer = Layer::AbovePopup},
-               Picture("illustrations/rate_stars", {480, 360}),
-               Label(Ui("rate_text"), TextStyle::Body),
+               Picture("illustrations/rate_stars", {480, 360}), Label(Ui("rate_text"), TextStyle::Body),
                Column({.gap = Space::M}, Button("Accept", Ui("rate_accept"), ButtonStyle::Primary, &c.accept),
                       Button("Decline", Ui("later"), ButtonStyle::Quiet, &c.reject)))
       .Add<RateMeUIView>(c);

@@ -15,10 +15,12 @@ class IReviewManager : public virtual Object {
 
 class AndroidReviewManager : public IReviewManager {
  public:
-  explicit AndroidReviewManager(Ref<Sdk::IInAppReview> reviewManager) : _reviewManager(std::move(reviewManager)) {}
+  explicit AndroidReviewManager(Ref<Sdk::IInAppReview> reviewManager)
+      : _reviewManager(std::move(reviewManager)) {}
 
   Task<> RateMeAsync(CancellationToken token) override {
-    const Sdk::IInAppReview::Request request = co_await WithCancellation(_reviewManager->RequestReviewFlow(), token);
+    const Sdk::IInAppReview::Request request =
+        co_await WithCancellation(_reviewManager->RequestReviewFlow(), token);
     Report(request.error);
     if (!request.ticket) co_return Sdk::ReportNonFatal("RateMe PlayReviewInfo == null");
     Report(co_await WithCancellation(_reviewManager->LaunchReviewFlow(*request.ticket), token));

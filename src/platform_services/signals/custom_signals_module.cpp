@@ -14,13 +14,17 @@ void CustomSignalsModule::Initialize(Container& container) {
   _progressService = container.Resolve<IProgressService>();
   CustomSignalsInitialize(container);
 
-  _disposables += container.Resolve<IAdsService>()->OnReceivedReward().Subscribe([this] { Send(_settings->Values.Reward); });
-  _disposables += container.Resolve<IIapService>()->OnPurchaseSuccess().Subscribe([this] { Send(_settings->Values.Iap); });
-  _disposables += MessagesUtility::Subscribe<EndLevelMessageData>(MessageType::EndLevel, [this] { Send(_settings->Values.LevelEnd); });
+  _disposables += container.Resolve<IAdsService>()->OnReceivedReward().Subscribe(
+      [this] { Send(_settings->Values.Reward); });
+  _disposables += container.Resolve<IIapService>()->OnPurchaseSuccess().Subscribe(
+      [this] { Send(_settings->Values.Iap); });
+  _disposables += MessagesUtility::Subscribe<EndLevelMessageData>(
+      MessageType::EndLevel, [this] { Send(_settings->Values.LevelEnd); });
   if (_settings->Values.Hint <= 0) return;
-  _disposables += container.Resolve<IResourcesService>()->OnResourceUsed().Subscribe([this](ResourceType resource, int, const std::string&) {
-    if (resource != ResourceType::Coins) Send(_settings->Values.Hint);
-  });
+  _disposables += container.Resolve<IResourcesService>()->OnResourceUsed().Subscribe(
+      [this](ResourceType resource, int, const std::string&) {
+        if (resource != ResourceType::Coins) Send(_settings->Values.Hint);
+      });
 }
 
 void CustomSignalsModule::CustomSignalsInitialize(Container& container) {
@@ -40,7 +44,8 @@ void CustomSignalsModule::CustomSignalsInitialize(Container& container) {
       {
           .ValueLayers = _settings->FirebaseLayers,
           .Postfix = "Firebase",
-          .Callback = [appAnalytics](const std::string& name, int total) { appAnalytics->LogEvent(name, int64_t{total}); },
+          .Callback = [appAnalytics](const std::string& name,
+                                     int total) { appAnalytics->LogEvent(name, int64_t{total}); },
       },
   };
   for (CustomBatchedData& sink : _batchedData) sink.Value = _progressService->GetInt(sink.Key());
@@ -55,7 +60,8 @@ void CustomSignalsModule::Send(int points) {
 
 void CustomSignalsModule::Add(CustomBatchedData& sink, int points) {
   if (_settings->FirebaseThreshold <= 0 || sink.Threshold <= 0) return;
-  for (sink.Value = SaturatingAdd(sink.Value, points); sink.Value >= sink.Threshold; sink.Value -= sink.Threshold) {
+  for (sink.Value = SaturatingAdd(sink.Value, points); sink.Value >= sink.Threshold;
+       sink.Value -= sink.Threshold) {
     sink.Callback();
   }
   _progressService->SetInt(sink.Key(), sink.Value);

@@ -36,7 +36,8 @@ struct CustomLayeredData {
 // Turns the player's actions into points, and the points into engagement signals.
 class CustomSignalsModule : public IGenericServiceModule {
  public:
-  explicit CustomSignalsModule(std::shared_ptr<const CustomSignalsSettings> settings) : _settings(std::move(settings)) {}
+  explicit CustomSignalsModule(std::shared_ptr<const CustomSignalsSettings> settings)
+      : _settings(std::move(settings)) {}
 
   void Initialize(Container& container) override;
   void Dispose() override { _disposables.Dispose(); }

@@ -53,7 +53,8 @@ struct CustomSignalsSettingsRemoteModel {
   void ToSettings(CustomSignalsSettings& settings) const;
 };
 
-class CustomSignalsSettingsSerializable : public RemoteSerializableBase<CustomSignalsSettings, CustomSignalsSettingsRemoteModel> {
+class CustomSignalsSettingsSerializable
+    : public RemoteSerializableBase<CustomSignalsSettings, CustomSignalsSettingsRemoteModel> {
  public:
   using RemoteSerializableBase::RemoteSerializableBase;
   std::string TokenName() const override { return "CustomSignals"; }

@@ -13,7 +13,9 @@ void FacebookAnalyticsModule::Initialize(Container& container) {
   _analyticsSettings = ads->Settings().AdsAnalyticsSettings;
   _disposables += ads->OnImpression().Subscribe([this](const AdImpressionData& data) { OnImpression(data); });
   _disposables += container.Resolve<IIapService>()->OnPurchaseSuccessDetailed().Subscribe(
-      [this](const Sdk::StoreProduct& product, const std::string&, const PurchasePlacement&) { OnPurchase(product); });
+      [this](const Sdk::StoreProduct& product, const std::string&, const PurchasePlacement&) {
+        OnPurchase(product);
+      });
 }
 
 void FacebookAnalyticsModule::OnImpression(const AdImpressionData& data) {
@@ -32,7 +34,9 @@ void FacebookAnalyticsModule::OnImpression(const AdImpressionData& data) {
 void FacebookAnalyticsModule::OnPurchase(const Sdk::StoreProduct& product) {
   if (!_analyticsSettings->EnableMetaPurchases) return;
   _sdk->LogPurchase(product.LocalizedPrice(), product.isoCurrencyCode,
-                    {{"fb_content_type", "product"}, {"fb_content_id", product.id}, {"fb_order_id", product.transactionId}});
+                    {{"fb_content_type", "product"},
+                     {"fb_content_id", product.id},
+                     {"fb_order_id", product.transactionId}});
 }
 
 }  // namespace Corvane

@@ -12,11 +12,13 @@ namespace {
 void OnHideApplication(bool isGameShown) { Time::SetScale(isGameShown ? 1 : 0); }
 }  // namespace
 
-FacebookService::FacebookService(std::vector<std::shared_ptr<ISocialModule>> modules) : _modules(std::move(modules)) {
+FacebookService::FacebookService(std::vector<std::shared_ptr<ISocialModule>> modules)
+    : _modules(std::move(modules)) {
   _modules.insert(_modules.begin(), std::make_shared<FacebookAnalyticsModule>());
 }
 
-void FacebookService::Construct(Ref<Container> container, Ref<Sdk::ISocialEvents> sdk, Ref<IConsentService> consentService, Ref<IAdsService> adsService) {
+void FacebookService::Construct(Ref<Container> container, Ref<Sdk::ISocialEvents> sdk,
+                                Ref<IConsentService> consentService, Ref<IAdsService> adsService) {
   _container = container;
   _sdk = sdk;
   _consentService = consentService;

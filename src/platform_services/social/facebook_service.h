@@ -17,7 +17,8 @@ class FacebookService : public Initializable, public IFacebookService {
   explicit FacebookService(std::vector<std::shared_ptr<ISocialModule>> modules);
 
   INJECT_CONSTRUCT
-  void Construct(Ref<Container> container, Ref<Sdk::ISocialEvents> sdk, Ref<IConsentService> consentService, Ref<IAdsService> adsService);
+  void Construct(Ref<Container> container, Ref<Sdk::ISocialEvents> sdk, Ref<IConsentService> consentService,
+                 Ref<IAdsService> adsService);
 
  protected:
   Task<> OnInitializeAsync(CancellationToken) override;

@@ -114,6 +114,13 @@ void SetIapShowProgress(IProgressService& progress, const std::vector<int>& valu
 }
 void CleanIapShowProgress(IProgressService& progress) { progress.SetString(Keys::IapShowProgressKey, ""); }
 
+std::optional<std::string> GetCampaignName(IProgressService& progress) {
+  return progress.GetString(ProgressKeys::CampaignKey);
+}
+void SetCampaignName(IProgressService& progress, std::string name) {
+  progress.SetString(ProgressKeys::CampaignKey, std::move(name));
+}
+
 bool GetRateMe(IProgressService& progress) { return progress.GetBool(Keys::RateMeTag); }
 void SetRateMe(IProgressService& progress, bool value) { progress.SetBool(Keys::RateMeTag, value); }
 void CleanRateMe(IProgressService& progress) { SetRateMe(progress, false); }

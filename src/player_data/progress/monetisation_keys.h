@@ -17,6 +17,7 @@ inline constexpr auto PurchaseIdsKey = "PurchaseIds";
 inline constexpr auto PayerTag = "Payer";
 inline constexpr auto TopSpendTag = "TopSpend";
 inline constexpr auto TotalSpendTag = "TotalSpend";
+inline constexpr auto CampaignKey = "Campaign";
 inline constexpr auto RateMeTag = "RateMe";
 inline constexpr auto PlayOffline = "PlayOffline";
 inline constexpr auto PlayOfflineNoAds = "PlayOfflineNoAds";
@@ -73,6 +74,10 @@ void ClearTopSpend(IProgressService& progress);
 std::vector<int> GetIapShowProgress(IProgressService& progress);
 void SetIapShowProgress(IProgressService& progress, const std::vector<int>& value);
 void CleanIapShowProgress(IProgressService& progress);
+
+// The attribution campaign that brought the player.
+std::optional<std::string> GetCampaignName(IProgressService& progress);
+void SetCampaignName(IProgressService& progress, std::string name);
 
 bool GetRateMe(IProgressService& progress);
 void SetRateMe(IProgressService& progress, bool value);

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "framework/system/i_system_service.h"
+#include "platform_services/analytics/resources_analytics_module.h"
 #include "player_data/cloud/cloud_save_resource_module.h"
 #include "player_data/wallet/i_resources_service.h"
 #include "player_data/wallet/resources_settings.h"
@@ -73,11 +74,13 @@ class ResourcesServiceOf : public Initializable, public virtual IResourcesServic
     _disposables += _systemService->OnApplicationFocusChanged().Subscribe([this] {
       for (const auto& [type, data] : _resources) data->RecheckAbsentTime();
     });
+    _analyticsModule.emplace(*_diContainer);
     _cloudSaveModule.emplace(*_diContainer, *this);
     return {};
   }
 
   void OnRelease() override {
+    if (_analyticsModule) _analyticsModule->OnRelease();
     if (_cloudSaveModule) _cloudSaveModule->OnRelease();
     for (const auto& [type, data] : _resources) data->Dispose();
     _resources.clear();
@@ -114,6 +117,7 @@ class ResourcesServiceOf : public Initializable, public virtual IResourcesServic
   Subject<T> _onVirtualAdded;
   Ref<IProgressService> _progressService;
   Ref<ISystemService> _systemService;
+  std::optional<ResourcesAnalyticsModule<T>> _analyticsModule;
   std::optional<CloudSaveResourceModule<T>> _cloudSaveModule;
   std::map<T, std::unique_ptr<ResourceRuntimeData>> _resources;
 };

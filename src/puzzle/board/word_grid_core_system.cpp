@@ -73,6 +73,7 @@ Task<> WordGridCoreSystem::Build(std::shared_ptr<LevelExecutionData> level) {
   _level = std::move(level);
   LevelSettings& settings = *_level->LevelSettings;
   const std::optional<LevelSaveData> save = GetLevelSave(*_progress, settings);
+  _level->IsRestored = save.has_value();
   settings.SpawnLevelData.Initialize(settings.LogicalLevelData,
                                      save ? std::optional(save->Data) : std::nullopt);
   CreateBoard(save);

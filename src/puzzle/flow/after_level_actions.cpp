@@ -27,7 +27,6 @@ void IapExecutionAction::Execute(ExecutionState, FlowAction flow) {
 }
 
 void RateMeExecutionAction::Execute(ExecutionState, FlowAction) {
-  if (!_rateMeService) return MarkComplete();
   CompleteAfter(_rateMeService->RateOnLevel(_levelIndex + 1)).Forget();
 }
 

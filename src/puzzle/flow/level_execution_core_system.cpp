@@ -48,7 +48,7 @@ void LevelExecutionCoreSystem::Construct(
     Ref<INetworkService> networkService, Ref<IHapticService> hapticService,
     Ref<ICloudSaveService> cloudSaveService, Ref<IResourcesService> resourcesService,
     Ref<IGameGenericService> gameGenericService, Ref<IUICoreSystem> uiCoreSystem,
-    std::optional<Ref<IAdsService>> adsService, std::optional<Ref<IRateMeService>> rateMeService) {
+    std::optional<Ref<IAdsService>> adsService, Ref<IRateMeService> rateMeService) {
   _container = container;
   _progressService = progressService;
   _uiService = uiService;
@@ -61,7 +61,7 @@ void LevelExecutionCoreSystem::Construct(
   _gameGenericService = gameGenericService;
   _uiCoreSystem = uiCoreSystem;
   _adsService = adsService.value_or(nullptr);
-  _rateMeService = rateMeService.value_or(nullptr);
+  _rateMeService = rateMeService;
 }
 
 const LevelsTable::List& LevelExecutionCoreSystem::Levels() const {

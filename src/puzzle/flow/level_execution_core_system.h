@@ -49,7 +49,7 @@ class LevelExecutionCoreSystem : public ExecutionCoreSystem, public ILevelExecut
                  Ref<IHapticService> hapticService, Ref<ICloudSaveService> cloudSaveService,
                  Ref<IResourcesService> resourcesService, Ref<IGameGenericService> gameGenericService,
                  Ref<IUICoreSystem> uiCoreSystem, std::optional<Ref<IAdsService>> adsService,
-                 std::optional<Ref<IRateMeService>> rateMeService);
+                 Ref<IRateMeService> rateMeService);
 
   const ReactiveProperty<Level>& ExecutionData() const override { return _executionData; }
   const std::vector<std::shared_ptr<LevelSettings>>& Levels() const override;

@@ -55,6 +55,8 @@ class LevelExecutionData {
   // From 0.
   const int LevelIndex;
   Lexora::LevelStateData LevelStateData;
+  // The board was dealt from a save. Known from the moment the grid is created.
+  bool IsRestored = false;
 };
 
 }  // namespace Lexora

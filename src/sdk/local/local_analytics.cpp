@@ -11,7 +11,9 @@ JsonDocument AsObject(const TextParameters& parameters) {
 
 }  // namespace
 
-void LocalProductAnalytics::Activate(const std::string&, bool logs) { Record("Activate", Args()("logs", logs)); }
+void LocalProductAnalytics::Activate(const std::string&, bool logs) {
+  Record("Activate", Args()("logs", logs));
+}
 
 void LocalProductAnalytics::ReportEvent(const std::string& name, const std::string& jsonObject) {
   Record("ReportEvent", Args()("name", name)("parameters", JsonDocument::Parse(jsonObject)));
@@ -24,7 +26,8 @@ void LocalProductAnalytics::ReportRevenue(int64_t priceMicros, const std::string
 void LocalProductAnalytics::ReportAdRevenue(const AdRevenue& revenue) {
   Args args;
   args("amount", revenue.amount)("currency", revenue.currency)("adType", NameOf(revenue.adType));
-  args("adNetwork", revenue.adNetwork)("adUnitId", revenue.adUnitId)("adPlacementName", revenue.adPlacementName);
+  args("adNetwork", revenue.adNetwork)("adUnitId", revenue.adUnitId)("adPlacementName",
+                                                                     revenue.adPlacementName);
   Record("ReportAdRevenue", args);
 }
 
@@ -36,7 +39,9 @@ void LocalAttribution::Start(const AttributionConfig& config, bool allowSuppress
 
 void LocalAttribution::GetCampaign(std::function<void(std::optional<std::string>)> onResult) {
   Record("GetCampaign");
-  Later([this, onResult] { onResult(Mode() == "campaign" ? std::optional<std::string>(Campaign) : std::nullopt); });
+  Later([this, onResult] {
+    onResult(Mode() == "campaign" ? std::optional<std::string>(Campaign) : std::nullopt);
+  });
 }
 
 void LocalAttribution::TrackEvent(const Event& event) {
@@ -55,7 +60,8 @@ void LocalAttribution::TrackAdRevenue(const AdRevenue& revenue) {
   Record("TrackAdRevenue", args("parameters", AsObject(revenue.partnerParameters)));
 }
 
-void LocalAttribution::TrackThirdPartySharing(const std::string& partner, const TextParameters& granularOptions) {
+void LocalAttribution::TrackThirdPartySharing(const std::string& partner,
+                                              const TextParameters& granularOptions) {
   Record("TrackThirdPartySharing", Args()("partner", partner)("options", AsObject(granularOptions)));
 }
 
@@ -67,11 +73,13 @@ void LocalSocialEvents::Init(std::function<void()> onComplete, std::function<voi
   });
 }
 
-void LocalSocialEvents::LogAppEvent(const std::string& name, std::optional<float> valueToSum, const TextParameters& parameters) {
+void LocalSocialEvents::LogAppEvent(const std::string& name, std::optional<float> valueToSum,
+                                    const TextParameters& parameters) {
   Record("LogAppEvent", Args()("name", name)("valueToSum", valueToSum)("parameters", AsObject(parameters)));
 }
 
-void LocalSocialEvents::LogPurchase(double amount, const std::string& currency, const TextParameters& parameters) {
+void LocalSocialEvents::LogPurchase(double amount, const std::string& currency,
+                                    const TextParameters& parameters) {
   Record("LogPurchase", Args()("amount", amount)("currency", currency)("parameters", AsObject(parameters)));
 }
 

@@ -41,7 +41,8 @@ class LocalSocialEvents : public StandIn, public ISocialEvents {
   bool IsInitialized() const override { return _isInitialized; }
   void Init(std::function<void()> onComplete, std::function<void(bool)> onHide) override;
   void ActivateApp() override { Record("ActivateApp"); }
-  void LogAppEvent(const std::string& name, std::optional<float> valueToSum, const TextParameters& parameters) override;
+  void LogAppEvent(const std::string& name, std::optional<float> valueToSum,
+                   const TextParameters& parameters) override;
   void LogPurchase(double amount, const std::string& currency, const TextParameters& parameters) override;
 
  private:

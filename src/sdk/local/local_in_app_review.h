@@ -29,7 +29,8 @@ class LocalInAppReview : public StandIn, public IInAppReview {
         return;
       }
       const auto finish = [result] { result.TrySetResult(ReviewErrorCode::NoError); };
-      ShowDialog("Store review", "⭐⭐⭐⭐⭐\nOn a phone, the store asks for your review here. Nothing is sent.",
+      ShowDialog("Store review",
+                 "⭐⭐⭐⭐⭐\nOn a phone, the store asks for your review here. Nothing is sent.",
                  {{"Accept", "Submit", finish}, {"Decline", "Not now", finish}});
     });
     return result.GetTask();

@@ -17,7 +17,8 @@ std::string LocalTimeText(DateTime time) {
 }  // namespace
 
 void LocalNotificationCenter::Initialize(const NotificationChannel& channel) {
-  Record("Initialize", Args()("channel", channel.id)("name", channel.name)("description", channel.description));
+  Record("Initialize",
+         Args()("channel", channel.id)("name", channel.name)("description", channel.description));
 }
 
 Task<bool> LocalNotificationCenter::RequestPermission() {
@@ -30,7 +31,8 @@ Task<bool> LocalNotificationCenter::RequestPermission() {
   Later([this, answer] {
     if (Mode() != "ask") return answer(Mode() != "deny");
     ShowDialog("Notifications", "Allow the game to send you notifications?",
-               {{"Accept", "Allow", [answer] { answer(true); }}, {"Decline", "Don't allow", [answer] { answer(false); }}});
+               {{"Accept", "Allow", [answer] { answer(true); }},
+                {"Decline", "Don't allow", [answer] { answer(false); }}});
   });
   return granted.GetTask();
 }
