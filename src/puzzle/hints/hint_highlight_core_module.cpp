@@ -1,6 +1,7 @@
 #include "puzzle/hints/hint_highlight_core_module.h"
 
 #include "engine/tween/tweens.h"
+#include "monetisation/ads/i_ads_service.h"
 #include "player_data/wallet/resource_type.h"
 #include "puzzle/board/i_word_grid_core_system.h"
 #include "puzzle/flow/i_level_execution_core_system.h"
@@ -16,12 +17,13 @@ namespace Lexora {
 void HintHighlightCoreModule::Construct(Ref<IUIService> ui, Ref<IHintCoreSystem> hints,
                                         Ref<IWordGridCoreSystem> wordGrid,
                                         Ref<ILevelExecutionCoreSystem> levelExecution,
-                                        Ref<IGameGenericService> game) {
+                                        Ref<IGameGenericService> game, std::optional<Ref<IAdsService>> ads) {
   _ui = ui;
   _hints = hints;
   _wordGrid = wordGrid;
   _levelExecution = levelExecution;
   _game = game;
+  _ads = ads.value_or(nullptr);
 }
 
 void HintHighlightCoreModule::Initialize() {
@@ -30,6 +32,7 @@ void HintHighlightCoreModule::Initialize() {
   _disposables += _levelExecution->ExecutionData().Subscribe(reset);
   _disposables += _hints->OnHintUsed().Subscribe(reset);
   _disposables += _hints->OnLensHintUsed().Subscribe(reset);
+  if (_ads) _disposables += _ads->OnReceivedReward().Subscribe(reset);
 }
 
 void HintHighlightCoreModule::Release() {

@@ -4,8 +4,9 @@
 #include "framework/core_systems/core_system.h"
 
 namespace Corvane {
+class IAdsService;
 class IUIService;
-}
+}  // namespace Corvane
 
 namespace Lexora {
 
@@ -20,7 +21,8 @@ class HintHighlightCoreModule : public IExecutionModule {
  public:
   INJECT_CONSTRUCT
   void Construct(Ref<IUIService> ui, Ref<IHintCoreSystem> hints, Ref<IWordGridCoreSystem> wordGrid,
-                 Ref<ILevelExecutionCoreSystem> levelExecution, Ref<IGameGenericService> game);
+                 Ref<ILevelExecutionCoreSystem> levelExecution, Ref<IGameGenericService> game,
+                 std::optional<Ref<IAdsService>> ads);
 
   void Initialize() override;
   void Release() override;
@@ -35,6 +37,7 @@ class HintHighlightCoreModule : public IExecutionModule {
   Ref<IWordGridCoreSystem> _wordGrid;
   Ref<ILevelExecutionCoreSystem> _levelExecution;
   Ref<IGameGenericService> _game;
+  Ref<IAdsService> _ads;
   DisposableBag _disposables;
   Tween _timerTween;
   Ref<ResourceButton> _highlighted;
