@@ -1,0 +1,79 @@
+#include "monetisation/shop/base_shop_element.h"
+
+#include <algorithm>
+
+#include "engine/platform/device.h"
+#include "monetisation/ads/i_ads_service.h"
+#include "player_data/wallet/i_resources_service.h"
+#include "ui/framework/i_ui_service.h"
+#include "utility/time/countdown_timer_view.h"
+#include "utility/time/time_extensions.h"
+#include "utility/time/timers.h"
+
+namespace Lexora {
+
+std::string AmountText(int amount) { return "x" + std::to_string(amount); }
+
+RewardPresenter::RewardPresenter(const Container& container)
+    : _context(AnimationUtility::Context::From(container)),
+      _economy(container.ResolveShared<ProjectResourcesSettings>()) {}
+
+void RewardPresenter::Grant(ProductReward reward, const std::string& reason,
+                            ResourceAcquireType acquireType) const {
+  Wallet().Add(reward.Resource, reward.Amount, reason, acquireType);
+}
+
+Sequence RewardPresenter::Show(ProductReward reward, Vec2 start) const {
+  const auto [resource, amount] = reward;
+  if (resource == ResourceType::Coins) {
+    const auto flight =
+        AnimationUtility::PlayFlyingCoins(_context, *_economy, amount, start, {.addVirtual = true});
+    if (flight) return *flight;
+  }
+  Wallet().AddVirtual(resource, amount);
+  return UI().ShibariContext().Find(HudAnchorOf(resource))
+             ? _context.Animation->CollectResource(resource, amount, start, false)
+             : _context.Animation->FloatUpResource(resource, amount, nullptr, start, false);
+}
+
+void ShopChoiceData::Fill(const std::vector<ProductReward>& rewards, const IResourcesService& wallet) const {
+  for (size_t i = 0; i < Resources.size(); ++i) {
+    Resources[i].Icon->GetNode().Parent()->SetActive(i < rewards.size());
+    if (i >= rewards.size()) continue;
+    Resources[i].Icon->SetSprite(wallet.GetFlyingSprite(rewards[i].Resource));
+    Resources[i].Amount->SetText(AmountText(rewards[i].Amount));
+  }
+}
+
+void ShopChoiceData::ShowBought(const std::vector<ProductReward>& rewards,
+                                const RewardPresenter& presenter) const {
+  for (size_t i = 0; i < rewards.size(); ++i) {
+    const Node& source = i < Resources.size() ? Resources[i].Icon->GetNode() : Button->GetNode();
+    presenter.Show(rewards[i], source.Position());
+  }
+}
+
+void DayCountdown::Start(Controls controls, TimeSpan elapsed, std::function<void()> onDone) {
+  constexpr float DaySeconds = 86400;
+  _subscriptions.Dispose();
+  // At least a second is left, or the timer would end before anyone listens.
+  _timer = TaskTimer::Create(DaySeconds, 1, std::clamp(RoundedSeconds(elapsed), 0.f, DaySeconds - 1));
+  _subscriptions += _timer->OnTimeLeft().Subscribe([controls](float left) {
+    if (!controls.text) return;
+    controls.text->SetText(CountdownFormatUtility::Format(FromSeconds(std::min(left, DaySeconds - 1))));
+    if (controls.progress) controls.progress->SetValue(left / DaySeconds);
+  });
+  _subscriptions += _timer->OnTimerDone().Subscribe(std::move(onDone));
+}
+
+void BaseShopElement::Construct(Ref<Container> container, Ref<IIapService> iapService,
+                                Ref<IShopService> shopService, Ref<IAdsService> adsService) {
+  _rewards = RewardPresenter(*container);
+  _iapService = std::move(iapService);
+  _shopService = std::move(shopService);
+  _adsService = std::move(adsService);
+}
+
+bool BaseShopElement::CanWatchAd() const { return _adsService->CanShowRewarded() && Application::IsOnline(); }
+
+}  // namespace Lexora

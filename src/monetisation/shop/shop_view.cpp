@@ -1,0 +1,80 @@
+#include "monetisation/shop/shop_view.h"
+
+#include "monetisation/shop/shop_section.h"
+#include "ui/framework/i_ui_service.h"
+#include "ui/kit/kit.h"
+#include "ui/widgets/resources_bar.h"
+
+namespace Lexora {
+namespace {
+
+using namespace Kit;
+
+constexpr float MinBottomOffset = Space::L;
+constexpr float MaxBottomOffset = 240;
+constexpr Vec2 AwningStripe{180, 105};
+
+Widget Awning() {
+  std::vector<Widget> stripes;
+  for (int i = 0; i * AwningStripe.x < CanvasSize.x; ++i)
+    stripes.push_back(Picture("shop/awning", AwningStripe).Tint("ShopFurniture"));
+  return Row({}, stripes);
+}
+
+}  // namespace
+
+Ref<ShopUIView> BuildShop(Node& parent) {
+  constexpr Vec2 CornerButton{-98, -104};
+  ShopUIView::Controls c;
+  const Widget sections = Column({.gap = Space::L, .padding = {.top = AwningStripe.y + Space::S}});
+  const Widget header =
+      Box({CanvasSize.x, Metrics::TopBarHeight},
+          Label(Ui("shop"), TextStyle::Button).FontSize(68).Size({260, 96}).At(Anchor::Top, {0, -100}),
+          CloseButton(&c.closeButton).At(Anchor::TopRight, CornerButton),
+          IconButton("Settings", "gear", ButtonStyle::Secondary, &c.settingsButton)
+              .At(Anchor::TopRight, CornerButton));
+  return Screen(parent, Layer::AboveBars, Backdrop(),
+                Scroll(sections.Width(CanvasSize.x).Bind(&c.content))
+                    .Stretch({0, Metrics::TopBarHeight, 0, Metrics::BannerHeight}),
+                Awning().Pinned(Anchor::Top, {0, 1 - Metrics::TopBarHeight}),
+                header.Plate("ShopHeader").Pinned(Anchor::Top),
+                Picture("shop/counter").Tint("ShopFurniture").Pinned(Anchor::Bottom))
+      .Add<ShopUIView>(c);
+}
+
+void ShopUIViewModel::Construct(Ref<Container> diContainer, Ref<IUIService> uiService,
+                                Ref<IShopService> shopService) {
+  _diContainer = std::move(diContainer);
+  _uiService = std::move(uiService);
+  _shopService = std::move(shopService);
+  _raisedBar = ResourcesBar::Raise(*_uiService);
+}
+
+void ShopUIViewModel::OnClosePressed() {
+  _onClose.OnNext();
+  _onClose.Dispose();
+  _uiService->CloseViewAsync(this).Forget();
+}
+
+void ShopUIViewModel::OnSettingsPressed() const {
+  if (_options.onSettingsPressed) _options.onSettingsPressed();
+}
+
+Task<> ShopUIView::OnOpenAsync(CancellationToken) {
+  ShopUIViewModel& model = DerivedModel();
+  const ShopOptions& options = model.Options();
+  // As a menu tab it lies under the popups; with a close button it may be opened from one.
+  if (options.hasCloseButton) GetNode().Get<Canvas>()->SetSortingOrder(Layer::Popup);
+  _controls.closeButton->GetNode().SetActive(options.hasCloseButton);
+  _controls.settingsButton->GetNode().SetActive(!options.hasCloseButton);
+  _disposables += _controls.closeButton->OnClick().Subscribe([&model] { model.OnClosePressed(); });
+  _disposables += _controls.settingsButton->OnClick().Subscribe([&model] { model.OnSettingsPressed(); });
+
+  _controls.content->padding.bottom = options.hasBottomOffset ? MaxBottomOffset : MinBottomOffset;
+  for (const SectionData& section : model.ShopSettings().Sections)
+    BuildShopSection(_controls.content->GetNode(), section.SectionTemplate)
+        ->Initialize(model.DiContainer(), section);
+  return {};
+}
+
+}  // namespace Lexora
