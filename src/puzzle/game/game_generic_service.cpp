@@ -1,5 +1,6 @@
 #include "puzzle/game/game_generic_service.h"
 
+#include "engine/async/waits.h"
 #include "framework/system/game_start_settings.h"
 #include "monetisation/ads/i_ads_service.h"
 #include "player_data/progress/progress_keys.h"
@@ -114,11 +115,15 @@ std::shared_ptr<LevelSettings> GameGenericService::GetCurrentLevel() const {
 
 Task<> GameGenericService::OpenBoxReward(std::vector<LiveOpsReward> rewards, BoxColor boxColor,
                                          std::string reason, ResourceAcquireType acquireType) {
+  // Only one gift popup can be open, and another waiting box may take its place first.
+  const auto isFree = [this] { return !_uiService->TryGetModel<GiftPopupUIViewModel>(); };
+  while (!isFree()) co_await WaitUntil(isFree, LifetimeCancellationToken());
+
   const CompletionSource<> granted;
   const auto model = std::make_shared<GiftPopupUIViewModel>(std::move(rewards), boxColor, std::move(reason),
                                                             acquireType, granted);
   _uiService->OpenViewAsync(_boxRewardPopupTemplate, model).Forget();
-  return granted.GetTask();
+  co_await granted.GetTask();
 }
 
 }  // namespace Lexora

@@ -26,7 +26,7 @@ Widget CoinCounter(CommonHudUIView::Controls& c) {
               .Plate("ButtonPlus")
               .At(Anchor::Right, {-36, 0})
               .Bind(&plus))
-          .Plate("Pill");
+          .Plate("CoinPill");
   const Widget bar =
       Box({360, 120}, Pressable(pill, "Coins", &c.coinsButton).Pinned(Anchor::Right),
           Picture("effects/glow", Vec2(240), &light)

@@ -48,7 +48,8 @@ Ref<GiftPopupUIView> BuildGiftPopup(Node& parent) {
           .At(Anchor::Center, Middle)
           .Bind(&c.root),
       buttons.With<PopIn>(0, 0.3f).At(Anchor::Bottom, {0, 380}));
-  return Screen(parent, Layer::AbovePopup + 10, Dim(), Dim(), chest.At(Anchor::Center, Middle),
+  // Dimmed twice, since nothing but the shade stands behind the chest.
+  return Screen(parent, Layer::Popup, Dim(), Dim(), chest.At(Anchor::Center, Middle),
                 rewards.Hidden().Bind(&c.resourcesContainer),
                 Label(Ui("gift_title"), TextStyle::Banner)
                     .FontSize(100)
@@ -84,6 +85,12 @@ void GiftPopupUIView::LayOutRewards() {
   const int cells = static_cast<int>(_rewardItems.size()) + (model.HasOfferReward() ? 1 : 0);
   grid.constraintCount = cells <= 3 ? std::max(cells, 1) : (cells + 1) / 2;
   grid.GetNode().SetScale(std::min(1.f, 3.5f / static_cast<float>(grid.constraintCount)));
+  // A second row that is one short stands in the middle.
+  if (cells % grid.constraintCount == 0) return;
+  for (int i = grid.constraintCount; i < cells; ++i) {
+    grid.GetNode().Children()[i]->Children()[0]->SetAnchoredPosition(
+        {(grid.cellSize.x + grid.spacing.x) / 2, 0});
+  }
 }
 
 void GiftPopupUIView::OnOpenPressed() {

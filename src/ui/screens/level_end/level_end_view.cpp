@@ -12,7 +12,6 @@ namespace Lexora {
 
 Ref<LevelEndUIView> BuildLevelEndScreen(Node& parent) {
   using namespace Kit;
-  constexpr Vec2 TrophyPlace{0, -300};
   LevelEndUIView::Controls c;
   const Widget trophy =
       Picture("illustrations/laurel", {440, 330}).Holding(Icon("trophy", 210).With<PopIn>(0, 0.15f));
@@ -23,13 +22,13 @@ Ref<LevelEndUIView> BuildLevelEndScreen(Node& parent) {
   const Widget button = Button("Continue", Ui("continue"), ButtonStyle::Primary, &c.continueButton)
                             .Size({600, 168})
                             .FontSize(72);
-  return Screen(parent, Layer::Popup, Backdrop(), Rays(1100).At(Anchor::Top, TrophyPlace),
-                trophy.With<PopIn>(0.3f).At(Anchor::Top, TrophyPlace),
-                WordPanel({960, 930}, &c.wordPanel).At(Anchor::Top, {0, -1075}),
-                title.Plate("Ribbon").With<PopIn>(0.5f).At(Anchor::Top, {0, -520}),
+  const Widget crest =
+      Box({440, 310}, Rays(1100), trophy.With<PopIn>(0.3f), Confetti().OnLayer(Layer::Popup));
+  const Widget summary =
+      Column({.gap = Space::S}, crest, title.Plate("Ribbon").With<PopIn>(0.5f), WordPanel(930, &c.wordPanel));
+  return Screen(parent, Layer::Popup, Backdrop(), summary.At(Anchor::Top, {0, -830}),
                 GiftProgress(&c.giftProgress).At(Anchor::Bottom, {0, 420}).Hidden(),
-                button.At(Anchor::Bottom, {0, Metrics::BannerHeight + 110}),
-                Confetti().At(Anchor::Top, TrophyPlace))
+                button.At(Anchor::Bottom, {0, Metrics::BannerHeight + 110}))
       .With<FadeIn>()
       .Add<LevelEndUIView>(c);
 }

@@ -10,6 +10,9 @@ namespace {
 
 using namespace Kit;
 
+constexpr Vec2 RowSize{920, 126};
+constexpr float TrayPadding = 22;
+
 // Keeps its node as tall as the scroll view's content, up to a limit.
 class HugContent : public Component {
  public:
@@ -28,24 +31,23 @@ class HugContent : public Component {
 Ref<GenericCategoryPanel> BuildCategoryRow(Node& parent) {
   GenericCategoryPanel::Controls c;
   const Widget row =
-      Box({910, 130},
+      Box(RowSize,
           Label(Fixed(""), TextStyle::Heading, &c.categoryName)
               .Tint("InkOnColor")
               .FontSize(46)
-              .Stretch({30, 8, 30, 62}),
-          Label(Fixed(""), TextStyle::Caption, &c.wordsText).Tint("InkOnColor").Stretch({24, 66, 24, 16}));
+              .Stretch({30, 6, 30, 60}),
+          Label(Fixed(""), TextStyle::Caption, &c.wordsText).Tint("InkOnColor").Stretch({24, 62, 24, 16}));
   c.panel = row.Add<Image>();
   return row.Into(parent).Add<GenericCategoryPanel>(c);
 }
 
 }  // namespace
 
-Widget WordPanel(Vec2 maxSize, Ref<WordPanelUIComponent>* out) {
-  const Widget rows = Column({.gap = 14, .padding = Insets::All(25)});
-  return Scroll(rows)
-      .Size(maxSize)
+Widget WordPanel(float maxHeight, Ref<WordPanelUIComponent>* out) {
+  const Widget rows = Column({.gap = 12});
+  const Widget window = Scroll(rows).Width(RowSize.x).With<HugContent>(maxHeight - 2 * TrayPadding);
+  return Column({.padding = Insets::All(TrayPadding)}, window)
       .Plate("ListTray")
-      .With<HugContent>(maxSize.y)
       .With<WordPanelUIComponent>(&BuildCategoryRow, rows.GetNode())
       .Bind(out);
 }

@@ -32,8 +32,8 @@ class WordPanelUIComponent : public Component {
   Ref<IVisualThemeService> _themeService;
 };
 
-// Scrolls when its panels need more than `maxSize`.
-Kit::Widget WordPanel(Vec2 maxSize, Ref<WordPanelUIComponent>* out);
+// Scrolls when its panels need more than `maxHeight`.
+Kit::Widget WordPanel(float maxHeight, Ref<WordPanelUIComponent>* out);
 
 // A category and its words in the language of the interface.
 class WordPanelItemUIComponent : public Component {

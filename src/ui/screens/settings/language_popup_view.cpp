@@ -12,7 +12,7 @@ Ref<LanguageButton> BuildLanguageRow(Node& parent) {
   const Widget row = Button("", ButtonLabel(Fixed(""), ButtonStyle::Primary, &c.text).FontSize(52),
                             ButtonStyle::Primary, &c.button)
                          .Size({720, 124})
-                         .Sound(AudioId::LanguageSwitch)
+                         .Sound(AudioId::None)
                          .Holding(Icon("check", 60).At(Anchor::Right, {-70, 6}).Bind(&c.check));
   c.customButton = row.Add<CustomButton>(ChoiceSkins(ButtonStyle::Primary, c.text));
   return row.Into(parent).Add<LanguageButton>(c);
@@ -23,6 +23,7 @@ Ref<LanguageButton> BuildLanguageRow(Node& parent) {
 Ref<LanguagePopupUIView> BuildLanguagePopup(Node& parent) {
   LanguagePopupUIView::Controls c{.rowTemplate = &BuildLanguageRow};
   const Widget rows = Column({.gap = Space::S, .padding = Insets::Axes(0, Space::S)});
+  // Above the language tutorial, which opens it too.
   return PopupRoot(parent,
                    {.title = Ui("language"),
                     .close = &c.closeButton,

@@ -22,10 +22,10 @@ Widget LanguageChoice(std::string name, Ref<ButtonControl>* button, Ref<Text>* t
 }
 
 Widget Action(std::string name, const std::string& icon, const LocalizedString& text, ButtonStyle style,
-              Ref<ButtonControl>* out) {
+              float width, Ref<ButtonControl>* out) {
   const Widget face = Row({.gap = Space::S}, Icon(icon, 56).Tint(LookOf(style).color),
-                          ButtonLabel(text, style).FontSize(46).GrowWidth().Height(100));
-  return Button(std::move(name), face, style, out).Height(128);
+                          ButtonLabel(text, style).FontSize(46).MaxSize({width - 140, 100}));
+  return Button(std::move(name), face, style, out).Size({width, 128});
 }
 
 }  // namespace
@@ -47,8 +47,8 @@ Ref<SettingsPopupUIView> BuildSettingsPopup(Node& parent) {
        SettingRow("swap", Ui("word_language"), foreign).With<CanvasGroup>().Bind(&c.foreignLanguageRow)});
   const Widget levelActions =
       Row({.gap = Space::M},
-          Action("Restart", "restart", Ui("restart"), ButtonStyle::Secondary, &c.restartButton).GrowWidth(),
-          Action("Quit", "home", Ui("quit_level"), ButtonStyle::Danger, &c.backButton).GrowWidth());
+          Action("Restart", "restart", Ui("restart"), ButtonStyle::Secondary, 370, &c.restartButton),
+          Action("Quit", "home", Ui("quit_level"), ButtonStyle::Danger, 370, &c.backButton));
   const Widget playerInfo = Row(
       {.gap = Space::S}, Label(Fixed(""), TextStyle::Caption, &c.playerInfo).FontSize(28).MaxSize({680, 64}),
       Icon("copy", 40).Tint("InkSoft"));
@@ -59,9 +59,8 @@ Ref<SettingsPopupUIView> BuildSettingsPopup(Node& parent) {
   return PopupRoot(parent, {.title = Ui("settings"), .close = &c.closeButton},
                    Column({.gap = Space::M}, switches, languages,
                           Action("Restore", "restore", Ui("restore_purchases"), ButtonStyle::Quiet,
-                                 &c.restoreButton)
-                              .Width(660),
-                          levelActions.FillWidth().Bind(&c.levelActions), footer))
+                                 Metrics::PopupContentWidth, &c.restoreButton),
+                          levelActions.Bind(&c.levelActions), footer))
       .Add<SettingsPopupUIView>(c);
 }
 

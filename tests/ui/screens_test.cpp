@@ -1,0 +1,203 @@
+#include "platform_services/localization/i_custom_localization_service.h"
+#include "player_data/progress/progress_keys.h"
+#include "player_data/wallet/project_resources_settings.h"
+#include "puzzle/game/gameplay_settings.h"
+#include "puzzle/game/i_game_generic_service.h"
+#include "support/home_test.h"
+#include "ui/framework/i_ui_service.h"
+#include "ui/framework/settings_view.h"
+#include "ui/screens/bars/common_hud_view_model.h"
+
+namespace Lexora {
+namespace {
+
+class ScreensTest : public HomeTest {
+ protected:
+  bool IsRewardPending() const { return HasPendingLevelComplete(Get<IProgressService>()); }
+  Task<> OpenBox(std::vector<LiveOpsReward> rewards, BoxColor color = BoxColor::Green) const {
+    return Get<IGameGenericService>().OpenBoxReward(std::move(rewards), color, "Test",
+                                                    ResourceAcquireType::Free);
+  }
+  void PlayAndWin() {
+    Tap("Play");
+    ASSERT_TRUE(WaitForView("CoreHudUIView"));
+    game->Wait(3);
+    game->PlayToWin();
+    ASSERT_TRUE(WaitForView("LevelEndUIView"));
+  }
+};
+
+TEST_F(ScreensTest, TheLoadingScreenIsUpFromTheFirstFrame) {
+  game->Start();
+  EXPECT_EQ(game->Views(), Strings{"SliderSceneLoadingUIView"});
+}
+
+TEST_F(ScreensTest, TheLevelRewardFliesIntoTheCounterAtHome) {
+  Prefs().SetInt("PendingLevelComplete", 5);
+  Start();
+  EXPECT_EQ(TextOf("LevelNumber"), "7");
+  EXPECT_EQ(TextOf("CoinCount"), "80");
+  game->Wait(4);
+  EXPECT_EQ(TextOf("CoinCount"), "100");
+  EXPECT_EQ(Wallet().GetAmount(ResourceType::Coins), 100);
+  EXPECT_FALSE(IsRewardPending());
+  EXPECT_FALSE(Get<IUIService>().TryGetModel<CommonHudUIViewModel>()->IsCoinsDisplayFrozen());
+}
+
+TEST_F(ScreensTest, PlayBeforeTheRewardHasFlownLeavesItPending) {
+  Prefs().SetInt("PendingLevelComplete", 5);
+  Start();
+  game->Tap("Play");
+  game->Wait(3);
+  EXPECT_TRUE(IsOpen("CoreHudUIView"));
+  EXPECT_TRUE(IsRewardPending());
+}
+
+TEST_F(ScreensTest, WithoutALevelRewardTheMarkerIsJustCleared) {
+  Prefs().SetInt("PendingLevelComplete", 5);
+  Get<ProjectResourcesSettings>().LevelRewardsSettings.clear();
+  Start();
+  game->Wait(1);
+  EXPECT_FALSE(IsRewardPending());
+  EXPECT_EQ(TextOf("CoinCount"), "100");
+}
+
+TEST_F(ScreensTest, TheCounterNeverGoesBelowZeroAndIsRedrawnOnRelease) {
+  Prefs().SetInt("PendingLevelComplete", 5);
+  Prefs().SetInt("Resource_Coins", 5);
+  Start();
+  EXPECT_EQ(TextOf("CoinCount"), "0");
+  Get<IUIService>().TryGetModel<CommonHudUIViewModel>()->ReleaseCoinsDisplay();
+  EXPECT_EQ(TextOf("CoinCount"), "5");
+}
+
+TEST_F(ScreensTest, AfterTheLastLevelOnlyPrestigeLeadsOn) {
+  Prefs().SetInt("CompletedLevelCount", 0);
+  Prefs().SetInt("CyclesCompleted", 1);
+  Start();
+  EXPECT_FALSE(game->FindTappable("Play"));
+  Tap("Info");
+  EXPECT_FALSE(game->FindTappable("Accept"));
+  Tap("Ok");
+  EXPECT_FALSE(GetIsPrestige(Get<IProgressService>()));
+
+  Tap("Prestige");
+  Tap("Accept");
+  EXPECT_TRUE(WaitForView("CoreHudUIView"));
+  Quit();
+  Start();
+  EXPECT_TRUE(Shows("Prestige mode"));
+  EXPECT_TRUE(game->FindTappable("Play"));
+}
+
+TEST_F(ScreensTest, TheCoinButtonWorksAgainAfterANextLevelInPlace) {
+  Get<GameplaySettings>().SkipMenuRedirectOnLevelComplete = {6, 7, 8};
+  Start();
+  PlayAndWin();
+  EXPECT_TRUE(Shows("Level 7 complete!"));
+  EXPECT_FALSE(game->FindTappable("Coins"));
+  Tap("Continue");
+  ASSERT_TRUE(WaitForView("LevelEndUIView", false));
+  game->Wait(3);
+  EXPECT_TRUE(IsOpen("CoreHudUIView"));
+  EXPECT_TRUE(game->FindTappable("Coins"));
+  EXPECT_EQ(TextOf("CoinCount"), std::to_string(Wallet().GetAmount(ResourceType::Coins)));
+}
+
+TEST_F(ScreensTest, BoxesOpenOneAfterAnotherAndGrantOnce) {
+  Start();
+  Wallet().Set(ResourceType::Hints, 0);
+  const Task<> first = OpenBox({{RewardType::Coin, 50}, {RewardType::Lens, 0}});
+  const Task<> second = OpenBox({{RewardType::Hint, 2}}, BoxColor(42));
+  const Task<> empty = OpenBox({});
+  game->Wait(2);
+  EXPECT_TRUE(Shows("x50"));
+  EXPECT_FALSE(Shows("x0") || Shows("x2"));
+
+  Tap("Accept");
+  EXPECT_TRUE(first.IsDone());
+  EXPECT_FALSE(second.IsDone());
+  Tap("Accept");
+  Tap("Accept");
+  EXPECT_TRUE(second.IsDone() && empty.IsDone());
+  EXPECT_EQ(Wallet().GetAmount(ResourceType::Coins), 150);
+  EXPECT_EQ(Wallet().GetAmount(ResourceType::Hints), 2);
+}
+
+TEST_F(ScreensTest, SettingsOpenQuietlyAndTakeEffectAtOnce) {
+  Start();
+  TakeCalls("haptics");
+  Tap("Settings");
+  EXPECT_EQ(TakeCalls("haptics"), Strings{R"(Play {"type":"LightImpact"})"});
+  EXPECT_FALSE(game->FindTappable("Restart"));
+  for (const char* name : {"Music", "Theme", "Haptics"}) Tap(name);
+  TakeCalls("haptics");
+  Tap("Close");
+  EXPECT_EQ(TakeCalls("haptics"), Strings());
+
+  Kill();
+  EXPECT_LT(Prefs().GetFloat("MusicSettingsKey", 1), 0.001);
+  EXPECT_EQ(Prefs().GetInt("VisualThemeName"), 2);
+  EXPECT_EQ(Prefs().GetInt("HapticSettingsKey", 1), 0);
+}
+
+TEST_F(ScreensTest, TakingTheSecondLanguageAsOnesOwnSwapsTheTwo) {
+  Start();
+  Tap("Settings");
+  Tap("ForeignLanguage");
+  EXPECT_FALSE(game->FindTappable("English"));
+  Tap("German");
+  Tap("Language");
+  Tap("German");
+  EXPECT_TRUE(Shows("Einstellungen") && Shows("Spielen"));
+  EXPECT_EQ(Get<ICustomLocalizationService>().OverrideLocale().Value()->ShortName, "English");
+}
+
+TEST_F(ScreensTest, TheStockSettingsPanelShowsOnlyItsActiveToggles) {
+  Start();
+  const auto model =
+      std::make_shared<SettingsUIViewModel>(nullptr, std::vector{SettingsToggleCode::Vibration});
+  Get<IUIService>().OpenViewAsync(&BuildSettingsPanel, model).Forget();
+  game->Wait(1);
+  EXPECT_FALSE(game->FindTappable("Music"));
+  TakeCalls("haptics");
+  // The second tap comes while the handle still moves.
+  game->Tap("Haptics");
+  game->Tap("Haptics");
+  game->Wait(0.3);
+  game->Tap("Haptics");
+  EXPECT_EQ(TakeCalls("haptics"),
+            (Strings{R"(SetEnabled {"enabled":false})", R"(SetEnabled {"enabled":true})", "Vibrate {}"}));
+}
+
+TEST_F(ScreensTest, NoTextIsClippedInAnyLanguage) {
+  const auto check = [&] {
+    game->Wait(2);
+    ILocalizationService& localization = Get<ILocalizationService>();
+    for (const LocaleModel& locale : localization.GetAvailableLocales()) {
+      localization.SetSelectedLocale(locale);
+      game->Step();
+      EXPECT_EQ(ClippedTexts(), Strings()) << locale.ShortName;
+    }
+  };
+  Prefs().SetInt("CompletedLevelCount", 0);
+  Prefs().SetInt("CyclesCompleted", 1);
+  Start();
+  OpenBox({{RewardType::Coin, 15000}, {RewardType::Offer, 1}}).Forget();
+  check();
+  for (const char* name : {"Accept", "Settings", "ForeignLanguage"}) Tap(name);
+  check();
+  for (const char* name : {"Close", "Close", "Prestige"}) Tap(name);
+  check();
+  Tap("Accept");
+  Quit();
+  Prefs().SetInt("PrestigeLevel", 29);
+  Prefs().SetInt("CompletedLevelCount", 29);
+  Start();
+  check();
+  PlayAndWin();
+  check();
+}
+
+}  // namespace
+}  // namespace Lexora

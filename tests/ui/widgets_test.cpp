@@ -1,0 +1,56 @@
+#include "engine/scene/stage.h"
+#include "support/engine_test.h"
+#include "ui/animation/sequence_players.h"
+#include "ui/kit/kit.h"
+#include "ui/widgets/decorations.h"
+#include "ui/widgets/touch_widgets.h"
+
+namespace Lexora {
+namespace {
+
+class WidgetsTest : public EngineTest {
+ protected:
+  Node& root = Stage::Get().CreatePersistentRoot("Test");
+};
+
+TEST_F(WidgetsTest, APageWithoutADotIsSkipped) {
+  Ref<Pager> pager;
+  Kit::Pages({100, 100}, {Kit::Widget(), Kit::Widget(), Kit::Widget()}, &pager).Into(root);
+  const std::vector dots{root.AddChild().Add<Image>(), root.AddChild().Add<Image>()};
+  root.Add<DotsScrollPagination>(DotsScrollPagination::Parts{dots, Color::White(), Color::Black(), pager});
+  Step();
+  EXPECT_EQ(dots[0]->GetColor(), Color::Black());
+  pager->ChangePage(2);
+  for (const Ref<Image>& dot : dots) EXPECT_EQ(dot->GetColor(), Color::White());
+}
+
+TEST_F(WidgetsTest, DotsCountUpAtEitherEndOfAText) {
+  for (const Strings& steps : {Strings{"Wait...", "Wait.", "Wait..", "Wait...", "Wait."},
+                               Strings{"...go", ".go", "..go"}, Strings{"Done", "Done"}}) {
+    const Ref<Text> label = root.AddChild().Add<Text>(steps[0]);
+    const auto animation = root.Add<TextDotsAnimation>(label);
+    animation->StartAnimation();
+    Wait(0.1);
+    for (size_t i = 1; i < steps.size(); ++i, Wait(0.4)) EXPECT_EQ(label->GetText(), steps[i]);
+    animation->StopAnimation();
+    EXPECT_EQ(label->GetText(), steps[0]);
+  }
+}
+
+TEST_F(WidgetsTest, ASpriteSheetRestartsCleanlyAndHidesAtItsEnd) {
+  const std::vector frames{Sprite::Art("icons/coin"), Sprite::Art("icons/star")};
+  const Ref<Image> image = root.Add<Image>();
+  const auto sheet = root.Add<SpriteSheetAnimation>(SpriteSheetAnimation::Settings{image, frames, 0.5f});
+  sheet->Play();
+  Wait(0.7);
+  EXPECT_EQ(image->GetSprite(), frames[1]);
+  sheet->Play();
+  Wait(0.4);
+  EXPECT_TRUE(image->Enabled());
+  EXPECT_EQ(image->GetSprite(), frames[0]);
+  Wait(0.7);
+  EXPECT_FALSE(image->Enabled());
+}
+
+}  // namespace
+}  // namespace Lexora
