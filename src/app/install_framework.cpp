@@ -10,9 +10,11 @@
 #include "framework/system/generic_service.h"
 #include "framework/system/network_service.h"
 #include "framework/system/system_service.h"
+#include "monetisation/ads/i_ads_service.h"
 #include "ui/framework/no_internet_view.h"
 #include "ui/framework/scene_loading_view.h"
 #include "ui/screens/game_cursor_view.h"
+#include "utility/platform/debug_console_open_handler.h"
 #include "utility/reactive/stream_utilities.h"
 
 namespace Lexora {
@@ -44,10 +46,16 @@ void InstallFramework(Composition& app) {
 }
 
 void BuildEntryScene(Node& root, SceneContext& context) {
+  const auto buildConsole = [ads = context.GetContainer().Resolve<IAdsService>()](Node& parent) {
+    const Ref<LogConsole> console = LogConsole::Build(parent);
+    console->GetNode().Add<DebugConsoleOpenHandler>(*console,
+                                                    [ads](bool show) { return ads->ShowBanner(show); });
+    return console;
+  };
   root.Add<EntrySceneStarter>(EntrySceneStarter::Data{
       .firstScene = {.scene = SceneName::Menu, .manualLoadingClose = true},
       .startSettings = context.GetContainer().ResolveShared<GameStartSettings>(),
-      .startActions = {std::make_shared<DebugConsoleStartAction>(&LogConsole::Build)},
+      .startActions = {std::make_shared<DebugConsoleStartAction>(buildConsole)},
   });
 }
 

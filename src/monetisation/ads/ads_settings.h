@@ -73,7 +73,7 @@ struct AdsRemoteModel {
   std::optional<int> FromLevel;
   std::optional<int> BannerFromLevel;
   std::optional<int> RewardedFromLevel;
-  std::optional<std::vector<std::optional<Corvane::TimerData>>> TimerData;
+  std::optional<std::vector<Corvane::TimerData>> TimerData;
 
   void Bind(JsonFields& field);
   void FromSettings(const AdsSettings& settings);

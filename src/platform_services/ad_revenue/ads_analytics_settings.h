@@ -41,8 +41,6 @@ struct AdsAnalyticsSettings {
 };
 
 struct AdsAnalyticsRemoteModel {
-  using Layers = std::vector<std::optional<RevenueLayer>>;
-
   std::optional<Corvane::BatchType> BatchType;
   std::optional<double> Threshold;
   std::optional<int> CounterThreshold;
@@ -54,8 +52,8 @@ struct AdsAnalyticsRemoteModel {
   std::optional<bool> EnableMetaPurchases;
   std::optional<bool> AddMetaIapBatched;
   std::optional<bool> AddMetaIapLayered;
-  std::optional<Layers> RevenueLayers;
-  std::optional<Layers> MetaRevenueLayers;
+  std::optional<std::vector<RevenueLayer>> RevenueLayers;
+  std::optional<std::vector<RevenueLayer>> MetaRevenueLayers;
 
   void Bind(JsonFields& field);
   void FromSettings(const AdsAnalyticsSettings& settings);

@@ -17,7 +17,7 @@ void NetworkExecutionAction::Execute(ExecutionState, FlowAction) {
 }
 
 void AdsExecutionAction::Execute(ExecutionState, FlowAction) {
-  if (_shouldSkipAd || !_adsService) return MarkComplete();
+  if (_shouldSkipAd) return MarkComplete();
   _adsService->ShowInterstitial(_levelNumber, "", [self = SharedFrom(*this)] { self->MarkComplete(); });
 }
 

@@ -47,8 +47,8 @@ void LevelExecutionCoreSystem::Construct(
     Ref<ICoreSceneReferences> sceneReferences, Ref<ISceneManagementService> sceneManagementService,
     Ref<INetworkService> networkService, Ref<IHapticService> hapticService,
     Ref<ICloudSaveService> cloudSaveService, Ref<IResourcesService> resourcesService,
-    Ref<IGameGenericService> gameGenericService, Ref<IUICoreSystem> uiCoreSystem,
-    std::optional<Ref<IAdsService>> adsService, Ref<IRateMeService> rateMeService) {
+    Ref<IGameGenericService> gameGenericService, Ref<IUICoreSystem> uiCoreSystem, Ref<IAdsService> adsService,
+    Ref<IRateMeService> rateMeService) {
   _container = container;
   _progressService = progressService;
   _uiService = uiService;
@@ -60,7 +60,7 @@ void LevelExecutionCoreSystem::Construct(
   _resourcesService = resourcesService;
   _gameGenericService = gameGenericService;
   _uiCoreSystem = uiCoreSystem;
-  _adsService = adsService.value_or(nullptr);
+  _adsService = adsService;
   _rateMeService = rateMeService;
 }
 
@@ -97,7 +97,7 @@ void LevelExecutionCoreSystem::StartLevel(int levelIndex) {
   _onLevelStarted.OnNext(level);
   _onLevelStartedStream.OnNext(level);
   PersistStart(index);
-  if (_adsService) _adsService->ShowBanner(true);
+  _adsService->ShowBanner(true);
   CloseLoadingScreenAsync(_levelLife.Token()).Forget();
 }
 

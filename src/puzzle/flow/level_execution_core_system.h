@@ -48,7 +48,7 @@ class LevelExecutionCoreSystem : public ExecutionCoreSystem, public ILevelExecut
                  Ref<ISceneManagementService> sceneManagementService, Ref<INetworkService> networkService,
                  Ref<IHapticService> hapticService, Ref<ICloudSaveService> cloudSaveService,
                  Ref<IResourcesService> resourcesService, Ref<IGameGenericService> gameGenericService,
-                 Ref<IUICoreSystem> uiCoreSystem, std::optional<Ref<IAdsService>> adsService,
+                 Ref<IUICoreSystem> uiCoreSystem, Ref<IAdsService> adsService,
                  Ref<IRateMeService> rateMeService);
 
   const ReactiveProperty<Level>& ExecutionData() const override { return _executionData; }

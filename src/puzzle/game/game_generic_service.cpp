@@ -39,7 +39,7 @@ LevelsTable Sorted(LevelsTable table, const LevelSortTable& sort) {
 
 void GameGenericService::Construct(Ref<Container> assets, Ref<IProgressService> progressService,
                                    Ref<IUIService> uiService, Ref<IResourcesService> resourcesService,
-                                   std::optional<Ref<IAdsService>> adsService) {
+                                   Ref<IAdsService> adsService) {
   _gameStartSettings = assets->ResolveShared<Corvane::GameStartSettings>();
   _gameplaySettings = assets->ResolveShared<Lexora::GameplaySettings>();
   _levelsTable = assets->ResolveShared<Lexora::LevelsTable>();
@@ -48,8 +48,7 @@ void GameGenericService::Construct(Ref<Container> assets, Ref<IProgressService> 
   _uiService = uiService;
   _resourcesService = resourcesService;
 
-  if (!adsService) return;
-  const auto copySkipSwitch = [this, ads = *adsService] { ads->SetSkipAds(_gameStartSettings->SkipInters); };
+  const auto copySkipSwitch = [this, adsService] { adsService->SetSkipAds(_gameStartSettings->SkipInters); };
   copySkipSwitch();
   _disposables += _gameStartSettings->OnDataChanged.Subscribe(copySkipSwitch);
 }

@@ -24,7 +24,7 @@ class GameGenericService : public Initializable, public IGameGenericService {
 
   INJECT_CONSTRUCT
   void Construct(Ref<Container> assets, Ref<IProgressService> progressService, Ref<IUIService> uiService,
-                 Ref<IResourcesService> resourcesService, std::optional<Ref<IAdsService>> adsService);
+                 Ref<IResourcesService> resourcesService, Ref<IAdsService> adsService);
 
   const Observable<int, int>& OnSkipPressed() const override { return _onSkipPressed; }
   const Observable<int, int>& OnLevelSkipped() const override { return _onLevelSkipped; }

@@ -50,8 +50,7 @@ void MenuSceneStarter::Construct(Ref<Container> container, Ref<IProgressService>
                                  Ref<ISceneManagementService> sceneManagementService,
                                  Ref<IUIService> uiService, Ref<IAudioService> audioService,
                                  Ref<ISceneContextsService> sceneContextsService,
-                                 Ref<IHapticService> hapticService,
-                                 std::optional<Ref<IAdsService>> adsService,
+                                 Ref<IHapticService> hapticService, Ref<IAdsService> adsService,
                                  std::optional<Ref<IIapService>> iapService) {
   SceneStarter::Inject(*container);
   _progressService = progressService;
@@ -60,7 +59,7 @@ void MenuSceneStarter::Construct(Ref<Container> container, Ref<IProgressService>
   _audioService = audioService;
   _sceneContextsService = sceneContextsService;
   _hapticService = hapticService;
-  _adsService = adsService.value_or(nullptr);
+  _adsService = adsService;
   _iapService = iapService.value_or(nullptr);
 }
 
@@ -88,7 +87,7 @@ void MenuSceneStarter::OnServicesInitialized() {
 }
 
 Task<> MenuSceneStarter::OpenHomeAsync() {
-  if (_adsService) _adsService->ShowBanner(false);
+  _adsService->ShowBanner(false);
   co_await _uiService->OpenViewAsync(_menuUIView, std::make_shared<MenuUIViewModel>());
   co_await _sceneManagementService->CloseLoadingScreen({});
 }

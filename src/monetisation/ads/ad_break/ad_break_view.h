@@ -1,0 +1,82 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/ui/text.h"
+#include "platform_services/localization/localized_strings.h"
+#include "ui/framework/ui_view.h"
+#include "utility/time/timers.h"
+
+namespace Corvane {
+class IUIService;
+}
+
+namespace Lexora {
+
+class CoreHudUIViewModel;
+class IAdsCoreSystem;
+class IGameGenericService;
+
+// One model serves every break of a level scene.
+class AdBreakUIViewModel : public IUIViewModel, public IInjectable {
+ public:
+  INJECT_CONSTRUCT
+  void Construct(Ref<IUIService> uiService, Ref<IAdsCoreSystem> adsCoreSystem);
+
+  void OnTimerDone();
+  // Takes a running countdown away at once, without an ad.
+  void Abort();
+
+  // A break has ended.
+  Subject<> AdBreakCommand;
+
+ private:
+  void Close(bool fade);
+
+  Ref<IUIService> _uiService;
+  Ref<IAdsCoreSystem> _adsCoreSystem;
+  Ref<CoreHudUIViewModel> _coreHudViewModel;
+  bool _running = false;
+};
+
+// The countdown in the HUD's upper panel. The board stays playable under it.
+class AdBreakUIView : public FadingView<AdBreakUIViewModel> {
+ public:
+  static constexpr float Duration = 3;
+  static constexpr float Interval = 1;
+
+  struct Controls {
+    Ref<Node> panel;
+    Ref<Text> text;
+  };
+  explicit AdBreakUIView(Controls controls) : _controls(std::move(controls)) {}
+
+ protected:
+  Task<> OnOpenAsync(CancellationToken) override;
+
+ private:
+  void ShowTimeLeft(float seconds);
+
+  Controls _controls;
+  std::optional<LocalizationStringModel> _textLocalization;
+};
+
+Ref<AdBreakUIView> BuildAdBreak(Node& parent);
+
+// "+10 hints": what the removal of ads brings with it.
+class AdHintsUIExtraView : public Component {
+ public:
+  explicit AdHintsUIExtraView(Ref<Text> hintsText) : _hintsText(std::move(hintsText)) {}
+
+  INJECT_CONSTRUCT
+  void Construct(Ref<IGameGenericService> gameService);
+  void Destroy() { _localization.reset(); }
+
+ private:
+  void OnDestroy() override { Destroy(); }
+
+  Ref<Text> _hintsText;
+  std::optional<LocalizationStringModel> _localization;
+};
+
+}  // namespace Lexora
