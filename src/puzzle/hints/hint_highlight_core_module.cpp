@@ -17,13 +17,13 @@ namespace Lexora {
 void HintHighlightCoreModule::Construct(Ref<IUIService> ui, Ref<IHintCoreSystem> hints,
                                         Ref<IWordGridCoreSystem> wordGrid,
                                         Ref<ILevelExecutionCoreSystem> levelExecution,
-                                        Ref<IGameGenericService> game, std::optional<Ref<IAdsService>> ads) {
+                                        Ref<IGameGenericService> game, Ref<IAdsService> ads) {
   _ui = ui;
   _hints = hints;
   _wordGrid = wordGrid;
   _levelExecution = levelExecution;
   _game = game;
-  _ads = ads.value_or(nullptr);
+  _ads = ads;
 }
 
 void HintHighlightCoreModule::Initialize() {
@@ -32,7 +32,7 @@ void HintHighlightCoreModule::Initialize() {
   _disposables += _levelExecution->ExecutionData().Subscribe(reset);
   _disposables += _hints->OnHintUsed().Subscribe(reset);
   _disposables += _hints->OnLensHintUsed().Subscribe(reset);
-  if (_ads) _disposables += _ads->OnReceivedReward().Subscribe(reset);
+  _disposables += _ads->OnReceivedReward().Subscribe(reset);
 }
 
 void HintHighlightCoreModule::Release() {

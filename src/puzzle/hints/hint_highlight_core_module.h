@@ -22,7 +22,7 @@ class HintHighlightCoreModule : public IExecutionModule {
   INJECT_CONSTRUCT
   void Construct(Ref<IUIService> ui, Ref<IHintCoreSystem> hints, Ref<IWordGridCoreSystem> wordGrid,
                  Ref<ILevelExecutionCoreSystem> levelExecution, Ref<IGameGenericService> game,
-                 std::optional<Ref<IAdsService>> ads);
+                 Ref<IAdsService> ads);
 
   void Initialize() override;
   void Release() override;
