@@ -62,13 +62,13 @@ TEST_F(LevelFlowTest, ANewPlayerWinsTheFirstLevelAndGoesStraightOn) {
 }
 
 TEST_F(LevelFlowTest, LaterLevelsLeadHomeAndBack) {
-  StartAt(7);
+  StartAt(6);
   DeclareWin();
   Tap("Continue");
   ExpectHome();
   Tap("Play");
   ASSERT_TRUE(game->WaitForBoard());
-  EXPECT_EQ(game->Board().level, "9");
+  EXPECT_EQ(game->Board().level, "8");
   EXPECT_TRUE(IsOpen("CommonHudUIView"));
 }
 
