@@ -4,6 +4,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "monetisation/ads/i_ads_service.h"
+#include "monetisation/offers/i_offer_service.h"
 #include "monetisation/shop/i_shop_service.h"
 #include "player_data/wallet/i_resources_service.h"
 #include "puzzle/game/game_messages.h"
@@ -19,6 +20,11 @@ void SpecialLabel::Show(InfoType type, const ShopSettings& settings) const {
   if (type == InfoType::None) return;
   if (icon) icon->SetSprite(settings.InfoIcon(type));
   if (text) text->SetString(Kit::Ui("shop_label_" + Unicode::ToLower(NameOf(type))));
+}
+
+void FreeShopElement::Inject(Container& container) {
+  BaseShopElement::Inject(container);
+  _offerService = container.TryResolve<IOfferService>();
 }
 
 void FreeShopElement::Initialize(const ProductData& product) {
@@ -52,6 +58,11 @@ void FreeShopElement::OnClaimed() {
     // The counter stays in sight even if the shop closes under the coins.
     const auto raised = std::make_shared<Subscription>(ResourcesBar::Raise(_rewards.UI()));
     flight.OnKill([raised] { raised->Dispose(); });
+  }
+  if (_data.Type == ProductType::Free) {
+    flight.OnComplete([self = Ref(this)] {
+      if (self && self->_offerService) self->_offerService->ShowOffer(NameOf(Placement::FreeCoins)).Forget();
+    });
   }
   UpdateTimer();
 }

@@ -7,6 +7,7 @@
 namespace Lexora {
 
 class CustomButton;
+class IOfferService;
 
 // The corner label, all optional: `root` is shown for a product that has one.
 struct SpecialLabel {
@@ -31,6 +32,7 @@ class FreeShopElement : public BaseShopElement {
   };
   explicit FreeShopElement(Controls controls) : _controls(std::move(controls)) {}
 
+  void Inject(Container& container) override;
   void Initialize(const ProductData& product) override;
 
  protected:
@@ -45,6 +47,7 @@ class FreeShopElement : public BaseShopElement {
   Controls _controls;
   ProductData _data;
   DayCountdown _timer;
+  Ref<IOfferService> _offerService;
 };
 
 // A store product that holds one resource.

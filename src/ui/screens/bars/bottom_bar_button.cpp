@@ -1,6 +1,11 @@
 #include "ui/screens/bars/bottom_bar_button.h"
 
+#include <algorithm>
+
 #include "engine/tween/tweens.h"
+#include "monetisation/shop/i_shop_service.h"
+#include "monetisation/shop/shop_settings.h"
+#include "puzzle/game/game_messages.h"
 #include "ui/themes/theme_controllers.h"
 
 namespace Lexora {
@@ -37,6 +42,19 @@ void BottomBarButton::SetSelected(bool isSelected, bool animate) {
                               .SetEase(isSelected ? ease : Ease::OutQuart))
                     .OnComplete([this] { _parts.label->SetActive(_isSelected); });
   if (!animate) _transition.Kill(true);
+}
+
+void BottomBarMenuButton::Construct(Ref<IShopService> shopService) {
+  _shopService = std::move(shopService);
+  Own(MessagesUtility::Subscribe<UpdateNotificationsMessageData>(MessageType::UpdateShopNotifications,
+                                                                 [this] { UpdateNotification(); }));
+}
+
+void BottomBarMenuButton::UpdateNotification() {
+  _parts.notification->SetActive(
+      std::ranges::any_of(_shopService->ShopSettings().DailyProducts(), [this](const ProductData* product) {
+        return product->Type == ProductType::Free && !_shopService->HasTimeStampToday(product->Key);
+      }));
 }
 
 }  // namespace Lexora

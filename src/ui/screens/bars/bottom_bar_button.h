@@ -4,9 +4,12 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/controls.h"
+#include "engine/inject/container.h"
 #include "utility/namespaces.h"
 
 namespace Lexora {
+
+class IShopService;
 
 // A tab that grows, lifts its icon and shows its label while it is selected.
 class BottomBarButton : public Component {
@@ -52,6 +55,19 @@ class BottomBarButton : public Component {
   Pose _basePose;
   bool _isSelected = false;
   Tween _transition;
+};
+
+// Wears its badge while a free gift waits in the shop.
+class BottomBarMenuButton : public BottomBarButton {
+ public:
+  using BottomBarButton::BottomBarButton;
+
+  INJECT_CONSTRUCT
+  void Construct(Ref<IShopService> shopService);
+  void UpdateNotification() override;
+
+ private:
+  Ref<IShopService> _shopService;
 };
 
 }  // namespace Lexora

@@ -1,5 +1,6 @@
 #include "ui/screens/bars/bottom_bar_view.h"
 
+#include "monetisation/shop/shop_view.h"
 #include "ui/kit/kit.h"
 #include "ui/screens/settings/settings_popup_view.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 using namespace Kit;
 
+template <class Behaviour>
 Widget Tab(const std::string& name, const std::string& icon, const LocalizedString& text,
            Ref<BottomBarButton>* out) {
   BottomBarButton::Parts parts{.selectedBackground = "TabSelected",
@@ -27,7 +29,7 @@ Widget Tab(const std::string& name, const std::string& icon, const LocalizedStri
               .Bind(&parts.label),
           Badge(Fixed("!")).Scaled(0.8f).At(Anchor::Center, {78, 40}).Hidden().Bind(&parts.notification));
   Pressable(tab, name, &parts.button);
-  *out = tab.Add<BottomBarButton>(parts);
+  *out = tab.Add<Behaviour>(parts);
   return tab;
 }
 
@@ -37,20 +39,42 @@ Ref<BottomBarUIView> BuildBottomBar(Node& parent) {
   BottomBarUIView::TabBinding home{MainMenuSection::Home},
       shop{.Section = MainMenuSection::Shop, .BringToFront = true};
   const Widget dock =
-      Row({.gap = Space::XS, .padding = {16, 12, 16, 22}}, Tab("Home", "home", Ui("home"), &home.Button),
-          Tab("Shop", "shop", Ui("shop"), &shop.Button));
+      Row({.gap = Space::XS, .padding = {16, 12, 16, 22}}, Tab<BottomBarButton>("Home", "home", Ui("home"), &home.Button),
+          Tab<BottomBarMenuButton>("Shop", "shop", Ui("shop"), &shop.Button));
   return Screen(parent, Layer::Views,
                 dock.Plate("Dock").Blocking().Pinned(Anchor::Bottom, {0, Metrics::BannerHeight + Space::XS}))
-      .Add<BottomBarUIView>(std::vector{home, shop}, &BuildSettingsPopup);
+      .Add<BottomBarUIView>(std::vector{home, shop}, dock.Add<Canvas>(Layer::AboveBars + 1, false), &BuildSettingsPopup);
 }
 
-Task<bool> BottomBarUIViewModel::SwitchToAsync(MainMenuSection section, CancellationToken) {
+void BottomBarUIViewModel::Construct(Ref<IUIService> uiService, Ref<IShopService> shopService) {
+  _uiService = std::move(uiService);
+  _shopService = std::move(shopService);
+  _shopWatch = _uiService->OnAfterCloseView().Subscribe([this](const Ref<IUIViewModel>& model) {
+    if (model.As<ShopUIViewModel>() && _currentSection == MainMenuSection::Shop) Select(MainMenuSection::Home);
+  });
+}
+
+Task<bool> BottomBarUIViewModel::SwitchToAsync(MainMenuSection section, CancellationToken token) {
   if (section != MainMenuSection::Home && section != MainMenuSection::Shop)
     throw std::out_of_range("section");
-  if (section == _currentSection) co_return false;
+  const bool toShop = section == MainMenuSection::Shop;
+  if (section == _currentSection && (!toShop || _uiService->TryGetModel<ShopUIViewModel>())) co_return false;
+  if (toShop) {
+    const auto openSettings = [self = Ref(this)] {
+      if (self) self->OpenSettingsPopup();
+    };
+    _shopService->ShowShop(ShopPlacementText(ShopPlacement::Menu, NameOf(ShopPlacement::Shop)),
+                           {.hasBottomOffset = true, .onSettingsPressed = openSettings});
+  } else {
+    co_await _uiService->TryCloseViewAsync<ShopUIViewModel>(token);
+  }
+  Select(section);
+  co_return true;
+}
+
+void BottomBarUIViewModel::Select(MainMenuSection section) {
   const bool animate = std::exchange(_currentSection, section).has_value();
   _sectionChanged.OnNext(section, animate);
-  co_return true;
 }
 
 void BottomBarUIViewModel::OpenSettingsPopup() {
@@ -59,13 +83,12 @@ void BottomBarUIViewModel::OpenSettingsPopup() {
       .Forget();
 }
 
-BottomBarUIView::BottomBarUIView(std::vector<TabBinding> buttons, ViewTemplate settingsUIView)
-    : _buttons(std::move(buttons)), _settingsUIView(std::move(settingsUIView)) {
+BottomBarUIView::BottomBarUIView(std::vector<TabBinding> buttons, Ref<Canvas> frontCanvas, ViewTemplate settingsUIView)
+ : _buttons(std::move(buttons)), _frontCanvas(std::move(frontCanvas)), _settingsUIView(std::move(settingsUIView)) {
   std::erase_if(_buttons, [](const TabBinding& tab) { return !tab.Button; });
 }
 
 Task<> BottomBarUIView::OnOpenAsync(CancellationToken token) {
-  _defaultSiblingIndex = GetNode().SiblingIndex();
   BottomBarUIViewModel& model = DerivedModel();
   model.SetSettingsView(_settingsUIView);
   _disposables += model.OnSectionChanged().Subscribe(
@@ -84,7 +107,7 @@ void BottomBarUIView::ApplySelection(MainMenuSection section, bool animate) {
     tab.Button->SetSelected(tab.Section == section, animate);
     toFront |= tab.Section == section && tab.BringToFront;
   }
-  toFront ? GetNode().SetAsLastSibling() : GetNode().SetSiblingIndex(_defaultSiblingIndex);
+  _frontCanvas->SetOverrideSorting(toFront);
 }
 
 }  // namespace Lexora

@@ -10,10 +10,11 @@ namespace Lexora {
 
 enum class MainMenuSection { Home, Shop };
 
-class BottomBarUIViewModel : public IUIViewModel, public IInjectable {
+class BottomBarUIViewModel : public IUIViewModel, public IInjectable, public IDisposable {
  public:
   INJECT_CONSTRUCT
-  void Construct(Ref<IUIService> uiService) { _uiService = std::move(uiService); }
+  void Construct(Ref<IUIService> uiService, Ref<IShopService> shopService);
+  void Dispose() override { _shopWatch.Dispose(); }
 
   // The section, and whether to animate the change.
   const Observable<MainMenuSection, bool>& OnSectionChanged() const { return _sectionChanged; }
@@ -24,8 +25,12 @@ class BottomBarUIViewModel : public IUIViewModel, public IInjectable {
   void OpenSettingsPopup();
 
  private:
+  void Select(MainMenuSection section);
+
   Subject<MainMenuSection, bool> _sectionChanged;
   Ref<IUIService> _uiService;
+  Ref<IShopService> _shopService;
+  Subscription _shopWatch;
   std::optional<MainMenuSection> _currentSection;
   ViewTemplate _settingsUIView;
 };
@@ -36,10 +41,10 @@ class BottomBarUIView : public UIViewOf<BottomBarUIViewModel>, public IInjectabl
   struct TabBinding {
     MainMenuSection Section;
     Ref<BottomBarButton> Button;
-    // While this tab is selected the bar is drawn above its siblings.
+    // While this tab is selected the bar is drawn above the section that it opened.
     bool BringToFront = false;
   };
-  BottomBarUIView(std::vector<TabBinding> buttons, ViewTemplate settingsUIView);
+  BottomBarUIView(std::vector<TabBinding> buttons, Ref<Canvas> frontCanvas, ViewTemplate settingsUIView);
 
   void OnSectionPressed(MainMenuSection section) { OnSectionPressedAsync(section).Forget(); }
   Task<bool> OnSectionPressedAsync(MainMenuSection section) { return DerivedModel().SwitchToAsync(section); }
@@ -50,8 +55,8 @@ class BottomBarUIView : public UIViewOf<BottomBarUIViewModel>, public IInjectabl
 
  private:
   std::vector<TabBinding> _buttons;
+  Ref<Canvas> _frontCanvas;
   ViewTemplate _settingsUIView;
-  int _defaultSiblingIndex = 0;
 };
 
 Ref<BottomBarUIView> BuildBottomBar(Node& parent);

@@ -1,5 +1,6 @@
 #include "ui/screens/bars/common_hud_view_model.h"
 
+#include "monetisation/shop/i_shop_service.h"
 #include "platform_services/haptics/i_haptic_service.h"
 #include "player_data/progress/progress_keys.h"
 #include "player_data/wallet/i_resources_service.h"
@@ -11,13 +12,16 @@
 namespace Lexora {
 
 void CommonHudUIViewModel::Construct(Ref<IUIService> uiService, Ref<IResourcesService> resourcesService,
-                                     Ref<IHapticService> hapticService, Ref<IProgressService> progressService,
+                                     Ref<IHapticService> hapticService, Ref<IProgressService> progressService, Ref<IShopService> shopService,
                                      std::shared_ptr<ProjectResourcesSettings> resourcesSettings,
                                      std::optional<Ref<ILevelExecutionCoreSystem>> levelExecutionCoreSystem) {
   _uiService = std::move(uiService);
   _resourcesService = std::move(resourcesService);
   _hapticService = std::move(hapticService);
+  _shopService = std::move(shopService);
   _isInLevel = levelExecutionCoreSystem.has_value();
+  _disposables += _shopService->AreFreeItemsAvailable().Subscribe(
+      [this](bool available) { AreFreeShopItemsAvailable.SetValue(available); });
 
   const ReactiveProperty<int>& coins = _resourcesService->GetResourceData(ResourceType::Coins).Amount();
   _disposables += coins.Subscribe([this] { _coinsChanged.OnNext(); });
@@ -36,9 +40,10 @@ int CommonHudUIViewModel::DisplayedCoins() const {
   return std::max(_frozenCoinsDisplayAmount.value_or(_resourcesService->GetAmount(ResourceType::Coins)), 0);
 }
 
-void CommonHudUIViewModel::OnShopPressed(const std::string& /*placement*/) {
+void CommonHudUIViewModel::OnShopPressed(const std::string& placement) {
   _hapticService->PlayHaptic(HapticType::LightImpact);
-  if (_isInLevel) return;
+  if (_isInLevel)
+    return _shopService->ShowShop(ShopPlacementText(ShopPlacement::Core, placement), {.hasCloseButton = true});
   if (const auto bottomBar = _uiService->TryGetModel<BottomBarUIViewModel>())
     bottomBar->SwitchToAsync(MainMenuSection::Shop).Forget();
 }

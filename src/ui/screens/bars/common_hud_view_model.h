@@ -18,6 +18,7 @@ namespace Lexora {
 
 class ILevelExecutionCoreSystem;
 class IResourcesService;
+class IShopService;
 struct ProjectResourcesSettings;
 
 class IHudUIViewModel : public IUIViewModel {};
@@ -30,7 +31,7 @@ class CommonHudUIViewModel : public IHudUIViewModel, public IInjectable, public 
 
   INJECT_CONSTRUCT
   void Construct(Ref<IUIService> uiService, Ref<IResourcesService> resourcesService,
-                 Ref<IHapticService> hapticService, Ref<IProgressService> progressService,
+                 Ref<IHapticService> hapticService, Ref<IProgressService> progressService, Ref<IShopService> shopService,
                  std::shared_ptr<ProjectResourcesSettings> resourcesSettings,
                  std::optional<Ref<ILevelExecutionCoreSystem>> levelExecutionCoreSystem);
   void Dispose() override { _disposables.Dispose(); }
@@ -60,6 +61,7 @@ class CommonHudUIViewModel : public IHudUIViewModel, public IInjectable, public 
   Ref<IUIService> _uiService;
   Ref<IResourcesService> _resourcesService;
   Ref<IHapticService> _hapticService;
+  Ref<IShopService> _shopService;
   DisposableBag _disposables;
 };
 

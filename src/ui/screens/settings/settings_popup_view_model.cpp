@@ -1,6 +1,7 @@
 #include "ui/screens/settings/settings_popup_view_model.h"
 
 #include "engine/platform/device.h"
+#include "monetisation/purchases/i_iap_service.h"
 #include "player_data/cloud/i_cloud_save_service.h"
 #include "player_data/progress/progress_service.h"
 #include "puzzle/flow/i_level_execution_core_system.h"
@@ -14,13 +15,14 @@ namespace Lexora {
 void SettingsPopupUIViewModel::Construct(Ref<Container> container, Ref<IUIService> uiService,
                                          Ref<IAudioService> audioService, Ref<IHapticService> hapticService,
                                          Ref<ICustomLocalizationService> localizationService,
-                                         Ref<ICloudSaveService> cloudSaveService,
+                                         Ref<IIapService> iapService, Ref<ICloudSaveService> cloudSaveService,
                                          Ref<IProgressService> progressService,
                                          Ref<IPatchService> patchService,
                                          Ref<IVisualThemeService> visualThemeService) {
   PopupViewModel::Construct(std::move(uiService), std::move(hapticService));
   _audioService = std::move(audioService);
   _localizationService = std::move(localizationService);
+  _iapService = std::move(iapService);
   _cloudSaveService = std::move(cloudSaveService);
   _progressService = std::move(progressService);
   _visualThemeService = std::move(visualThemeService);
@@ -79,7 +81,10 @@ Task<> SettingsPopupUIViewModel::OnCloudSaveToggled(bool isOn) {
   co_await enabling;
 }
 
-void SettingsPopupUIViewModel::OnRestorePressed() { PlayLightHaptic(); }
+void SettingsPopupUIViewModel::OnRestorePressed() {
+  PlayLightHaptic();
+  _iapService->RestoreProducts();
+}
 
 void SettingsPopupUIViewModel::OnRestartPressed() {
   PlayLightHaptic();

@@ -9,6 +9,7 @@
 namespace Corvane {
 class IAudioService;
 class ICloudSaveService;
+class IIapService;
 class IPatchService;
 class IProgressService;
 }  // namespace Corvane
@@ -32,7 +33,7 @@ class SettingsPopupUIViewModel : public PopupViewModel, public IDisposable {
   INJECT_CONSTRUCT
   void Construct(Ref<Container> container, Ref<IUIService> uiService, Ref<IAudioService> audioService,
                  Ref<IHapticService> hapticService, Ref<ICustomLocalizationService> localizationService,
-                 Ref<ICloudSaveService> cloudSaveService, Ref<IProgressService> progressService,
+                 Ref<IIapService> iapService, Ref<ICloudSaveService> cloudSaveService, Ref<IProgressService> progressService,
                  Ref<IPatchService> patchService, Ref<IVisualThemeService> visualThemeService);
   void Dispose() override { _disposables.Dispose(); }
 
@@ -64,6 +65,7 @@ class SettingsPopupUIViewModel : public PopupViewModel, public IDisposable {
   ReactiveProperty<std::string> _playerInfo;
   Ref<IAudioService> _audioService;
   Ref<ICustomLocalizationService> _localizationService;
+  Ref<IIapService> _iapService;
   Ref<ICloudSaveService> _cloudSaveService;
   Ref<ILevelExecutionCoreSystem> _levelExecutionCoreSystem;
   Ref<IProgressService> _progressService;
