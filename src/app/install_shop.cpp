@@ -41,22 +41,23 @@ void InstallPurchases(Composition& app) {
 
   app.StandIn<Sdk::IStore>(
       std::make_shared<Sdk::LocalStore>(*app.Settings<Sdk::LocalStoreSettings>("local_store")));
-  app.services.Add<IIapService>(ServiceSlot::Purchases, std::make_shared<IapService>(IapService::Setup{
-                                                            .settings = *app.Settings<IapServiceSettings>("iap"),
-                                                            .catalogue = catalogue,
-                                                            .showSettings = showSettings,
-                                                            .noAdsPopupView = &BuildNoAdsPopup,
-                                                            .loadingView = &BuildIapLoadingView,
-                                                            .handlers = kinds.handlers,
-                                                        }));
+  app.services.Add<IIapService>(ServiceSlot::Purchases,
+                                std::make_shared<IapService>(IapService::Setup{
+                                    .settings = *app.Settings<IapServiceSettings>("iap"),
+                                    .catalogue = catalogue,
+                                    .showSettings = showSettings,
+                                    .noAdsPopupView = &BuildNoAdsPopup,
+                                    .loadingView = &BuildIapLoadingView,
+                                    .handlers = kinds.handlers,
+                                }));
 }
 
 }  // namespace
 
 void InstallShop(Composition& app) {
   InstallPurchases(app);
-  app.services.Add<IShopService>(ServiceSlot::Shop,
-                                 std::make_shared<ShopService>(app.Settings<ShopSettings>("shop"), &BuildShop));
+  app.services.Add<IShopService>(
+      ServiceSlot::Shop, std::make_shared<ShopService>(app.Settings<ShopSettings>("shop"), &BuildShop));
 }
 
 }  // namespace Lexora

@@ -38,8 +38,8 @@ Widget CornerLabel(SpecialLabel& label) {
 
 // The picture, the amount and one button.
 Widget Tile(Ref<Image>* icon, Ref<Text>* amount, const Widget& button, const Widget& corner) {
-  return Box(ShopTileSize, Glowing(216, icon).At(Anchor::Top, {0, -128}),
-             Label(Fixed(""), TextStyle::Heading, amount).Size({280, 64}).At(Anchor::Bottom, {0, 180}),
+  return Box(ShopTileSize, Glowing(216, icon).At(Anchor::Top, {0, -138}),
+             Label(Fixed(""), TextStyle::Heading, amount).Size({280, 64}).At(Anchor::Bottom, {0, 184}),
              button.At(Anchor::Bottom, TileButtonPlace), corner)
       .Plate("Card");
 }
@@ -91,7 +91,7 @@ Widget Slot(ShopChoiceData& slot) {
   std::vector<Widget> cells;
   slot.Resources.resize(3);
   for (VisualRewardData& cell : slot.Resources) {
-    cells.push_back(Row({.gap = 2}, Picture(Sprite(), Vec2(76), &cell.Icon),
+    cells.push_back(Row({.gap = 6}, Picture(Sprite(), Vec2(76), &cell.Icon),
                         Label(Fixed(""), TextStyle::Heading, &cell.Amount).FontSize(42).MaxSize({150, 60})));
   }
   return Row({.padding = {Space::M, 0, Space::S, 0}},

@@ -8,7 +8,7 @@ namespace Lexora {
 class ChoiceShopElement;
 
 inline constexpr float ShopContentWidth = 1000;
-inline constexpr Vec2 ShopTileSize{316, 440};
+inline constexpr Vec2 ShopTileSize{316, 464};
 
 // A tile with its BaseShopElement on the root.
 Kit::Widget BuildShopElement(ShopElementTemplate kind);

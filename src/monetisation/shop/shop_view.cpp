@@ -10,8 +10,9 @@ namespace {
 
 using namespace Kit;
 
-constexpr float MinBottomOffset = Space::L;
-constexpr float MaxBottomOffset = 240;
+// The counter's height. The banner lies on it, and in the menu so do the tabs.
+constexpr float MinBottomOffset = Metrics::BannerHeight;
+constexpr float MaxBottomOffset = 330;
 constexpr Vec2 AwningStripe{180, 105};
 
 Widget Awning() {
@@ -25,20 +26,22 @@ Widget Awning() {
 
 Ref<ShopUIView> BuildShop(Node& parent) {
   constexpr Vec2 CornerButton{-98, -104};
+  constexpr float CounterShadow = 20;
   ShopUIView::Controls c;
-  const Widget sections = Column({.gap = Space::L, .padding = {.top = AwningStripe.y + Space::S}});
+  const Widget sections =
+      Column({.gap = Space::L, .padding = {.top = AwningStripe.y + Space::S, .bottom = Space::L}});
   const Widget header =
       Box({CanvasSize.x, Metrics::TopBarHeight},
-          Label(Ui("shop"), TextStyle::Button).FontSize(68).Size({260, 96}).At(Anchor::Top, {0, -100}),
+          Label(Ui("shop"), TextStyle::Button).FontSize(68).Size({224, 96}).At(Anchor::Top, {0, -100}),
           CloseButton(&c.closeButton).At(Anchor::TopRight, CornerButton),
           IconButton("Settings", "gear", ButtonStyle::Secondary, &c.settingsButton)
               .At(Anchor::TopRight, CornerButton));
+  const Widget counter =
+      Box({}, Picture("shop/counter").Tint("ShopFurniture").Pinned(Anchor::Top, {0, CounterShadow}));
   return Screen(parent, Layer::AboveBars, Backdrop(),
-                Scroll(sections.Width(CanvasSize.x).Bind(&c.content))
-                    .Stretch({0, Metrics::TopBarHeight, 0, Metrics::BannerHeight}),
+                Scroll(sections.Width(CanvasSize.x).Bind(&c.content)).Bind(&c.window),
                 Awning().Pinned(Anchor::Top, {0, 1 - Metrics::TopBarHeight}),
-                header.Plate("ShopHeader").Pinned(Anchor::Top),
-                Picture("shop/counter").Tint("ShopFurniture").Pinned(Anchor::Bottom))
+                header.Plate("ShopHeader").Pinned(Anchor::Top), counter.At(Anchor::Bottom).Bind(&c.counter))
       .Add<ShopUIView>(c);
 }
 
@@ -70,10 +73,11 @@ Task<> ShopUIView::OnOpenAsync(CancellationToken) {
   _disposables += _controls.closeButton->OnClick().Subscribe([&model] { model.OnClosePressed(); });
   _disposables += _controls.settingsButton->OnClick().Subscribe([&model] { model.OnSettingsPressed(); });
 
-  _controls.content->padding.bottom = options.hasBottomOffset ? MaxBottomOffset : MinBottomOffset;
+  const float bottom = options.hasBottomOffset ? MaxBottomOffset : MinBottomOffset;
+  _controls.window->Stretch({.top = Metrics::TopBarHeight, .bottom = bottom});
+  _controls.counter->SetAnchoredPosition({0, bottom});
   for (const SectionData& section : model.ShopSettings().Sections)
-    BuildShopSection(_controls.content->GetNode(), section.SectionTemplate)
-        ->Initialize(model.DiContainer(), section);
+    BuildShopSection(*_controls.content, section.SectionTemplate)->Initialize(model.DiContainer(), section);
   return {};
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/ui/controls.h"
-#include "engine/ui/layout.h"
 #include "monetisation/shop/i_shop_service.h"
 #include "ui/framework/ui_view.h"
 
@@ -43,8 +42,10 @@ class ShopUIView : public UIViewOf<ShopUIViewModel>, public IInjectable {
   struct Controls {
     Ref<ButtonControl> closeButton;
     Ref<ButtonControl> settingsButton;
-    // Holds the sections.
-    Ref<LinearLayout> content;
+    // The sections scroll in the window, which ends at the top of the counter.
+    Ref<Node> content;
+    Ref<Node> window;
+    Ref<Node> counter;
   };
   explicit ShopUIView(Controls controls) : _controls(std::move(controls)) {}
 

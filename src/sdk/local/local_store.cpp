@@ -35,7 +35,7 @@ void LocalStore::Receipt::Bind(JsonFields& field) {
 
 LocalStore::LocalStore(LocalStoreSettings settings)
     : StandIn("store", {"ok", "fail", "cancel", "silent", "twice", "unavailable", "disconnected",
-                        "fail-products", "fail-purchases"}),
+                        "fail_products", "fail_purchases"}),
       _settings(std::move(settings)) {}
 
 Task<> LocalStore::Answer() {
@@ -77,7 +77,7 @@ void LocalStore::FetchProducts(const std::vector<ProductDefinition>& definitions
   Record("FetchProducts", Args()("count", static_cast<int>(definitions.size())));
   Later([this, definitions] {
     if (Mode() == "disconnected") return _disconnected.OnNext(ToldToFail);
-    if (Mode() == "fail-products") return _productsFetchFailed.OnNext(ToldToFail);
+    if (Mode() == "fail_products") return _productsFetchFailed.OnNext(ToldToFail);
     for (const auto& [id, type] : definitions) {
       if (_settings.Prices.contains(id)) _fetched[id] = type;
     }
@@ -88,7 +88,7 @@ void LocalStore::FetchProducts(const std::vector<ProductDefinition>& definitions
 void LocalStore::FetchPurchases() {
   Record("FetchPurchases");
   Later([this] {
-    if (Mode() == "fail-purchases") return _purchasesFetchFailed.OnNext(ToldToFail);
+    if (Mode() == "fail_purchases") return _purchasesFetchFailed.OnNext(ToldToFail);
     std::vector<Order> confirmed;
     for (const Receipt& receipt : std::vector(_account.Orders)) {
       if (receipt.Consumed) continue;

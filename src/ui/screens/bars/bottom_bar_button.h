@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "engine/inject/container.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/controls.h"
-#include "engine/inject/container.h"
 #include "utility/namespaces.h"
 
 namespace Lexora {

@@ -38,19 +38,21 @@ Widget Tab(const std::string& name, const std::string& icon, const LocalizedStri
 Ref<BottomBarUIView> BuildBottomBar(Node& parent) {
   BottomBarUIView::TabBinding home{MainMenuSection::Home},
       shop{.Section = MainMenuSection::Shop, .BringToFront = true};
-  const Widget dock =
-      Row({.gap = Space::XS, .padding = {16, 12, 16, 22}}, Tab<BottomBarButton>("Home", "home", Ui("home"), &home.Button),
-          Tab<BottomBarMenuButton>("Shop", "shop", Ui("shop"), &shop.Button));
+  const Widget dock = Row({.gap = Space::XS, .padding = {16, 12, 16, 22}},
+                          Tab<BottomBarButton>("Home", "home", Ui("home"), &home.Button),
+                          Tab<BottomBarMenuButton>("Shop", "shop", Ui("shop"), &shop.Button));
   return Screen(parent, Layer::Views,
                 dock.Plate("Dock").Blocking().Pinned(Anchor::Bottom, {0, Metrics::BannerHeight + Space::XS}))
-      .Add<BottomBarUIView>(std::vector{home, shop}, dock.Add<Canvas>(Layer::AboveBars + 1, false), &BuildSettingsPopup);
+      .Add<BottomBarUIView>(std::vector{home, shop}, dock.Add<Canvas>(Layer::AboveBars + 1, false),
+                            &BuildSettingsPopup);
 }
 
 void BottomBarUIViewModel::Construct(Ref<IUIService> uiService, Ref<IShopService> shopService) {
   _uiService = std::move(uiService);
   _shopService = std::move(shopService);
   _shopWatch = _uiService->OnAfterCloseView().Subscribe([this](const Ref<IUIViewModel>& model) {
-    if (model.As<ShopUIViewModel>() && _currentSection == MainMenuSection::Shop) Select(MainMenuSection::Home);
+    if (model.As<ShopUIViewModel>() && _currentSection == MainMenuSection::Shop)
+      Select(MainMenuSection::Home);
   });
 }
 
@@ -83,8 +85,11 @@ void BottomBarUIViewModel::OpenSettingsPopup() {
       .Forget();
 }
 
-BottomBarUIView::BottomBarUIView(std::vector<TabBinding> buttons, Ref<Canvas> frontCanvas, ViewTemplate settingsUIView)
- : _buttons(std::move(buttons)), _frontCanvas(std::move(frontCanvas)), _settingsUIView(std::move(settingsUIView)) {
+BottomBarUIView::BottomBarUIView(std::vector<TabBinding> buttons, Ref<Canvas> frontCanvas,
+                                 ViewTemplate settingsUIView)
+    : _buttons(std::move(buttons)),
+      _frontCanvas(std::move(frontCanvas)),
+      _settingsUIView(std::move(settingsUIView)) {
   std::erase_if(_buttons, [](const TabBinding& tab) { return !tab.Button; });
 }
 

@@ -12,7 +12,8 @@
 namespace Lexora {
 
 void CommonHudUIViewModel::Construct(Ref<IUIService> uiService, Ref<IResourcesService> resourcesService,
-                                     Ref<IHapticService> hapticService, Ref<IProgressService> progressService, Ref<IShopService> shopService,
+                                     Ref<IHapticService> hapticService, Ref<IProgressService> progressService,
+                                     Ref<IShopService> shopService,
                                      std::shared_ptr<ProjectResourcesSettings> resourcesSettings,
                                      std::optional<Ref<ILevelExecutionCoreSystem>> levelExecutionCoreSystem) {
   _uiService = std::move(uiService);
@@ -43,7 +44,8 @@ int CommonHudUIViewModel::DisplayedCoins() const {
 void CommonHudUIViewModel::OnShopPressed(const std::string& placement) {
   _hapticService->PlayHaptic(HapticType::LightImpact);
   if (_isInLevel)
-    return _shopService->ShowShop(ShopPlacementText(ShopPlacement::Core, placement), {.hasCloseButton = true});
+    return _shopService->ShowShop(ShopPlacementText(ShopPlacement::Core, placement),
+                                  {.hasCloseButton = true});
   if (const auto bottomBar = _uiService->TryGetModel<BottomBarUIViewModel>())
     bottomBar->SwitchToAsync(MainMenuSection::Shop).Forget();
 }

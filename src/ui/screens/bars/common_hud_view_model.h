@@ -31,8 +31,8 @@ class CommonHudUIViewModel : public IHudUIViewModel, public IInjectable, public 
 
   INJECT_CONSTRUCT
   void Construct(Ref<IUIService> uiService, Ref<IResourcesService> resourcesService,
-                 Ref<IHapticService> hapticService, Ref<IProgressService> progressService, Ref<IShopService> shopService,
-                 std::shared_ptr<ProjectResourcesSettings> resourcesSettings,
+                 Ref<IHapticService> hapticService, Ref<IProgressService> progressService,
+                 Ref<IShopService> shopService, std::shared_ptr<ProjectResourcesSettings> resourcesSettings,
                  std::optional<Ref<ILevelExecutionCoreSystem>> levelExecutionCoreSystem);
   void Dispose() override { _disposables.Dispose(); }
 

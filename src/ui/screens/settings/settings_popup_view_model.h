@@ -33,8 +33,9 @@ class SettingsPopupUIViewModel : public PopupViewModel, public IDisposable {
   INJECT_CONSTRUCT
   void Construct(Ref<Container> container, Ref<IUIService> uiService, Ref<IAudioService> audioService,
                  Ref<IHapticService> hapticService, Ref<ICustomLocalizationService> localizationService,
-                 Ref<IIapService> iapService, Ref<ICloudSaveService> cloudSaveService, Ref<IProgressService> progressService,
-                 Ref<IPatchService> patchService, Ref<IVisualThemeService> visualThemeService);
+                 Ref<IIapService> iapService, Ref<ICloudSaveService> cloudSaveService,
+                 Ref<IProgressService> progressService, Ref<IPatchService> patchService,
+                 Ref<IVisualThemeService> visualThemeService);
   void Dispose() override { _disposables.Dispose(); }
 
   const SettingsType Type;
