@@ -63,7 +63,8 @@ void Driver::Start() {
 }
 
 void Driver::Step(int frames) {
-  for (int i = 0; i < frames; ++i) _runtime.Step(FrameSeconds);
+  const auto step = [this] { _runtime.Step(FrameSeconds); };
+  for (int i = 0; i < frames; ++i) _frameRunner ? _frameRunner(step) : step();
 }
 
 void Driver::Wait(double seconds) { Step(Saturate(std::ceil(seconds * 60 - 1e-6))); }

@@ -104,6 +104,9 @@ class Driver {
   void Start();
   bool IsStarted() const { return _started; }
   void Step(int frames = 1);
+  // Every frame then goes through `runner`, which must call `step` once: for timing and painting.
+  using FrameRunner = std::function<void(const std::function<void()>& step)>;
+  void SetFrameRunner(FrameRunner runner) { _frameRunner = std::move(runner); }
   void Wait(double seconds);
   // Runs frames until the condition holds; false when it still does not after `seconds`.
   bool WaitUntil(const std::function<bool()>& condition, double seconds = 10);
@@ -153,6 +156,7 @@ class Driver {
   std::unique_ptr<IOffscreen> _offscreen;
   std::vector<std::string> _sounds;
   Subscription _soundWatch;
+  FrameRunner _frameRunner;
   bool _started = false;
 };
 

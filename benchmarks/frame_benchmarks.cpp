@@ -1,0 +1,89 @@
+// The game's own work per frame: update, layout, rasterising and the draw list, without a GPU.
+#include <benchmark/benchmark.h>
+
+#include "drive/driver.h"
+#include "engine/render/painter.h"
+#include "engine/scene/stage.h"
+#include "measure.h"
+
+namespace Lexora {
+namespace {
+
+// A fresh run, with cold caches, that paints whenever the window would and times every frame.
+class TimedGame : public Driver {
+ public:
+  TimedGame() : Driver({.echoLevel = LogLevel::Assertion}) {
+    SetFrameRunner([this](const std::function<void()>& step) {
+      frames.push_back(MillisecondsOf([&] {
+        step();
+        if (Stage::Get().TakeRedrawRequest()) GetRuntime().Paint({});
+      }));
+    });
+  }
+
+  void OpenHome(int level) {
+    StoreProgress(level);
+    Start();
+    Wait(3);
+  }
+  void OpenBoard() {
+    Tap("Play");
+    WaitForBoard();
+  }
+  double LongestFrameOf(const std::function<void()>& action) {
+    frames.clear();
+    action();
+    Wait(2);
+    return Percentile(frames, 100);
+  }
+
+  std::vector<double> frames;
+};
+
+// From reading the assets to a new player's first dealt board. The waits cost no real time here.
+void StartUp(benchmark::State& state) {
+  for (auto _ : state) {
+    std::optional<TimedGame> game;
+    state.counters["work_ms"] = MillisecondsOf([&] {
+      game.emplace().Start();
+      game->WaitUntil([&] { return game->HasBoard(); });
+    });
+  }
+}
+BENCHMARK(StartUp)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void OpeningScreens(benchmark::State& state) {
+  for (auto _ : state) {
+    TimedGame game;
+    StoreProgress(12);
+    game.Start();
+    const auto tap = [&](const char* name) { return game.LongestFrameOf([&] { game.Tap(name); }); };
+    state.counters["home_ms"] = game.LongestFrameOf([] {});
+    state.counters["settings_ms"] = tap("Settings");
+    tap("Close");
+    state.counters["shop_ms"] = tap("Shop");
+    tap("Home");
+    state.counters["level_ms"] = game.LongestFrameOf([&] { game.OpenBoard(); });
+    game.PlayToWin();
+    state.counters["level_end_ms"] = game.LongestFrameOf([] {});
+  }
+}
+BENCHMARK(OpeningScreens)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Every frame of a six-row level, from its first drag through all its collapses.
+void Collapses(benchmark::State& state) {
+  for (auto _ : state) {
+    TimedGame game;
+    game.OpenHome(20);
+    game.OpenBoard();
+    game.Wait(1);
+    game.frames.clear();
+    game.PlayToWin();
+    state.counters["median_ms"] = Percentile(game.frames, 50);
+    state.counters["p99_ms"] = Percentile(game.frames, 99);
+  }
+}
+BENCHMARK(Collapses)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Lexora
