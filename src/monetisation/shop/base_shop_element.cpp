@@ -47,9 +47,13 @@ void ShopChoiceData::Fill(const std::vector<ProductReward>& rewards, const IReso
 
 void ShopChoiceData::ShowBought(const std::vector<ProductReward>& rewards,
                                 const RewardPresenter& presenter) const {
+  // The cells stand so close that what floats up from them has to take turns.
+  constexpr float TurnSeconds = 0.6f;
+  float turns = 0;
   for (size_t i = 0; i < rewards.size(); ++i) {
     const Node& source = i < Resources.size() ? Resources[i].Icon->GetNode() : Button->GetNode();
-    presenter.Show(rewards[i], source.Position());
+    const Sequence shown = presenter.Show(rewards[i], source.Position());
+    if (rewards[i].Resource != ResourceType::Coins) shown.SetDelay(TurnSeconds * turns++);
   }
 }
 

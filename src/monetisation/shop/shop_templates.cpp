@@ -123,10 +123,11 @@ Widget BundleCard(bool daily) {
   std::vector<Widget> slots;
   for (ShopChoiceData& slot : c.offerChoices) slots.push_back(Slot(slot));
 
-  const Widget heading = Row({.gap = Space::M, .padding = {Space::S, 0, 0, 0}}, Glowing(220, &c.icon),
-                             Column({}, BannerTitle(Fixed(""), &c.title),
-                                    BannerNote(Ui(daily ? "shop_daily_note" : "shop_bundle_note")))
-                                 .GrowWidth());
+  const Widget heading =
+      Row({.gap = Space::M, .padding = {Space::S, 0, daily ? 0 : Space::M, 0}}, Glowing(220, &c.icon),
+          Column({}, BannerTitle(Fixed(""), &c.title),
+                 BannerNote(Ui(daily ? "shop_daily_note" : "shop_bundle_note")))
+              .GrowWidth());
   if (daily) heading.Holding(Box({290, 124}, TimerRow(c.timer, 246)).Plate("ShopSlot"));
   return Banner(daily ? "ShopDaily" : "ShopBundle", heading, slots).With<BundleShopElement>(c);
 }

@@ -29,7 +29,7 @@ void EffectsCoreModule::Construct(Ref<IAudioService> audioService, Ref<IHapticSe
                                   Ref<IWordGridCoreSystem> wordGridCoreSystem,
                                   Ref<ILevelExecutionCoreSystem> levelExecutionCoreSystem,
                                   Ref<IHintCoreSystem> hintCoreSystem, Ref<IUIService> uiService,
-                                  std::optional<Ref<IIapService>> iapService) {
+                                  Ref<IIapService> iapService) {
   _hapticService = hapticService;
   _hintCoreSystem = hintCoreSystem;
   _uiService = uiService;
@@ -47,7 +47,7 @@ void EffectsCoreModule::Construct(Ref<IAudioService> audioService, Ref<IHapticSe
   VibrateOn(dragWidgetCoreSystem->OnWidgetDragStopped());
   VibrateOn(wordGridCoreSystem->OnCategoryCompletedStream());
   VibrateOn(levelExecutionCoreSystem->OnLevelCompletedStream().Where(isWin));
-  if (iapService) VibrateOn((*iapService)->OnPurchaseSuccess());
+  VibrateOn(iapService->OnPurchaseSuccess());
 }
 
 void EffectsCoreModule::Initialize() {

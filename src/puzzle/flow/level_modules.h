@@ -51,7 +51,7 @@ class EffectsCoreModule : public IExecutionModule {
                  Ref<IResourcesService> resourcesService, Ref<IDragWidgetCoreSystem> dragWidgetCoreSystem,
                  Ref<IWordGridCoreSystem> wordGridCoreSystem,
                  Ref<ILevelExecutionCoreSystem> levelExecutionCoreSystem, Ref<IHintCoreSystem> hintCoreSystem,
-                 Ref<IUIService> uiService, std::optional<Ref<IIapService>> iapService);
+                 Ref<IUIService> uiService, Ref<IIapService> iapService);
 
   void Initialize() override;
   void Release() override { _disposables.Dispose(); }
