@@ -1,11 +1,14 @@
 #include "app/installers.h"
 #include "monetisation/reminders/reminder_handlers.h"
+#include "platform_services/analytics/analytics_core_module.h"
 #include "platform_services/analytics/analytics_service.h"
 #include "platform_services/attribution/attribution_service.h"
 #include "platform_services/consent/consent_service.h"
 #include "platform_services/notifications/push_notifications_service.h"
 #include "platform_services/rate_me/library_bridge_service.h"
 #include "platform_services/rate_me/rate_me_service.h"
+#include "platform_services/signals/custom_signals_module.h"
+#include "platform_services/social/facebook_service.h"
 #include "sdk/local/local_analytics.h"
 #include "sdk/local/local_consent.h"
 #include "sdk/local/local_in_app_review.h"
@@ -31,13 +34,21 @@ void InstallAnalytics(Composition& app) {
       ServiceSlot::Analytics,
       std::make_shared<AnalyticsService>(*app.Settings<AnalyticsSettings>("analytics")));
   app.StandIn<Sdk::ISocialEvents>(std::make_shared<Sdk::LocalSocialEvents>());
+  app.services.Add<IFacebookService>(ServiceSlot::Social,
+                                     std::make_shared<FacebookService>(app.List<ISocialModule>()));
+
+  const auto signals = app.Settings<CustomSignalsSettings>("custom_signals");
+  app.List<IRemoteSerializable>().push_back(std::make_shared<CustomSignalsSettingsSerializable>(signals));
+  app.List<IGenericServiceModule>().push_back(std::make_shared<CustomSignalsModule>(signals));
 }
 
 void InstallNotifications(Composition& app) {
   app.StandIn<Sdk::INotificationCenter>(std::make_shared<Sdk::LocalNotificationCenter>());
   const auto reminders = app.Settings<ReminderSettings>("reminders");
   const auto settings = app.Settings<PushNotificationSettings>("notifications");
-  settings->NotificationHandlers = {std::make_shared<DelayedPushConditionHandler>(reminders->Daily)};
+  settings->NotificationHandlers = {
+      std::make_shared<DelayedPushConditionHandler>(reminders->Daily),
+      std::make_shared<FreeItemsRestockPushConditionHandler>(reminders->FreeItems)};
   app.services.Add<IPushNotificationsService>(ServiceSlot::Notifications,
                                               std::make_shared<PushNotificationsService>(*settings));
 }
@@ -61,6 +72,8 @@ void InstallPlatformServices(Composition& app) {
   InstallRateMe(app);
 }
 
-void InstallPlatformSystems(CoreSystems&, Container&) {}
+void InstallPlatformSystems(CoreSystems& systems, Container&) {
+  systems.Add(CoreSlot::LevelAnalytics, std::make_shared<AnalyticsCoreModule>());
+}
 
 }  // namespace Lexora

@@ -42,6 +42,10 @@ struct AdImpressionData {
   double Revenue = 0;
   std::string Currency;
   std::string Precision;
+
+  // As app analytics and the social SDK name them.
+  std::string PlatformName() const { return Mediation == AdNetwork::Admob ? "Admob" : "AppLovin"; }
+  std::string SourceName() const { return Mediation == AdNetwork::Admob ? "Simple Admob" : Network; }
 };
 
 }  // namespace Corvane

@@ -32,17 +32,16 @@ EventParams SourceOf(const AdImpressionData& data) {
 
 AdsFirebaseModule::AdsFirebaseModule(IAdsService& adsService, Ref<IFirebaseService> firebaseService) {
   _disposables += adsService.OnImpression().Subscribe([firebaseService](const AdImpressionData& data) {
-    const std::string platform = IsFallback(data) ? "Admob" : "AppLovin";
-    firebaseService->LogEvent("ad_impression",
-                              {
-                                  {"ad_platform", platform},
-                                  {"ad_source", IsFallback(data) ? "Simple Admob" : data.Network},
-                                  {"ad_unit_name", UnitName(data)},
-                                  {"ad_format", platform + "_" + NameOf(data.Format)},
-                                  {"value", data.Revenue},
-                                  {"currency", data.Currency},
-                                  {"ad_placement", Unicode::ToLower(data.Placement)},
-                              });
+    const std::string platform = data.PlatformName();
+    firebaseService->LogEvent("ad_impression", {
+                                                   {"ad_platform", platform},
+                                                   {"ad_source", data.SourceName()},
+                                                   {"ad_unit_name", UnitName(data)},
+                                                   {"ad_format", platform + "_" + NameOf(data.Format)},
+                                                   {"value", data.Revenue},
+                                                   {"currency", data.Currency},
+                                                   {"ad_placement", Unicode::ToLower(data.Placement)},
+                                               });
   });
 }
 

@@ -1,5 +1,7 @@
 #include "platform_services/signals/custom_signals_settings.h"
 
+#include "player_data/remote/remote_lists.h"
+
 namespace Lexora {
 namespace {
 
@@ -7,16 +9,8 @@ template <class Record>
 void BindSignals(JsonFields& field, Record& record) {
   field("Values", record.Values);
   field("FirebaseThreshold", record.FirebaseThreshold);
-  field("AdjustLayers", record.AdjustLayers);
-  field("FirebaseLayers", record.FirebaseLayers);
-}
-
-void ApplyLayers(const CustomSignalsSettingsRemoteModel::Layers& remote, std::vector<ValueLayer>& layers) {
-  if (!remote) return;
-  layers.clear();
-  for (const std::optional<ValueLayer>& layer : *remote) {
-    if (layer) layers.push_back(*layer);
-  }
+  BindSkippingNulls(field, "AdjustLayers", record.AdjustLayers);
+  BindSkippingNulls(field, "FirebaseLayers", record.FirebaseLayers);
 }
 
 }  // namespace
@@ -40,15 +34,15 @@ void CustomSignalsSettingsRemoteModel::Bind(JsonFields& field) { BindSignals(fie
 void CustomSignalsSettingsRemoteModel::FromSettings(const CustomSignalsSettings& settings) {
   Values = settings.Values;
   FirebaseThreshold = settings.FirebaseThreshold;
-  AdjustLayers.emplace(settings.AdjustLayers.begin(), settings.AdjustLayers.end());
-  FirebaseLayers.emplace(settings.FirebaseLayers.begin(), settings.FirebaseLayers.end());
+  AdjustLayers = settings.AdjustLayers;
+  FirebaseLayers = settings.FirebaseLayers;
 }
 
 void CustomSignalsSettingsRemoteModel::ToSettings(CustomSignalsSettings& settings) const {
   settings.Values = Values.value_or(settings.Values);
   settings.FirebaseThreshold = FirebaseThreshold.value_or(CustomSignalsSettings::DefaultThreshold);
-  ApplyLayers(AdjustLayers, settings.AdjustLayers);
-  ApplyLayers(FirebaseLayers, settings.FirebaseLayers);
+  settings.AdjustLayers = AdjustLayers.value_or(settings.AdjustLayers);
+  settings.FirebaseLayers = FirebaseLayers.value_or(settings.FirebaseLayers);
 }
 
 }  // namespace Lexora

@@ -41,7 +41,7 @@ struct CustomSignalsSettings {
 };
 
 struct CustomSignalsSettingsRemoteModel {
-  using Layers = std::optional<std::vector<std::optional<ValueLayer>>>;
+  using Layers = std::optional<std::vector<ValueLayer>>;
 
   std::optional<ActionValues> Values;
   std::optional<int> FirebaseThreshold;

@@ -19,10 +19,9 @@ void FacebookAnalyticsModule::Initialize(Container& container) {
 }
 
 void FacebookAnalyticsModule::OnImpression(const AdImpressionData& data) {
-  const bool isAdmob = data.Mediation == AdNetwork::Admob;
   Sdk::TextParameters parameters = {
-      {"ad_platform", isAdmob ? "Admob" : "AppLovin"},
-      {"ad_source", isAdmob ? "Simple Admob" : data.Network},
+      {"ad_platform", data.PlatformName()},
+      {"ad_source", data.SourceName()},
       {"ad_format", NameOf(data.Format)},
       {"ad_placement_id", data.Placement},
       {Sdk::ISocialEvents::CurrencyParameter, data.Currency},
