@@ -21,6 +21,7 @@ void Install(Runtime& runtime) {
   InstallBoard(app);
   InstallAds(app);
   InstallShop(app);
+  InstallOffers(app);
   InstallPlatformServices(app);
   InstallTutorials(app);
   InstallFramework(app);

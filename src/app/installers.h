@@ -12,6 +12,7 @@ void InstallPuzzle(Composition& app);
 void InstallBoard(Composition& app);
 void InstallAds(Composition& app);
 void InstallShop(Composition& app);
+void InstallOffers(Composition& app);
 void InstallPlatformServices(Composition& app);
 void InstallTutorials(Composition& app);
 void InstallPlayerData(Composition& app);

@@ -12,6 +12,7 @@ namespace ProgressKeys {
 inline constexpr auto RarityKey = "Rarity";
 inline constexpr auto RaritySequenceKey = "RaritySequence";
 inline constexpr auto PendingOfferKey = "PendingOffer";
+inline constexpr auto TopCoinsKey = "TopCoins";
 }  // namespace ProgressKeys
 
 inline namespace ProgressServiceExtensions {
@@ -46,6 +47,11 @@ inline bool GetPendingOffer(IProgressService& progress) {
 inline void SetPendingOffer(IProgressService& progress, bool value) {
   progress.SetBool(ProgressKeys::PendingOfferKey, value);
 }
+
+// The number of the largest coin pack bought.
+inline int GetTopCoinsPurchased(IProgressService& progress) { return progress.GetInt(ProgressKeys::TopCoinsKey); }
+inline void SetTopCoinsPurchased(IProgressService& progress, int value) { progress.SetInt(ProgressKeys::TopCoinsKey, value); }
+inline void ClearTopCoinsPurchased(IProgressService& progress) { progress.IntValuesDictionary().DeleteKey(ProgressKeys::TopCoinsKey); }
 
 }  // namespace ProgressServiceExtensions
 }  // namespace Corvane

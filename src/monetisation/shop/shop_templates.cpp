@@ -17,11 +17,6 @@ Widget PriceLabel(ButtonStyle style, Ref<Text>* out) {
   return ButtonLabel(Fixed(""), style, out).FontSize(48);
 }
 
-Widget PriceButton(Ref<ButtonControl>* button, Ref<Text>* price) {
-  return Button("Buy", PriceLabel(ButtonStyle::Primary, price), ButtonStyle::Primary, button)
-      .Size(TileButton);
-}
-
 Widget Glowing(float size, Ref<Image>* icon, Sprite sprite = {}) {
   return Box(Vec2(size), Picture("effects/glow", Vec2(size * 1.15f)).Tint("ShopGlow"),
              Picture(std::move(sprite), Vec2(size), icon));
@@ -88,14 +83,8 @@ Widget SoftTile() {
 
 // Three reward cells and the price, side by side.
 Widget Slot(ShopChoiceData& slot) {
-  std::vector<Widget> cells;
-  slot.Resources.resize(3);
-  for (VisualRewardData& cell : slot.Resources) {
-    cells.push_back(Row({.gap = 6}, Picture(Sprite(), Vec2(76), &cell.Icon),
-                        Label(Fixed(""), TextStyle::Heading, &cell.Amount).FontSize(42).MaxSize({150, 60})));
-  }
   return Row({.padding = {Space::M, 0, Space::S, 0}},
-             Row({.gap = Space::M, .align = Anchor::Left}, cells).GrowWidth(),
+             Row({.gap = Space::M, .align = Anchor::Left}, RewardCells(slot, 76, 42)).GrowWidth(),
              PriceButton(&slot.Button, &slot.Price))
       .Height(140)
       .FillWidth()
@@ -143,6 +132,21 @@ Widget NoAdsCard() {
 }
 
 }  // namespace
+
+Widget PriceButton(Ref<ButtonControl>* button, Ref<Text>* price) {
+  return Button("Buy", PriceLabel(ButtonStyle::Primary, price), ButtonStyle::Primary, button)
+      .Size(TileButton);
+}
+
+std::vector<Widget> RewardCells(ShopChoiceData& slot, float iconSize, float fontSize) {
+  std::vector<Widget> cells;
+  slot.Resources.resize(3);
+  for (VisualRewardData& cell : slot.Resources) {
+    cells.push_back(Row({.gap = 6}, Picture(Sprite(), Vec2(iconSize), &cell.Icon),
+                        Label(Fixed(""), TextStyle::Heading, &cell.Amount).FontSize(fontSize).MaxSize({150, 60})));
+  }
+  return cells;
+}
 
 Widget BuildShopElement(ShopElementTemplate kind) {
   switch (kind) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monetisation/shop/shop_settings.h"
+#include "monetisation/shop/base_shop_element.h"
 #include "ui/kit/widget.h"
 
 namespace Lexora {
@@ -9,6 +9,10 @@ class ChoiceShopElement;
 
 inline constexpr float ShopContentWidth = 1000;
 inline constexpr Vec2 ShopTileSize{316, 464};
+
+Kit::Widget PriceButton(Ref<ButtonControl>* button, Ref<Text>* price);
+// Gives the slot three cells, each an icon beside its amount.
+std::vector<Kit::Widget> RewardCells(ShopChoiceData& slot, float iconSize, float fontSize);
 
 // A tile with its BaseShopElement on the root.
 Kit::Widget BuildShopElement(ShopElementTemplate kind);

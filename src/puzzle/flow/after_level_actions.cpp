@@ -2,6 +2,7 @@
 
 #include "framework/system/i_network_service.h"
 #include "monetisation/ads/i_ads_service.h"
+#include "monetisation/offers/offer_keys.h"
 #include "monetisation/purchases/i_iap_service.h"
 #include "platform_services/rate_me/i_rate_me_service.h"
 
@@ -24,6 +25,11 @@ void AdsExecutionAction::Execute(ExecutionState, FlowAction) {
 void IapExecutionAction::Execute(ExecutionState, FlowAction flow) {
   if (flow == FlowAction::Restart) return MarkComplete();
   _iapService->ShowOnLevel(_levelIndex + 1, [self = SharedFrom(*this)] { self->MarkComplete(); });
+}
+
+void OfferExecutionAction::Execute(ExecutionState, FlowAction flow) {
+  if (flow != FlowAction::Restart) SetPendingOffer(*_progressService, true);
+  MarkComplete();
 }
 
 void RateMeExecutionAction::Execute(ExecutionState, FlowAction) {

@@ -7,6 +7,7 @@ namespace Corvane {
 class IAdsService;
 class IIapService;
 class INetworkService;
+class IProgressService;
 class IRateMeService;
 }  // namespace Corvane
 
@@ -51,6 +52,16 @@ class IapExecutionAction : public AfterLevelAction {
  private:
   Ref<IIapService> _iapService;
   int _levelIndex;
+};
+
+// Tells the home screen to look for an offer, unless the level is being restarted.
+class OfferExecutionAction : public AfterLevelAction {
+ public:
+  explicit OfferExecutionAction(Ref<IProgressService> progressService) : _progressService(progressService) {}
+  void Execute(ExecutionState, FlowAction flow) override;
+
+ private:
+  Ref<IProgressService> _progressService;
 };
 
 class RateMeExecutionAction : public AfterLevelAction {

@@ -226,6 +226,7 @@ void LevelExecutionCoreSystem::ProcessLevel(FlowAction flow) {
   const auto chain = ExecutionAction<FlowAction>::Composite({
       std::make_shared<NetworkExecutionAction>(_networkService),
       std::make_shared<AdsExecutionAction>(_adsService, GetLevelIndex() + 1, skipAd),
+      std::make_shared<OfferExecutionAction>(_progressService),
       std::make_shared<CallbackExecutionAction<FlowAction>>([this](FlowAction next) { FinalizeFlow(next); }),
   });
   // Two chains that both reached their end would skip a level.

@@ -1,6 +1,7 @@
 #include "ui/screens/gift/gift_popup_view_model.h"
 
 #include "engine/platform/preferences.h"
+#include "monetisation/offers/i_offer_service.h"
 #include "player_data/cloud/i_cloud_save_service.h"
 #include "player_data/wallet/i_resources_service.h"
 #include "player_data/wallet/project_resources_settings.h"
@@ -9,11 +10,12 @@ namespace Lexora {
 
 void GiftPopupUIViewModel::Construct(std::shared_ptr<ProjectResourcesSettings> resourcesSettings,
                                      Ref<IResourcesService> resourcesService, Ref<IUIService> uiService,
-                                     Ref<ICloudSaveService> cloudSaveService,
+                                     Ref<IOfferService> offerService, Ref<ICloudSaveService> cloudSaveService,
                                      Ref<IAudioService> audioService) {
   _resourcesSettings = std::move(resourcesSettings);
   _resourcesService = std::move(resourcesService);
   _uiService = std::move(uiService);
+  _offerService = std::move(offerService);
   _cloudSaveService = std::move(cloudSaveService);
   _audioService = std::move(audioService);
 }
@@ -43,6 +45,7 @@ Task<> GiftPopupUIViewModel::PlayAnimation(float multiplier) {
     }
   }
   _cloudSaveService->SaveAsync().Forget();
+  if (HasOfferReward()) co_await _offerService->ShowOffer(NameOf(Placement::Gift));
   co_await _uiService->CloseViewAsync(this);
   _closed.TrySetResult();
 }

@@ -14,6 +14,7 @@ class ICloudSaveService;
 
 namespace Lexora {
 
+class IOfferService;
 class IResourcesService;
 struct ProjectResourcesSettings;
 
@@ -34,7 +35,7 @@ class GiftPopupUIViewModel : public IUIViewModel, public IInjectable {
   INJECT_CONSTRUCT
   void Construct(std::shared_ptr<ProjectResourcesSettings> resourcesSettings,
                  Ref<IResourcesService> resourcesService, Ref<IUIService> uiService,
-                 Ref<ICloudSaveService> cloudSaveService, Ref<IAudioService> audioService);
+                 Ref<IOfferService> offerService, Ref<ICloudSaveService> cloudSaveService, Ref<IAudioService> audioService);
 
   IAudioService& AudioService() const { return *_audioService; }
   BoxColor GetBoxColor() const { return _boxColor; }
@@ -57,6 +58,7 @@ class GiftPopupUIViewModel : public IUIViewModel, public IInjectable {
   std::shared_ptr<ProjectResourcesSettings> _resourcesSettings;
   Ref<IResourcesService> _resourcesService;
   Ref<IUIService> _uiService;
+  Ref<IOfferService> _offerService;
   Ref<ICloudSaveService> _cloudSaveService;
   Ref<IAudioService> _audioService;
 };

@@ -1,5 +1,8 @@
 #include "ui/screens/home/menu_view.h"
 
+#include "engine/async/waits.h"
+#include "monetisation/offers/i_offer_service.h"
+#include "monetisation/offers/offer_keys.h"
 #include "ui/kit/kit.h"
 #include "ui/screens/bars/bottom_bar_view.h"
 #include "ui/screens/bars/common_hud_view.h"
@@ -17,6 +20,12 @@ Task<> MenuUIView::OnOpenAsync(CancellationToken token) {
   return {};
 }
 
+void MenuUIViewModel::Construct(Ref<IUIService> uiService, Ref<IOfferService> offerService, Ref<IProgressService> progressService) {
+  _uiService = std::move(uiService);
+  _offerService = std::move(offerService);
+  _progressService = std::move(progressService);
+}
+
 Task<> MenuUIViewModel::OpenHome(HomeTemplates templates, CancellationToken token) {
   const CompletionSource<> offerShown;
   _uiService->OpenViewAsync(templates.startView, std::make_shared<StartMenuUIViewModel>(offerShown), token)
@@ -27,8 +36,16 @@ Task<> MenuUIViewModel::OpenHome(HomeTemplates templates, CancellationToken toke
       .Forget();
   _uiService->OpenViewAsync(templates.bottomBarUIView, std::make_shared<BottomBarUIViewModel>(), token)
       .Forget();
-  offerShown.TrySetResult();
-  return {};
+  // The level's reward waits for the signal, so it is given even when the offer fails.
+  const Task<> offer = ShowPendingOffer(token);
+  offer.WhenDone([offerShown] { offerShown.TrySetResult(); });
+  return offer;
+}
+
+Task<> MenuUIViewModel::ShowPendingOffer(CancellationToken token) {
+  if (!GetPendingOffer(*_progressService)) co_return;
+  co_await NextFrame(token);
+  co_await _offerService->ShowOffer(NameOf(Placement::LevelComplete));
 }
 
 }  // namespace Lexora

@@ -3,7 +3,13 @@
 #include "ui/framework/i_ui_service.h"
 #include "ui/framework/scene_loading_view.h"
 
+namespace Corvane {
+class IProgressService;
+}
+
 namespace Lexora {
+
+class IOfferService;
 
 struct HomeTemplates {
   ViewTemplate commonHudUIView;
@@ -14,12 +20,16 @@ struct HomeTemplates {
 class MenuUIViewModel : public IUIViewModel, public IInjectable {
  public:
   INJECT_CONSTRUCT
-  void Construct(Ref<IUIService> uiService) { _uiService = std::move(uiService); }
+  void Construct(Ref<IUIService> uiService, Ref<IOfferService> offerService, Ref<IProgressService> progressService);
 
   Task<> OpenHome(HomeTemplates templates, CancellationToken token);
 
  private:
+  Task<> ShowPendingOffer(CancellationToken token);
+
   Ref<IUIService> _uiService;
+  Ref<IOfferService> _offerService;
+  Ref<IProgressService> _progressService;
 };
 
 // Shows nothing itself: it opens the views that make up the home screen.

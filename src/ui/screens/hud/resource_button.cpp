@@ -5,6 +5,7 @@
 #include "puzzle/hints/i_hint_core_system.h"
 #include "ui/framework/i_ui_service.h"
 #include "ui/kit/kit.h"
+#include "ui/screens/resources/resources_view.h"
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/graphic_effects.h"
 
@@ -19,6 +20,7 @@ Kit::Widget BuildResourceButton(std::string name, const std::string& icon, Resou
                                 Ref<ResourceButton>* out) {
   using namespace Kit;
   ResourceButton::Controls c;
+  c.resourcesView = [resourceType](Node& parent) { return BuildResourcesPopup(parent, resourceType); };
   const Widget glow =
       Picture("effects/glow", {400, 400}).Named("Glow").Tint("BoosterGlow").With<CanvasGroup>();
   c.effects = {glow.GetNode().Get<CanvasGroup>()};
@@ -74,6 +76,7 @@ void ResourceButton::OnClicked() {
   if (_clickBlocked) return;
   _hapticService->PlayHaptic(HapticType::LightImpact);
   if (_hintCoreSystem->HasResource(_resourceType)) return _hintCoreSystem->UseResource(_resourceType);
+  _uiService->OpenViewAsync(_controls.resourcesView, std::make_shared<ResourcesUIViewModel>()).Forget();
 }
 
 void ResourceButton::SetInteractable(bool isInteractable) {
