@@ -1,4 +1,5 @@
 #include "app/installers.h"
+#include "monetisation/offers/restock_product.h"
 #include "monetisation/purchases/iap_products.h"
 #include "monetisation/purchases/iap_service.h"
 #include "monetisation/purchases/iap_settings_serializable.h"
@@ -18,6 +19,7 @@ struct ProductKinds {
   ProductKinds() {
     Add<DisableAdsProduct, NoAdsIapHandler>("DisableAdsProduct");
     Add<AddResourceProduct, AddResourceHandler>("AddResourceProduct");
+    Add<RestockProduct, RestockHandler>("RestockProduct");
   }
 
   template <class Product, std::derived_from<BaseIapHandler<Product>> Handler>

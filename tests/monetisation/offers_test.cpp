@@ -70,7 +70,7 @@ TEST_F(Offers, TheStarterPackFollowsItsLevelHomeAndComesBeforeTheReward) {
   game->Wait(4);
   EXPECT_TRUE(Prefs().HasKey("PendingLevelComplete"));
   EXPECT_FALSE(GetPendingOffer(Progress()) || game->FindTappable("Play"));
-  EXPECT_TRUE(Mentions(TakeCalls("product_analytics"), R"({"Offers":{"Starter":{"LevelComplete":"Level_)"));
+  EXPECT_TRUE(Mentions(TakeCalls("product_analytics"), R"("Offers":{"Starter":{"LevelComplete":"Level_)"));
 
   const Goods before = Owned();
   BuyChoice();
@@ -179,9 +179,9 @@ TEST_F(Offers, SessionLimitsCountOnlySearchesAndStartAfreshAfterABreak) {
   EXPECT_EQ(Search()->Type, Daily);
   EXPECT_FALSE(Search());
 
-  Device::Get().SetFocused(false);
-  Clock::Get().Advance(std::chrono::hours(1));
-  Device::Get().SetFocused(true);
+  game->GetRuntime().SetFocus(false);
+  WallClock::Get().Advance(std::chrono::hours(1));
+  game->GetRuntime().SetFocus(true);
   game->Step();
   EXPECT_EQ(Search()->Type, Mystery);
 }
@@ -249,7 +249,7 @@ TEST_F(Offers, APopupDrawsWhatFitsAndGrantsEverything) {
   game->Wait(1);
   EXPECT_FALSE(game->FindTappable("Buy2") || game->FindTappable("Buy3") || game->FindTappable("SwitchRarity"));
   Tap("Buy");
-  Answer("Cancel");
+  Answer("Decline");
   Buy("coins1");
   game->Wait(1);
   ASSERT_TRUE(Popup());

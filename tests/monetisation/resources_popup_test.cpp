@@ -1,4 +1,3 @@
-#include "engine/platform/device.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/scroll_view.h"
 #include "monetisation/modules/extra_sale_settings.h"
@@ -86,7 +85,7 @@ TEST_F(ResourcesPopup, TheSaleTurnsOnceUnlessTouched) {
 
   Open();
   Tap("BuyPack");
-  Answer("Cancel");
+  Answer("Decline");
   game->Wait(8);
   EXPECT_EQ(Strip().CurrentPage(), 0);
 }

@@ -23,7 +23,7 @@ Widget TrackedPriceButton(std::string name, Vec2 size, Ref<ButtonControl>* butto
 
 Widget Pack(ResourcesPack& pack) {
   CommonShopElement::Controls c;
-  const Widget tile = Box({282, CardHeight}, Picture(Sprite(), Vec2(200), &c.icon).At(Anchor::Top, {0, -106}),
+  const Widget tile = Box({282, CardHeight}, Picture(Sprite(), Vec2(180), &c.icon).At(Anchor::Top, {0, -102}),
                           Label(Fixed(""), TextStyle::Heading, &c.amount).FontSize(46).Size({250, 60}).At(Anchor::Bottom, {0, 168}),
                           TrackedPriceButton("BuyPack", {242, 104}, &c.purchaseButton, &c.priceText).At(Anchor::Bottom, {0, 82}),
                           Picture(Sprite(), Vec2(84), &pack.Label).Rotated(-12).At(Anchor::TopRight, {-32, -26}));

@@ -9,6 +9,8 @@ using namespace Kit;
 using Controls = OfferUIView::Controls;
 
 constexpr float Width = Metrics::PopupContentWidth;
+constexpr float WideTile = 240;
+constexpr float NarrowTile = 180;
 constexpr int CellsPerChoice = 3;
 
 Widget ChoiceButton(std::string name, ShopChoiceData& choice, Vec2 size) {
@@ -17,8 +19,9 @@ Widget ChoiceButton(std::string name, ShopChoiceData& choice, Vec2 size) {
       .Size(size);
 }
 
-Widget Tile(const Widget& icon, const Widget& label) {
-  return Box({176, 220}, icon.At(Anchor::Top, {0, -82}), label.Size({160, 64}).At(Anchor::Bottom, {0, 44}))
+Widget Tile(float width, const Widget& icon, const Widget& label) {
+  return Column({.padding = Insets::Axes(Space::XS, Space::S)}, icon.Size(Vec2(width * 0.68f)),
+                label.Size({width - Space::S, 68}))
       .Plate("Inset");
 }
 
@@ -26,10 +29,11 @@ Widget Tile(const Widget& icon, const Widget& label) {
 Widget WideChoice(Controls& c, const std::vector<Widget>& extras = {}) {
   ShopChoiceData& choice = c.offerChoices.emplace_back();
   choice.Resources.resize(CellsPerChoice);
+  const float width = extras.empty() ? WideTile : NarrowTile;
   std::vector<Widget> tiles;
   for (VisualRewardData& cell : choice.Resources) {
-    tiles.push_back(Tile(Picture(Sprite(), Vec2(120), &cell.Icon),
-                         Label(Fixed(""), TextStyle::Heading, &cell.Amount).FontSize(44)));
+    tiles.push_back(Tile(width, Picture(Sprite(), {}, &cell.Icon),
+                         Label(Fixed(""), TextStyle::Heading, &cell.Amount).FontSize(width * 0.23f)));
   }
   return Column({.gap = Space::L}, Row({.gap = Space::S}, tiles, extras),
                 ChoiceButton("Buy", choice, Metrics::ButtonSize).Holding(Shimmer()));
@@ -79,7 +83,7 @@ Showcase::Stage(Sprite::Art(art), 420).With<Image>().Bind(&c.header).Holding(
 Ref<UIView> BuildStarter(Node& parent) {
   Controls c;
   Ref<ButtonControl> decline;
-  const Widget noAds = Tile(Icon("no_ads", 120), Label(Ui("offer_no_ads"), TextStyle::Caption).Tint("Ink").FontSize(30));
+  const Widget noAds = Tile(NarrowTile, Picture("icons/no_ads"), Label(Ui("offer_no_ads"), TextStyle::Caption).Tint("Ink").FontSize(30));
   return OfferPopup(parent, c, "starter", "illustrations/starter_pack", WideChoice(c, {noAds}),
                     Pressable(Box({420, 96}, Label(Ui("offer_decline"), TextStyle::Body).Tint("InkSoft").Stretch()),
                               "Decline", &decline))

@@ -24,7 +24,7 @@ void SpecialLabel::Show(InfoType type, const ShopSettings& settings) const {
 
 void FreeShopElement::Inject(Container& container) {
   BaseShopElement::Inject(container);
-  _offerService = container.TryResolve<IOfferService>();
+  _offerService = container.Resolve<IOfferService>();
 }
 
 void FreeShopElement::Initialize(const ProductData& product) {
@@ -61,7 +61,7 @@ void FreeShopElement::OnClaimed() {
   }
   if (_data.Type == ProductType::Free) {
     flight.OnComplete([self = Ref(this)] {
-      if (self && self->_offerService) self->_offerService->ShowOffer(NameOf(Placement::FreeCoins)).Forget();
+      if (self) self->_offerService->ShowOffer(NameOf(Placement::FreeCoins)).Forget();
     });
   }
   UpdateTimer();
