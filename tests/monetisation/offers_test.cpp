@@ -84,7 +84,8 @@ TEST_F(Offers, TheStarterPackFollowsItsLevelHomeAndComesBeforeTheReward) {
 TEST_F(Offers, AGiftWaitsForItsOfferAndTheFreeCoinsAskForOne) {
   OnlyOffer(Daily);
   StartAtHome();
-  const Task<> gift = Get<IGameGenericService>().OpenBoxReward({{RewardType::Offer, 1}}, BoxColor::Red, "Test", {});
+  const Task<> gift =
+      Get<IGameGenericService>().OpenBoxReward({{RewardType::Offer, 1}}, BoxColor::Red, "Test", {});
   Tap("Accept");
   ASSERT_TRUE(WaitForPopup());
   EXPECT_EQ(Popup()->Placement(), "Gift");
@@ -247,7 +248,8 @@ TEST_F(Offers, APopupDrawsWhatFitsAndGrantsEverything) {
   StartAtHome();
   Service().ShowOffer(Daily, Five, "Debug").Forget();
   game->Wait(1);
-  EXPECT_FALSE(game->FindTappable("Buy2") || game->FindTappable("Buy3") || game->FindTappable("SwitchRarity"));
+  EXPECT_FALSE(game->FindTappable("Buy2") || game->FindTappable("Buy3") ||
+               game->FindTappable("SwitchRarity"));
   Tap("Buy");
   Answer("Decline");
   Buy("coins1");
@@ -268,10 +270,12 @@ TEST_F(Offers, TheDebugSwitchCyclesWhatIsSold) {
 
 TEST_F(Offers, RemoteSettingsReachTheConditions) {
   ProjectOfferSettingsSerializable twin(game->Services().ResolveShared<OfferSettings>());
-  twin.DeserializeJson(JsonDocument::Parse(R"({"StarterLevels": [7], "RestockMin": [{"Type": 2, "Min": 4}]})").Root());
-  EXPECT_EQ(twin.SerializeJson(),
-            R"({"ButtonOfferRarity":3,"RaritySequence":[0],"StarterLevels":[7],"MysteryLevels":[28,52,76,94],)"
-            R"("RestockCooldown":1,"RestockMin":[{"Type":2,"Min":4}]})");
+  twin.DeserializeJson(
+      JsonDocument::Parse(R"({"StarterLevels": [7], "RestockMin": [{"Type": 2, "Min": 4}]})").Root());
+  EXPECT_EQ(
+      twin.SerializeJson(),
+      R"({"ButtonOfferRarity":3,"RaritySequence":[0],"StarterLevels":[7],"MysteryLevels":[28,52,76,94],)"
+      R"("RestockCooldown":1,"RestockMin":[{"Type":2,"Min":4}]})");
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ void ExtraSaleModule::CreatePacks(const ExtraSaleSettings::Keys& keys, Node& par
   for (const std::string& key : keys) products.push_back(shop.FindProduct(key));
   std::vector<Sprite> labels;
   for (const InfoType label : _settings->Labels) labels.push_back(shop.InfoIcon(label));
-  if (const Ref<Node> page = CreatePage(PacksPage, parent)) page->Get<PacksElement>()->Initialize(products, labels);
+  if (const Ref<Node> page = CreatePage(PacksPage, parent))
+    page->Get<PacksElement>()->Initialize(products, labels);
 }
 
 void ExtraSaleModule::CreateBundle(const std::string& id, Node& parent) const {

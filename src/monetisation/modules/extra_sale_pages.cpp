@@ -23,10 +23,14 @@ Widget TrackedPriceButton(std::string name, Vec2 size, Ref<ButtonControl>* butto
 
 Widget Pack(ResourcesPack& pack) {
   CommonShopElement::Controls c;
-  const Widget tile = Box({282, CardHeight}, Picture(Sprite(), Vec2(180), &c.icon).At(Anchor::Top, {0, -102}),
-                          Label(Fixed(""), TextStyle::Heading, &c.amount).FontSize(46).Size({250, 60}).At(Anchor::Bottom, {0, 168}),
-                          TrackedPriceButton("BuyPack", {242, 104}, &c.purchaseButton, &c.priceText).At(Anchor::Bottom, {0, 82}),
-                          Picture(Sprite(), Vec2(84), &pack.Label).Rotated(-12).At(Anchor::TopRight, {-32, -26}));
+  const Widget tile = Box(
+      {282, CardHeight}, Picture(Sprite(), Vec2(180), &c.icon).At(Anchor::Top, {0, -102}),
+      Label(Fixed(""), TextStyle::Heading, &c.amount)
+          .FontSize(46)
+          .Size({250, 60})
+          .At(Anchor::Bottom, {0, 168}),
+      TrackedPriceButton("BuyPack", {242, 104}, &c.purchaseButton, &c.priceText).At(Anchor::Bottom, {0, 82}),
+      Picture(Sprite(), Vec2(84), &pack.Label).Rotated(-12).At(Anchor::TopRight, {-32, -26}));
   return tile.Plate("Card").With<CommonShopElement>(c).Bind(&pack.ShopElement);
 }
 
@@ -48,12 +52,16 @@ Ref<Node> BuildBundlePage(Node& parent) {
 
   const Widget picture = Box({340, 0}, Showcase::Build(Sprite(), 300, &rig)).FillHeight();
   c.icon = Showcase::ArtOf(*rig);
-  const Widget details = Column(
-      {.gap = Space::S}, Label(Fixed(""), TextStyle::Button, &c.title).FontSize(50).Size({500, 68}),
-      Row({.gap = Space::XS, .padding = Insets::Axes(Space::S, 0)}, RewardCells(slot, 56, 34)).Size({510, 124}).Plate("ShopSlot"),
-      TrackedPriceButton("BuyBundle", ButtonSize, &slot.Button, &slot.Price).Holding(Shimmer(ButtonSize).Bind(&glint)));
-  const Widget card = Box({Metrics::PopupWidth, CardHeight},
-                          Row({}, picture, details).Stretch({0, 0, Space::S, Metrics::ButtonLip}).With<RectMask>());
+  const Widget details =
+      Column({.gap = Space::S}, Label(Fixed(""), TextStyle::Button, &c.title).FontSize(50).Size({500, 68}),
+             Row({.gap = Space::XS, .padding = Insets::Axes(Space::S, 0)}, RewardCells(slot, 56, 34))
+                 .Size({510, 124})
+                 .Plate("ShopSlot"),
+             TrackedPriceButton("BuyBundle", ButtonSize, &slot.Button, &slot.Price)
+                 .Holding(Shimmer(ButtonSize).Bind(&glint)));
+  const Widget card =
+      Box({Metrics::PopupWidth, CardHeight},
+          Row({}, picture, details).Stretch({0, 0, Space::S, Metrics::ButtonLip}).With<RectMask>());
   return Box(ExtraSalePageSize, card.Plate("ShopDaily"))
       .With<BundleShopElement>(c)
       .With<BundleAnimation>(rig, glint, Showcase::Idle, Showcase::Active)
@@ -61,7 +69,8 @@ Ref<Node> BuildBundlePage(Node& parent) {
       .GetNode();
 }
 
-void PacksElement::Initialize(const std::vector<const ProductData*>& products, const std::vector<Sprite>& labels) {
+void PacksElement::Initialize(const std::vector<const ProductData*>& products,
+                              const std::vector<Sprite>& labels) {
   bool sellsAny = false;
   for (size_t i = 0; i < _packs.size(); ++i) {
     const auto& [element, label] = _packs[i];

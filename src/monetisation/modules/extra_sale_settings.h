@@ -44,7 +44,8 @@ struct ExtraSaleSettingsRemoteModel {
   void Bind(JsonFields& field);
 };
 
-class ExtraSaleSettingsSerializable : public RemoteSerializableBase<ExtraSaleSettings, ExtraSaleSettingsRemoteModel> {
+class ExtraSaleSettingsSerializable
+    : public RemoteSerializableBase<ExtraSaleSettings, ExtraSaleSettingsRemoteModel> {
  public:
   using RemoteSerializableBase::RemoteSerializableBase;
   std::string TokenName() const override { return "ExtraSaleSettings"; }

@@ -49,9 +49,15 @@ inline void SetPendingOffer(IProgressService& progress, bool value) {
 }
 
 // The number of the largest coin pack bought.
-inline int GetTopCoinsPurchased(IProgressService& progress) { return progress.GetInt(ProgressKeys::TopCoinsKey); }
-inline void SetTopCoinsPurchased(IProgressService& progress, int value) { progress.SetInt(ProgressKeys::TopCoinsKey, value); }
-inline void ClearTopCoinsPurchased(IProgressService& progress) { progress.IntValuesDictionary().DeleteKey(ProgressKeys::TopCoinsKey); }
+inline int GetTopCoinsPurchased(IProgressService& progress) {
+  return progress.GetInt(ProgressKeys::TopCoinsKey);
+}
+inline void SetTopCoinsPurchased(IProgressService& progress, int value) {
+  progress.SetInt(ProgressKeys::TopCoinsKey, value);
+}
+inline void ClearTopCoinsPurchased(IProgressService& progress) {
+  progress.IntValuesDictionary().DeleteKey(ProgressKeys::TopCoinsKey);
+}
 
 }  // namespace ProgressServiceExtensions
 }  // namespace Corvane

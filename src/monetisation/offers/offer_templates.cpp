@@ -14,8 +14,8 @@ constexpr float NarrowTile = 180;
 constexpr int CellsPerChoice = 3;
 
 Widget ChoiceButton(std::string name, ShopChoiceData& choice, Vec2 size) {
-  return Button(std::move(name), ButtonLabel(Fixed(""), ButtonStyle::Primary, &choice.Price), ButtonStyle::Primary,
-                &choice.Button)
+  return Button(std::move(name), ButtonLabel(Fixed(""), ButtonStyle::Primary, &choice.Price),
+                ButtonStyle::Primary, &choice.Button)
       .Size(size);
 }
 
@@ -51,16 +51,18 @@ Widget ChoiceColumns(Controls& c, int count) {
     choice.Resources.resize(CellsPerChoice);
     std::vector<Widget> lines;
     for (VisualRewardData& cell : choice.Resources) {
-      lines.push_back(Row({.gap = narrow ? Space::XS : Space::S}, Picture(Sprite(), Vec2(iconSize), &cell.Icon),
+      lines.push_back(Row({.gap = narrow ? Space::XS : Space::S},
+                          Picture(Sprite(), Vec2(iconSize), &cell.Icon),
                           Label(Fixed(""), TextStyle::Heading, &cell.Amount)
                               .FontSize(narrow ? 38 : 48)
                               .Aligned(TextAlign::Left)
                               .Size({narrow ? 130 : 170, iconSize})));
     }
-    columns.push_back(Column({.gap = Space::S, .padding = Insets::All(Space::S)},
-                             Column({.gap = Space::XS}, lines).Height(CellsPerChoice * (iconSize + Space::S)),
-                             ChoiceButton(i == 0 ? "Buy" : "Buy" + std::to_string(i + 1), choice, {inner, 124}))
-                          .Plate("Inset"));
+    columns.push_back(
+        Column({.gap = Space::S, .padding = Insets::All(Space::S)},
+               Column({.gap = Space::XS}, lines).Height(CellsPerChoice * (iconSize + Space::S)),
+               ChoiceButton(i == 0 ? "Buy" : "Buy" + std::to_string(i + 1), choice, {inner, 124}))
+            .Plate("Inset"));
   }
   return Row({.gap = Space::S}, columns);
 }
@@ -70,12 +72,15 @@ template <class... Content>
 Widget OfferPopup(Node& parent, Controls& c, const std::string& name, const std::string& art,
                   const Content&... content) {
   const Widget header =
-Showcase::Stage(Sprite::Art(art), 420).With<Image>().Bind(&c.header).Holding(
- IconButton("SwitchRarity", "swap", ButtonStyle::Secondary, &c.debugSwitchButton).Pinned(Anchor::TopLeft, {Space::S, -Space::S}));
+      Showcase::Stage(Sprite::Art(art), 420)
+          .With<Image>()
+          .Bind(&c.header)
+          .Holding(IconButton("SwitchRarity", "swap", ButtonStyle::Secondary, &c.debugSwitchButton)
+                       .Pinned(Anchor::TopLeft, {Space::S, -Space::S}));
   Ref<Node> card;
-  const Widget popup =
-      PopupRoot(parent, {.title = Ui("offer_" + name + "_title"), .close = &c.closeButton, .card = &card},
-                Column({.gap = Space::M}, header, Label(Ui("offer_" + name + "_text"), TextStyle::Body), content...));
+  const Widget popup = PopupRoot(
+      parent, {.title = Ui("offer_" + name + "_title"), .close = &c.closeButton, .card = &card},
+      Column({.gap = Space::M}, header, Label(Ui("offer_" + name + "_text"), TextStyle::Body), content...));
   Picture(Sprite(), {}, &c.border).Stretch().Into(*card).GetNode().SetAsFirstSibling();
   return popup;
 }
@@ -83,10 +88,12 @@ Showcase::Stage(Sprite::Art(art), 420).With<Image>().Bind(&c.header).Holding(
 Ref<UIView> BuildStarter(Node& parent) {
   Controls c;
   Ref<ButtonControl> decline;
-  const Widget noAds = Tile(NarrowTile, Picture("icons/no_ads"), Label(Ui("offer_no_ads"), TextStyle::Caption).Tint("Ink").FontSize(30));
-  return OfferPopup(parent, c, "starter", "illustrations/starter_pack", WideChoice(c, {noAds}),
-                    Pressable(Box({420, 96}, Label(Ui("offer_decline"), TextStyle::Body).Tint("InkSoft").Stretch()),
-                              "Decline", &decline))
+  const Widget noAds = Tile(NarrowTile, Picture("icons/no_ads"),
+                            Label(Ui("offer_no_ads"), TextStyle::Caption).Tint("Ink").FontSize(30));
+  return OfferPopup(
+             parent, c, "starter", "illustrations/starter_pack", WideChoice(c, {noAds}),
+             Pressable(Box({420, 96}, Label(Ui("offer_decline"), TextStyle::Body).Tint("InkSoft").Stretch()),
+                       "Decline", &decline))
       .Add<ExtraCloseOfferUIView>(c, decline);
 }
 
@@ -104,7 +111,8 @@ Ref<UIView> BuildRestock(Node& parent) {
 
 Ref<UIView> BuildMystery(Node& parent) {
   Controls c;
-  return OfferPopup(parent, c, "mystery", "illustrations/mystery_offer", ChoiceColumns(c, 2)).Add<OfferUIView>(c);
+  return OfferPopup(parent, c, "mystery", "illustrations/mystery_offer", ChoiceColumns(c, 2))
+      .Add<OfferUIView>(c);
 }
 
 Ref<UIView> BuildDaily(Node& parent) {
@@ -116,11 +124,16 @@ Ref<UIView> BuildDaily(Node& parent) {
 
 ViewTemplate OfferTemplateOf(OfferType type) {
   switch (type) {
-    case OfferType::Starter: return &BuildStarter;
-    case OfferType::Exclusive: return &BuildExclusive;
-    case OfferType::Restock: return &BuildRestock;
-    case OfferType::Mystery: return &BuildMystery;
-    case OfferType::Daily: return &BuildDaily;
+    case OfferType::Starter:
+      return &BuildStarter;
+    case OfferType::Exclusive:
+      return &BuildExclusive;
+    case OfferType::Restock:
+      return &BuildRestock;
+    case OfferType::Mystery:
+      return &BuildMystery;
+    case OfferType::Daily:
+      return &BuildDaily;
   }
   throw std::out_of_range("No offer popup for the type " + NameOf(type));
 }

@@ -10,7 +10,8 @@
 
 namespace Lexora {
 
-void OfferUIView::Construct(Ref<Container> container, Ref<IAdsService> adsService, Ref<IOfferService> offerService, Ref<ISystemService> systemService) {
+void OfferUIView::Construct(Ref<Container> container, Ref<IAdsService> adsService,
+                            Ref<IOfferService> offerService, Ref<ISystemService> systemService) {
   _rewards = RewardPresenter(*container);
   _adsService = std::move(adsService);
   _offerService = std::move(offerService);
@@ -57,7 +58,8 @@ void OfferUIView::SetupVisual() {
   for (size_t i = 0; i < _controls.offerChoices.size(); ++i) {
     const ShopChoiceData& choice = _controls.offerChoices[i];
     // A remote catalogue may have dropped the key.
-    const bool onSale = i < offer.Products.size() && DerivedModel().IapService().GetOfferInfoById(offer.Products[i]);
+    const bool onSale =
+        i < offer.Products.size() && DerivedModel().IapService().GetOfferInfoById(offer.Products[i]);
     choice.Button->GetNode().Parent()->SetActive(onSale);
     if (onSale) FillChoice(choice, offer.Products[i]);
   }

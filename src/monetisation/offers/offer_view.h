@@ -36,7 +36,8 @@ class OfferUIView : public BaseOfferUIView {
   explicit OfferUIView(Controls controls) : _controls(std::move(controls)) {}
 
   INJECT_CONSTRUCT
-  void Construct(Ref<Container> container, Ref<IAdsService> adsService, Ref<IOfferService> offerService, Ref<ISystemService> systemService);
+  void Construct(Ref<Container> container, Ref<IAdsService> adsService, Ref<IOfferService> offerService,
+                 Ref<ISystemService> systemService);
 
  protected:
   Task<> OnOpenAsync(CancellationToken) override;

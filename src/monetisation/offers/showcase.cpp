@@ -18,8 +18,9 @@ Ref<Image> ArtOf(RigPlayer& showcase) { return showcase.Bone("art").Get<Image>()
 
 Kit::Widget Stage(Sprite art, float height) {
   constexpr float Lip = 10;
-  return Kit::Box({Kit::Metrics::PopupContentWidth, height},
-                  Kit::Widget().Stretch({0, 0, 0, Lip}).With<RectMask>().Holding(Build(std::move(art), height * 0.92f)));
+  return Kit::Box(
+      {Kit::Metrics::PopupContentWidth, height},
+      Kit::Widget().Stretch({0, 0, 0, Lip}).With<RectMask>().Holding(Build(std::move(art), height * 0.92f)));
 }
 
 }  // namespace Lexora::Showcase

@@ -142,8 +142,9 @@ std::vector<Widget> RewardCells(ShopChoiceData& slot, float iconSize, float font
   std::vector<Widget> cells;
   slot.Resources.resize(3);
   for (VisualRewardData& cell : slot.Resources) {
-    cells.push_back(Row({.gap = 6}, Picture(Sprite(), Vec2(iconSize), &cell.Icon),
-                        Label(Fixed(""), TextStyle::Heading, &cell.Amount).FontSize(fontSize).MaxSize({150, 60})));
+    cells.push_back(
+        Row({.gap = 6}, Picture(Sprite(), Vec2(iconSize), &cell.Icon),
+            Label(Fixed(""), TextStyle::Heading, &cell.Amount).FontSize(fontSize).MaxSize({150, 60})));
   }
   return cells;
 }

@@ -35,7 +35,8 @@ class GiftPopupUIViewModel : public IUIViewModel, public IInjectable {
   INJECT_CONSTRUCT
   void Construct(std::shared_ptr<ProjectResourcesSettings> resourcesSettings,
                  Ref<IResourcesService> resourcesService, Ref<IUIService> uiService,
-                 Ref<IOfferService> offerService, Ref<ICloudSaveService> cloudSaveService, Ref<IAudioService> audioService);
+                 Ref<IOfferService> offerService, Ref<ICloudSaveService> cloudSaveService,
+                 Ref<IAudioService> audioService);
 
   IAudioService& AudioService() const { return *_audioService; }
   BoxColor GetBoxColor() const { return _boxColor; }

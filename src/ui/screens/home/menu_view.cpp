@@ -20,7 +20,8 @@ Task<> MenuUIView::OnOpenAsync(CancellationToken token) {
   return {};
 }
 
-void MenuUIViewModel::Construct(Ref<IUIService> uiService, Ref<IOfferService> offerService, Ref<IProgressService> progressService) {
+void MenuUIViewModel::Construct(Ref<IUIService> uiService, Ref<IOfferService> offerService,
+                                Ref<IProgressService> progressService) {
   _uiService = std::move(uiService);
   _offerService = std::move(offerService);
   _progressService = std::move(progressService);

@@ -20,7 +20,8 @@ struct HomeTemplates {
 class MenuUIViewModel : public IUIViewModel, public IInjectable {
  public:
   INJECT_CONSTRUCT
-  void Construct(Ref<IUIService> uiService, Ref<IOfferService> offerService, Ref<IProgressService> progressService);
+  void Construct(Ref<IUIService> uiService, Ref<IOfferService> offerService,
+                 Ref<IProgressService> progressService);
 
   Task<> OpenHome(HomeTemplates templates, CancellationToken token);
 

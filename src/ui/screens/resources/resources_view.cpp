@@ -17,11 +17,13 @@ Ref<ResourcesUIView> BuildResourcesPopup(Node& parent, ResourceType resourceType
   constexpr float RibbonRoom = 70;
   const std::string goods = resourceType == ResourceType::Hints ? "hints" : "lenses";
   ResourcesUIView::Controls c;
-  const Widget card =
-      Card({.title = Ui("more_" + goods + "_title"), .close = &c.closeButton},
-           Column({.gap = Space::M}, Showcase::Stage(Sprite::Art("shop/" + goods), 290).Plate("ResourcesStage"),
-                  Label(Ui("more_" + goods + "_text"), TextStyle::Body).FontSize(40).MaxSize({Metrics::PopupContentWidth, 110}),
-                  BuildChoiceShopElement(&c.shopElement)));
+  const Widget card = Card(
+      {.title = Ui("more_" + goods + "_title"), .close = &c.closeButton},
+      Column({.gap = Space::M}, Showcase::Stage(Sprite::Art("shop/" + goods), 290).Plate("ResourcesStage"),
+             Label(Ui("more_" + goods + "_text"), TextStyle::Body)
+                 .FontSize(40)
+                 .MaxSize({Metrics::PopupContentWidth, 110}),
+             BuildChoiceShopElement(&c.shopElement)));
   return Screen(parent, Layer::Popup, Dim(),
                 Column({.gap = Space::XS}, card, BuildExtraSale(&c.extraSaleSubView))
                     .Stretch({0, Metrics::TopBarHeight + RibbonRoom, 0, Metrics::BannerHeight}))

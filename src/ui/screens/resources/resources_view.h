@@ -21,7 +21,8 @@ struct ProjectResourcesSettings;
 class ResourcesUIViewModel : public PopupViewModel, public IDisposable {
  public:
   INJECT_CONSTRUCT
-  void Construct(Ref<IUIService> uiService, std::shared_ptr<Lexora::ProjectResourcesSettings> resourcesSettings,
+  void Construct(Ref<IUIService> uiService,
+                 std::shared_ptr<Lexora::ProjectResourcesSettings> resourcesSettings,
                  Ref<IGenericService> genericService, Ref<IHapticService> hapticService);
 
   const Lexora::ProjectResourcesSettings& ProjectResourcesSettings() const { return *_resourcesSettings; }
