@@ -252,6 +252,7 @@ TEST_F(Offers, APopupDrawsWhatFitsAndGrantsEverything) {
                game->FindTappable("SwitchRarity"));
   Tap("Buy");
   Answer("Decline");
+  TakeErrors();
   Buy("coins1");
   game->Wait(1);
   ASSERT_TRUE(Popup());

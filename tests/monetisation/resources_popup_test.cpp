@@ -86,6 +86,7 @@ TEST_F(ResourcesPopup, TheSaleTurnsOnceUnlessTouched) {
   Open();
   Tap("BuyPack");
   Answer("Decline");
+  TakeErrors();
   game->Wait(8);
   EXPECT_EQ(Strip().CurrentPage(), 0);
 }

@@ -27,7 +27,8 @@ Subscription OnLevelScene(const ISceneContextsService::Installed& installed, Dis
                           std::function<void(ILevelExecutionCoreSystem&)> watch) {
   return installed.Subscribe([&bag, watch](const std::string& id, const Ref<SceneContext>& context) {
     bag.Dispose();
-    if (id == NameOf(SceneName::Core)) watch(*context->GetContainer().Resolve<ILevelExecutionCoreSystem>());
+    const auto levels = context->GetContainer().TryResolve<ILevelExecutionCoreSystem>();
+    if (id == NameOf(SceneName::Core) && levels) watch(*levels);
   });
 }
 
