@@ -62,6 +62,7 @@ Ref<GiftPopupUIView> BuildGiftPopup(Node& parent) {
 Task<> GiftPopupUIView::OnOpenAsync(CancellationToken) {
   GiftPopupUIViewModel& model = DerivedModel();
   _disposables += _controls.getButton->OnClick().Subscribe([this] { OnGetPressed(); });
+  _disposables += _controls.getDoubleButton->OnClick().Subscribe([this] { OnGetDoublePressed(); });
   _controls.doubleText->SetString(Ui("getx2", {std::to_string(model.GiftRewardCoeff())}));
   LayOutRewards();
   if (!_controls.skeleton->SetSkin(NameOf(model.GetBoxColor()))) _controls.skeleton->SetSkin("default");

@@ -30,6 +30,8 @@ class GiftPopupUIView : public UIViewOf<GiftPopupUIViewModel>, public IInjectabl
   void OnOpenPressed();
   void PlayAppearAnimation();
   void OnGetPressed();
+  // The buttons stay live, since a skipped or missing ad never calls back.
+  void OnGetDoublePressed() { DerivedModel().OnGetDoublePressed(); }
 
  protected:
   Task<> OnOpenAsync(CancellationToken) override;

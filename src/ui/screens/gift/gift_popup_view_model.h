@@ -8,6 +8,7 @@
 #include "ui/framework/i_ui_service.h"
 
 namespace Corvane {
+class IAdsService;
 class IAudioService;
 class ICloudSaveService;
 }  // namespace Corvane
@@ -33,7 +34,7 @@ class GiftPopupUIViewModel : public IUIViewModel, public IInjectable {
         _closed(std::move(closed)) {}
 
   INJECT_CONSTRUCT
-  void Construct(std::shared_ptr<ProjectResourcesSettings> resourcesSettings,
+  void Construct(Ref<IAdsService> adsService, std::shared_ptr<ProjectResourcesSettings> resourcesSettings,
                  Ref<IResourcesService> resourcesService, Ref<IUIService> uiService,
                  Ref<IOfferService> offerService, Ref<ICloudSaveService> cloudSaveService,
                  Ref<IAudioService> audioService);
@@ -45,9 +46,12 @@ class GiftPopupUIViewModel : public IUIViewModel, public IInjectable {
   std::vector<LiveOpsReward> GetCommonRewards() const;
   Sprite GetSprite(ResourceType type) const;
   int GiftRewardCoeff() const;
+  bool CanShowRewarded() const;
 
   void OnGetPressed() { PlayAnimation(1).Forget(); }
-  // Grants, saves and closes.
+  // Multiplies the gift once a rewarded ad has been watched.
+  void OnGetDoublePressed();
+  // Grants, saves and closes; only the first call does.
   Task<> PlayAnimation(float multiplier);
 
  private:
@@ -57,6 +61,8 @@ class GiftPopupUIViewModel : public IUIViewModel, public IInjectable {
   ResourceAcquireType _acquireType;
   CompletionSource<> _closed;
   std::shared_ptr<ProjectResourcesSettings> _resourcesSettings;
+  bool _granted = false;
+  Ref<IAdsService> _adsService;
   Ref<IResourcesService> _resourcesService;
   Ref<IUIService> _uiService;
   Ref<IOfferService> _offerService;
