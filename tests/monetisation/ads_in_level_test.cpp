@@ -13,7 +13,10 @@ class AdsInLevelTest : public AdsTest {
 
   void PlayUntilBreak() {
     game->Wait(5);
-    while (!IsOpen(Countdown) && !game->Board().IsWon()) ASSERT_TRUE(game->PlayMove());
+    while (!IsOpen(Countdown) && game->NextMove()) {
+      game->Drag(*game->NextMove());
+      ASSERT_TRUE(game->WaitUntil([&] { return IsOpen(Countdown) || !game->Board().blocked; }));
+    }
     ASSERT_TRUE(IsOpen(Countdown));
   }
 
@@ -36,7 +39,8 @@ TEST_F(AdsInLevelTest, ABreakCountsDownShowsAnAdAndGivesTheHudBack) {
   EXPECT_THAT(TakeCallsWith("ad_mediation", "Interstitial_AdBreak"), testing::SizeIs(1));
   Tap("Close");
   EXPECT_TRUE(WaitForView(Countdown, false));
-  EXPECT_TRUE(game->WaitUntil([&] { return Shows("Level 20"); }));
+  ASSERT_TRUE(game->PlayMove());
+  EXPECT_TRUE(Shows("Level 20"));
 }
 
 TEST_F(AdsInLevelTest, ABreakWhoseAdFailsToAppearStillEnds) {

@@ -22,7 +22,7 @@ class AdsTest : public BoardTest {
   int AdsShown() const {
     return static_cast<int>(std::ranges::count(game->Items(), "LOCAL TEST AD", &ScreenItem::text));
   }
-  bool ShowsFullScreenAd() const { return Shows("stand-in · nothing leaves"); }
+  bool ShowsFullScreenAd() const { return Shows("stand-in: nothing leaves"); }
   // The calls to one stand-in that contain `text`.
   Strings TakeCallsWith(const std::string& sdk, const std::string& text) {
     Strings calls = TakeCalls(sdk);

@@ -39,7 +39,7 @@ class AdBreakUIViewModel : public IUIViewModel, public IInjectable {
   bool _running = false;
 };
 
-// The countdown in the HUD's upper panel. The board stays playable under it.
+// The countdown in the HUD's upper panel.
 class AdBreakUIView : public FadingView<AdBreakUIViewModel> {
  public:
   static constexpr float Duration = 3;

@@ -123,7 +123,7 @@ Ref<Node> ShowFullScreen(const Creative& creative, std::function<void()> onRewar
   Node& panel = CreateOverlay(onReward ? "RewardedAd" : "InterstitialAd");
   AddGround(panel, product, Image::Mode::Bleed);
   AddTestMark(panel, {0, 820}, 1.6f);
-  AddText(panel, creative.source + " · nothing leaves this machine", {0, 735}, {960, 50},
+  AddText(panel, creative.source + ": nothing leaves this machine", {0, 735}, {960, 50},
           {.size = 32, .weight = 500});
   AddEmblem(panel, product, {0, 280}, 600);
   AddText(panel, product.name, {0, -160}, {960, 130}, {.size = 92, .wrap = false});
