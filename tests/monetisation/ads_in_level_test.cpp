@@ -1,3 +1,5 @@
+#include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
 #include "puzzle/flow/i_level_execution_core_system.h"
 #include "support/ads_test.h"
 #include "ui/kit/style.h"
@@ -9,7 +11,10 @@ class AdsInLevelTest : public AdsTest {
  protected:
   static constexpr auto Countdown = "AdBreakUIView";
 
-  AdsInLevelTest() { SetRemote({{"AdsSettings", R"({"TimerData":[{"FromLevel":1,"Seconds":900},{"FromLevel":20,"Seconds":5}]})"}}); }
+  AdsInLevelTest() {
+    SetRemote(
+        {{"AdsSettings", R"({"TimerData":[{"FromLevel":1,"Seconds":900},{"FromLevel":20,"Seconds":5}]})"}});
+  }
 
   void PlayUntilBreak() {
     game->Wait(5);
@@ -22,10 +27,14 @@ class AdsInLevelTest : public AdsTest {
 
   void ExpectBannerClearOfControls() {
     ASSERT_EQ(AdsShown(), 1);
-    const float bannerTop = game->ToPixel({0, Kit::Metrics::BannerHeight}).y;
     Ads().ShowBanner(false);
-    for (const ScreenItem& item : game->Items()) {
-      if (item.tappable && item.rect[3] < options.size.y) EXPECT_LE(item.rect[1] + item.rect[3], bannerTop) << item.name;
+    for (float x = 20; x < CanvasSize.x; x += 40) {
+      for (const float y : {Kit::Metrics::BannerHeight / 2, Kit::Metrics::BannerHeight - 1}) {
+        const std::vector<Ref<Node>> hits = Raycast({x, y});
+        const Ref<ButtonControl> button = hits.empty() ? nullptr : hits.front()->GetInParent<ButtonControl>();
+        // A dim that closes its popup is a button too.
+        EXPECT_TRUE(!button || button->GetNode().Size().y >= CanvasSize.y) << button->GetNode().Name();
+      }
     }
     Ads().ShowBanner(true);
   }

@@ -90,7 +90,8 @@ TEST_P(EveryAdNetworkTest, AnInterstitialCallsBackOnceHoweverItEndsAndNeverRewar
   EXPECT_EQ(rewards, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ads, EveryAdNetworkTest, testing::Values("ad_mediation", "ad_fallback", "ad_monetisation"));
+INSTANTIATE_TEST_SUITE_P(Ads, EveryAdNetworkTest,
+                         testing::Values("ad_mediation", "ad_fallback", "ad_monetisation"));
 
 TEST_F(AdsTest, RemovingAdsClearsTheScreenReleasesTheCallerAndLasts) {
   StartAtLevel(20);
@@ -140,7 +141,8 @@ TEST_F(AdsTest, FailedLoadsBackOffUpToAMinute) {
 
   for (const double expected : {2, 4, 8, 16, 32, 64, 64}) {
     const double from = Time::Now();
-    ASSERT_TRUE(game->WaitUntil([&] { return !TakeCallsWith("ad_mediation", "LoadInterstitial").empty(); }, 70));
+    ASSERT_TRUE(
+        game->WaitUntil([&] { return !TakeCallsWith("ad_mediation", "LoadInterstitial").empty(); }, 70));
     EXPECT_NEAR(Time::Now() - from, expected, 0.2);
   }
 }
@@ -161,7 +163,8 @@ TEST_F(AdsTest, AHoldoutPlayerGetsMediationAdsOfWhichTheOtherSdkHears) {
   TakeCalls("ad_monetisation");
   WatchRewarded();
   EXPECT_EQ(callbacks, 1);
-  EXPECT_THAT(TakeCalls("ad_monetisation"), ElementsAre(HasSubstr("NotifyShowSuccess"), HasSubstr("NotifyLoadSuccess")));
+  EXPECT_THAT(TakeCalls("ad_monetisation"),
+              ElementsAre(HasSubstr("NotifyShowSuccess"), HasSubstr("NotifyLoadSuccess")));
 }
 
 TEST_F(AdsTest, TestModeUsesSampleUnitsAndRegistersTheDevice) {
@@ -176,7 +179,8 @@ TEST_F(AdsTest, TestModeUsesSampleUnitsAndRegistersTheDevice) {
 }
 
 TEST_F(AdsTest, RemoteSettingsChangeOnlyWhatTheyName) {
-  SetRemote({{"AdsSettings", R"({"FromLevel":3,"BannerFromLevel":null,"TimerData":[null,{"FromLevel":4,"Seconds":9}]})"}});
+  SetRemote({{"AdsSettings",
+              R"({"FromLevel":3,"BannerFromLevel":null,"TimerData":[null,{"FromLevel":4,"Seconds":9}]})"}});
   StartAtLevel(2);
   EXPECT_EQ(Ads().Settings().FromLevel, 3);
   EXPECT_GT(Ads().Settings().BannerFromLevel, 10);

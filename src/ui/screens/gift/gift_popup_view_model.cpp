@@ -2,15 +2,16 @@
 
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
-#include "monetisation/offers/i_offer_service.h"
 #include "monetisation/ads/i_ads_service.h"
+#include "monetisation/offers/i_offer_service.h"
 #include "player_data/cloud/i_cloud_save_service.h"
 #include "player_data/wallet/i_resources_service.h"
 #include "player_data/wallet/project_resources_settings.h"
 
 namespace Lexora {
 
-void GiftPopupUIViewModel::Construct(Ref<IAdsService> adsService, std::shared_ptr<ProjectResourcesSettings> resourcesSettings,
+void GiftPopupUIViewModel::Construct(Ref<IAdsService> adsService,
+                                     std::shared_ptr<ProjectResourcesSettings> resourcesSettings,
                                      Ref<IResourcesService> resourcesService, Ref<IUIService> uiService,
                                      Ref<IOfferService> offerService, Ref<ICloudSaveService> cloudSaveService,
                                      Ref<IAudioService> audioService) {
@@ -39,12 +40,15 @@ Sprite GiftPopupUIViewModel::GetSprite(ResourceType type) const {
 
 int GiftPopupUIViewModel::GiftRewardCoeff() const { return _resourcesSettings->GiftRewardCoeff; }
 
-bool GiftPopupUIViewModel::CanShowRewarded() const { return _adsService->CanShowRewarded() && Application::IsOnline(); }
+bool GiftPopupUIViewModel::CanShowRewarded() const {
+  return _adsService->CanShowRewarded() && Application::IsOnline();
+}
 
 void GiftPopupUIViewModel::OnGetDoublePressed() {
-  _adsService->ShowRewarded("XGiftResources", [self = Ref(this), coeff = static_cast<float>(GiftRewardCoeff())] {
-    if (self) self->PlayAnimation(coeff).Forget();
-  });
+  _adsService->ShowRewarded("XGiftResources",
+                            [self = Ref(this), coeff = static_cast<float>(GiftRewardCoeff())] {
+                              if (self) self->PlayAnimation(coeff).Forget();
+                            });
 }
 
 Task<> GiftPopupUIViewModel::PlayAnimation(float multiplier) {
