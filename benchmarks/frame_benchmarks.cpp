@@ -3,7 +3,7 @@
 
 #include "drive/driver.h"
 #include "engine/render/painter.h"
-#include "engine/scene/stage.h"
+
 #include "measure.h"
 
 namespace Lexora {
@@ -16,7 +16,7 @@ class TimedGame : public Driver {
     SetFrameRunner([this](const std::function<void()>& step) {
       frames.push_back(MillisecondsOf([&] {
         step();
-        if (Stage::Get().TakeRedrawRequest()) GetRuntime().Paint({});
+        GetRuntime().PaintChanges({});
       }));
     });
   }

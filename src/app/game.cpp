@@ -1,16 +1,34 @@
 #include "app/game.h"
 
 #include "app/installers.h"
+#include "build_info.h"
+#include "engine/render/rasterizer.h"
+#include "engine/ui/rig_player.h"
 #include "framework/lifecycle/services_installer.h"
 #include "framework/scenes/scene_settings.h"
+#include "ui/kit/style.h"
 
 namespace Lexora::Game {
+
+namespace {
+
+// What views load only when they open: a missing or broken file should stop the start, not a later screen.
+void Preload() {
+  for (const char* key : {LEXORA_ART}) Sprite::Art(key);
+  for (const char* key : {LEXORA_RIGS}) RigPlayer rig(key);
+  for (const auto style : {Kit::TextStyle::Heading, Kit::TextStyle::Body}) {
+    Rasterizer::Get().FitText("Lexora", Kit::LookOf(style).format, CanvasSize);
+  }
+}
+
+}  // namespace
 
 const char* Version() { return LEXORA_VERSION; }
 
 RuntimeOptions DefaultOptions() { return {.version = Version(), .assetsDir = Assets::FindRoot("lexora")}; }
 
 void Install(Runtime& runtime) {
+  Preload();
   Composition app(runtime.ProjectContainer());
   app.container.Bind<Sdk::StandIns>(std::make_shared<Sdk::StandIns>());
 

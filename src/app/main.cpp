@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <future>
 #include <random>
 
 #include "app/game.h"
@@ -27,13 +28,18 @@ int main(int argc, char** argv) try {
     return cli.exit(request);
   }
 
+  // The assets are read while the window opens; after that the game runs on this thread alone.
+  std::optional<Runtime> runtime;
+  std::future<void> installing = std::async(std::launch::async, [&] {
+    runtime.emplace(options);
+    ReadSystemSettings(Device::Get());
+    Game::Install(*runtime);
+  });
   const std::unique_ptr<IWindow> window = OpenWindow("Lexora", "app_icon");
-  Runtime runtime(options);
-  ReadSystemSettings(Device::Get());
+  installing.get();
   AudioMixer::Get().output = OpenAudioOutput();
-  Game::Install(runtime);
   Game::Start();
-  window->Run(runtime);
+  window->Run(*runtime);
   return 0;
 } catch (const std::exception& error) {
   std::fprintf(stderr, "lexora: %s\n", error.what());

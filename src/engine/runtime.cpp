@@ -87,9 +87,17 @@ void Runtime::Step(float seconds) {
 }
 
 const DrawList& Runtime::Paint(const Viewport& viewport) {
-  _parts->painter.Begin(viewport);
+  _parts->painter.Begin(viewport, std::nullopt);
   PaintStage(_parts->painter);
   return _parts->painter.End();
+}
+
+const DrawList* Runtime::PaintChanges(const Viewport& viewport) {
+  if (!_parts->stage.TakeRedrawRequest()) return nullptr;
+  _parts->painter.Begin(viewport, std::chrono::milliseconds(4));
+  PaintStage(_parts->painter);
+  if (!_parts->painter.IsComplete()) _parts->stage.Invalidate(false);
+  return &_parts->painter.End();
 }
 
 void Runtime::SetFocus(bool focused) {

@@ -38,7 +38,11 @@ class Runtime {
 
   // One frame: input, fixed steps, waits, update, tweens, late update, destruction, scene change, layout.
   void Step(float seconds);
+  // Everything on the stage.
   const DrawList& Paint(const Viewport& viewport);
+  // For a running display: null while nothing has changed. A screen full of new pictures comes in
+  // over a few frames rather than stalling one.
+  const DrawList* PaintChanges(const Viewport& viewport);
 
   void SetFocus(bool focused);
   // An orderly end: focus loss, the quit event, then everything is destroyed.

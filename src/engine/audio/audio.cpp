@@ -9,13 +9,22 @@ namespace Engine {
 namespace {
 
 struct Wave {
+  std::string bytes;
   uint32_t rate = 0;
-  std::vector<int16_t> samples;
+  size_t first = 0;
+  size_t count = 0;
+
+  int At(size_t index) const {
+    int16_t sample;
+    std::memcpy(&sample, &bytes[first + (index < count ? index : 0) * 2], 2);
+    return sample;
+  }
 };
 
 Wave ReadWave(const std::string& clipKey) {
   const std::string key = "audio/" + clipKey + ".wav";
-  const std::string bytes = Assets::Read(key);
+  Wave wave{Assets::Read(key)};
+  const std::string& bytes = wave.bytes;
   const auto word = [&](size_t at) {
     uint32_t value = 0;
     if (at + 4 <= bytes.size()) std::memcpy(&value, &bytes[at], 4);
@@ -23,14 +32,13 @@ Wave ReadWave(const std::string& clipKey) {
   };
 
   constexpr uint32_t MonoPcm = 0x0001'0001, TwoBytesOf16Bits = 0x0010'0002;
-  Wave wave;
   for (size_t at = 12; bytes.starts_with("RIFF") && at + 8 <= bytes.size(); at += size_t{8} + word(at + 4)) {
     const std::string_view chunk(&bytes[at], 4);
     if (chunk == "fmt " && word(at + 8) == MonoPcm && word(at + 20) == TwoBytesOf16Bits)
       wave.rate = word(at + 12);
     if (chunk == "data" && wave.rate > 0 && word(at + 4) >= 2 && word(at + 4) <= bytes.size() - at - 8) {
-      wave.samples.resize(word(at + 4) / 2);
-      std::memcpy(wave.samples.data(), &bytes[at + 8], wave.samples.size() * 2);
+      wave.first = at + 8;
+      wave.count = word(at + 4) / 2;
       return wave;
     }
   }
@@ -41,17 +49,17 @@ Wave ReadWave(const std::string& clipKey) {
 
 AudioClip::AudioClip(std::string key) : _key(std::move(key)) {
   const Wave wave = ReadWave(_key);
-  _length = static_cast<float>(wave.samples.size()) / static_cast<float>(wave.rate);
+  _length = static_cast<float>(wave.count) / static_cast<float>(wave.rate);
 }
 
 std::vector<int16_t> AudioClip::Resampled(int rate, float pitch) const {
-  const auto [sourceRate, source] = ReadWave(_key);
-  const double step = double{pitch} * sourceRate / rate;
-  std::vector<int16_t> samples(static_cast<size_t>(static_cast<double>(source.size()) / step));
+  const Wave wave = ReadWave(_key);
+  const double step = double{pitch} * wave.rate / rate;
+  std::vector<int16_t> samples(static_cast<size_t>(static_cast<double>(wave.count) / step));
   for (size_t i = 0; i < samples.size(); ++i) {
     const double position = static_cast<double>(i) * step;
     const auto index = static_cast<size_t>(position);
-    const int here = source[index], next = source[index + 1 < source.size() ? index + 1 : 0];
+    const int here = wave.At(index), next = wave.At(index + 1);
     samples[i] = static_cast<int16_t>(here + (next - here) * (position - static_cast<double>(index)));
   }
   return samples;

@@ -242,7 +242,7 @@ class CairoRasterizer : public Rasterizer {
   PangoContext* Context(bool rightToLeft) {
     Owned<PangoContext>& context = _contexts[rightToLeft];
     if (context) return context.get();
-    context = Own(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+    context = Own(pango_font_map_create_context(_fonts.get()));
     // Unhinted, so that what is measured once holds at every scale.
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
@@ -292,6 +292,8 @@ class CairoRasterizer : public Rasterizer {
     pango_cairo_show_layout(cr, layout.get());
   }
 
+  // Pango's default map belongs to one thread, and the assets are loaded on another.
+  Owned<PangoFontMap> _fonts = Own(pango_cairo_font_map_new());
   std::unordered_map<std::string, Art> _art;
   Owned<PangoContext> _contexts[2] = {Own<PangoContext>(nullptr), Own<PangoContext>(nullptr)};
 };

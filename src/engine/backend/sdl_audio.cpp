@@ -24,12 +24,10 @@ class SdlAudioOutput : public IAudioOutput {
   std::unique_ptr<IVoice> Play(const AudioClip& clip, float pitch, bool loop, float volume) override {
     const int channel = Open() ? Mix_GroupAvailable(-1) : -1;
     if (channel < 0) return nullptr;
-    Sound& sound = _sounds[{clip.Key(), pitch}];
-    if (sound.samples.empty()) {
-      sound.samples = clip.Resampled(SampleRate, pitch);
-      sound.chunk = {0, reinterpret_cast<Uint8*>(sound.samples.data()),
-                     static_cast<Uint32>(sound.samples.size() * 2), MIX_MAX_VOLUME};
-    }
+    Sound& sound = _sounds[channel];
+    sound.samples = clip.Resampled(SampleRate, pitch);
+    sound.chunk = {0, reinterpret_cast<Uint8*>(sound.samples.data()),
+                   static_cast<Uint32>(sound.samples.size() * 2), MIX_MAX_VOLUME};
     Mix_Volume(channel, MixerVolume(volume));
     if (Mix_PlayChannel(channel, &sound.chunk, loop ? -1 : 0) < 0) return nullptr;
     return std::make_unique<Voice>(channel, _owners[channel]);
@@ -73,7 +71,7 @@ class SdlAudioOutput : public IAudioOutput {
   }
 
   std::optional<bool> _isOpen;
-  std::map<std::pair<std::string, float>, Sound> _sounds;
+  std::array<Sound, Channels> _sounds{};
   std::array<Voice*, Channels> _owners{};
 };
 

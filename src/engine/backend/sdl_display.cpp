@@ -160,17 +160,16 @@ class Window : public IWindow {
     subscriptions +=
         device.clipboardChanged.Subscribe([](const std::string& s) { SDL_SetClipboardText(s.c_str()); });
     subscriptions += device.urlOpened.Subscribe([](const std::string& url) { SDL_OpenURL(url.c_str()); });
-    SetIcon();
-
     for (Clock::time_point previous = Clock::now(), lastActive = previous; !_closed;) {
       const Clock::time_point start = Clock::now();
       Measure();
       for (SDL_Event event; SDL_PollEvent(&event); lastActive = start) Handle(event, runtime);
       runtime.Step(std::min(std::chrono::duration<float>(start - previous).count(), LongestFrame));
       previous = start;
-      if (Stage::Get().TakeRedrawRequest()) {
-        _renderer.Draw(runtime.Paint(_viewport));
+      if (const DrawList* changes = runtime.PaintChanges(_viewport)) {
+        _renderer.Draw(*changes);
         SDL_RenderPresent(_renderer.Get());
+        if (!std::exchange(_hasIcon, true)) SetIcon();
         lastActive = start;
       }
       if (start - lastActive > DozeAfter) {
@@ -263,6 +262,7 @@ class Window : public IWindow {
   std::string _iconKey;
   Viewport _viewport;
   float _pixelsPerPoint = 1;
+  bool _hasIcon = false;
   bool _closed = false;
 };
 

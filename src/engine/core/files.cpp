@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace Engine::Files {
 
@@ -10,9 +9,10 @@ std::optional<std::string> Read(const std::string& path) {
   std::error_code error;
   std::ifstream file(path, std::ios::binary);
   if (!file || !std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  std::ostringstream content;
-  content << file.rdbuf();
-  return std::move(content).str();
+  const auto size = std::filesystem::file_size(path, error);
+  std::string content(error ? 0 : size, '\0');
+  content.resize(file.read(content.data(), std::ssize(content)).gcount());
+  return content;
 }
 
 void Write(const std::string& path, std::string_view content) {

@@ -11,7 +11,7 @@ namespace {
 
 constexpr float MaxTextureSide = 4096;
 // Textures that nothing shows are kept up to this many windows' worth of pixels.
-constexpr float SpareWindows = 4;
+constexpr float SpareWindows = 2;
 
 void Desaturate(Bitmap& bitmap) {
   for (uint32_t& pixel : bitmap.pixels) {
@@ -36,7 +36,11 @@ Vec2 Viewport::ToWorld(Vec2 pixel) const {
   return CanvasSize * 0.5f + (pixel - pixels * 0.5f) * Vec2(1, -1) / PixelsPerUnit();
 }
 
-void Painter::Begin(Viewport viewport) {
+void Painter::Begin(Viewport viewport, RasterBudget rasterBudget) {
+  // The first frame and a resized one have nothing to fall back on, so they are drawn whole.
+  const bool canWait = rasterBudget && _frame > 0 && viewport.pixels == _viewport.pixels;
+  _deadline = canWait ? std::optional(std::chrono::steady_clock::now() + *rasterBudget) : std::nullopt;
+  _complete = true;
   _viewport = viewport;
   _pixelsPerUnit = viewport.PixelsPerUnit();
   _list.vertices.clear();
@@ -74,6 +78,11 @@ Rect Painter::Snap(Rect rect) const {
 std::shared_ptr<Texture> Painter::GetTexture(const std::string& key, const std::function<Bitmap()>& draw) {
   auto found = _textures.find(key);
   if (found == _textures.end()) {
+    // At least one texture a frame, so that even a slow machine gets there.
+    if (_cacheGrew && _deadline && std::chrono::steady_clock::now() > *_deadline) {
+      _complete = false;
+      return nullptr;
+    }
     found = _textures.emplace(key, Cached{std::make_shared<Texture>(Texture{draw()})}).first;
     _cacheGrew = true;
   }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
-#include <span>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -51,14 +52,19 @@ struct Viewport {
   Rect Bounds() const { return {ToWorld({0, pixels.y}), ToWorld({pixels.x, 0})}; }
 };
 
+using RasterBudget = std::optional<std::chrono::microseconds>;
+
 // Collects one frame's triangles, and keeps the textures from frame to frame.
 class Painter {
  public:
   // Bottom left, bottom right, top right, top left.
   using Corners = std::array<Color, 4>;
 
-  void Begin(Viewport viewport);
+  // Once `rasterBudget` is spent, what is not cached yet waits for the next frame.
+  void Begin(Viewport viewport, RasterBudget rasterBudget);
   const DrawList& End();
+  // False when something had to wait.
+  bool IsComplete() const { return _complete; }
   // What follows is drawn in this space, faded and clipped (in canvas units).
   void SetState(const Affine& toWorld, float alpha, Rect clip);
 
@@ -69,6 +75,7 @@ class Painter {
   // False when nothing of the rectangle would show, so that it need not be rasterised.
   bool CanSee(Rect rect) const;
 
+  // Null when it has to wait.
   std::shared_ptr<Texture> GetTexture(const std::string& key, const std::function<Bitmap()>& draw);
   std::shared_ptr<Texture> GetTexture(const Sprite& sprite, Vec2 size, bool grey = false);
 
@@ -95,6 +102,8 @@ class Painter {
   std::unordered_map<std::string, Cached> _textures;
   int64_t _frame = 0;
   bool _cacheGrew = false;
+  std::optional<std::chrono::steady_clock::time_point> _deadline;
+  bool _complete = true;
 };
 
 }  // namespace Engine

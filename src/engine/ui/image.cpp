@@ -19,20 +19,24 @@ Color Gradient::Evaluate(float at) const {
 }
 
 void Image::SetSprite(Sprite sprite) {
-  if (Change(_sprite, std::move(sprite))) _texture = nullptr;
+  if (Change(_sprite, std::move(sprite))) _textureScale = 0;
+  if (!_sprite) _texture = nullptr;
 }
 
 void Image::SetGrey(bool grey) {
-  if (Change(_grey, grey)) _texture = nullptr;
+  if (Change(_grey, grey)) _textureScale = 0;
 }
 
-void Image::Rasterize(Painter& painter, Vec2 size) {
+bool Image::Rasterize(Painter& painter, Vec2 size) {
   const bool current = _texture && _textureScale == painter.PixelsPerUnit() &&
                        Length(size - _textureSize) * _textureScale < 0.25f;
-  if (!_sprite || current) return;
-  _texture = painter.GetTexture(_sprite, size, _grey);
-  _textureSize = size;
-  _textureScale = painter.PixelsPerUnit();
+  if (!_sprite || current) return true;
+  if (auto texture = painter.GetTexture(_sprite, size, _grey)) {
+    _texture = std::move(texture);
+    _textureSize = size;
+    _textureScale = painter.PixelsPerUnit();
+  }
+  return _texture != nullptr;
 }
 
 void Image::Draw(Painter& painter) {
@@ -45,8 +49,8 @@ void Image::Draw(Painter& painter) {
     const Vec2 ratio = rect.Size() / native;
     if (_mode == Mode::Tiled) return DrawTiled(painter, rect);
     if (_mode == Mode::Sliced) {
-      Rasterize(painter, native);
-      return DrawSliced(painter, painter.Snap(rect), _border);
+      if (Rasterize(painter, native)) DrawSliced(painter, painter.Snap(rect), _border);
+      return;
     }
     if (_mode == Mode::Fit) rect = Rect::Around(rect.Center(), native * std::min(ratio.x, ratio.y));
     // Widened rather than cropped, so that a wide window keeps the picture's horizon.
@@ -54,7 +58,7 @@ void Image::Draw(Painter& painter) {
       rect = Rect::Around(rect.Center(), {std::max(rect.Width(), native.x * ratio.y), rect.Height()});
   }
   rect = painter.Snap(rect);
-  Rasterize(painter, rect.Size());
+  if (!Rasterize(painter, rect.Size())) return;
   if (_fill == Fill::Radial && _fillAmount < 1) return DrawRadial(painter, rect);
   DrawPatch(painter, rect, rect, WholeTexture);
 }
@@ -68,7 +72,7 @@ void Image::DrawPlate(Painter& painter, Rect rect, const Plate& plate) {
   rect = rect.Grown(margin);
 
   const float shortest = 2 * end + 4 / scale;
-  Rasterize(painter, {std::min(rect.Width(), shortest), rect.Height()});
+  if (!Rasterize(painter, {std::min(rect.Width(), shortest), rect.Height()})) return;
   if (rect.Width() <= shortest) return DrawPatch(painter, rect, rect, WholeTexture);
   DrawSliced(painter, rect, Insets::Axes(end, 0));
 }
@@ -89,7 +93,7 @@ void Image::DrawSliced(Painter& painter, Rect rect, Insets border) {
 void Image::DrawTiled(Painter& painter, Rect rect) {
   rect = painter.Snap(rect);
   const Vec2 tile = painter.Snap({{}, _sprite.NativeSize()}).Size();
-  Rasterize(painter, tile);
+  if (!Rasterize(painter, tile)) return;
   const Vec2 start = rect.min - glm::fract(_tileOffset) * tile;
   for (float y = start.y; y < rect.max.y; y += tile.y) {
     for (float x = start.x; x < rect.max.x; x += tile.x) {

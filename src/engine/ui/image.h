@@ -68,7 +68,8 @@ class Image : public Graphic {
   bool Bleeds() const override { return _mode == Mode::Bleed; }
 
  private:
-  void Rasterize(Painter& painter, Vec2 size);
+  // False while there is nothing to show yet. An outdated texture serves until the new one is ready.
+  bool Rasterize(Painter& painter, Vec2 size);
   void DrawPlate(Painter& painter, Rect rect, const Plate& plate);
   void DrawSliced(Painter& painter, Rect rect, Insets border);
   void DrawTiled(Painter& painter, Rect rect);

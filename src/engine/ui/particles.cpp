@@ -63,6 +63,7 @@ void ParticleSystem::Draw(Painter& painter) {
   if (_particles.empty()) return;
   const auto texture =
       _settings.sprite ? painter.GetTexture(_settings.sprite, Vec2(_settings.size.y)) : nullptr;
+  if (_settings.sprite && !texture) return;
   for (const Particle& particle : _particles) {
     const float left = Clamp01((1 - particle.age / particle.lifetime) * 3);
     const Vec2 right = Direction(particle.angle) * particle.size * (0.25f + 0.25f * left),

@@ -32,7 +32,7 @@ void Text::SetFormat(TextFormat format) {
 }
 
 void Text::SetMaterial(TextMaterial material) {
-  if (Change(_material, material)) _texture = nullptr;
+  if (Change(_material, material)) _textureScale = 0;
 }
 
 const TextMetrics& Text::Metrics() {
@@ -41,7 +41,7 @@ const TextMetrics& Text::Metrics() {
   if (!_metrics || Length(box - _metricsBox) > 0.1f) {
     _metrics = Rasterizer::Get().FitText(_text, _format, box);
     _metricsBox = box;
-    _texture = nullptr;
+    _textureScale = 0;
   }
   return *_metrics;
 }
@@ -70,11 +70,15 @@ void Text::Draw(Painter& painter) {
         fmt::format("{} {} {} {} {} {} {} {} {}{}{}", scale, _metrics->fontSize, _metrics->wrapWidth,
                     _metrics->rightToLeft, _format.weight, static_cast<int>(_format.align), _format.markup,
                     _format.lineHeight, BytesOf(color), BytesOf(_material), _text);
-    _texture = painter.GetTexture(
+    auto texture = painter.GetTexture(
         key, [&] { return Rasterizer::Get().DrawText(_text, _format, *_metrics, color, _material, scale); });
-    _textureScale = scale;
-    _textureColor = color;
+    if (texture) {
+      _texture = std::move(texture);
+      _textureScale = scale;
+      _textureColor = color;
+    }
   }
+  if (!_texture) return;
   painter.Quad(_texture, painter.Snap(Rect::Around(block.Center(), _texture->Size() / scale)),
                Color().WithAlpha(Alpha()));
 }
