@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "app/game.h"
 #include "engine/audio/audio.h"
@@ -30,6 +31,44 @@ std::vector<int> WholePixels(Rect pixels) {
   const auto whole = [](float value) { return Saturate(std::round(value)); };
   return {whole(pixels.min.x), whole(pixels.min.y), whole(pixels.Width()), whole(pixels.Height())};
 }
+
+bool IsSeen(const VisibleGraphic& visible) {
+  return visible.alpha >= FaintestVisible &&
+         !visible.graphic->GetNode().WorldRect().Intersection(visible.clip).IsEmpty();
+}
+
+// The stage as it stands, collected once for any number of raycasts.
+class Sight {
+ public:
+  explicit Sight(Vec2 size) : _viewport{size} {
+    std::ranges::copy_if(_all, std::back_inserter(_targets), [](const VisibleGraphic& visible) {
+      return visible.blocksRaycasts && visible.graphic->RaycastTarget();
+    });
+  }
+
+  const std::vector<VisibleGraphic>& All() const { return _all; }
+  std::vector<int> PixelsOf(const Node& node) const {
+    return WholePixels(_viewport.ToPixels(node.WorldRect()));
+  }
+
+  ScreenItem ItemOf(const Selectable& control) const {
+    const Node& owner = control.GetNode();
+    return {owner.Name(), "", PixelsOf(owner), control.CanInteract() && IsReached(owner)};
+  }
+
+ private:
+  bool IsReached(const Node& owner) const {
+    const Vec2 point = owner.WorldRect().Center();
+    const auto front =
+        std::ranges::find_if(_targets.rbegin(), _targets.rend(),
+                             [&](const VisibleGraphic& target) { return target.IsHitAt(point); });
+    return front != _targets.rend() && Input::PressTargetOf(&front->graphic->GetNode()).Get() == &owner;
+  }
+
+  Viewport _viewport;
+  std::vector<VisibleGraphic> _all = CollectVisible();
+  std::vector<VisibleGraphic> _targets;
+};
 
 }  // namespace
 
@@ -94,21 +133,16 @@ std::vector<std::string> Driver::Views() const {
 }
 
 std::vector<ScreenItem> Driver::Items() const {
-  const Viewport viewport{_size};
+  const Sight sight(_size);
   std::vector<ScreenItem> items;
   std::map<const Selectable*, size_t> controls;
 
-  for (const VisibleGraphic& visible : CollectVisible()) {
+  for (const VisibleGraphic& visible : sight.All()) {
+    if (!IsSeen(visible)) continue;
     const Node& node = visible.graphic->GetNode();
-    if (visible.alpha < FaintestVisible || node.WorldRect().Intersection(visible.clip).IsEmpty()) continue;
-
     const Ref<Selectable> control = node.GetInParent<Selectable>();
-    if (control && controls.emplace(control.Get(), items.size()).second) {
-      const Node& owner = control->GetNode();
-      const bool reached = Input::PressTargetAt(owner.WorldRect().Center()).Get() == &owner;
-      items.push_back({owner.Name(), "", WholePixels(viewport.ToPixels(owner.WorldRect())),
-                       reached && control->CanInteract()});
-    }
+    if (control && controls.emplace(control.Get(), items.size()).second)
+      items.push_back(sight.ItemOf(*control));
 
     auto* text = dynamic_cast<Text*>(visible.graphic);
     if (!text || text->GetText().empty() || text->Alpha() < FaintestVisible) continue;
@@ -117,9 +151,21 @@ std::vector<ScreenItem> Driver::Items() const {
       item.text += (item.text.empty() ? "" : " ") + text->GetText();
       item.clipped |= text->Metrics().clipped;
     } else {
-      items.push_back({node.Name(), text->GetText(), WholePixels(viewport.ToPixels(node.WorldRect())), false,
-                       text->Metrics().clipped});
+      items.push_back({node.Name(), text->GetText(), sight.PixelsOf(node), false, text->Metrics().clipped});
     }
+  }
+  return items;
+}
+
+std::vector<ScreenItem> Driver::Tappables() const {
+  const Sight sight(_size);
+  std::vector<ScreenItem> items;
+  std::set<const Selectable*> met;
+  for (const VisibleGraphic& visible : sight.All()) {
+    const Ref<Selectable> control = visible.graphic->GetNode().GetInParent<Selectable>();
+    if (!control || met.contains(control.Get()) || !IsSeen(visible)) continue;
+    met.insert(control.Get());
+    if (ScreenItem item = sight.ItemOf(*control); item.tappable) items.push_back(std::move(item));
   }
   return items;
 }

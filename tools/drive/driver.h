@@ -114,6 +114,8 @@ class Driver {
   std::vector<std::string> Views() const;
   // Back to front.
   std::vector<ScreenItem> Items() const;
+  // The controls that a tap would reach, back to front and without their texts. Much quicker than Items.
+  std::vector<ScreenItem> Tappables() const;
   // The front tappable control of that name.
   std::optional<ScreenItem> FindTappable(const std::string& name) const;
   void Shot(const std::string& path);
@@ -127,6 +129,8 @@ class Driver {
   bool HasBoard() const;
   // Throws when no level runs.
   BoardState Board() const;
+  // Whether something stands between the pointer and the tiles.
+  bool IsBoardCovered() const;
   // Where a tile stands, in window pixels.
   Vec2 TilePixel(const std::string& id) const;
   void Drag(const BoardMove& move) { Drag(TilePixel(move.from), TilePixel(move.to)); }

@@ -1,4 +1,5 @@
 #include "drive/driver.h"
+#include "engine/ui/graphic.h"
 #include "puzzle/board/draggable_widget.h"
 #include "puzzle/board/i_word_grid_core_system.h"
 #include "puzzle/flow/i_level_execution_core_system.h"
@@ -26,6 +27,15 @@ BoardState Driver::Board() const {
         .push_back({tile->Id(), grid.ParentOf(tile->Id()), tile->ShownText(), tile->IsLocked()});
   }
   return board;
+}
+
+bool Driver::IsBoardCovered() const {
+  const Node& levelView =
+      Services().Resolve<ILevelExecutionCoreSystem>()->ExecutionData().Value()->LevelView->GetNode();
+  const Tiles tiles = Services().Resolve<IWordGridCoreSystem>()->Grid().All();
+  if (tiles.empty()) return true;
+  const std::vector<Ref<Node>> hits = Raycast(tiles[0]->GetNode().Position());
+  return !hits.empty() && !hits[0]->IsWithin(levelView);
 }
 
 Vec2 Driver::TilePixel(const std::string& id) const {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "drive/player.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/input.h"
@@ -133,6 +134,8 @@ void Protocol::Run(const Words& words, JsonFields& answer) {
     _driver.PlayToWin();
   } else if (is("solve", 1)) {
     _driver.PlayToStep(Saturate(Number(words[1])));
+  } else if (is("play", 1)) {
+    Player(_driver).PlayLevels(Saturate(Number(words[1])));
   } else if (is("drag", 2)) {
     _driver.Drag({words[1], words[2]});
   } else if (is("drag", 4)) {

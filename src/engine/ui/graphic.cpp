@@ -72,13 +72,16 @@ void PaintStage(Painter& painter) {
   }
 }
 
+bool VisibleGraphic::IsHitAt(Vec2 point) const {
+  return blocksRaycasts && graphic->RaycastTarget() &&
+         (graphic->Bleeds() || (clip.Contains(point) && graphic->GetNode().Contains(point)));
+}
+
 std::vector<Ref<Node>> Raycast(Vec2 point, const Node* root) {
   std::vector<Ref<Node>> hits;
   for (const VisibleGraphic& item : CollectVisible()) {
-    if (!item.blocksRaycasts || !item.graphic->RaycastTarget()) continue;
     Node& node = item.graphic->GetNode();
-    const bool hit = item.graphic->Bleeds() || (item.clip.Contains(point) && node.Contains(point));
-    if (hit && (!root || node.IsWithin(*root))) hits.emplace_back(node);
+    if (item.IsHitAt(point) && (!root || node.IsWithin(*root))) hits.emplace_back(node);
   }
   std::ranges::reverse(hits);
   return hits;

@@ -88,6 +88,8 @@ struct VisibleGraphic {
   float alpha;
   Rect clip;
   bool blocksRaycasts;
+
+  bool IsHitAt(Vec2 point) const;
 };
 
 // The enabled graphics of the stage, back to front. Valid until the tree changes.

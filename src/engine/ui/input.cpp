@@ -34,10 +34,11 @@ Ref<IDragHandler> FindDragHandler(Node* node, const std::function<bool(IDragHand
 
 }  // namespace
 
-Ref<Node> Input::PressTargetAt(Vec2 point) {
-  Node* node = FrontHit(point).Get();
-  while (node && HandlersOn<IPointerHandler>(*node).empty()) node = node->Parent();
-  return node;
+Ref<Node> Input::PressTargetAt(Vec2 point) { return PressTargetOf(FrontHit(point).Get()); }
+
+Ref<Node> Input::PressTargetOf(Node* hit) {
+  while (hit && HandlersOn<IPointerHandler>(*hit).empty()) hit = hit->Parent();
+  return hit;
 }
 
 void Input::Update() {
@@ -77,7 +78,7 @@ void Input::Press() {
   _onOverlay = false;
   for (const Node* node = _event.hit.Get(); node; node = node->Parent())
     _onOverlay |= node->Tag() == SystemOverlayTag;
-  _pressed = PressTargetAt(_position);
+  _pressed = PressTargetOf(_event.hit.Get());
   _inside = true;
   _dragDecided = false;
   Send(&IPointerHandler::OnPointerDown);

@@ -70,6 +70,7 @@ class Input : public Current<Input> {
 
   // The node whose handlers a press at this point would reach.
   static Ref<Node> PressTargetAt(Vec2 point);
+  static Ref<Node> PressTargetOf(Node* hit);
 
  private:
   enum class Kind { Move, Press, Release };

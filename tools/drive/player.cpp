@@ -1,0 +1,90 @@
+#include "drive/player.h"
+
+#include <fmt/ranges.h>
+
+namespace Lexora {
+namespace {
+
+constexpr int FramesBetweenLooks = 6;
+// Longer than any time-out of a silent outside service.
+constexpr double PatienceSeconds = 120;
+// A board that is blocked for longer than this may be waiting for the hint button.
+constexpr double HintAfterSeconds = 5;
+constexpr int MostMovesPerLevel = 500;
+
+// What leads on, the most direct first. The store's list of failures has only its reasons.
+constexpr const char* OnwardControls[] = {"Accept", "Next",    "Close",    "Decline", "Skip",     "Ok",
+                                          "Retry",  "Unknown", "Continue", "Play",    "Prestige", "Home"};
+
+}  // namespace
+
+void Player::GoOnUntil(const std::function<bool()>& arrived) {
+  if (!_game.IsStarted()) _game.Start();
+  constexpr double LookSeconds = FramesBetweenLooks * Driver::FrameSeconds;
+  double idle = 0;
+  for (double spent = 0; !arrived(); spent += LookSeconds) {
+    if (spent > PatienceSeconds) GiveUp("No way on");
+    idle = TapOnward() ? 0 : idle + LookSeconds;
+    if (idle > HintAfterSeconds && _game.FindTappable("Hint")) {
+      _game.Tap("Hint");
+      idle = 0;
+    }
+    _game.Step(FramesBetweenLooks);
+  }
+}
+
+bool Player::TapOnward() {
+  const std::vector<ScreenItem> controls = _game.Tappables();
+  for (const char* name : OnwardControls) {
+    const auto front = std::ranges::find(controls.rbegin(), controls.rend(), name, &ScreenItem::name);
+    if (front == controls.rend()) continue;
+    _game.Tap(front->Center());
+    return true;
+  }
+  return false;
+}
+
+bool Player::IsBoardFree() const {
+  if (!_game.HasBoard()) return false;
+  const BoardState board = _game.Board();
+  return !board.blocked && !board.IsWon() && !_game.IsBoardCovered();
+}
+
+void Player::ReachBoard() {
+  GoOnUntil([this] { return IsBoardFree(); });
+}
+
+void Player::Move() {
+  ReachBoard();
+  const std::optional<BoardMove> move = _game.NextMove();
+  if (!move) GiveUp("No category can fill a row");
+  _game.Drag(*move);
+  GoOnUntil([this] { return IsBoardFree() || _game.Board().IsWon(); });
+}
+
+std::string Player::WinLevel() {
+  for (int moves = 0; moves < MostMovesPerLevel; ++moves) {
+    Move();
+    if (const BoardState board = _game.Board(); board.IsWon()) return board.level;
+  }
+  GiveUp("The level does not end");
+}
+
+void Player::PlayLevels(int count) {
+  for (int i = 0; i < count; ++i) WinLevel();
+  ReachBoard();
+}
+
+void Player::GiveUp(const std::string& why) const {
+  std::vector<std::string> controls;
+  for (const ScreenItem& item : _game.Tappables()) controls.push_back(item.name);
+  std::string message = fmt::format("{}. Views: {}. Controls: {}.", why, _game.Views(), controls);
+  if (_game.HasBoard()) {
+    const BoardState board = _game.Board();
+    message += fmt::format(" Level {}, step {} of {}{}: {}", board.level, board.stepsDone, board.stepsTotal,
+                           board.blocked ? ", blocked" : "", ToJsonText(board.rows));
+  }
+  throw std::runtime_error(message);
+}
+
+}  // namespace Lexora

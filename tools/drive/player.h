@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "drive/driver.h"
+
+namespace Lexora {
+
+// Plays as a person would, by taps and drags only, from whatever the screen shows. It buys nothing.
+// When it gets stuck it throws, with a description of the screen.
+class Player {
+ public:
+  explicit Player(Driver& game) : _game(game) {}
+
+  // Starts the game if need be, then answers dialogs, ads and popups and goes on towards the next
+  // board until `arrived` holds.
+  void GoOnUntil(const std::function<bool()>& arrived);
+  // Ends when an unfinished board takes input and nothing covers it.
+  void ReachBoard();
+  // Reaches the board and makes one useful swap.
+  void Move();
+  // Ends in the frame of the last step, before the level-end screen opens. Answers the level's name.
+  std::string WinLevel();
+  // Wins that many levels, from a fresh install too, and reaches the board after them.
+  void PlayLevels(int count);
+
+ private:
+  bool IsBoardFree() const;
+  bool TapOnward();
+  [[noreturn]] void GiveUp(const std::string& why) const;
+
+  Driver& _game;
+};
+
+}  // namespace Lexora
