@@ -104,7 +104,10 @@ float WidthOf(PangoLayoutLine* line) {
 
 class CairoRasterizer : public Rasterizer {
  public:
-  Vec2 ArtSize(const std::string& key) override { return Load(key).size; }
+  Vec2 ArtSize(const std::string& key) override {
+    const auto found = _artSizes.find(key);
+    return (found != _artSizes.end() ? found : _artSizes.emplace(key, Parse(key).size).first)->second;
+  }
 
   Bitmap DrawSprite(const Sprite& sprite, int width, int height, float pixelsPerUnit) override {
     const Vec2 size(width, height);
@@ -114,7 +117,7 @@ class CairoRasterizer : public Rasterizer {
         cairo_scale(cr, pixelsPerUnit, pixelsPerUnit);
         PaintPlate(cr, *plate, {inner.min / pixelsPerUnit, inner.max / pixelsPerUnit});
       } else if (sprite.GetKind() == Sprite::Kind::Art) {
-        const Art& art = Load(sprite.Key());
+        const Art art = Parse(sprite.Key());
         const RsvgRectangle viewport{0, 0, art.size.x, art.size.y};
         cairo_scale(cr, size.x / art.size.x, size.y / art.size.y);
         rsvg_handle_render_document(art.handle.get(), cr, &viewport, nullptr);
@@ -221,8 +224,8 @@ class CairoRasterizer : public Rasterizer {
     Vec2 size;
   };
 
-  const Art& Load(const std::string& key) {
-    if (const auto found = _art.find(key); found != _art.end()) return found->second;
+  // Not kept: parsing is quick, and the parsed trees would take more memory than their textures.
+  static Art Parse(const std::string& key) {
     const std::string file = "art/" + key + ".svg";
     const std::string svg = Assets::Read(file);
     GError* error = nullptr;
@@ -236,7 +239,7 @@ class CairoRasterizer : public Rasterizer {
     double width = 0, height = 0;
     rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, &height);
     if (width <= 0 || height <= 0) throw AssetError(file, "has no width and height");
-    return _art.emplace(key, Art{std::move(handle), {width, height}}).first->second;
+    return {std::move(handle), {width, height}};
   }
 
   PangoContext* Context(bool rightToLeft) {
@@ -294,7 +297,7 @@ class CairoRasterizer : public Rasterizer {
 
   // Pango's default map belongs to one thread, and the assets are loaded on another.
   Owned<PangoFontMap> _fonts = Own(pango_cairo_font_map_new());
-  std::unordered_map<std::string, Art> _art;
+  std::unordered_map<std::string, Vec2> _artSizes;
   Owned<PangoContext> _contexts[2] = {Own<PangoContext>(nullptr), Own<PangoContext>(nullptr)};
 };
 
