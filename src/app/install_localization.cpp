@@ -1,4 +1,5 @@
 #include "app/installers.h"
+#include "platform_services/languages/language_view.h"
 #include "platform_services/localization/custom_localization_service.h"
 
 namespace Lexora {
@@ -8,7 +9,7 @@ void InstallLocalization(Composition& app) {
   app.List<IRemoteSerializable>().push_back(std::make_shared<LanguagesSettingsSerializable>(languages));
   app.services.Add<ILocalizationService, ICustomLocalizationService>(
       ServiceSlot::Localization, std::make_shared<CustomLocalizationService>(
-                                     *app.Settings<LocalizationSettings>("localization"), languages));
+                                     *app.Settings<LocalizationSettings>("localization"), languages, &BuildLanguageTutorial));
 }
 
 }  // namespace Lexora

@@ -1,4 +1,5 @@
 #include "app/installers.h"
+#include "platform_services/languages/language_core_module.h"
 #include "puzzle/board/board_templates.h"
 #include "puzzle/content/level_view.h"
 #include "puzzle/flow/level_execution_core_system.h"
@@ -19,6 +20,7 @@ Ref<LevelView> BuildDefaultLevel(Node& parent) {
   view->AddLevelModule(std::make_shared<EffectsCoreModule>());
   view->AddLevelModule(std::make_shared<HintHighlightCoreModule>());
   view->AddLevelModule(std::make_shared<AutoplayModule>());
+  view->AddLevelModule(std::make_shared<LanguageCoreModule>());
   return view;
 }
 

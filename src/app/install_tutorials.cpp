@@ -1,9 +1,16 @@
 #include "app/installers.h"
+#include "tutorials/first_play_tutorial.h"
+#include "tutorials/tutorial_core_system.h"
+#include "tutorials/tutorial_hand.h"
 
 namespace Lexora {
 
-void InstallTutorials(Composition&) {}
+void InstallTutorials(Composition& app) { app.Settings<TutorialSettings>("tutorial"); }
 
-void InstallTutorialSystems(CoreSystems&, Container&) {}
+void InstallTutorialSystems(CoreSystems& systems, Container& scene) {
+  const TutorialCoreSystem::Templates templates{.screens = {&BuildFirstPlayTutorial}, .hand = &BuildBoardHand};
+  systems.Add<ITutorialCoreSystem>(
+      CoreSlot::Tutorial, std::make_shared<TutorialCoreSystem>(templates, scene.ResolveShared<TutorialSettings>()));
+}
 
 }  // namespace Lexora

@@ -1,5 +1,6 @@
 #include "platform_services/localization/custom_localization_service.h"
 
+#include "platform_services/languages/language_view_model.h"
 #include "platform_services/localization/language_keys.h"
 
 namespace Lexora {
@@ -8,6 +9,12 @@ Ref<ICustomLocalizationService> s_instance;
 }
 
 Ref<ICustomLocalizationService> ICustomLocalizationService::Instance() { return s_instance; }
+
+void CustomLocalizationService::Construct(Ref<IProgressService> progressService, Ref<IUIService> uiService, Ref<IAnalyticsService> analyticsService) {
+  LocalizationService::Construct(std::move(progressService));
+  _uiService = std::move(uiService);
+  _analyticsService = std::move(analyticsService);
+}
 
 Task<> CustomLocalizationService::OnInitializeAsync(CancellationToken token) {
   co_await LocalizationService::OnInitializeAsync(token);
@@ -20,10 +27,14 @@ Task<> CustomLocalizationService::OnInitializeAsync(CancellationToken token) {
   _disposables += _overrideLocale.Subscribe(update);
   _disposables += _overrideEnabled.Subscribe(update);
   _disposables += _tutorialOverrideEnabled.Subscribe(update);
+  _analyticsModule.emplace(*this, _analyticsService);
   s_instance = this;
 }
 
-void CustomLocalizationService::OnRelease() { s_instance = nullptr; }
+void CustomLocalizationService::OnRelease() {
+  s_instance = nullptr;
+  _analyticsModule.reset();
+}
 
 // Each value reads its sources afresh, since a subscriber of the one before may have changed them.
 void CustomLocalizationService::UpdateDerivedValues() {
@@ -50,6 +61,22 @@ void CustomLocalizationService::SetOverrideEnabled(bool enabled) {
   SetOverride(*_progressService, enabled);
   _overrideEnabled.SetValue(enabled);
   SetLanguageTutorial(*_progressService, LanguageTutorialStepsCount + 1);
+}
+
+Task<> CustomLocalizationService::ShowTutorial(int level) {
+  const bool isDue = Settings().Enabled && std::ranges::count(Settings().Levels, level) > 0 &&
+                     GetLanguageTutorial(*_progressService) < LanguageTutorialStepsCount &&
+                     GetTutorialShownOnLevel(*_progressService) != level;
+  if (!isDue) co_return;
+
+  const auto model = std::make_shared<LanguageUIViewModel>();
+  const CompletionSource<> finalized;
+  // Before the popup opens: the player can answer while it is still fading in.
+  _disposables += model->OnFinalized().Subscribe([finalized] { finalized.TrySetResult(); });
+  _disposables += model->OnStep.Subscribe([this, level](int index) { _tutorialStep.OnNext(level, index); });
+  co_await _uiService->OpenViewAsync(_tutorialView, model);
+  // A declined open is never answered.
+  if (_uiService->TryGetView(*model)) co_await finalized.GetTask();
 }
 
 }  // namespace Lexora

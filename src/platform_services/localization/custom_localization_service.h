@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform_services/languages/languages_analytics_module.h"
 #include "platform_services/localization/i_custom_localization_service.h"
 #include "platform_services/localization/localization_service.h"
 #include "player_data/remote/remote_serializable.h"
+#include "ui/framework/i_ui_service.h"
 
 namespace Lexora {
 
@@ -29,8 +31,11 @@ class LanguagesSettingsSerializable
 
 class CustomLocalizationService : public LocalizationService, public ICustomLocalizationService {
  public:
-  CustomLocalizationService(LocalizationSettings localization, std::shared_ptr<LanguagesSettings> settings)
-      : LocalizationService(std::move(localization)), _languagesSettings(std::move(settings)) {}
+  CustomLocalizationService(LocalizationSettings localization, std::shared_ptr<LanguagesSettings> settings, ViewTemplate tutorialView)
+      : LocalizationService(std::move(localization)), _languagesSettings(std::move(settings)), _tutorialView(std::move(tutorialView)) {}
+
+  INJECT_CONSTRUCT
+  void Construct(Ref<IProgressService> progressService, Ref<IUIService> uiService, Ref<IAnalyticsService> analyticsService);
 
   Subject<int, int>& OnTutorialStep() override { return _tutorialStep; }
   const LanguagesSettings& Settings() const override { return *_languagesSettings; }
@@ -47,6 +52,7 @@ class CustomLocalizationService : public LocalizationService, public ICustomLoca
   void SetOverrideEnabled(bool enabled) override;
   void SetTutorialOverrideEnabled(bool enabled) override { _tutorialOverrideEnabled.SetValue(enabled); }
   void RequestLocaleRefresh() override { _localeRefreshRequested.OnNext(); }
+  Task<> ShowTutorial(int level) override;
 
  protected:
   Task<> OnInitializeAsync(CancellationToken token) override;
@@ -56,6 +62,10 @@ class CustomLocalizationService : public LocalizationService, public ICustomLoca
   void UpdateDerivedValues();
 
   std::shared_ptr<LanguagesSettings> _languagesSettings;
+  ViewTemplate _tutorialView;
+  Ref<IUIService> _uiService;
+  Ref<IAnalyticsService> _analyticsService;
+  std::optional<LanguagesAnalyticsModule> _analyticsModule;
   Subject<int, int> _tutorialStep;
   Subject<> _localeRefreshRequested;
   OptionalLocale _overrideLocale;

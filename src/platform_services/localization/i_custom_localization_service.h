@@ -54,6 +54,8 @@ class ICustomLocalizationService : public virtual ILocalizationService {
   virtual void SetTutorialOverrideEnabled(bool enabled) = 0;
   // Makes the live word strings read their tables again.
   virtual void RequestLocaleRefresh() = 0;
+  // Ends when the player has left the language tutorial; at once when it is not due on this level number.
+  virtual Task<> ShowTutorial(int level) = 0;
 };
 
 }  // namespace Lexora

@@ -207,7 +207,7 @@ void SetGiftProgressCount(IProgressService& progress, int value) {
   progress.SetInt(Keys::GiftProgressKey, value);
 }
 int GetTutorialProgress(IProgressService& progress, const std::string& postfix) {
-  return progress.GetInt(Keys::TutorialProgressKey + postfix);
+  return std::max(progress.GetInt(Keys::TutorialProgressKey + postfix), 0);
 }
 void SetTutorialProgress(IProgressService& progress, int value) { SetTutorialProgress(progress, "", value); }
 void SetTutorialProgress(IProgressService& progress, const std::string& postfix, int value) {

@@ -1,5 +1,6 @@
 #include "ui/screens/hud/core_hud_view.h"
 
+#include "platform_services/languages/language_switcher.h"
 #include "puzzle/board/draggable_widget.h"
 #include "puzzle/board/i_word_grid_core_system.h"
 #include "puzzle/flow/i_level_execution_core_system.h"
@@ -62,7 +63,7 @@ Ref<CoreHudUIView> BuildCoreHud(Node& parent) {
                  .OnLayer(AboveBlocker),
              BuildResourceButton("Lens", "lens", ResourceType::Lens, &c.lensButton)
                  .At(Anchor::Bottom, {136, ButtonsY}),
-             Box({250, 120}).Named("LanguageSwitchSlot").At(Anchor::BottomRight, {-150, ButtonsY}))
+             Box({250, 120}, BuildLanguageSwitcher()).Named("LanguageSwitchSlot").At(Anchor::BottomRight, {-150, ButtonsY}))
       .Add<CoreHudUIView>(c);
 }
 

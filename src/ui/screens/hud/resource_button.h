@@ -52,6 +52,7 @@ class ResourceButton : public Component {
   void OnResourceCountChanged(int count);
   void OnClicked();
 
+  bool IsInteractable() const { return _controls.button->Interactable(); }
   void SetInteractable(bool isInteractable);
   // Ignores taps without looking any different.
   void SetClickBlocked(bool isBlocked) { _clickBlocked = isBlocked; }

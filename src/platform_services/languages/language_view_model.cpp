@@ -1,0 +1,40 @@
+#include "platform_services/languages/language_view_model.h"
+
+#include "monetisation/ads/i_ads_service.h"
+#include "platform_services/languages/languages_analytics_module.h"
+#include "puzzle/flow/i_level_execution_core_system.h"
+
+namespace Lexora {
+
+void LanguageUIViewModel::Construct(Ref<IUIService> uiService, Ref<IProgressService> progressService,
+                                    Ref<IAdsService> adsService, Ref<IAnalyticsService> analyticsService,
+                                    Ref<ILevelExecutionCoreSystem> levelExecutionCoreSystem) {
+  _uiService = uiService;
+  ProgressService = progressService;
+  _adsService = adsService;
+  _analyticsService = analyticsService;
+  _levelExecutionCoreSystem = levelExecutionCoreSystem;
+  _areBannersShown = _adsService->ShowBanner(false);
+}
+
+int LanguageUIViewModel::LevelNumber() const { return _levelExecutionCoreSystem->GetLevelIndex() + 1; }
+
+void LanguageUIViewModel::OnAccept(int stepIndex, int stepsCount) {
+  OnFinalize();
+  if (stepIndex >= stepsCount) LogLanguageTutorial(*_analyticsService, LevelNumber(), stepIndex, "complete");
+}
+
+void LanguageUIViewModel::OnReject(int stepIndex) {
+  OnFinalize();
+  LogLanguageTutorial(*_analyticsService, LevelNumber(), stepIndex + 1, "quit");
+}
+
+void LanguageUIViewModel::OnFinalize() {
+  _adsService->ShowBanner(_areBannersShown);
+  _uiService->CloseViewAsync(this).Forget();
+  OnStep.Dispose();
+  _finalized.OnNext();
+  _finalized.Dispose();
+}
+
+}  // namespace Lexora

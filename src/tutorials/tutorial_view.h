@@ -1,0 +1,117 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "ui/framework/i_ui_service.h"
+#include "ui/kit/widget.h"
+
+namespace Corvane {
+
+class IAdsService;
+class IAnalyticsService;
+class IProgressService;
+
+// The banner stays away while its popup is open.
+class TutorialUIViewModel : public IUIViewModel, public IInjectable {
+ public:
+  // The postfix is the feature's name, and empty for the first-play tutorial.
+  TutorialUIViewModel(std::string tutorialPostfix, bool isSkippable)
+      : _tutorialPostfix(std::move(tutorialPostfix)), _isSkippable(isSkippable) {}
+
+  INJECT_CONSTRUCT
+  void Construct(Ref<IUIService> uiService, Ref<IProgressService> progressService, Ref<IAdsService> adsService);
+
+  bool IsSkippable() const { return _isSkippable; }
+  const Observable<>& OnStepDone() const { return _stepDone; }
+  // Marks the tutorial as seen and closes it.
+  void OnNextPressed();
+
+ private:
+  std::string _tutorialPostfix;
+  bool _isSkippable;
+  bool _areBannersShown = false;
+  Subject<> _stepDone;
+  Ref<IUIService> _uiService;
+  Ref<IProgressService> _progressService;
+  Ref<IAdsService> _adsService;
+};
+
+class TutorialUIView : public FadingView<TutorialUIViewModel> {
+ public:
+  struct Buttons {
+    Ref<ButtonControl> next;
+    // May be missing; shown only when the tutorial can be skipped.
+    Ref<ButtonControl> close;
+  };
+  explicit TutorialUIView(Buttons buttons) : _buttons(std::move(buttons)) {}
+
+ protected:
+  Task<> OnOpenAsync(CancellationToken) override;
+  virtual void OnNextPressed() = 0;
+
+ private:
+  Buttons _buttons;
+};
+
+}  // namespace Corvane
+
+namespace Lexora {
+
+struct StepInfo {
+  Ref<Node> Screen;
+  // May be missing.
+  Ref<Image> Dot;
+  LocalizedString Description;
+  LocalizedString ButtonText;
+};
+
+// A tutorial of one or more pages.
+class TutorialUIView : public Corvane::TutorialUIView {
+ public:
+  struct Controls {
+    Buttons buttons;
+    std::vector<StepInfo> steps;
+    Color defaultColor;
+    Color chosenColor;
+    // May be missing.
+    Ref<Text> description;
+    Ref<Text> buttonText;
+  };
+  TutorialUIView(Controls controls, std::string tutorialAnalyticsName)
+      : Corvane::TutorialUIView(controls.buttons),
+        _controls(std::move(controls)),
+        _tutorialAnalyticsName(std::move(tutorialAnalyticsName)) {}
+
+  INJECT_CONSTRUCT
+  void Construct(Ref<IAnalyticsService> analyticsService) { _analyticsService = std::move(analyticsService); }
+
+ protected:
+  Task<> OnOpenAsync(CancellationToken token) override;
+  void OnNextPressed() override;
+
+ private:
+  void SetCurrentStep();
+  void LogStep(const char* state) const;
+
+  Controls _controls;
+  std::string _tutorialAnalyticsName;
+  Ref<IAnalyticsService> _analyticsService;
+  size_t _stepIndex = 0;
+};
+
+struct TutorialPage {
+  Kit::Widget screen;
+  LocalizedString description;
+  LocalizedString buttonText;
+};
+
+// The popup of every paged tutorial. A page's screen has TutorialScreenSize to itself.
+inline constexpr Vec2 TutorialScreenSize{816, 500};
+Ref<TutorialUIView> BuildTutorialPopup(Node& parent, const LocalizedString& title, std::string analyticsName,
+                                       const std::vector<TutorialPage>& pages);
+
+}  // namespace Lexora
