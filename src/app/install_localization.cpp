@@ -8,8 +8,9 @@ void InstallLocalization(Composition& app) {
   const auto languages = app.Settings<LanguagesSettings>("languages");
   app.List<IRemoteSerializable>().push_back(std::make_shared<LanguagesSettingsSerializable>(languages));
   app.services.Add<ILocalizationService, ICustomLocalizationService>(
-      ServiceSlot::Localization, std::make_shared<CustomLocalizationService>(
-                                     *app.Settings<LocalizationSettings>("localization"), languages, &BuildLanguageTutorial));
+      ServiceSlot::Localization,
+      std::make_shared<CustomLocalizationService>(*app.Settings<LocalizationSettings>("localization"),
+                                                  languages, &BuildLanguageTutorial));
 }
 
 }  // namespace Lexora

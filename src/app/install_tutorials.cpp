@@ -8,9 +8,11 @@ namespace Lexora {
 void InstallTutorials(Composition& app) { app.Settings<TutorialSettings>("tutorial"); }
 
 void InstallTutorialSystems(CoreSystems& systems, Container& scene) {
-  const TutorialCoreSystem::Templates templates{.screens = {&BuildFirstPlayTutorial}, .hand = &BuildBoardHand};
+  const TutorialCoreSystem::Templates templates{.screens = {&BuildFirstPlayTutorial},
+                                                .hand = &BuildBoardHand};
   systems.Add<ITutorialCoreSystem>(
-      CoreSlot::Tutorial, std::make_shared<TutorialCoreSystem>(templates, scene.ResolveShared<TutorialSettings>()));
+      CoreSlot::Tutorial,
+      std::make_shared<TutorialCoreSystem>(templates, scene.ResolveShared<TutorialSettings>()));
 }
 
 }  // namespace Lexora

@@ -108,11 +108,11 @@ std::vector<BoardCoach::Move> BoardCoach::CompletingMoves() const {
   const std::vector<Tiles> onBoard = FreeGroups(Grid().All());
   for (int row = 0; row < Grid().Rows(); ++row) {
     const std::vector<Tiles> inRow = FreeGroups(Grid().Row(row));
-    const auto most = std::ranges::find(inRow, Grid().Columns() - 1, [](const Tiles& group) { return std::ssize(group); });
+    const auto most =
+        std::ranges::find(inRow, Grid().Columns() - 1, [](const Tiles& group) { return std::ssize(group); });
     if (most == inRow.end()) continue;
-    const auto kin = std::ranges::find_if(onBoard, [&](const Tiles& group) {
-      return CategoryOf(*group[0]) == CategoryOf(*most->front());
-    });
+    const auto kin = std::ranges::find_if(
+        onBoard, [&](const Tiles& group) { return CategoryOf(*group[0]) == CategoryOf(*most->front()); });
     const Move move{FirstOutside(*kin, row), StrangerIn(row, *most->front())};
     if (move.from && move.to) moves.push_back(move);
   }

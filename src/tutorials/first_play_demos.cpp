@@ -74,7 +74,8 @@ void Tutorial1::Drop() const {
   Node& panel = _parts.categoryPanel->GetNode();
   panel.SetAsLastSibling();
   panel.SetActive(true);
-  _parts.categoryPanel->Initialize({_parts.categoryColor}, _parts.categoryName, _localizationTable, ids, PanelDuration);
+  _parts.categoryPanel->Initialize({_parts.categoryColor}, _parts.categoryName, _localizationTable, ids,
+                                   PanelDuration);
   _elements[_parts.toIndex]->GetNode().SetAsLastSibling();
   _parts.hand->GetNode().SetParent(*panel.Parent());
 }
@@ -95,7 +96,8 @@ void Tutorial2::Reset() const {
   NewRow()[_parts.targetIndex]->GetNode().SetAnchoredPosition(SlotPosition(_parts.targetIndex));
 
   CategoryPanel& panel = *_parts.newCategoryPanel;
-  panel.GenericCategoryPanel::Initialize({_parts.newCategoryColor}, _parts.newCategoryName, _localizationTable, IdsOf(NewRow()));
+  panel.GenericCategoryPanel::Initialize({_parts.newCategoryColor}, _parts.newCategoryName,
+                                         _localizationTable, IdsOf(NewRow()));
   GroupOf(panel).SetAlpha(0);
 }
 
@@ -126,7 +128,8 @@ void Tutorial2::AppendGather(const Sequence& round) const {
   std::reverse(stack.begin(), stack.begin() + target + 1);
 
   round.AppendCallback([this, target, columns = stack]() mutable {
-    std::ranges::stable_sort(columns, std::greater(), [target](int column) { return std::abs(column - target); });
+    std::ranges::stable_sort(columns, std::greater(),
+                             [target](int column) { return std::abs(column - target); });
     for (const int column : columns) _elements[column]->GetNode().SetAsLastSibling();
   });
   for (size_t step = 1; step < RowSize; ++step) {

@@ -35,7 +35,10 @@ Widget SwapDemo() {
                          .draggableColor = VisualThemeService::GetThemeData()->ColorPalette.DragColor,
                          .categoryColor = Paint(Orange),
                          .categoryPanel = TopRowPanel(board)};
-  board.Holding(Box(BoardStyle::PanelSize + 28.f).Plate("DemoGlow").At(Anchor::Center, TopRowCenter()).Bind(&parts.glow),
+  board.Holding(Box(BoardStyle::PanelSize + 28.f)
+                    .Plate("DemoGlow")
+                    .At(Anchor::Center, TopRowCenter())
+                    .Bind(&parts.glow),
                 Hand(&parts.hand));
   parts.glow->SetAsFirstSibling();
 
@@ -52,12 +55,13 @@ Widget GatherDemo() {
   for (int column = 0; column < 4; ++column) places.push_back(DemoPlace(Vec2(column, -0.5f), BoardCells));
   const Widget board = DemoBoard(places), stage = Stage(board);
   const TutorialBase::Words words{"Wheel", "Engine", "Brake", "Gears", "Rose", "Tea", "Fox",   "Cloud",
-                                  "Owl",   "Piano",  "Honey", "Mars",   "Ship", "Car", "Plane", "Metro"};
-  const Ref<Tutorial2> demo = stage.Add<Tutorial2>(words, Tutorial2::Parts{.newCategoryName = "Transport",
-                                                                           .targetIndex = 1,
-                                                                           .categoryColor = Paint(Blue),
-                                                                           .newCategoryColor = Paint(Green),
-                                                                           .newCategoryPanel = TopRowPanel(board)});
+                                  "Owl",   "Piano",  "Honey", "Mars",  "Ship", "Car", "Plane", "Metro"};
+  const Ref<Tutorial2> demo =
+      stage.Add<Tutorial2>(words, Tutorial2::Parts{.newCategoryName = "Transport",
+                                                   .targetIndex = 1,
+                                                   .categoryColor = Paint(Blue),
+                                                   .newCategoryColor = Paint(Green),
+                                                   .newCategoryPanel = TopRowPanel(board)});
   demo->GrabAndInitialize();
   demo->SetupIcon("Car", Sprite::Emoji("🚗"));
   return stage;

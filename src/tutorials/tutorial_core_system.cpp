@@ -56,7 +56,9 @@ void TutorialCoreSystem::OnRelease() {
 
 void TutorialCoreSystem::PrepareLevel() {
   const ILevelExecutionCoreSystem::Level& level = _levelExecution->ExecutionData().Value();
-  if (!level || !_settings || level->LevelIndex < 0 || level->LevelIndex >= std::ssize(_settings->LevelSetups)) return;
+  if (!level || !_settings || level->LevelIndex < 0 ||
+      level->LevelIndex >= std::ssize(_settings->LevelSetups))
+    return;
   const TutorialLevelSetup& setup = _settings->LevelSetups[level->LevelIndex];
   if (setup.MinCategoryCount <= 0) return;
 
@@ -64,9 +66,10 @@ void TutorialCoreSystem::PrepareLevel() {
   _currentHintIndex = 0;
   // A restored board holds the player's own rows.
   if (!level->IsRestored) BoardCoach(*_wordGrid, *_drag).Arrange(setup.RowsOf3, setup.RowsOf2);
-  _categoryCounter = _wordGrid->OnCategoryCompletedStream().Skip(setup.MinCategoryCount - 1).Subscribe([this] {
-    EndTutorialPhase();
-  });
+  _categoryCounter =
+      _wordGrid->OnCategoryCompletedStream().Skip(setup.MinCategoryCount - 1).Subscribe([this] {
+        EndTutorialPhase();
+      });
 }
 
 bool TutorialCoreSystem::CanPlay() { return _levelExecution->ExecutionData().Value() != nullptr; }

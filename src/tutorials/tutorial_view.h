@@ -23,7 +23,8 @@ class TutorialUIViewModel : public IUIViewModel, public IInjectable {
       : _tutorialPostfix(std::move(tutorialPostfix)), _isSkippable(isSkippable) {}
 
   INJECT_CONSTRUCT
-  void Construct(Ref<IUIService> uiService, Ref<IProgressService> progressService, Ref<IAdsService> adsService);
+  void Construct(Ref<IUIService> uiService, Ref<IProgressService> progressService,
+                 Ref<IAdsService> adsService);
 
   bool IsSkippable() const { return _isSkippable; }
   const Observable<>& OnStepDone() const { return _stepDone; }

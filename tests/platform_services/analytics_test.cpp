@@ -49,15 +49,19 @@ TEST_F(AnalyticsTest, EarlyEventsWaitBetweenTheFirstLaunchAndTheSession) {
   Analytics().FlushEvents();
   Start();
   Strings events = TakeEvents();
-  events.resize(4);
+  const std::string locale = R"(CommonData {"Language":{"Locale":"English"}})";
+  const std::string noOverride = R"(CommonData {"Language":{"Override":"None"}})";
+  events.resize(6);
   EXPECT_EQ(events,
             (Strings{"LAUNCH_FIRST_TIME {}", R"(Early {"on":true,"none":null,"nested":{"price":0.5}})",
-                     R"(Count {"value":5})", "SESSION_START {}"}));
+                     R"(Count {"value":5})", locale, noOverride, "SESSION_START {}"}));
   EXPECT_EQ(GetVersion(Progress()), Application::Version());
 
   Quit();
   Start();
-  EXPECT_EQ(TakeEvents().at(0), "SESSION_START {}");
+  events = TakeEvents();
+  events.resize(3);
+  EXPECT_EQ(events, (Strings{locale, noOverride, "SESSION_START {}"}));
   game->GetRuntime().SetFocus(false);
   game->GetRuntime().SetFocus(true);
   const Strings calls = TakeCalls("product_analytics");

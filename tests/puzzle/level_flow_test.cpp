@@ -26,9 +26,11 @@ class LevelFlowTest : public GameTest {
   int Coins() { return Get<IResourcesService>().GetAmount(ResourceType::Coins); }
   int Reward() { return Get<ProjectResourcesSettings>().LevelRewards().at(0).Amount; }
 
-  // A new player lands in the level scene, from which any level can be started.
   void StartAt(int index) {
+    SkipTutorials();
     Start();
+    Tap("Play");
+    ASSERT_TRUE(game->WaitForBoard());
     Execution().StartLevel(index);
     ASSERT_TRUE(game->WaitForBoard());
   }
@@ -48,6 +50,7 @@ TEST_F(LevelFlowTest, ANewPlayerWinsTheFirstLevelAndGoesStraightOn) {
   EXPECT_FALSE(IsOpen("MenuUIView"));
   const int coins = Coins();
 
+  for (int page = 0; page < 3; ++page) Tap("Next");
   game->PlayToWin();
   EXPECT_EQ(Coins(), coins + Reward());
   EXPECT_EQ(GetLevelProgress(Progress()), 1);
@@ -56,6 +59,8 @@ TEST_F(LevelFlowTest, ANewPlayerWinsTheFirstLevelAndGoesStraightOn) {
   EXPECT_TRUE(ended.empty());
 
   Tap("Continue");
+  game->Wait(4);
+  Tap("Hint");
   ASSERT_TRUE(game->WaitUntil([&] { return game->Board().level == "2" && !game->Board().blocked; }));
   EXPECT_THAT(ended, ElementsAre(0));
   EXPECT_FALSE(IsOpen("LevelEndUIView"));
@@ -115,7 +120,7 @@ TEST_F(LevelFlowTest, AWinIsPaidOnceInOneCommitAndReachesTheCloudWhole) {
 }
 
 TEST_F(LevelFlowTest, TheEndOfTheTableLeadsToCyclesAndPrestige) {
-  Start();
+  StartAt(0);
   const int last = std::ssize(Execution().Levels()) - 1;
   using State = std::tuple<int, int, bool, int>;  // Level, cycles, in prestige, prestige level.
   const std::pair<State, State> cases[] = {

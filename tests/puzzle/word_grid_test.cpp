@@ -86,7 +86,7 @@ TEST_P(Collapse, ThatIsRestoredBelowAPanelKeepsThePanel) {
 }
 
 TEST_P(Collapse, CutShortByARestartLeavesTheNewBoardAlone) {
-  Start();
+  OpenLevel(1);
   for (const double seconds : {0.05, 0.3, 0.55, 0.9, 1.2}) {
     SetLevelSaveData(Get<IProgressService>(), Level4::Deal, "4", 0);
     OpenLevel(4);
@@ -141,7 +141,7 @@ TEST_F(WordGrid, FlatLevelClearsRowsUntilTheRestFits) {
 }
 
 TEST_F(WordGrid, SaveIsUsedOnlyWhenItFitsTheLevel) {
-  Start();
+  OpenLevel(1);
   const auto changed = [](size_t index, std::string id) {
     Strings ids = Level4::Deal;
     ids[index] = std::move(id);

@@ -8,8 +8,7 @@ namespace Lexora {
 
 void BoardTest::OpenLevel(int number) {
   if (!game->IsStarted()) {
-    constexpr int PastEveryStep = 100;
-    Prefs().Set(ProgressKeys::TutorialProgressKey, PastEveryStep);
+    SkipTutorials();
     Prefs().Set(NameOf(ProgressIntProp::CompletedLevelCount), number - 1);
     Start();
   }

@@ -4,6 +4,9 @@
 
 #include "engine/core/files.h"
 #include "engine/scene/scenes.h"
+#include "platform_services/localization/language_keys.h"
+#include "player_data/progress/progress_keys.h"
+#include "tutorials/tutorial_settings.h"
 
 namespace Lexora {
 
@@ -21,6 +24,14 @@ void GameTest::Close() {
 }
 
 void GameTest::TearDown() { Close(); }
+
+void GameTest::SkipTutorials() {
+  constexpr int PastEveryStep = 100;
+  Prefs().SetInt(ProgressKeys::TutorialProgressKey, PastEveryStep);
+  Prefs().SetInt(LanguageKeys::LanguageTutorial, LanguageTutorialStepsCount);
+  // The first levels are guided whatever the progress.
+  Get<TutorialSettings>().LevelSetups.clear();
+}
 
 void GameTest::Start() {
   game->Start();

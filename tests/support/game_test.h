@@ -18,6 +18,8 @@ class GameTest : public testing::Test {
   GameTest() { Launch(); }
   void TearDown() override;
 
+  // Before a start: a player who has seen the tutorial popups, and whose boards no hand guides.
+  void SkipTutorials();
   // Starts and waits until the first scene stands and the loading screen has gone.
   void Start();
   // End the run, in order or as a kill would, and install the next one on the same data folder.

@@ -13,7 +13,7 @@ class HomeTest : public GameTest {
  protected:
   HomeTest() {
     Prefs().SetString("VersionKey", Application::Version());
-    Prefs().SetInt("TutorialProgress", 100);
+    SkipTutorials();
     Prefs().SetInt("CompletedLevelCount", 6);
     Prefs().SetInt("Resource_Coins", 100);
   }

@@ -17,7 +17,7 @@ class PurchaseTest : public BoardTest {
 
   // Opens the home screen and gives the store time to connect.
   void StartAtHome() {
-    Prefs().Set(ProgressKeys::TutorialProgressKey, 100);
+    SkipTutorials();
     Prefs().Set(NameOf(ProgressIntProp::CompletedLevelCount), 3);
     Start();
     game->Wait(1);

@@ -9,15 +9,18 @@
 namespace Lexora {
 
 void LanguageTutorial::OnEnable() {
-  if (_step.acceptButton) _disposables += _step.acceptButton->OnClick().Subscribe([this] { _accepted.OnNext(); });
-  if (_step.rejectButton) _disposables += _step.rejectButton->OnClick().Subscribe([this] { _rejected.OnNext(); });
+  if (_step.acceptButton)
+    _disposables += _step.acceptButton->OnClick().Subscribe([this] { _accepted.OnNext(); });
+  if (_step.rejectButton)
+    _disposables += _step.rejectButton->OnClick().Subscribe([this] { _rejected.OnNext(); });
 }
 
 void LanguageTutorial3::OnEnable() {
   LanguageTutorial::OnEnable();
-  _disposables += _controls.languageButton->OnClick().Subscribe([this] { OnLanguagePressed(LocaleType::Yours); });
   _disposables +=
-      _controls.foreignLanguageButton->OnClick().Subscribe([this] { OnLanguagePressed(LocaleType::Foreign); });
+      _controls.languageButton->OnClick().Subscribe([this] { OnLanguagePressed(LocaleType::Yours); });
+  _disposables += _controls.foreignLanguageButton->OnClick().Subscribe(
+      [this] { OnLanguagePressed(LocaleType::Foreign); });
   _controls.hand->PlayPoke();
   _disposables += _localizationService->State().Subscribe([this](const LanguageState& state) {
     _controls.languageText->SetText(state.own.LocalizedString);
@@ -35,7 +38,9 @@ void LanguageTutorial3::ShowForeignLanguage(const LocaleModel& locale) {
 
 void LanguageTutorial3::OnLanguagePressed(LocaleType localeType) {
   _controls.hand->Hide();
-  _uiService->OpenViewAsync(_controls.languagePopupUIView, std::make_shared<LanguagePopupUIViewModel>(localeType)).Forget();
+  _uiService
+      ->OpenViewAsync(_controls.languagePopupUIView, std::make_shared<LanguagePopupUIViewModel>(localeType))
+      .Forget();
 }
 
 void LanguageTutorial4::OnEnable() {

@@ -53,7 +53,8 @@ class LanguageTutorial3 : public LanguageTutorial {
     ViewTemplate languagePopupUIView;
     Ref<TutorialHand> hand;
   };
-  LanguageTutorial3(Step step, Controls controls) : LanguageTutorial(std::move(step)), _controls(std::move(controls)) {}
+  LanguageTutorial3(Step step, Controls controls)
+      : LanguageTutorial(std::move(step)), _controls(std::move(controls)) {}
 
   INJECT_CONSTRUCT
   void Construct(Ref<IUIService> uiService, Ref<ICustomLocalizationService> localizationService) {

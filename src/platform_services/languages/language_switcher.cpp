@@ -15,13 +15,20 @@ Widget BuildSwitcher(std::string name) {
   DirectionToggleData data{.EnabledTextData = {"TextOnPlate", 52, "OnPlate"},
                            .DisabledTextData = {"TextPlain", 44, "InkSoft"}};
   const auto side = [&](Vec2 offset, Ref<Node>* position, Ref<Text>* text) {
-    return Box(Half, Label(Fixed(""), TextStyle::Heading, text).Stretch({4, 0, 4, 12})).At(Anchor::Center, offset).Bind(position);
+    return Box(Half, Label(Fixed(""), TextStyle::Heading, text).Stretch({4, 0, 4, 12}))
+        .At(Anchor::Center, offset)
+        .Bind(position);
   };
-  const Widget track = Box({240, 112}, Box(Half).Plate("LanguageHandle").At(Anchor::Center, -Travel).Bind(&data.Handle),
-                           side(-Travel, &data.PositionOff, &data.DisabledText),
-                           side(Travel, &data.PositionOn, &data.EnabledText));
+  const Widget track =
+      Box({240, 112}, Box(Half).Plate("LanguageHandle").At(Anchor::Center, -Travel).Bind(&data.Handle),
+          side(-Travel, &data.PositionOff, &data.DisabledText),
+          side(Travel, &data.PositionOn, &data.EnabledText));
   data.UpdateTexts(false);
-  return track.Named(std::move(name)).Plate("LanguageTrack").Blocking().With<Switcher>(data).template With<ButtonScaler>();
+  return track.Named(std::move(name))
+      .Plate("LanguageTrack")
+      .Blocking()
+      .With<Switcher>(data)
+      .template With<ButtonScaler>();
 }
 
 }  // namespace

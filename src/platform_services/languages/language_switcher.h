@@ -48,7 +48,9 @@ class TutorialSwitcher : public LanguageToggle {
   using LanguageToggle::LanguageToggle;
 
  protected:
-  const ReactiveProperty<LanguageState>& State() const override { return _localizationService->TutorialState(); }
+  const ReactiveProperty<LanguageState>& State() const override {
+    return _localizationService->TutorialState();
+  }
   void Forward(bool isOn) override { _localizationService->SetTutorialOverrideEnabled(isOn); }
 };
 

@@ -18,7 +18,8 @@ using namespace Kit;
 constexpr Vec2 ContentSize{Metrics::PopupContentWidth, 440};
 
 Widget Panel(const Widget& content, const std::string& textKey, const Widget& buttons) {
-  return Column({.gap = Space::M}, content, Label(Ui(textKey), TextStyle::Body).Size({ContentSize.x, 240}), buttons)
+  return Column({.gap = Space::M}, content, Label(Ui(textKey), TextStyle::Body).Size({ContentSize.x, 240}),
+                buttons)
       .Hidden();
 }
 
@@ -28,13 +29,15 @@ Widget FollowingPanel(const Widget& content, const std::string& textKey, const W
 }
 
 Widget LaterOrNext(LanguageTutorial::Step& step) {
-  return Row({.gap = Space::M}, Button("Close", Ui("later"), ButtonStyle::Quiet, &step.rejectButton).Width(340),
+  return Row({.gap = Space::M},
+             Button("Close", Ui("later"), ButtonStyle::Quiet, &step.rejectButton).Width(340),
              Button("Next", Ui("next"), ButtonStyle::Primary, &step.acceptButton).Width(400));
 }
 
 Widget OfferStep() {
   LanguageTutorial::Step step{.shouldSaveOnExit = true};
-  const Widget panel = Panel(Picture("illustrations/languages", ContentSize), "language_offer", LaterOrNext(step));
+  const Widget panel =
+      Panel(Picture("illustrations/languages", ContentSize), "language_offer", LaterOrNext(step));
   return panel.With<LanguageTutorial>(step);
 }
 
@@ -43,16 +46,20 @@ Widget ChoiceStep() {
   LanguageTutorial::Step step;
   LanguageTutorial3::Controls c{.languagePopupUIView = &BuildLanguagePopup};
   const auto choice = [](std::string name, Ref<ButtonControl>* button, Ref<Text>* text) {
-    return Button(std::move(name), ButtonLabel(Fixed(""), ButtonStyle::Secondary, text).FontSize(52), ButtonStyle::Secondary, button)
+    return Button(std::move(name), ButtonLabel(Fixed(""), ButtonStyle::Secondary, text).FontSize(52),
+                  ButtonStyle::Secondary, button)
         .Size({560, 120});
   };
   const Widget foreign = choice("ForeignLanguage", &c.foreignLanguageButton, &c.foreignLanguageText);
-  c.foreignLanguageSkin = foreign.Add<CustomButton>(ChoiceSkins(ButtonStyle::Secondary, c.foreignLanguageText));
-  const Widget choices = Column({.gap = Space::S}, Label(Ui("language_yours"), TextStyle::Caption).Tint("Ink"),
-                                choice("Language", &c.languageButton, &c.languageText),
-                                Label(Ui("word_language"), TextStyle::Caption).Tint("Ink"),
-                                foreign.Holding(Hand(&c.hand).At(Anchor::Right, {-130, 30})));
-  const Widget panel = FollowingPanel(Box(ContentSize, choices).Plate("DemoField"), "language_choose", LaterOrNext(step));
+  c.foreignLanguageSkin =
+      foreign.Add<CustomButton>(ChoiceSkins(ButtonStyle::Secondary, c.foreignLanguageText));
+  const Widget choices =
+      Column({.gap = Space::S}, Label(Ui("language_yours"), TextStyle::Caption).Tint("Ink"),
+             choice("Language", &c.languageButton, &c.languageText),
+             Label(Ui("word_language"), TextStyle::Caption).Tint("Ink"),
+             foreign.Holding(Hand(&c.hand).At(Anchor::Right, {-130, 30})));
+  const Widget panel =
+      FollowingPanel(Box(ContentSize, choices).Plate("DemoField"), "language_choose", LaterOrNext(step));
   return panel.With<LanguageTutorial3>(step, c);
 }
 
@@ -63,16 +70,19 @@ Widget SwitchStep() {
                                .localizationTable = TutorialTable,
                                .elements = board.GetNode().GetAllInChildren<DraggableWidget>(),
                                .switchTime = 1.4f};
-  const Widget field = Box(ContentSize, board, BuildTutorialSwitcher(&demo.languageSwitcher).At(Anchor::Bottom, {0, 82}));
-  const Widget panel = FollowingPanel(field.Plate("DemoField"), "language_switch",
-                                      Button("Continue", Ui("continue"), ButtonStyle::Primary, &step.acceptButton));
+  const Widget field =
+      Box(ContentSize, board, BuildTutorialSwitcher(&demo.languageSwitcher).At(Anchor::Bottom, {0, 82}));
+  const Widget panel =
+      FollowingPanel(field.Plate("DemoField"), "language_switch",
+                     Button("Continue", Ui("continue"), ButtonStyle::Primary, &step.acceptButton));
   return panel.With<LanguageTutorial4>(step, demo);
 }
 
 }  // namespace
 
 Ref<LanguageUIView> BuildLanguageTutorial(Node& parent) {
-  const Widget root = Popup(parent, {.title = Ui("word_language"), .layer = Layer::Tutorial}, OfferStep(), ChoiceStep(), SwitchStep());
+  const Widget root = Popup(parent, {.title = Ui("word_language"), .layer = Layer::Tutorial}, OfferStep(),
+                            ChoiceStep(), SwitchStep());
   return root.Add<LanguageUIView>(root.GetNode().GetAllInChildren<LanguageTutorial>());
 }
 

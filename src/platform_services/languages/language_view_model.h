@@ -16,8 +16,9 @@ class ILevelExecutionCoreSystem;
 class LanguageUIViewModel : public IUIViewModel, public IInjectable {
  public:
   INJECT_CONSTRUCT
-  void Construct(Ref<IUIService> uiService, Ref<IProgressService> progressService, Ref<IAdsService> adsService,
-                 Ref<IAnalyticsService> analyticsService, Ref<ILevelExecutionCoreSystem> levelExecutionCoreSystem);
+  void Construct(Ref<IUIService> uiService, Ref<IProgressService> progressService,
+                 Ref<IAdsService> adsService, Ref<IAnalyticsService> analyticsService,
+                 Ref<ILevelExecutionCoreSystem> levelExecutionCoreSystem);
 
   // The index of each step shown.
   Subject<int> OnStep;

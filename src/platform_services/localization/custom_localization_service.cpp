@@ -10,7 +10,8 @@ Ref<ICustomLocalizationService> s_instance;
 
 Ref<ICustomLocalizationService> ICustomLocalizationService::Instance() { return s_instance; }
 
-void CustomLocalizationService::Construct(Ref<IProgressService> progressService, Ref<IUIService> uiService, Ref<IAnalyticsService> analyticsService) {
+void CustomLocalizationService::Construct(Ref<IProgressService> progressService, Ref<IUIService> uiService,
+                                          Ref<IAnalyticsService> analyticsService) {
   LocalizationService::Construct(std::move(progressService));
   _uiService = std::move(uiService);
   _analyticsService = std::move(analyticsService);

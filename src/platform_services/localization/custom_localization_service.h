@@ -31,11 +31,15 @@ class LanguagesSettingsSerializable
 
 class CustomLocalizationService : public LocalizationService, public ICustomLocalizationService {
  public:
-  CustomLocalizationService(LocalizationSettings localization, std::shared_ptr<LanguagesSettings> settings, ViewTemplate tutorialView)
-      : LocalizationService(std::move(localization)), _languagesSettings(std::move(settings)), _tutorialView(std::move(tutorialView)) {}
+  CustomLocalizationService(LocalizationSettings localization, std::shared_ptr<LanguagesSettings> settings,
+                            ViewTemplate tutorialView)
+      : LocalizationService(std::move(localization)),
+        _languagesSettings(std::move(settings)),
+        _tutorialView(std::move(tutorialView)) {}
 
   INJECT_CONSTRUCT
-  void Construct(Ref<IProgressService> progressService, Ref<IUIService> uiService, Ref<IAnalyticsService> analyticsService);
+  void Construct(Ref<IProgressService> progressService, Ref<IUIService> uiService,
+                 Ref<IAnalyticsService> analyticsService);
 
   Subject<int, int>& OnTutorialStep() override { return _tutorialStep; }
   const LanguagesSettings& Settings() const override { return *_languagesSettings; }

@@ -63,7 +63,9 @@ Ref<CoreHudUIView> BuildCoreHud(Node& parent) {
                  .OnLayer(AboveBlocker),
              BuildResourceButton("Lens", "lens", ResourceType::Lens, &c.lensButton)
                  .At(Anchor::Bottom, {136, ButtonsY}),
-             Box({250, 120}, BuildLanguageSwitcher()).Named("LanguageSwitchSlot").At(Anchor::BottomRight, {-150, ButtonsY}))
+             Box({250, 120}, BuildLanguageSwitcher())
+                 .Named("LanguageSwitchSlot")
+                 .At(Anchor::BottomRight, {-150, ButtonsY}))
       .Add<CoreHudUIView>(c);
 }
 
