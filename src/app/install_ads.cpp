@@ -8,7 +8,7 @@
 #include "sdk/local/ads/local_ad_monetisation.h"
 #include "sdk/local/ads/local_ad_plugins.h"
 #include "sdk/local/ads/local_fallback_ads.h"
-#include "sdk/local/local_toast.h"
+#include "sdk/local/device/local_toast.h"
 #include "ui/kit/style.h"
 
 namespace Lexora {

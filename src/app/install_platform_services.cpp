@@ -9,10 +9,10 @@
 #include "platform_services/rate_me/rate_me_service.h"
 #include "platform_services/signals/custom_signals_module.h"
 #include "platform_services/social/facebook_service.h"
-#include "sdk/local/local_analytics.h"
-#include "sdk/local/local_consent.h"
-#include "sdk/local/local_in_app_review.h"
-#include "sdk/local/local_notification_center.h"
+#include "sdk/local/account/local_in_app_review.h"
+#include "sdk/local/analytics/local_analytics.h"
+#include "sdk/local/analytics/local_consent.h"
+#include "sdk/local/device/local_notification_center.h"
 
 namespace Lexora {
 namespace {

@@ -7,10 +7,10 @@
 #include "player_data/remote/serialization_service.h"
 #include "player_data/wallet/resources_service.h"
 #include "player_data/wallet/wallet_serializables.h"
-#include "sdk/local/local_app_analytics.h"
-#include "sdk/local/local_crash_reporter.h"
-#include "sdk/local/local_remote_config.h"
-#include "sdk/local/local_saved_games.h"
+#include "sdk/local/account/local_saved_games.h"
+#include "sdk/local/analytics/local_app_analytics.h"
+#include "sdk/local/analytics/local_crash_reporter.h"
+#include "sdk/local/analytics/local_remote_config.h"
 
 namespace Lexora {
 namespace {

@@ -7,7 +7,7 @@
 #include "puzzle/overrides/level_sequence_service.h"
 #include "puzzle/overrides/level_sort_table.h"
 #include "puzzle/overrides/patch_service.h"
-#include "sdk/local/local_install_identity.h"
+#include "sdk/local/analytics/local_install_identity.h"
 #include "ui/screens/gift/gift_popup_view.h"
 
 namespace Lexora {

@@ -6,7 +6,7 @@
 #include "monetisation/purchases/iap_views.h"
 #include "monetisation/shop/shop_service.h"
 #include "monetisation/shop/shop_view.h"
-#include "sdk/local/local_store.h"
+#include "sdk/local/account/local_store.h"
 
 namespace Lexora {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/installers.h"
 #include "platform_services/haptics/haptic_service.h"
 #include "player_data/wallet/project_resources_settings.h"
-#include "sdk/local/local_haptics.h"
+#include "sdk/local/device/local_haptics.h"
 #include "ui/animation/animation_service.h"
 #include "ui/audio/audio_service.h"
 #include "ui/framework/ui_service.h"

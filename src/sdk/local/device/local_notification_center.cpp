@@ -1,4 +1,4 @@
-#include "sdk/local/local_notification_center.h"
+#include "sdk/local/device/local_notification_center.h"
 
 #include "engine/async/waits.h"
 #include "sdk/local/system_dialog.h"

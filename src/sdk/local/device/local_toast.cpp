@@ -1,4 +1,4 @@
-#include "sdk/local/local_toast.h"
+#include "sdk/local/device/local_toast.h"
 
 #include "engine/async/waits.h"
 #include "engine/ui/image.h"

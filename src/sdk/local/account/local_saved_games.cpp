@@ -1,4 +1,4 @@
-#include "sdk/local/local_saved_games.h"
+#include "sdk/local/account/local_saved_games.h"
 
 #include "engine/core/files.h"
 #include "engine/platform/device.h"

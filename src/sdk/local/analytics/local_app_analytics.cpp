@@ -1,4 +1,4 @@
-#include "sdk/local/local_app_analytics.h"
+#include "sdk/local/analytics/local_app_analytics.h"
 
 namespace Sdk {
 

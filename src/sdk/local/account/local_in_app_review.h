@@ -12,12 +12,10 @@ class LocalInAppReview : public StandIn, public IInAppReview {
 
   Task<Request> RequestReviewFlow() override {
     Record("RequestReviewFlow");
-    const CompletionSource<Request> result;
-    Later([this, result] {
-      result.TrySetResult(Mode() == "fail" ? Request{.error = ReviewErrorCode::ErrorRequestingFlow}
-                                           : Request{.ticket = ReviewTicket{++_lastTicket}});
+    return Answer([this] {
+      return Mode() == "fail" ? Request{.error = ReviewErrorCode::ErrorRequestingFlow}
+                              : Request{.ticket = ReviewTicket{++_lastTicket}};
     });
-    return result.GetTask();
   }
 
   Task<ReviewErrorCode> LaunchReviewFlow(ReviewTicket ticket) override {

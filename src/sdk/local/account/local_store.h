@@ -57,7 +57,6 @@ class LocalStore : public StandIn, public IStore {
     void Bind(JsonFields& field) { field("Orders", Orders); }
   };
 
-  Task<> Answer();
   void Load();
   bool Save() const;
   Order ToOrder(const Receipt& receipt) const;

@@ -1,4 +1,4 @@
-#include "sdk/local/local_remote_config.h"
+#include "sdk/local/analytics/local_remote_config.h"
 
 #include "engine/async/waits.h"
 #include "engine/core/files.h"

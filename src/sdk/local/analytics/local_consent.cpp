@@ -1,4 +1,4 @@
-#include "sdk/local/local_consent.h"
+#include "sdk/local/analytics/local_consent.h"
 
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"

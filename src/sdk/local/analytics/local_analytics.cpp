@@ -1,4 +1,4 @@
-#include "sdk/local/local_analytics.h"
+#include "sdk/local/analytics/local_analytics.h"
 
 namespace Sdk {
 namespace {

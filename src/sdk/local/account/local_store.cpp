@@ -1,4 +1,4 @@
-#include "sdk/local/local_store.h"
+#include "sdk/local/account/local_store.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,22 +38,16 @@ LocalStore::LocalStore(LocalStoreSettings settings)
                         "fail_products", "fail_purchases"}),
       _settings(std::move(settings)) {}
 
-Task<> LocalStore::Answer() {
-  const CompletionSource<> answered;
-  Later([answered] { answered.TrySetResult(); });
-  return answered.GetTask();
-}
-
 Task<> LocalStore::InitializeAsync(std::string environment) {
   Record("Initialize", Args()("environment", environment));
-  return Answer();
+  return Answer([] {});
 }
 
 // Works offline too, as a phone's store does from its cache.
 Task<> LocalStore::ConnectAsync() {
   Record("Connect");
   Load();
-  return Answer();
+  return Answer([] {});
 }
 
 void LocalStore::Load() {
