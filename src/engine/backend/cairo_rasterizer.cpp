@@ -1,3 +1,4 @@
+#include <hb-ot.h>
 #include <librsvg/rsvg.h>
 #include <pango/pangocairo.h>
 
@@ -96,6 +97,32 @@ bool IsRightToLeft(const std::string& text, bool anyLetterDecides) {
   return false;
 }
 
+// Such as emoji, which have colours of their own and no outline.
+bool HasSymbols(const std::string& text) {
+  return std::ranges::any_of(Unicode::ToCodePoints(text), [](char32_t letter) {
+    return g_unichar_type(letter) == G_UNICODE_OTHER_SYMBOL;
+  });
+}
+
+// The picture of a line's first glyph, straight from its colour font and so past Cairo's glyph cache.
+cairo_surface_t* PictureOf(PangoLayoutLine* line) {
+  if (!line->runs) return nullptr;
+  const auto* run = static_cast<PangoLayoutRun*>(line->runs->data);
+  hb_blob_t* png = hb_ot_color_glyph_reference_png(pango_font_get_hb_font(run->item->analysis.font),
+                                                   run->glyphs->glyphs[0].glyph);
+  std::string_view unread(hb_blob_get_data(png, nullptr), hb_blob_get_length(png));
+  const auto read = [](void* source, unsigned char* data, unsigned count) {
+    auto& rest = *static_cast<std::string_view*>(source);
+    if (rest.size() < count) return CAIRO_STATUS_READ_ERROR;
+    rest.remove_prefix(rest.copy(reinterpret_cast<char*>(data), count));
+    return CAIRO_STATUS_SUCCESS;
+  };
+  cairo_surface_t* picture =
+      unread.empty() ? nullptr : cairo_image_surface_create_from_png_stream(read, &unread);
+  hb_blob_destroy(png);
+  return picture;
+}
+
 float WidthOf(PangoLayoutLine* line) {
   PangoRectangle logical;
   pango_layout_line_get_extents(line, nullptr, &logical);
@@ -169,39 +196,48 @@ class CairoRasterizer : public Rasterizer {
               height = Saturate(std::min(size.y + 1, MaxBitmapSide));
 
     return Paint(width, height, [&](cairo_t* cr) {
-      cairo_translate(cr, width / 2.0, height / 2.0);
-      cairo_scale(cr, scale * pixelsPerUnit, scale * pixelsPerUnit);
-      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-      cairo_set_line_width(cr, 2 * material.outlineWidth / scale);
       const Vec2 block = metrics.size / scale;
-
       // Lines are placed by hand: the fallback fonts' own line heights differ wildly.
-      const auto eachLine = [&](Vec2 offset, void (*draw)(cairo_t*, PangoLayoutLine*)) {
+      const auto eachLine = [&](void (*draw)(cairo_t*, PangoLayoutLine*)) {
         const float pitch = ShapingSize * format.lineHeight;
+        const float alignment = AlignmentOf(format.align, metrics.rightToLeft);
         float baseline = (pitch - block.y) / 2 + ShapingSize * (metrics.rightToLeft ? 0.26f : 0.36f);
         for (GSList* item = pango_layout_get_lines_readonly(layout.get()); item; item = item->next) {
           auto* line = static_cast<PangoLayoutLine*>(item->data);
-          const float left =
-              (block.x - WidthOf(line)) * AlignmentOf(format.align, metrics.rightToLeft) - block.x / 2;
-          cairo_move_to(cr, left + offset.x, baseline - offset.y);
+          cairo_move_to(cr, (block.x - WidthOf(line)) * alignment - block.x / 2, baseline);
           draw(cr, line);
           baseline += pitch;
         }
       };
-      const auto silhouette = [&](Color fill, Vec2 offset) {
+
+      // Outlines taken before scaling: Cairo would otherwise cache every glyph once per text size.
+      eachLine(&pango_cairo_layout_line_path);
+      cairo_path_t* outlines = cairo_copy_path(cr);
+      cairo_new_path(cr);
+      cairo_translate(cr, width / 2.0, height / 2.0);
+      cairo_scale(cr, scale * pixelsPerUnit, scale * pixelsPerUnit);
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+
+      const auto fill = [&](Color ink, float spread, Vec2 offset) {
         cairo_push_group(cr);
-        SetSource(cr, fill.WithAlpha(1));
-        eachLine(offset, &pango_cairo_layout_line_path);
+        cairo_translate(cr, offset.x / scale, -offset.y / scale);
+        cairo_append_path(cr, outlines);
+        SetSource(cr, ink.WithAlpha(1));
+        cairo_set_line_width(cr, 2 * spread / scale);
         cairo_stroke_preserve(cr);
         cairo_fill(cr);
         cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, fill.a);
+        cairo_paint_with_alpha(cr, ink.a);
       };
-
-      if (material.shadow.a > 0) silhouette(material.shadow, material.shadowOffset / scale);
-      if (material.outlineWidth > 0) silhouette(material.outline, {});
-      SetSource(cr, color);
-      eachLine({}, &pango_cairo_show_layout_line);
+      if (material.shadow.a > 0) fill(material.shadow, material.outlineWidth, material.shadowOffset);
+      if (material.outlineWidth > 0) fill(material.outline, material.outlineWidth, {});
+      if (format.markup || HasSymbols(text)) {
+        SetSource(cr, color);
+        eachLine(&pango_cairo_show_layout_line);
+      } else {
+        fill(color, 0, {});
+      }
+      cairo_path_destroy(outlines);
     });
   }
 
@@ -284,15 +320,15 @@ class CairoRasterizer : public Rasterizer {
     // The selector asks for the colour form of a symbol that also has a plain one.
     const bool single = Unicode::ToCodePoints(emoji).size() == 1;
     const Owned<PangoLayout> layout = Shape(single ? emoji + "\uFE0F" : emoji, {.weight = 400}, false);
-    PangoRectangle ink;
-    pango_layout_get_pixel_extents(layout.get(), &ink, nullptr);
-    if (ink.width <= 0 || ink.height <= 0) return;
-    const float scale =
-        std::min(size.x / static_cast<float>(ink.width), size.y / static_cast<float>(ink.height));
+    cairo_surface_t* picture = PictureOf(pango_layout_get_line_readonly(layout.get(), 0));
+    if (!picture) return;
+    const Vec2 native(cairo_image_surface_get_width(picture), cairo_image_surface_get_height(picture));
+    const float scale = std::min(size.x, size.y) / std::max(std::min(native.x, native.y), 1.f);
     cairo_translate(cr, size.x / 2, size.y / 2);
     cairo_scale(cr, scale, scale);
-    cairo_move_to(cr, -ink.x - ink.width / 2.0, -ink.y - ink.height / 2.0);
-    pango_cairo_show_layout(cr, layout.get());
+    cairo_set_source_surface(cr, picture, -native.x / 2, -native.y / 2);
+    cairo_paint(cr);
+    cairo_surface_destroy(picture);
   }
 
   // Pango's default map belongs to one thread, and the assets are loaded on another.

@@ -11,7 +11,7 @@ namespace {
 
 constexpr float MaxTextureSide = 4096;
 // Textures that nothing shows are kept up to this many windows' worth of pixels.
-constexpr float SpareWindows = 2;
+constexpr float SpareWindows = 1;
 
 void Desaturate(Bitmap& bitmap) {
   for (uint32_t& pixel : bitmap.pixels) {
