@@ -16,6 +16,8 @@ TEST(ServiceOrderTest, EveryServiceStartsAfterWhatItReliesOn) {
   const std::vector<std::vector<ServiceSlot>> chains = {
       {Progress, VisualTheme},
       {Progress, Localization, CloudSave},
+      {Progress, System, Network},
+      {System, Wallet},
       {Progress, System, RemoteConfig, Serialization, Consent},
       {Serialization, CloudSave, PlayerPatch, Wallet, GameGeneric, LevelSequence, LevelPatch},
       {GameGeneric, Analytics},

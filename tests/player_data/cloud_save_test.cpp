@@ -47,7 +47,9 @@ TEST_F(CloudSaveTest, AReinstallOffersTheCloudCopyAndRestoresIt) {
   Wallet().Set(ResourceType::Coins, 300);
   Wallet().Add(ResourceType::Coins, 45, "Gift");
   game->Wait(0.5);
-  EXPECT_FALSE(Stored().BoolValues.contains("CloudSaveEnabledKey"));
+  for (const char* deviceBound : {"CloudSave", "AppMetrica", "RemoteConfigName"})
+    EXPECT_EQ(ToJsonText(Stored()).find(deviceBound), std::string::npos) << deviceBound;
+  EXPECT_TRUE(Stored().StringValues.contains("VersionKey"));
 
   Quit();
   Prefs().DeleteAll();
@@ -148,6 +150,24 @@ TEST_F(CloudSaveTest, ARefusedSignInIsNotAskedForAgain) {
   const auto enabling = Cloud().EnableAsync();
   Tap("Accept");
   EXPECT_TRUE(Await(enabling).Success);
+}
+
+TEST_F(CloudSaveTest, ACloudThatFallsSilentAfterTheSignInHoldsNothingUpAndKeepsItsCopy) {
+  Files::Write(CloudPath(), OtherDevicesSave);
+  game->Start();
+  ASSERT_TRUE(game->WaitUntil([&] { return Cloud().IsEnabled(); }));
+  SetMode("saved_games", "silent");
+  ASSERT_TRUE(WaitForStartUp());
+  EXPECT_EQ(TakeErrors(), Strings{"[CloudSave] The operation timed out"});
+  SetMode("saved_games", "ok");
+  EXPECT_TRUE(Await(Cloud().SaveAsync()).Skipped);
+  EXPECT_EQ(Files::Read(CloudPath()), OtherDevicesSave);
+}
+
+TEST_F(CloudSaveTest, NothingIsSavedAfterTheRelease) {
+  StartAndSettle();
+  Cloud().Release();
+  EXPECT_TRUE(Await(Cloud().SaveAsync()).Skipped);
 }
 
 }  // namespace

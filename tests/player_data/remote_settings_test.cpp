@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/core/files.h"
 #include "player_data/remote/i_firebase_service.h"
 #include "player_data/remote/remote_configuration.h"
@@ -93,6 +95,33 @@ TEST(RemoteConfigurationTest, OnlyTheEditorsRefusesTextOfAnotherKind) {
   EXPECT_EQ(editor.TryGetInt("word"), std::nullopt);
   EXPECT_EQ(editor.TryGetBool("flag"), true);
   EXPECT_EQ(editor.TryGetString(""), std::nullopt);
+}
+
+TEST_F(RemoteSettingsTest, EveryTokenReadsWhatItWritesAndIsLeftAloneByNull) {
+  const auto readBack = [&] {
+    std::map<std::string, std::string> documents;
+    for (const char* token :
+         {"AdsAnalyticsSettings", "AdsSettings", "ConsentSettings", "CustomSignals", "ExtraSaleSettings",
+          "GameplaySettings", "IapSettings", "IapShowSettings", "LanguagesSettings", "LevelPatch",
+          "LevelSequence", "LevelSortTable", "OfferSettings", "PatchSettings", "ProjectResources",
+          "RateMeSettings", "ResourcesSettings", "Segmentation", "SystemSettings"}) {
+      documents[token] = Get<ISerializationService>().GetSerializedConfig(token);
+    }
+    return documents;
+  };
+  Start();
+  const auto authored = readBack();
+  auto nulls = authored;
+  for (auto& [token, document] : nulls) document = "null";
+
+  // For the player patches, null is the empty list.
+  for (const auto& [remote, refusals] : {std::pair(authored, size_t{0}), {nulls, nulls.size() - 1}}) {
+    Quit();
+    SetRemote(remote);
+    Start();
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(refusals));
+    for (const auto& [token, document] : readBack()) EXPECT_EQ(document, authored.at(token)) << token;
+  }
 }
 
 }  // namespace

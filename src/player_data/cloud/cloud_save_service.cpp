@@ -16,6 +16,9 @@ constexpr auto LoginDeclinedKey = "CloudSaveLoginDeclinedKey";
 // The time of the newest snapshot this device has saved, restored or declined.
 constexpr auto SeenTimestampKey = "CloudSaveSeenTimestampKey";
 
+// Start-up waits for the probe, so a cloud that never answers must not hold it for good.
+constexpr float ProbeTimeoutSeconds = 15;
+
 constexpr auto NoProvider = "No cloud save provider is available.";
 constexpr auto AlreadyRestoring = "Cloud restore already in progress.";
 constexpr auto Restoring = "Cloud restore in progress.";
@@ -107,7 +110,7 @@ Task<CloudSaveProbeResult> CloudSaveService::Probe(CancellationToken token) {
     co_return CloudSaveProbeResult::NoProvider(NoProvider);
   }
   const Ref<ICloudSaveProvider> provider = _activeProvider;
-  const CloudSaveLoadResult load = co_await provider->LoadAsync(token);
+  const CloudSaveLoadResult load = co_await WithTimeout(provider->LoadAsync(token), ProbeTimeoutSeconds);
   if (!load.Success) {
     Log::Info("[CloudSave] Probe: load failed — {}", load.Message);
     co_return CloudSaveProbeResult::Failed(load.Message);

@@ -42,6 +42,8 @@ class CloudSaveService : public Initializable, public ICloudSaveService {
 
  protected:
   Task<> OnInitializeAsync(CancellationToken token) override;
+  // The released progress store has no keys: a later save would replace the copy with an empty one.
+  void OnRelease() override { ForgetProvider(); }
 
  private:
   Task<> InitializeProvidersAsync(CancellationToken token, bool allowManualLogin);
