@@ -1,6 +1,7 @@
 #include "engine/async/waits.h"
 #include "support/engine_test.h"
 #include "utility/async/callback_queue.h"
+#include "utility/reactive/disposables.h"
 #include "utility/reactive/stream_utilities.h"
 #include "utility/time/timers.h"
 
@@ -103,6 +104,55 @@ TEST_F(AsyncUtilityTest, WaitingForAFlagEndsByValueCancellationOrCompletion) {
   EXPECT_TRUE(raised.IsDone() && WaitTrue(flag).IsDone());
   EXPECT_TRUE(cancelled.IsCancelled());
   EXPECT_THROW(failed.Result(), std::runtime_error);
+}
+
+TEST_F(AsyncUtilityTest, AllCallbacksRunThoughOneFailsAndABarrierFiresOnce) {
+  ConditionBarrier barrier(2, [&] { seen.push_back("open"); });
+  const auto report = [&] {
+    seen.push_back("done");
+    barrier.Done();
+  };
+  EXPECT_THROW(TaskUtility::WhenAll({report, &Fail, report, report}).Result(), std::runtime_error);
+  EXPECT_EQ(seen, (Strings{"done", "done", "open", "done"}));
+}
+
+TEST_F(AsyncUtilityTest, TimersCountFromTheLatestRestartAndAStoppedIntervalFinishesItsWait) {
+  int scaled = 0, real = 0, last = 0;
+  CancellableTimer timer(1, [&] { ++scaled; });
+  CancellableStreamTimer once(1, [&] { ++real; });
+  const auto interval = TaskInterval::Create(1);
+  const Subscription counting = interval->OnInterval().Subscribe([&](int count) { last = count; });
+  const auto restartAndWait = [&](double seconds) {
+    timer.Restart();
+    once.Restart();
+    Wait(seconds);
+    return std::pair(scaled, real);
+  };
+  EXPECT_EQ(restartAndWait(0.7), std::pair(0, 0));
+  EXPECT_EQ(restartAndWait(0.7), std::pair(0, 0));
+  interval->Stop();
+  EXPECT_EQ(restartAndWait(1.2), std::pair(1, 1));
+  EXPECT_EQ(restartAndWait(1.2), std::pair(2, 1));
+  EXPECT_EQ(last, 2);
+}
+
+TEST_F(AsyncUtilityTest, ASlotEndsWhatItHeldAndAConvertedMethodAnswersOnce) {
+  const auto noting = [this](const char* name) { return Subscription([=, this] { seen.push_back(name); }); };
+  UniqueDisposable slot;
+  slot.SetDisposable(noting("replaced"));
+  slot.SetDisposable(noting("held"));
+  slot.Dispose();
+  slot.SetDisposable(
+      EngineEventExtensions::BindEvent([](auto) {}, [this](auto name) { seen.push_back(name); }, "late"));
+  EXPECT_THROW((void)EngineEventExtensions::Subscribe(Subject<int>(), nullptr), std::invalid_argument);
+
+  std::function<void()> answer;
+  const Subscription waiting = ConvertToStream([&](auto callback) {
+                                 answer = callback;
+                               }).Subscribe([&] { seen.push_back("value"); }, [&] { seen.push_back("end"); });
+  answer();
+  answer();
+  EXPECT_EQ(seen, (Strings{"replaced", "held", "late", "value", "end"}));
 }
 
 }  // namespace

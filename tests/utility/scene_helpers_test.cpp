@@ -3,11 +3,15 @@
 #include "utility/animation/animation_fragment.h"
 #include "utility/animation/arc_animations.h"
 #include "utility/animation/tween_utility.h"
+#include "utility/geometry/camera.h"
 #include "utility/geometry/colliders_2d.h"
 #include "utility/geometry/curves.h"
+#include "utility/geometry/mesh_helper.h"
 #include "utility/platform/debug_console_open_handler.h"
 #include "utility/pooling/component_pool.h"
+#include "utility/scene/graphic_extensions.h"
 #include "utility/scene/layout_extensions.h"
+#include "utility/scene/raycast_utility.h"
 #include "utility/scene/transform_extensions.h"
 
 namespace Lexora {
@@ -128,6 +132,67 @@ TEST_F(SceneHelpersTest, TheConsolePutsTheBannerWishBackAsItWas) {
     console->SetOpen(false);
     EXPECT_EQ(banner, wish);
   }
+}
+
+TEST_F(SceneHelpersTest, SearchesGoDepthFirstAndSiblingsTakeTheOriginsPlace) {
+  Node& first = root.AddChild("First");
+  Node& deep = first.AddChild("Wanted");
+  Node& shallow = root.AddChild("Wanted");
+  EXPECT_EQ(TransformUtility::TryFindInChildrenByNameRecursive(root, "Wanted").Get(), &deep);
+  EXPECT_EQ(&TransformExtensions::GetOrCreateChildWithName(root, "Wanted"), &shallow);
+
+  first.SetPosition({30, 40});
+  const Node& sibling = SceneObjectsUtility::CreateSiblingObject(first, "Second");
+  EXPECT_EQ(sibling.SiblingIndex(), 1);
+  EXPECT_EQ(sibling.Position(), Vec2(30, 40));
+
+  const Ref<Node> marked[] = {deep, shallow};
+  LayerMaskUtility::SetLayerMask(deep, 0b101000);
+  LayerMaskUtility::SetLayerMask(shallow, 0b10);
+  EXPECT_EQ(LayerMaskUtility::CreateResultMask(marked), 0b100010);
+  EXPECT_EQ(LayerMaskUtility::CreateResultMask(TransformUtility::TryFindAllInChildren<ObjectLayer>(root)),
+            0b10);
+
+  shallow.SetActive(false);
+  ComponentExtensions::DestroyAllChildrenOfType<ObjectLayer>(
+      *ComponentExtensions::GetOrAddComponent<Image>(root), false);
+  Step();
+  EXPECT_TRUE(!marked[0] && marked[1]);
+}
+
+TEST_F(SceneHelpersTest, ImagesAreMeasuredOnTheCanvasAndHiddenOnesDoNotCount) {
+  root.SetPosition({100, 100});
+  const auto addImage = [&](Vec2 position) {
+    Node& node = root.AddChild();
+    node.SetSize({40, 20});
+    node.SetPosition(position);
+    return node.Add<Image>();
+  };
+  const Ref<Image> inside = addImage({200, 100}), atEdge = addImage({300, 5});
+  addImage({900, 900})->GetNode().SetActive(false);
+  EXPECT_EQ(SizeUtility::GetCombinedSize(root), Vec2(220, 115));
+  EXPECT_EQ(SizeUtility::GetCenteredPosition(root), Vec2(250, 52.5));
+  EXPECT_TRUE(SpriteRendererExtensions::IsFullyInView(*inside, Camera()));
+  EXPECT_FALSE(SpriteRendererExtensions::IsFullyInView(*atEdge, Camera()));
+}
+
+TEST_F(SceneHelpersTest, BonesAreMatchedByNameOrNotAtAll) {
+  Node &hips = root.AddChild("Hips"), &knee = hips.AddChild("Knee");
+  SkinnedMeshRenderer source{.rootBone = hips};
+  MeshHelper::UpdateMeshRendererInChildren(source, {"coat", {root.AddChild("Knee"), root.AddChild("Hips")}});
+  EXPECT_THROW(MeshHelper::UpdateMeshRenderer(source, {"hat", {root.AddChild("Head")}}), std::out_of_range);
+  EXPECT_TRUE(source.bones == (std::vector<Ref<Node>>{knee, hips}));
+  EXPECT_EQ(source.sharedMesh, "coat");
+}
+
+TEST_F(SceneHelpersTest, TheNearestPointLiesWithinBothDistances) {
+  const std::map<std::string, Vec3> points{{"A", {1, 0, 0}}, {"B", {0, 0.5f, 9}}};
+  const std::pair<Vec2, std::optional<std::string>> cases[] = {{{0.6f, 2}, "A"}, {{0, 2}, "B"}, {{3, 4}, {}}};
+  for (const auto& [range, key] : cases)
+    EXPECT_EQ(VectorUtility::TryGetNearestToPointAsVector2(points, {}, range.x, range.y), key);
+  EXPECT_EQ(VectorExtensions::ClampExcluded({5, -1}, {0, 0}, {4, 3}), glm::ivec2(3, 0));
+  EXPECT_EQ(BazzierUtility::CalculateCubicBezierPoint<Vec2>(0.5f, {0, 0}, {0, 8}, {8, 8}, {8, 0}),
+            Vec2(4, 6));
 }
 
 }  // namespace

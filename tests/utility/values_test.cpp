@@ -1,3 +1,4 @@
+#include "engine/platform/preferences.h"
 #include "support/engine_test.h"
 #include "utility/collections/list_backed_dictionary.h"
 #include "utility/math/false_randomizers.h"
@@ -49,6 +50,10 @@ TEST_F(ValueHelpersTest, CountersWrapAndSecondsRoundToEven) {
                                        {LoopValue(7, 3, 3, 2), 9},
                                        {LoopValue(INT32_MAX, 5), INT32_MIN},
                                        {LoopValue(INT32_MIN, 0, -1, 0), 0},
+                                       {LoopValueBack(0, 5), 4},
+                                       {AddCeiled(5, 5), 5},
+                                       {AddCeiled(3, 4, 6), 6},
+                                       {ConvertToNumber({true, false, true}), 5},
                                        {CeiledMod(7, 3), 3},
                                        {CeiledMod(7, 0), 0},
                                        {RoundedSecondsInt(90'500ms), 90},
@@ -92,6 +97,17 @@ TEST_F(ValueHelpersTest, TheListBackedDictionaryAnswersWithTheLastRecordOfAKey) 
   table.SetItem("C", 5);
   EXPECT_EQ(table.Values(), (Ints{1, 5}));
   EXPECT_THROW(table.Add("C", 6), std::invalid_argument);
+
+  std::vector<decltype(table)::Pair> slots(3);
+  EXPECT_THROW(table.CopyTo(slots, 2), std::invalid_argument);
+  table.CopyTo(slots, 1);
+  EXPECT_TRUE(table.Contains(slots[2]) && table.Remove(slots[2]));
+  table.Clear();
+  EXPECT_EQ(table.Count(), 0);
+
+  CRV::SerializableDictionary<int, Ints> lists(std::map<int, Ints>{{1, {4}}});
+  for (const int key : {1, 2, 2}) CRV::CollectionUtility::AddItem(lists, key, 5);
+  EXPECT_EQ(lists.Values(), (std::vector<Ints>{{4, 5}, {5, 5}}));
 }
 
 TEST_F(ValueHelpersTest, AReactiveDictionaryAnnouncesAReplacementKeyByKey) {
@@ -112,6 +128,15 @@ TEST_F(ValueHelpersTest, AScopeHandsItsListBackEmptyWithItsStorage) {
   EXPECT_EQ(&*again, borrowed);
   EXPECT_NE(&*nested, borrowed);
   EXPECT_TRUE(again->empty() && again->capacity() >= 50);
+  EXPECT_EQ(HashSetScope<int>::CreateFromEnumerable(Ints{1, 2, 1})->size(), 2u);
+
+  {
+    const auto stopwatch = StopwatchScope::Create();
+    stopwatch->Start();
+    Wait(1);
+    EXPECT_NEAR(stopwatch->Elapsed(), 1, 0.05);
+  }
+  EXPECT_EQ(StopwatchScope::Create()->Elapsed(), 0);
 }
 
 TEST_F(ValueHelpersTest, JsonHelpersKeepMemberOrder) {
@@ -136,6 +161,13 @@ TEST_F(ValueHelpersTest, ListedFieldsAreReachedByNameAndType) {
   EXPECT_EQ(GetPrivateField<Ints>(target, "_items"), (Ints{1, 2}));
   EXPECT_EQ(GetPrivateField<int>(target, "_other"), 0);
   EXPECT_THROW(GetPrivateField<int>(target, "_items"), std::bad_any_cast);
+}
+
+TEST_F(ValueHelpersTest, SessionTimeAddsUpOnlyFromAStampBeforeTheEnd) {
+  for (const auto& [sinceStamp, total] : {std::pair(50s, 0.f), {30s, 30.f}, {-5s, 30.f}, {12s, 42.f}}) {
+    PreferencesUtility::UpdateTimeSpanAtSessionStart("Stamp", "Total", Clock::UtcNow() + sinceStamp);
+    EXPECT_EQ(Preferences::Get().GetFloat("Total"), total);
+  }
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <typeindex>
 #include <vector>
 
 #include "framework/lifecycle/initializable.h"
+#include "utility/collections/serializable_dictionary.h"
 
 namespace Corvane {
 
@@ -45,7 +45,7 @@ class GenericService : public Initializable, public IGenericService {
  private:
   Ref<Container> _injectionContainer;
   std::vector<std::shared_ptr<IGenericServiceModule>> _modules;
-  std::map<std::type_index, Ref<IGenericServiceModule>> _liveModules;
+  SerializableDictionary<std::type_index, Ref<IGenericServiceModule>> _liveModules;
 };
 
 }  // namespace Corvane

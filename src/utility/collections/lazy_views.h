@@ -64,7 +64,11 @@ void AddOrCreate(std::vector<T>& array, std::type_identity_t<T> item) {
 
 namespace DictionaryExtensions {
 
-auto FindAll(const auto& map, auto predicate) { return map | std::views::filter(predicate); }
+// Every walk filters anew: a filter view that was kept would remember where its first walk began.
+auto FindAll(const auto& map, auto predicate) {
+  const auto matches = [predicate](const auto* source) { return *source | std::views::filter(predicate); };
+  return std::views::single(&map) | std::views::transform(matches) | std::views::join;
+}
 
 }  // namespace DictionaryExtensions
 

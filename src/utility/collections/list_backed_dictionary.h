@@ -118,3 +118,33 @@ void AddItem(SerializableDictionary<K, std::vector<V>>& dictionary, const std::t
 
 }  // namespace CollectionUtility
 }  // namespace CRV
+
+namespace Corvane::DictionaryExtensions {
+
+template <class K, class V>
+V TryGetValue(const CRV::SerializableDictionary<K, V>& map, const std::type_identity_t<K>& key) {
+  return map.TryGetValue(key).value_or(V{});
+}
+
+template <class K, class V>
+void AddIfNone(CRV::SerializableDictionary<K, V>& map, const std::type_identity_t<K>& key,
+               std::type_identity_t<V> value) {
+  if (!map.ContainsKey(key)) map.Add(key, std::move(value));
+}
+
+template <class K, class V>
+V GetAndRemove(CRV::SerializableDictionary<K, V>& map, const std::type_identity_t<K>& key) {
+  V value = TryGetValue(map, key);
+  map.Remove(key);
+  return value;
+}
+
+template <class K, class V>
+std::pair<K, V> GetValueOrFirst(const CRV::SerializableDictionary<K, V>& map,
+                                const std::type_identity_t<K>& key) {
+  if (map.Count() == 0) throw std::out_of_range("The dictionary is empty");
+  return map.ContainsKey(key) ? std::pair(key, TryGetValue(map, key))
+                              : std::pair(map.begin()->Key, map.begin()->Value);
+}
+
+}  // namespace Corvane::DictionaryExtensions
