@@ -7,10 +7,10 @@ namespace Lexora {
 void InstallLocalization(Composition& app) {
   const auto languages = app.Settings<LanguagesSettings>("languages");
   app.List<IRemoteSerializable>().push_back(std::make_shared<LanguagesSettingsSerializable>(languages));
-  app.services.Add<ILocalizationService, ICustomLocalizationService>(
-      ServiceSlot::Localization,
-      std::make_shared<CustomLocalizationService>(*app.Settings<LocalizationSettings>("localization"),
-                                                  languages, &BuildLanguageTutorial));
+  const auto service = std::make_shared<CustomLocalizationService>(
+      *app.Settings<LocalizationSettings>("localization"), languages, &BuildLanguageTutorial);
+  app.services.Add<ILocalizationService, ICustomLocalizationService>(ServiceSlot::Localization, service);
+  app.services.Add(ServiceSlot::LanguageChoice, std::make_shared<LanguageChoiceLoader>(service));
 }
 
 }  // namespace Lexora

@@ -22,6 +22,7 @@ enum class ServiceSlot {
   Consent,
   // A restore replaces the progress, so it comes before whatever caches or migrates it.
   CloudSave,
+  LanguageChoice,
   PlayerPatch,
   Wallet,
   GameGeneric,

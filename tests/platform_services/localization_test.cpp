@@ -1,4 +1,5 @@
 #include "platform_services/localization/localized_strings.h"
+#include "player_data/cloud/i_cloud_save_service.h"
 #include "support/home_test.h"
 
 namespace Lexora {
@@ -48,6 +49,34 @@ TEST_F(LocalizationTest, WordsFollowTheSecondLanguageOnlyWhileItsSwitchIsOn) {
   Kill();
   Start();
   EXPECT_EQ(Languages().ActiveLocale().Value().ShortName, "Spanish");
+}
+
+TEST_F(LocalizationTest, SwitchedOffRemotelyTheSecondLanguageIsIgnoredButKept) {
+  Prefs().SetString("LanguageOverride", "German");
+  Prefs().SetInt("OverrideEnabled", 1);
+  for (const bool enabled : {false, true}) {
+    SetRemote({{"LanguagesSettings", enabled ? "{}" : R"({"Enabled": false})"}});
+    Start();
+    EXPECT_EQ(Languages().ActiveLocale().Value().ShortName, enabled ? "German" : "English");
+    Quit();
+  }
+}
+
+TEST_F(LocalizationTest, ACloudRestoreBringsBothLanguagesBackAtOnce) {
+  Start();
+  Languages().SetSelectedLocale(Named("Spanish"));
+  Languages().SetOverrideLocale(Named("German"));
+  Languages().SetOverrideEnabled(true);
+  Get<ICloudSaveService>().SaveAsync().Forget();
+  game->Wait(1);
+  Quit();
+
+  Prefs().DeleteAll();
+  game->Start();
+  Tap("Accept");
+  ASSERT_TRUE(WaitForView("MenuUIView"));
+  EXPECT_EQ(Languages().SelectedLocale().ShortName, "Spanish");
+  EXPECT_EQ(Languages().ActiveLocale().Value().ShortName, "German");
 }
 
 TEST_F(LocalizationTest, ARefreshPinsNoWordToTheOldLanguage) {

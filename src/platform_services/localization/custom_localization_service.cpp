@@ -19,17 +19,20 @@ void CustomLocalizationService::Construct(Ref<IProgressService> progressService,
 
 Task<> CustomLocalizationService::OnInitializeAsync(CancellationToken token) {
   co_await LocalizationService::OnInitializeAsync(token);
-  if (Settings().Enabled)
-    _overrideLocale.SetValue(FindLocale(GetLanguageOverride(*_progressService, LocaleModel::NoneName)));
-  _overrideEnabled.SetValue(_overrideLocale.Value() && HasOverride(*_progressService));
-
   const auto update = [this] { UpdateDerivedValues(); };
   _disposables += Locale().Subscribe(update);
   _disposables += _overrideLocale.Subscribe(update);
   _disposables += _overrideEnabled.Subscribe(update);
   _disposables += _tutorialOverrideEnabled.Subscribe(update);
-  _analyticsModule.emplace(*this, _analyticsService);
   s_instance = this;
+}
+
+void CustomLocalizationService::LoadChoices() {
+  SelectSavedLocale();
+  if (Settings().Enabled)
+    _overrideLocale.SetValue(FindLocale(GetLanguageOverride(*_progressService, LocaleModel::NoneName)));
+  _overrideEnabled.SetValue(_overrideLocale.Value() && HasOverride(*_progressService));
+  _analyticsModule.emplace(*this, _analyticsService);
 }
 
 void CustomLocalizationService::OnRelease() {

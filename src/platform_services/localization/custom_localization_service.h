@@ -58,6 +58,9 @@ class CustomLocalizationService : public LocalizationService, public ICustomLoca
   void RequestLocaleRefresh() override { _localeRefreshRequested.OnNext(); }
   Task<> ShowTutorial(int level) override;
 
+  // Takes both languages from the stored progress, and starts reporting them.
+  void LoadChoices();
+
  protected:
   Task<> OnInitializeAsync(CancellationToken token) override;
   void OnRelease() override;
@@ -81,6 +84,23 @@ class CustomLocalizationService : public LocalizationService, public ICustomLoca
   OptionalLocale _tutorialLocale;
   ReactiveProperty<LanguageState> _state;
   ReactiveProperty<LanguageState> _tutorialState;
+};
+
+// The loading screen needs its texts at once, but the remote settings and a cloud restore come later
+// and have a say in the languages. This stands behind them in the service order.
+class LanguageChoiceLoader : public Initializable, public virtual IService {
+ public:
+  explicit LanguageChoiceLoader(Ref<CustomLocalizationService> languages)
+      : _languages(std::move(languages)) {}
+
+ protected:
+  Task<> OnInitializeAsync(CancellationToken) override {
+    _languages->LoadChoices();
+    return {};
+  }
+
+ private:
+  Ref<CustomLocalizationService> _languages;
 };
 
 }  // namespace Lexora

@@ -24,11 +24,14 @@ Task<> LocalizationService::OnInitializeAsync(CancellationToken) {
   std::ranges::stable_sort(_localeModels, {}, [&](const LocaleModel& model) {
     return std::ranges::find(_settings.LanguageSortingOrder, model.ShortName);
   });
+  SelectSavedLocale();
+  return {};
+}
 
+void LocalizationService::SelectSavedLocale() {
   const LocaleModel fallback = FindLocale(LocalizationConstants::English).value_or(_localeModels.at(0));
   SetSelectedLocale(
       FindLocale(GetLocale(*_progressService, Application::SystemLanguage())).value_or(fallback));
-  return {};
 }
 
 std::optional<LocaleModel> LocalizationService::FindLocale(const std::string& shortName) const {

@@ -38,6 +38,8 @@ class LocalizationService : public Initializable, public virtual ILocalizationSe
 
  protected:
   Task<> OnInitializeAsync(CancellationToken) override;
+  // Without one, the device's language, or else English.
+  void SelectSavedLocale();
   std::optional<LocaleModel> FindLocale(const std::string& shortName) const;
 
   Ref<IProgressService> _progressService;
