@@ -77,7 +77,7 @@ TEST_F(Offers, TheStarterPackFollowsItsLevelHomeAndComesBeforeTheReward) {
   game->Wait(6);
   EXPECT_EQ(Owned(), Goods({before[0] + 1000, before[1] + 15, before[2] + 5}));
   EXPECT_TRUE(Shows(std::to_string(Owned()[0])));
-  EXPECT_FALSE(AdsEnabled());
+  EXPECT_TRUE(AdsEnabled());
   EXPECT_TRUE(game->FindTappable("Coins"));
 }
 

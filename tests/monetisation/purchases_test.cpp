@@ -17,8 +17,9 @@ TEST_F(Purchases, EveryOfferHasAPriceAndOnlyTheAdRemovalCanBeRestored) {
   for (const IapOffer& offer : Iap().Settings().Products) {
     EXPECT_NE(Iap().GetPrice(offer.Key), "---") << offer.Key;
     EXPECT_FALSE(offer.Products.empty()) << offer.Key;
-    if (offer.ProductType != Sdk::StoreProductType::Consumable)
-      EXPECT_EQ(offer.ProductsOf<DisableAdsProduct>().size(), offer.Products.size()) << offer.Key;
+    const bool restorable = offer.ProductType != Sdk::StoreProductType::Consumable;
+    EXPECT_EQ(offer.ProductsOf<DisableAdsProduct>().size(), restorable ? offer.Products.size() : 0)
+        << offer.Key;
   }
 }
 

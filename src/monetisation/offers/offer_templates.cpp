@@ -9,8 +9,6 @@ using namespace Kit;
 using Controls = OfferUIView::Controls;
 
 constexpr float Width = Metrics::PopupContentWidth;
-constexpr float WideTile = 240;
-constexpr float NarrowTile = 180;
 constexpr int CellsPerChoice = 3;
 
 Widget ChoiceButton(std::string name, ShopChoiceData& choice, Vec2 size) {
@@ -19,23 +17,19 @@ Widget ChoiceButton(std::string name, ShopChoiceData& choice, Vec2 size) {
       .Size(size);
 }
 
-Widget Tile(float width, const Widget& icon, const Widget& label) {
-  return Column({.padding = Insets::Axes(Space::XS, Space::S)}, icon.Size(Vec2(width * 0.68f)),
-                label.Size({width - Space::S, 68}))
+Widget Tile(VisualRewardData& cell) {
+  return Column({.padding = Insets::Axes(Space::XS, Space::S)}, Picture(Sprite(), Vec2(164), &cell.Icon),
+                Label(Fixed(""), TextStyle::Heading, &cell.Amount).FontSize(55).Size({240 - Space::S, 68}))
       .Plate("Inset");
 }
 
 // The only choice: its rewards side by side, above one wide button.
-Widget WideChoice(Controls& c, const std::vector<Widget>& extras = {}) {
+Widget WideChoice(Controls& c) {
   ShopChoiceData& choice = c.offerChoices.emplace_back();
   choice.Resources.resize(CellsPerChoice);
-  const float width = extras.empty() ? WideTile : NarrowTile;
   std::vector<Widget> tiles;
-  for (VisualRewardData& cell : choice.Resources) {
-    tiles.push_back(Tile(width, Picture(Sprite(), {}, &cell.Icon),
-                         Label(Fixed(""), TextStyle::Heading, &cell.Amount).FontSize(width * 0.23f)));
-  }
-  return Column({.gap = Space::L}, Row({.gap = Space::S}, tiles, extras),
+  for (VisualRewardData& cell : choice.Resources) tiles.push_back(Tile(cell));
+  return Column({.gap = Space::L}, Row({.gap = Space::S}, tiles),
                 ChoiceButton("Buy", choice, Metrics::ButtonSize).Holding(Shimmer()));
 }
 
@@ -88,10 +82,8 @@ Widget OfferPopup(Node& parent, Controls& c, const std::string& name, const std:
 Ref<UIView> BuildStarter(Node& parent) {
   Controls c;
   Ref<ButtonControl> decline;
-  const Widget noAds = Tile(NarrowTile, Picture("icons/no_ads"),
-                            Label(Ui("offer_no_ads"), TextStyle::Caption).Tint("Ink").FontSize(30));
   return OfferPopup(
-             parent, c, "starter", "illustrations/starter_pack", WideChoice(c, {noAds}),
+             parent, c, "starter", "illustrations/starter_pack", WideChoice(c),
              Pressable(Box({420, 96}, Label(Ui("offer_decline"), TextStyle::Body).Tint("InkSoft").Stretch()),
                        "Decline", &decline))
       .Add<ExtraCloseOfferUIView>(c, decline);
