@@ -77,6 +77,14 @@ TEST_F(SignalsTest, TotalsSaturateAndAThresholdOfZeroSwitchesBatchesOff) {
   EXPECT_EQ(Stored("BatchedFirebase"), 0);
 }
 
+TEST_F(SignalsTest, AHugeWeightSendsABoundedBurstAndLeavesNoBacklog) {
+  StartWith("CustomSignals", R"({"Values": {"LevelEnd": 2147483647}, "FirebaseThreshold": 2,
+      "AdjustLayers": [], "FirebaseLayers": []})");
+  EndLevel();
+  EXPECT_EQ(TakeSignals(), Strings(100, Batched));
+  EXPECT_EQ(Stored("BatchedFirebase"), 1);
+}
+
 TEST_F(SignalsTest, TheSocialSdkHearsOfImpressionsAndPurchasesOnlyWhenSwitchedOn) {
   const auto play = [&](const std::string& settings) {
     StartWith("AdsAnalyticsSettings", settings);

@@ -1,5 +1,7 @@
 #include "platform_services/signals/custom_signals_module.h"
 
+#include <algorithm>
+
 #include "monetisation/ads/i_ads_service.h"
 #include "monetisation/purchases/i_iap_service.h"
 #include "platform_services/attribution/i_attribution_service.h"
@@ -60,10 +62,12 @@ void CustomSignalsModule::Send(int points) {
 
 void CustomSignalsModule::Add(CustomBatchedData& sink, int points) {
   if (_settings->FirebaseThreshold <= 0 || sink.Threshold <= 0) return;
-  for (sink.Value = SaturatingAdd(sink.Value, points); sink.Value >= sink.Threshold;
-       sink.Value -= sink.Threshold) {
-    sink.Callback();
-  }
+  // A remote weight far above the threshold would otherwise freeze the game.
+  constexpr int MaxEventsAtOnce = 100;
+  const int total = SaturatingAdd(sink.Value, points);
+  const int due = std::max(0, total / sink.Threshold);
+  for (int sent = 0; sent < std::min(due, MaxEventsAtOnce); ++sent) sink.Callback();
+  sink.Value = total - due * sink.Threshold;
   _progressService->SetInt(sink.Key(), sink.Value);
 }
 
