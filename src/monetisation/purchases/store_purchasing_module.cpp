@@ -5,13 +5,12 @@
 #include "engine/core/log.h"
 #include "engine/platform/preferences.h"
 #include "utility/platform/mobile_toast.h"
+#include "utility/text/conversions.h"
 
 namespace Corvane {
 namespace {
 
 constexpr auto Environment = "production";
-
-const char* BoolText(bool value) { return value ? "True" : "False"; }
 
 std::string OrderKey(const Sdk::Order& order) {
   const char* store = order.platform == Sdk::OrderPlatform::Ios       ? "Apple"

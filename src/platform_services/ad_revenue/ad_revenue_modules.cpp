@@ -7,6 +7,7 @@
 #include "player_data/progress/monetisation_keys.h"
 #include "player_data/remote/i_firebase_service.h"
 #include "sdk/product_analytics.h"
+#include "utility/text/conversions.h"
 
 namespace Corvane {
 namespace {
@@ -78,8 +79,7 @@ AdsAnalyticsModule::AdsAnalyticsModule(IAdsService& adsService, Ref<IAnalyticsSe
                                        Ref<IProgressService> progressService)
     : _analyticsService(std::move(analyticsService)), _progressService(std::move(progressService)) {
   const auto reportGroup = [this, &adsService] {
-    _analyticsService->SetUserProperty("Metica_Enabled", adsService.IsMeticaEnabled() ? "True" : "False",
-                                       true);
+    _analyticsService->SetUserProperty("Metica_Enabled", BoolText(adsService.IsMeticaEnabled()), true);
   };
   reportGroup();
   // The SDK starts after this module, and only then is the player's group known.

@@ -1,4 +1,5 @@
 #include "platform_services/analytics/event_params.h"
+#include "utility/text/conversions.h"
 
 #include <fmt/core.h>
 
@@ -27,7 +28,7 @@ void EventValue::Write(Json& json) const {
 std::string EventValue::Text() const {
   struct Writer {
     std::string operator()(std::monostate) const { return ""; }
-    std::string operator()(bool value) const { return value ? "True" : "False"; }
+    std::string operator()(bool value) const { return BoolText(value); }
     std::string operator()(int value) const { return std::to_string(value); }
     std::string operator()(double value) const { return fmt::format("{}", value); }
     std::string operator()(const std::string& text) const { return text; }
