@@ -1,7 +1,16 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
+#include "monetisation/offers/i_offer_service.h"
+#include "monetisation/purchases/i_iap_service.h"
+#include "platform_services/localization/i_custom_localization_service.h"
+#include "platform_services/localization/language_keys.h"
+#include "platform_services/rate_me/i_rate_me_service.h"
+#include "player_data/wallet/i_resources_service.h"
 #include "puzzle/flow/i_level_execution_core_system.h"
+#include "puzzle/game/i_game_generic_service.h"
 #include "support/ads_test.h"
+#include "tutorials/first_play_tutorial.h"
+#include "ui/framework/no_internet_view.h"
 #include "ui/kit/style.h"
 
 namespace Lexora {
@@ -38,6 +47,16 @@ class AdsInLevelTest : public AdsTest {
     }
     Ads().ShowBanner(true);
   }
+
+  // Waits for the view to stand, checks it, and leaves it by that control.
+  void ExpectClearIn(const std::string& view, const std::string& exit = "Close") {
+    SCOPED_TRACE(view);
+    ASSERT_TRUE(WaitForView(view));
+    game->Wait(2);
+    if (AdsShown() > 0) ExpectBannerClearOfControls();
+    Tap(exit);
+    ASSERT_TRUE(WaitForView(view, false));
+  }
 };
 
 TEST_F(AdsInLevelTest, ABreakCountsDownShowsAnAdAndGivesTheHudBack) {
@@ -70,18 +89,43 @@ TEST_F(AdsInLevelTest, LeavingTheLevelDuringTheCountdownShowsNoAd) {
   EXPECT_EQ(AdsShown(), 0);
 }
 
+TEST_F(AdsInLevelTest, TheBannerCoversNoControlOfAnyPopupAndComesBackAfterEach) {
+  OpenLevel(16);
+  Tap("Settings");
+  Tap("Language");
+  ExpectClearIn("LanguagePopupUIView");
+  Tap("ForeignLanguage");
+  ExpectClearIn("LanguagePopupUIView");
+  ExpectClearIn("SettingsPopupUIView");
+  Tap("Shop");
+  ExpectClearIn("ShopUIView");
+
+  Get<IResourcesService>().Set(ResourceType::Hints, 0);
+  Tap("Hint");
+  ExpectClearIn("ResourcesUIView");
+  Get<IRateMeService>().Rate().Forget();
+  ExpectClearIn("RateMeUIView");
+  Get<IIapService>().ShowOnLevel(15, nullptr);
+  ExpectClearIn("NoAdsPopupView");
+  Get<IGameGenericService>().OpenBoxReward({{RewardType::Coin, 5}}, BoxColor::Red, "Test", {}).Forget();
+  ExpectClearIn("GiftPopupUIView", "Accept");
+  Get<IOfferService>().ShowOffer(OfferType::Starter, Rarity::Five, "Debug").Forget();
+  ExpectClearIn("ExtraCloseOfferUIView");
+  Get<IUIService>()
+      .OpenViewAsync(&BuildFirstPlayTutorial, std::make_shared<TutorialUIViewModel>("Test", true))
+      .Forget();
+  ExpectClearIn("TutorialUIView");
+  SetLanguageTutorial(Get<IProgressService>(), 0);
+  Get<ICustomLocalizationService>().ShowTutorial(15).Forget();
+  ExpectClearIn("LanguageUIView");
+  Get<IUIService>().OpenViewAsync(&BuildNoInternetPopup, std::make_shared<NoInternetUIViewModel>()).Forget();
+  game->Wait(1);
+  ExpectBannerClearOfControls();
+}
+
 TEST_F(AdsInLevelTest, TheBannerCoversNoControlAndContinueWaitsForTheInterstitial) {
   OpenLevel(16);
   ExpectBannerClearOfControls();
-  for (const std::string popup : {"Settings", "Shop"}) {
-    SCOPED_TRACE(popup);
-    Tap(popup);
-    game->Wait(1);
-    if (AdsShown() > 0) ExpectBannerClearOfControls();
-    Tap("Close");
-    game->Wait(1);
-  }
-
   game->PlayToWin();
   ASSERT_TRUE(WaitForView("LevelEndUIView"));
   game->Wait(4);

@@ -151,6 +151,63 @@ TEST_F(NotificationsTest, LosingFocusToThePermissionDialogKeepsTheFile) {
   EXPECT_TRUE(Leave().contains("A"));
 }
 
+TEST_F(NotificationsTest, OnlyWhatThePlayerAllowedIsDelivered) {
+  const struct {
+    const char *mode, *answer;
+    bool isDelivered;
+  } cases[] = {{"ask", "Accept", true}, {"ask", "Decline", false}, {"deny", nullptr, false}};
+  for (const auto& [mode, answer, isDelivered] : cases) {
+    SetMode("notifications", mode);
+    game->Start();
+    if (answer) Tap(answer);
+    ASSERT_TRUE(game->WaitUntil([] { return Scenes::Get().ActiveKey() != "Entry"; })) << mode;
+    Push().CancelAllNotifications();
+    Push().SendNotification("A", "", Clock::LocalNow() + 3s);
+    EXPECT_TRUE(Leave().contains("A")) << mode;
+    game->Wait(5);
+    EXPECT_EQ(TakeCalls("notifications").size(), isDelivered ? 1u : 0u) << mode;
+    Quit();
+  }
+}
+
+TEST_F(NotificationsTest, QuittingWhileThePermissionIsUnansweredKeepsTheFile) {
+  const std::string saved = "\1\1\0\0\0\0\1A\0\0\0\0\0\0"s + NextYear;
+  Files::Write(File(), saved);
+  SetMode("notifications", "silent");
+  game->Start();
+  game->Wait(3);
+  Quit();
+  EXPECT_EQ(Files::Read(File()), saved);
+}
+
+TEST_F(NotificationsTest, TheOperatingModeDecidesWhatIsHeldBackSavedAndRestored) {
+  using enum OperatingMode;
+  Start();
+  const struct {
+    OperatingMode mode;
+    bool scheduledAtOnce;
+    size_t restored;
+  } cases[] = {
+      {NoQueue, true, 2}, {Queue, false, 2}, {QueueAndClear, false, 0}, {QueueClearAndReschedule, false, 1}};
+  for (const auto& [mode, scheduledAtOnce, restored] : cases) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    const auto file =
+        std::make_shared<PendingNotificationSerializer>(DataPath(std::to_string(static_cast<int>(mode))));
+    const auto service = std::make_shared<PushNotificationsService>(
+        PushNotificationSettings(), PushNotificationOptions{.mode = mode, .serializer = file});
+    service->Inject(game->Services());
+    service->InitializeAsync({}).Forget();
+    game->Step(2);
+    service->SendNotification("Once", "", Clock::LocalNow() + 1h, {}, false);
+    EXPECT_EQ(service->SendNotification("Kept", "", Clock::LocalNow() + 1h, {}, true)->Scheduled,
+              scheduledAtOnce);
+    Leave();
+    Return();
+    EXPECT_EQ(service->PendingNotifications().size(), restored);
+    service->Release();
+  }
+}
+
 TEST_F(NotificationsTest, TheRemindersAreTimedByTheHourOfLeaving) {
   Start();
   const struct {
