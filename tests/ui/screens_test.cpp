@@ -1,3 +1,6 @@
+#include "engine/ui/rig_player.h"
+#include "monetisation/offers/i_offer_service.h"
+#include "monetisation/offers/offer_keys.h"
 #include "platform_services/localization/i_custom_localization_service.h"
 #include "player_data/progress/progress_keys.h"
 #include "player_data/wallet/project_resources_settings.h"
@@ -197,6 +200,42 @@ TEST_F(ScreensTest, NoTextIsClippedInAnyLanguage) {
   check();
   PlayAndWin();
   check();
+}
+
+TEST_F(ScreensTest, AStoredThemeThatDoesNotExistIsReplaced) {
+  Prefs().SetInt("VisualThemeName", 7);
+  Start();
+  EXPECT_EQ(Prefs().GetInt("VisualThemeName"), 1);
+}
+
+TEST_F(ScreensTest, EveryBoxColourHasAChestOfItsOwn) {
+  Start();
+  using enum BoxColor;
+  for (const BoxColor color : {Green, Blue, Purple, Red, Combo}) {
+    const Task<> box = OpenBox({{RewardType::Coin, 1}}, color);
+    EXPECT_TRUE(Stage::Get().Root().Find("Chest")->Get<RigPlayer>()->SetSkin(NameOf(color))) << NameOf(color);
+    Tap("Accept");
+    EXPECT_TRUE(box.IsDone());
+  }
+}
+
+TEST_F(ScreensTest, AFailingOfferHoldsUpNeitherTheLevelRewardNorAGift) {
+  OfferSettings& offers = Get<IOfferService>().Settings();
+  offers.GenericConditions.clear();
+  for (auto& [type, offer] : offers.Offers) {
+    offer.Conditions.clear();
+    offer.Element = [](Node&) -> Ref<UIView> { throw std::runtime_error("Broken offer"); };
+  }
+  Prefs().SetInt("PendingLevelComplete", 5);
+  SetPendingOffer(Get<IProgressService>(), true);
+  Start();
+  game->Wait(1);
+  EXPECT_FALSE(IsRewardPending());
+
+  const Task<> box = OpenBox({{RewardType::Offer, 1}});
+  Tap("Accept");
+  EXPECT_TRUE(box.IsDone());
+  EXPECT_EQ(TakeErrors().size(), 2);
 }
 
 }  // namespace

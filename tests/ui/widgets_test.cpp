@@ -3,6 +3,8 @@
 #include "ui/animation/sequence_players.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/decorations.h"
+#include "ui/widgets/progress_bars.h"
+#include "ui/widgets/screen_widgets.h"
 #include "ui/widgets/touch_widgets.h"
 
 namespace Lexora {
@@ -50,6 +52,44 @@ TEST_F(WidgetsTest, ASpriteSheetRestartsCleanlyAndHidesAtItsEnd) {
   EXPECT_EQ(image->GetSprite(), frames[0]);
   Wait(0.7);
   EXPECT_FALSE(image->Enabled());
+}
+
+TEST_F(WidgetsTest, ASkeletalSequenceSkipsEmptyNamesAndLoopsItsLast) {
+  const Ref<RigPlayer> rig = root.AddChild().Add<RigPlayer>("book");
+  const auto player =
+      root.Add<SkeletalSequencePlayer>(SkeletalSequencePlayer::Settings{rig, "Open", {"", "Idle"}, true});
+  Step(2);
+  EXPECT_EQ(rig->CurrentAnimation(), "Open");
+  Wait(rig->DurationOf("Open") + 2 * rig->DurationOf("Idle"));
+  EXPECT_EQ(rig->CurrentAnimation(), "Idle");
+  player->Stop();
+  EXPECT_EQ(rig->CurrentAnimation(), "");
+}
+
+TEST_F(WidgetsTest, ATiledImageScrollsOnlyWhileEnabled) {
+  const Ref<Image> image = root.Add<Image>();
+  const auto tiling = root.Add<SpriteTiliing>(image, 2.f);
+  Wait(12.5);
+  EXPECT_NEAR(image->TileOffset().y, 0.5, 0.01);
+  tiling->SetEnabled(false);
+  Wait(1);
+  EXPECT_EQ(image->TileOffset(), Vec2());
+}
+
+TEST_F(WidgetsTest, ReadOutsFollowWhatTheyMeasure) {
+  Node& sprite = root.AddChild();
+  const auto bar = root.Add<SpriteProgressBar>(sprite, 200.f);
+  const Ref<Slider> slider = root.AddChild().Add<Slider>(root.AddChild());
+  const Ref<Text> value = root.AddChild().Add<Text>(""), rate = root.AddChild().Add<Text>("");
+  value->GetNode().Add<SliderTextUpdater>(slider);
+  root.Add<FPSMeterUIView>(rate);
+  Step(2);
+  bar->SetValue(0.25f);
+  slider->SetValue(0.5f);
+  Wait(0.3);
+  EXPECT_EQ(sprite.Size().x, 50);
+  EXPECT_EQ(value->GetText(), "0.5");
+  EXPECT_EQ(rate->GetText(), "FPS: 60.0\nAvg FPS: 60.0");
 }
 
 }  // namespace

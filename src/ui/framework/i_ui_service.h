@@ -46,9 +46,9 @@ class IUIService : public virtual IService {
     if (!model && log) LogNotOpen(typeid(T));
     return CloseViewAsync(model, std::move(token), tryUseDefaultFadeOut);
   }
-  template <class T>
+  template <class... T>
   Task<> CloseAllViewsExcept(CancellationToken token = {}, bool tryUseFade = true) {
-    return CloseAllBut(&Is<T>, std::move(token), tryUseFade);
+    return CloseAllBut(&Is<T...>, std::move(token), tryUseFade);
   }
 
   // In the order they were opened.
@@ -82,9 +82,9 @@ class IUIService : public virtual IService {
   Ref<IUIViewModel> FindModel(TypeTest test) const;
 
  private:
-  template <class T>
+  template <class... T>
   static bool Is(const IUIViewModel& model) {
-    return dynamic_cast<const T*>(&model) != nullptr;
+    return (... || dynamic_cast<const T*>(&model));
   }
   static void LogNotOpen(const std::type_info& type);
   Task<> UntilClosed(Task<> opening, std::shared_ptr<IUIViewModel> viewModel, CancellationToken token);

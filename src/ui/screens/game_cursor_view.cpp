@@ -31,6 +31,8 @@ void CustomCursorUIView::OnSceneContextInstalled(const std::string& id, SceneCon
       [this] { _inputCoreSystem->SetIsSimulated(false); });
   _levelSubscriptions += _inputCoreSystem->OnScreenInputStart().Subscribe([this] { ShowPressed(true); });
   _levelSubscriptions += _inputCoreSystem->OnScreenInputEnd().Subscribe([this] { ShowPressed(false); });
+  // A release during a block is never reported.
+  _levelSubscriptions += _inputCoreSystem->BlockModeProperty().Subscribe([this] { ShowPressed(false); });
 }
 
 void CustomCursorUIView::ShowPressed(bool pressed) {

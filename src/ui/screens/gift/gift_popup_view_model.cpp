@@ -1,5 +1,6 @@
 #include "ui/screens/gift/gift_popup_view_model.h"
 
+#include "engine/core/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "monetisation/ads/i_ads_service.h"
@@ -61,7 +62,12 @@ Task<> GiftPopupUIViewModel::PlayAnimation(float multiplier) {
     }
   }
   _cloudSaveService->SaveAsync().Forget();
-  if (HasOfferReward()) co_await _offerService->ShowOffer(NameOf(Placement::Gift));
+  try {
+    if (HasOfferReward()) co_await _offerService->ShowOffer(NameOf(Placement::Gift));
+  } catch (...) {
+    // The popup's buttons are spent, so it has to close whatever becomes of the offer.
+    Log::Exception(std::current_exception());
+  }
   co_await _uiService->CloseViewAsync(this);
   _closed.TrySetResult();
 }

@@ -6,6 +6,7 @@
 #include "player_data/wallet/project_resources_settings.h"
 #include "puzzle/game/gameplay_settings.h"
 #include "puzzle/game/i_game_generic_service.h"
+#include "ui/framework/custom_cursor_view.h"
 #include "ui/framework/scene_loading_view.h"
 #include "ui/kit/kit.h"
 #include "ui/screens/bars/common_hud_view_model.h"
@@ -67,7 +68,7 @@ PrestigeState StartMenuUIViewModel::Prestige() const {
 
 void StartMenuUIViewModel::OnPlayButtonPressed() {
   _services.Haptic->PlayHaptic(HapticType::LightImpact);
-  _services.UI->CloseAllViewsExcept<SceneLoadingUIViewModel>().Forget();
+  _services.UI->CloseAllViewsExcept<SceneLoadingUIViewModel, CustomCursorUIViewModel>().Forget();
   _sceneManagementService->LoadSceneAsync(SceneName::Core, {}, true, false).Forget();
 }
 
