@@ -133,5 +133,13 @@ TEST_F(Dragging, TheBotHandsThePointerBackAndWinsWhenLeftToIt) {
   EXPECT_TRUE(game->WaitUntil([&] { return game->Board().IsWon(); }, 90));
 }
 
+TEST_F(Dragging, ARestartWhileTwoTilesGlideLeavesTheNewBoardPlayable) {
+  game->Drag({"Mouth", "Football"});
+  OpenLevel(5);
+  game->Wait(0.5);
+  ExpectTilesInPlace();
+  game->PlayToStep(1);
+}
+
 }  // namespace
 }  // namespace Lexora

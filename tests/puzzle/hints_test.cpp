@@ -1,5 +1,6 @@
 #include "player_data/progress/progress_keys.h"
 #include "player_data/wallet/i_resources_service.h"
+#include "puzzle/board/category_colors.h"
 #include "puzzle/game/gameplay_settings.h"
 #include "puzzle/game/i_game_generic_service.h"
 #include "puzzle/hints/i_coin_core_system.h"
@@ -141,6 +142,43 @@ TEST_F(Hints, ACoinLeadsThemAndIsPaidOnceWhenItsRowMatches) {
   EXPECT_TRUE(coins.IsWordOccupied("Golf"));
   OpenLevel(4);
   EXPECT_FALSE(coins.IsWordOccupied("Golf"));
+}
+
+TEST_F(Hints, ALensRightAfterACollapseTakesThePlaceOfItsCard) {
+  Swap("Mouth", "Football");
+  Tap("Lens");
+  game->Wait(0.3);
+  EXPECT_TRUE(Shows("Sports"));
+}
+
+TEST_F(Hints, AndPanelsKeepTheirColoursThroughAKill) {
+  const auto colors = [this] {
+    std::map<std::string, int> byId;
+    for (const Ref<DraggableWidget>& tile : Grid().Grid().All()) {
+      if (tile->HasColor()) byId[tile->Id()] = Grid().GetColor(Grid().ParentOf(tile->Id())).index;
+    }
+    return byId;
+  };
+  Swap("Cucumber", "Ant");
+  Swap("Mouth", "Football");
+  for (const char* name : {"Lens", "Hint", "Hint", "Hint"}) Tap(name);
+  const auto before = colors();
+  ASSERT_EQ(before.size(), 10);
+
+  ++options.seed;
+  Kill();
+  OpenLevel(4);
+  EXPECT_EQ(colors(), before);
+}
+
+TEST_F(Hints, NeverShareAColourOnALevelWithMoreCategoriesThanColours) {
+  CategoryColors colors({"A", "B", "C", "D"}, 3, 1);
+  EXPECT_EQ(colors.Get("D").index, 1);
+  EXPECT_EQ(colors.Get("B").index, 2);
+  EXPECT_EQ(colors.Get("A").index, 0);
+  colors.Release("D");
+  EXPECT_EQ(colors.Get("A").index, 0);
+  EXPECT_EQ(colors.Get("C").index, 1);
 }
 
 }  // namespace

@@ -2,28 +2,30 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "puzzle/board/tile_color.h"
-#include "utility/collections/box_randomizer.h"
 
 namespace Lexora {
 
 // One colour per category for as long as it needs one, and no two alike while the palette lasts.
+// Colours follow from the level rather than from chance, so a restored board looks as it was left.
 class CategoryColors {
  public:
-  explicit CategoryColors(BoxRandomizer<int> bag) : _bag(std::move(bag)) {}
+  // The categories take the palette's colours in turn, from `firstIndex` on. List them as they are
+  // dealt: those that share a colour on a long level are then the least likely to meet.
+  CategoryColors(std::vector<std::string> categories, int paletteSize, int firstIndex)
+      : _categories(std::move(categories)), _paletteSize(paletteSize), _firstIndex(firstIndex) {}
 
-  TileColor Get(const std::string& category) {
-    if (!_used.contains(category)) _used[category] = _bag.GetRandomElement();
-    return TileColor::FromPalette(_used[category]);
-  }
-  void Release(const std::string& category) {
-    _bag.ReturnToPool(Get(category).index);
-    _used.erase(category);
-  }
+  TileColor Get(const std::string& category);
+  void Release(const std::string& category) { _used.erase(category); }
 
  private:
-  BoxRandomizer<int> _bag;
+  int Choose(const std::string& category) const;
+
+  std::vector<std::string> _categories;
+  int _paletteSize;
+  int _firstIndex;
   std::map<std::string, int> _used;
 };
 

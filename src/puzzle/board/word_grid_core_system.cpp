@@ -112,7 +112,9 @@ void WordGridCoreSystem::CreateBoard(const std::optional<LevelSaveData>& save) {
       .dealOrder = settings.SpawnLevelData.RuntimeStream,
       .collapsesDone = save ? save->SubCategoriesDone : 0,
   });
-  _colors = std::make_shared<CategoryColors>(_themes->ThemeData().ColorPalette.GetRandomizer());
+  _colors = std::make_shared<CategoryColors>(GetSortedCategoryElements(content),
+                                             std::ssize(_themes->ThemeData().ColorPalette.Colors),
+                                             _level->LevelIndex);
 }
 
 void WordGridCoreSystem::CreateMatchPlayer() {

@@ -51,7 +51,7 @@ void MenuSceneStarter::Construct(Ref<Container> container, Ref<IProgressService>
                                  Ref<IUIService> uiService, Ref<IAudioService> audioService,
                                  Ref<ISceneContextsService> sceneContextsService,
                                  Ref<IHapticService> hapticService, Ref<IAdsService> adsService,
-                                 std::optional<Ref<IIapService>> iapService) {
+                                 Ref<IIapService> iapService) {
   SceneStarter::Inject(*container);
   _progressService = progressService;
   _sceneManagementService = sceneManagementService;
@@ -60,7 +60,7 @@ void MenuSceneStarter::Construct(Ref<Container> container, Ref<IProgressService>
   _sceneContextsService = sceneContextsService;
   _hapticService = hapticService;
   _adsService = adsService;
-  _iapService = iapService.value_or(nullptr);
+  _iapService = iapService;
 }
 
 bool MenuSceneStarter::ShouldStartTutorial() const {
@@ -78,7 +78,7 @@ void MenuSceneStarter::OnServicesInitialized() {
   const auto vibrate = [this] { _hapticService->PlayHaptic(HapticType::LightImpact); };
   Own(_uiService->OnOpenPopup().Subscribe(vibrate));
   Own(_uiService->OnClosePopup().Subscribe(vibrate));
-  if (_iapService) Own(_iapService->OnPurchaseSuccess().Subscribe(vibrate));
+  Own(_iapService->OnPurchaseSuccess().Subscribe(vibrate));
 
   if (!ShouldStartTutorial()) return OpenHomeAsync().Forget();
   vibrate();

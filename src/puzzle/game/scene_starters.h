@@ -57,8 +57,7 @@ class MenuSceneStarter : public SceneStarter {
   void Construct(Ref<Container> container, Ref<IProgressService> progressService,
                  Ref<ISceneManagementService> sceneManagementService, Ref<IUIService> uiService,
                  Ref<IAudioService> audioService, Ref<ISceneContextsService> sceneContextsService,
-                 Ref<IHapticService> hapticService, Ref<IAdsService> adsService,
-                 std::optional<Ref<IIapService>> iapService);
+                 Ref<IHapticService> hapticService, Ref<IAdsService> adsService, Ref<IIapService> iapService);
 
   bool ShouldStartTutorial() const;
 

@@ -21,14 +21,13 @@ bool Holds(const Ids& ids, const std::string& id) { return std::ranges::find(ids
 
 void HintCoreSystem::Construct(Ref<IResourcesService> wallet, Ref<IWordGridCoreSystem> wordGrid,
                                Ref<ILevelExecutionCoreSystem> levelExecution, Ref<IProgressService> progress,
-                               Ref<IGameGenericService> game,
-                               std::optional<Ref<IHintCategoryProvider>> provider) {
+                               Ref<IGameGenericService> game, Ref<IHintCategoryProvider> provider) {
   _wallet = wallet;
   _wordGrid = wordGrid;
   _levelExecution = levelExecution;
   _progress = progress;
   _game = game;
-  if (provider) _hintCategoryProviders = {*provider};
+  _hintCategoryProviders = {provider};
 }
 
 Task<> HintCoreSystem::OnInitializeAsync(CancellationToken) {

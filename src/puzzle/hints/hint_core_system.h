@@ -20,7 +20,7 @@ class HintCoreSystem : public Initializable, public IHintCoreSystem {
   INJECT_CONSTRUCT
   void Construct(Ref<IResourcesService> wallet, Ref<IWordGridCoreSystem> wordGrid,
                  Ref<ILevelExecutionCoreSystem> levelExecution, Ref<IProgressService> progress,
-                 Ref<IGameGenericService> game, std::optional<Ref<IHintCategoryProvider>> provider);
+                 Ref<IGameGenericService> game, Ref<IHintCategoryProvider> provider);
 
   const Observable<Categories, std::vector<TileColor>>& OnLensHintUsed() const override { return _lensUsed; }
   const Observable<>& OnHintUsed() const override { return _hintUsed; }

@@ -161,7 +161,8 @@ void CoreHudUIView::ShowLens(const Ids& categories, const std::vector<TileColor>
     DerivedModel().SetUpperPanelState(UpperPanelState::Lens, isShown);
     _controls.lensButton->SetInteractable(!isShown);
   };
-  _closeCategoryOnMove.Dispose();
+  // The card of the last collapse would hide the lens until the next drag.
+  CloseCategoryPanel();
   setShown(true);
   _lensEnd = _controls.lensPanel->OnComplete().Take(1).Subscribe([setShown] { setShown(false); });
   _controls.lensPanel->SetInfo(categories, LevelName(), colors);
