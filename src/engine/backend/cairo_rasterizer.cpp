@@ -1,6 +1,7 @@
 #include <hb-ot.h>
 #include <librsvg/rsvg.h>
 #include <pango/pangocairo.h>
+#include <sys/mman.h>
 
 #include <unordered_map>
 
@@ -104,6 +105,13 @@ bool HasSymbols(const std::string& text) {
   });
 }
 
+// HarfBuzz maps the font file, and each picture read from it would leave its pages resident for good.
+void ReleasePages(hb_font_t* font) {
+  hb_blob_t* file = hb_face_reference_blob(hb_font_get_face(font));
+  madvise(const_cast<char*>(hb_blob_get_data(file, nullptr)), hb_blob_get_length(file), MADV_DONTNEED);
+  hb_blob_destroy(file);
+}
+
 // The picture of a line's first glyph, straight from its colour font and so past Cairo's glyph cache.
 cairo_surface_t* PictureOf(PangoLayoutLine* line) {
   if (!line->runs) return nullptr;
@@ -120,6 +128,7 @@ cairo_surface_t* PictureOf(PangoLayoutLine* line) {
   cairo_surface_t* picture =
       unread.empty() ? nullptr : cairo_image_surface_create_from_png_stream(read, &unread);
   hb_blob_destroy(png);
+  ReleasePages(pango_font_get_hb_font(run->item->analysis.font));
   return picture;
 }
 
