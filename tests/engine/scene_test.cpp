@@ -1,4 +1,5 @@
 #include "engine/platform/device.h"
+#include "engine/render/rasterizer.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/plain_widgets.h"
 #include "engine/ui/scroll_view.h"
@@ -110,6 +111,17 @@ TEST_F(SceneTest, TextWrapsThenShrinksAndSaysWhenThatIsNotEnough) {
   const TextMetrics tooLong = fit("Donaudampfschifffahrt");
   EXPECT_TRUE(tooLong.clipped);
   EXPECT_LE(tooLong.size.x, 220.01);
+}
+
+TEST_F(SceneTest, ALongSmallTextIsDrawnFromEndToEnd) {
+  const std::string text(60, 'H');
+  const TextFormat format{.size = 24};
+  Rasterizer& rasterizer = Rasterizer::Get();
+  const Bitmap bitmap =
+      rasterizer.DrawText(text, format, rasterizer.FitText(text, format, {2000, 50}), {}, {}, 0.5f);
+  const auto middleRow = bitmap.pixels.begin() + bitmap.height / 2 * bitmap.width;
+  for (const int left : {0, bitmap.width - 12})
+    EXPECT_LT(std::count(middleRow + left, middleRow + left + 12, 0u), 12);
 }
 
 TEST_F(SceneTest, AStillStageAsksForNoRedraw) {

@@ -207,22 +207,27 @@ class CairoRasterizer : public Rasterizer {
     return Paint(width, height, [&](cairo_t* cr) {
       const Vec2 block = metrics.size / scale;
       // Lines are placed by hand: the fallback fonts' own line heights differ wildly.
-      const auto eachLine = [&](void (*draw)(cairo_t*, PangoLayoutLine*)) {
+      const auto eachLine = [&](cairo_t* target, void (*draw)(cairo_t*, PangoLayoutLine*)) {
         const float pitch = ShapingSize * format.lineHeight;
         const float alignment = AlignmentOf(format.align, metrics.rightToLeft);
         float baseline = (pitch - block.y) / 2 + ShapingSize * (metrics.rightToLeft ? 0.26f : 0.36f);
         for (GSList* item = pango_layout_get_lines_readonly(layout.get()); item; item = item->next) {
           auto* line = static_cast<PangoLayoutLine*>(item->data);
-          cairo_move_to(cr, (block.x - WidthOf(line)) * alignment - block.x / 2, baseline);
-          draw(cr, line);
+          cairo_move_to(target, (block.x - WidthOf(line)) * alignment - block.x / 2, baseline);
+          draw(target, line);
           baseline += pitch;
         }
       };
 
       // Outlines taken before scaling: Cairo would otherwise cache every glyph once per text size.
-      eachLine(&pango_cairo_layout_line_path);
-      cairo_path_t* outlines = cairo_copy_path(cr);
-      cairo_new_path(cr);
+      // On a surface without bounds, because glyphs that lie outside one are dropped.
+      cairo_surface_t* unbounded = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+      cairo_t* tracer = cairo_create(unbounded);
+      eachLine(tracer, &pango_cairo_layout_line_path);
+      cairo_path_t* outlines = cairo_copy_path(tracer);
+      cairo_destroy(tracer);
+      cairo_surface_destroy(unbounded);
+
       cairo_translate(cr, width / 2.0, height / 2.0);
       cairo_scale(cr, scale * pixelsPerUnit, scale * pixelsPerUnit);
       cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -242,7 +247,7 @@ class CairoRasterizer : public Rasterizer {
       if (material.outlineWidth > 0) fill(material.outline, material.outlineWidth, {});
       if (format.markup || HasSymbols(text)) {
         SetSource(cr, color);
-        eachLine(&pango_cairo_show_layout_line);
+        eachLine(cr, &pango_cairo_show_layout_line);
       } else {
         fill(color, 0, {});
       }
