@@ -53,14 +53,20 @@ void Image::Draw(Painter& painter) {
       return;
     }
     if (_mode == Mode::Fit) rect = Rect::Around(rect.Center(), native * std::min(ratio.x, ratio.y));
-    // Widened rather than cropped, so that a wide window keeps the picture's horizon.
-    if (_mode == Mode::Bleed)
-      rect = Rect::Around(rect.Center(), {std::max(rect.Width(), native.x * ratio.y), rect.Height()});
+    if (_mode == Mode::Bleed) return DrawCovering(painter, rect, native * std::max(ratio.x, ratio.y));
   }
   rect = painter.Snap(rect);
   if (!Rasterize(painter, rect.Size())) return;
   if (_fill == Fill::Radial && _fillAmount < 1) return DrawRadial(painter, rect);
   DrawPatch(painter, rect, rect, WholeTexture);
+}
+
+// Cropped mostly at the top, so that a wide window keeps the picture's horizon.
+void Image::DrawCovering(Painter& painter, Rect window, Vec2 size) {
+  const Vec2 corner = window.min + (window.Size() - size) * Vec2(0.5f, 0.25f);
+  // Most of a very wide window's picture is out of sight, and scenery bears enlarging.
+  if (!Rasterize(painter, size * std::min(1.f, 2 * window.Height() / size.y))) return;
+  DrawPatch(painter, window, {corner, corner + size}, WholeTexture);
 }
 
 // Only the two ends are rasterised, so a bar that grows keeps its texture.

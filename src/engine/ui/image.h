@@ -70,6 +70,7 @@ class Image : public Graphic {
  private:
   // False while there is nothing to show yet. An outdated texture serves until the new one is ready.
   bool Rasterize(Painter& painter, Vec2 size);
+  void DrawCovering(Painter& painter, Rect window, Vec2 size);
   void DrawPlate(Painter& painter, Rect rect, const Plate& plate);
   void DrawSliced(Painter& painter, Rect rect, Insets border);
   void DrawTiled(Painter& painter, Rect rect);
