@@ -16,6 +16,9 @@ namespace {
 void Preload() {
   for (const char* key : {LEXORA_ART}) Sprite::Art(key);
   for (const char* key : {LEXORA_RIGS}) RigPlayer rig(key);
+  // These folders are read whole, so nothing else would notice a gap.
+  for (const char* key : {LEXORA_STRINGS}) Assets::Read(fmt::format("strings/{}.json", key));
+  for (const char* key : {LEXORA_THEMES}) Assets::Read(fmt::format("themes/{}.json", key));
   for (const auto style : {Kit::TextStyle::Heading, Kit::TextStyle::Body}) {
     Rasterizer::Get().FitText("Lexora", Kit::LookOf(style).format, CanvasSize);
   }

@@ -1,4 +1,7 @@
 #include "app/installers.h"
+#include "engine/assets/string_tables.h"
+#include "engine/platform/preferences.h"
+#include "sdk/toast.h"
 #include "engine/ui/log_console.h"
 #include "framework/lifecycle/engine_callbacks.h"
 #include "framework/scenes/debug_console_start_action.h"
@@ -18,6 +21,16 @@
 #include "utility/reactive/stream_utilities.h"
 
 namespace Lexora {
+namespace {
+
+class UnreadableSaveNotice : public IStartAction {
+ public:
+  void Apply() override {
+    if (Preferences::Get().WasReset()) Sdk::IToast::Get().Show(LocalizedString{"UI", "save_unreadable"}.Resolve(), true);
+  }
+};
+
+}  // namespace
 
 void InstallFramework(Composition& app) {
   StreamProviderInitializer::Initialize();
@@ -55,7 +68,7 @@ void BuildEntryScene(Node& root, SceneContext& context) {
   root.Add<EntrySceneStarter>(EntrySceneStarter::Data{
       .firstScene = {.scene = SceneName::Menu, .manualLoadingClose = true},
       .startSettings = context.GetContainer().ResolveShared<GameStartSettings>(),
-      .startActions = {std::make_shared<DebugConsoleStartAction>(buildConsole)},
+      .startActions = {std::make_shared<DebugConsoleStartAction>(buildConsole), std::make_shared<UnreadableSaveNotice>()},
   });
 }
 

@@ -24,6 +24,9 @@ class SdlAudioOutput : public IAudioOutput {
   std::unique_ptr<IVoice> Play(const AudioClip& clip, float pitch, bool loop, float volume) override {
     const int channel = Open() ? Mix_GroupAvailable(-1) : -1;
     if (channel < 0) return nullptr;
+    for (int other = 0; other < Channels; ++other) {
+      if (!Mix_Playing(other)) _sounds[other] = {};
+    }
     Sound& sound = _sounds[channel];
     sound.samples = clip.Resampled(SampleRate, pitch);
     sound.chunk = {0, reinterpret_cast<Uint8*>(sound.samples.data()),

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/display.h"
@@ -17,6 +18,10 @@ template <class T>
 T* Checked(T* created, const char* what) {
   return created ? created
                  : throw std::runtime_error(fmt::format("Cannot create {}: {}", what, SDL_GetError()));
+}
+
+bool HasGpu() {
+  return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"}, &Files::Exists);
 }
 
 void Unpremultiply(Bitmap& bitmap) {
@@ -167,8 +172,7 @@ class Window : public IWindow {
       runtime.Step(std::min(std::chrono::duration<float>(start - previous).count(), LongestFrame));
       previous = start;
       if (const DrawList* changes = runtime.PaintChanges(_viewport)) {
-        _renderer.Draw(*changes);
-        SDL_RenderPresent(_renderer.Get());
+        Present(*changes);
         if (!std::exchange(_hasIcon, true)) SetIcon();
         lastActive = start;
       }
@@ -179,6 +183,11 @@ class Window : public IWindow {
       const int rate = device.targetFrameRate > 0 ? device.targetFrameRate : 60;
       std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / rate));
     }
+  }
+
+   void Present(const DrawList& list) override {
+    _renderer.Draw(list);
+    SDL_RenderPresent(_renderer.Get());
   }
 
  private:
@@ -192,6 +201,11 @@ class Window : public IWindow {
     if (!hasDisplay || SDL_Init(SDL_INIT_VIDEO) != 0 ||
         (!SDL_getenv("SDL_VIDEODRIVER") && SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))) {
       throw std::runtime_error("Cannot open a window: no display is available");
+    }
+    // Emulated OpenGL takes five times the CPU of SDL's own software renderer, and twice the memory.
+    if (!HasGpu() && !SDL_getenv("SDL_RENDER_DRIVER") && SDL_GetCurrentVideoDriver() == std::string_view("x11")) {
+      SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     SDL_Rect screen{0, 0, 540, 960};
     SDL_GetDisplayUsableBounds(0, &screen);

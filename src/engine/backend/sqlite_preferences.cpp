@@ -129,7 +129,9 @@ std::unique_ptr<IPreferenceStorage> OpenPreferenceStorage(const std::string& pat
     return storage;
   } catch (const UnreadableFile& error) {
     Log::Error("The preferences file is unreadable ({}); it was kept as {}", error.what(), MoveAside(path));
-    return std::make_unique<SqliteStorage>(path);
+    auto storage = std::make_unique<SqliteStorage>(path);
+    storage->replacesUnreadableFile = true;
+    return storage;
   }
 }
 

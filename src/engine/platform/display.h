@@ -15,6 +15,7 @@ class IWindow {
   virtual ~IWindow() = default;
   // Runs frames until the window is closed.
   virtual void Run(Runtime& runtime) = 0;
+  virtual void Present(const DrawList& list) = 0;
 };
 
 // Throws when there is no display.

@@ -23,6 +23,8 @@ class IPreferenceStorage {
   // Stores `keys` as they are in `values` (absent: deleted), all or none.
   virtual void Commit(const std::set<std::string>& keys, const PreferenceMap& values) = 0;
   virtual void Checkpoint() = 0;
+
+  bool replacesUnreadableFile = false;
 };
 
 // An unreadable file is moved aside, which is logged as an error.
@@ -59,6 +61,8 @@ class Preferences : public Current<Preferences> {
     Batch(const Batch&) = delete;
     ~Batch();
   };
+  // True when this run began empty because the stored file was unreadable.
+  bool WasReset() const { return _storage && _storage->replacesUnreadableFile; }
   bool InBatch() const { return _batchDepth > 0; }
 
   void SetBeforeCommit(std::function<void()> hook) { _beforeCommit = std::move(hook); }
