@@ -1,6 +1,5 @@
 // The game's own work per frame: update, layout, rasterising and the draw list, without a GPU.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include "drive/player.h"
 #include "engine/render/painter.h"
@@ -93,24 +92,6 @@ void Journey(benchmark::State& state) {
   }
 }
 BENCHMARK(Journey)->Iterations(1)->Unit(benchmark::kSecond);
-
-// The journey again, painting every frame, so that the texture cache has its say.
-void MemoryGrowth(benchmark::State& state) {
-  // Starts the peak afresh, without what the earlier benchmarks left behind.
-  malloc_trim(0);
-  std::ofstream("/proc/self/clear_refs") << "5";
-  for (auto _ : state) {
-    TimedGame game;
-    for (int level = 1; level <= 100; ++level) {
-      Player(game).WinLevel();
-      game.frames.clear();
-      game.StandIns().TakeCalls();
-      if (level == 10 || level == 100)
-        state.counters[fmt::format("level_{}_MiB", level)] = PeakMebibytes("self");
-    }
-  }
-}
-BENCHMARK(MemoryGrowth)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace Lexora

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <thread>
 
-#include "drive/driver.h"
+#include "drive/player.h"
+#include "engine/audio/audio.h"
+#include "engine/platform/display.h"
 #include "measure.h"
 
 namespace Lexora {
@@ -81,7 +83,7 @@ BENCHMARK(FirstFrame)->Iterations(11)->Unit(benchmark::kMillisecond);
 void StillBoard(benchmark::State& state) {
   const TempFolder folder;
   const Vec2 play = PrepareHome(folder);
-  const double emptyMemory = Program("empty-window", "").PeakMemory();
+
   for (auto _ : state) {
     const Program game("lexora", folder.Path());
     std::this_thread::sleep_for(2s);
@@ -94,11 +96,33 @@ void StillBoard(benchmark::State& state) {
     const double before = game.CpuSeconds();
     const double milliseconds = MillisecondsOf([] { std::this_thread::sleep_for(5s); });
     state.counters["core_percent"] = (game.CpuSeconds() - before) * 1000 / milliseconds * 100;
-    state.counters["empty_MiB"] = emptyMemory;
-    state.counters["extra_MiB"] = game.PeakMemory() - emptyMemory;
   }
 }
 BENCHMARK(StillBoard)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The journey on virtual time, with sound and a real window that shows one frame a second. It reads this
+// process's own peak, so it has to run alone.
+void PeakMemory(benchmark::State& state) {
+  const double empty = Program("empty-window", "").PeakMemory();
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const std::unique_ptr<IWindow> window = OpenWindow("Lexora", "app_icon");
+  for (auto _ : state) {
+    Driver game({.echoLevel = LogLevel::Assertion});
+    AudioMixer::Get().output = OpenAudioOutput();
+    game.SetFrameRunner([&, frame = 0](const std::function<void()>& step) mutable {
+      step();
+      const DrawList* changes = game.GetRuntime().PaintChanges({});
+      if (changes && ++frame % 60 == 0) window->Present(*changes);
+    });
+    for (int level = 1; level <= 100; ++level) {
+      Player(game).WinLevel();
+      if (level == 10 || level == 100)
+        state.counters[fmt::format("level_{}_MiB", level)] = PeakMebibytes("self");
+    }
+    state.counters["empty_MiB"] = empty;
+  }
+}
+BENCHMARK(PeakMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace Lexora

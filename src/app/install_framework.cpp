@@ -1,7 +1,6 @@
 #include "app/installers.h"
 #include "engine/assets/string_tables.h"
 #include "engine/platform/preferences.h"
-#include "sdk/toast.h"
 #include "engine/ui/log_console.h"
 #include "framework/lifecycle/engine_callbacks.h"
 #include "framework/scenes/debug_console_start_action.h"
@@ -14,6 +13,7 @@
 #include "framework/system/network_service.h"
 #include "framework/system/system_service.h"
 #include "monetisation/ads/i_ads_service.h"
+#include "sdk/toast.h"
 #include "ui/framework/no_internet_view.h"
 #include "ui/framework/scene_loading_view.h"
 #include "ui/screens/game_cursor_view.h"
@@ -26,7 +26,8 @@ namespace {
 class UnreadableSaveNotice : public IStartAction {
  public:
   void Apply() override {
-    if (Preferences::Get().WasReset()) Sdk::IToast::Get().Show(LocalizedString{"UI", "save_unreadable"}.Resolve(), true);
+    if (Preferences::Get().WasReset())
+      Sdk::IToast::Get().Show(LocalizedString{"UI", "save_unreadable"}.Resolve(), true);
   }
 };
 
@@ -68,7 +69,8 @@ void BuildEntryScene(Node& root, SceneContext& context) {
   root.Add<EntrySceneStarter>(EntrySceneStarter::Data{
       .firstScene = {.scene = SceneName::Menu, .manualLoadingClose = true},
       .startSettings = context.GetContainer().ResolveShared<GameStartSettings>(),
-      .startActions = {std::make_shared<DebugConsoleStartAction>(buildConsole), std::make_shared<UnreadableSaveNotice>()},
+      .startActions = {std::make_shared<DebugConsoleStartAction>(buildConsole),
+                       std::make_shared<UnreadableSaveNotice>()},
   });
 }
 

@@ -185,7 +185,7 @@ class Window : public IWindow {
     }
   }
 
-   void Present(const DrawList& list) override {
+  void Present(const DrawList& list) override {
     _renderer.Draw(list);
     SDL_RenderPresent(_renderer.Get());
   }
@@ -203,7 +203,8 @@ class Window : public IWindow {
       throw std::runtime_error("Cannot open a window: no display is available");
     }
     // Emulated OpenGL takes five times the CPU of SDL's own software renderer, and twice the memory.
-    if (!HasGpu() && !SDL_getenv("SDL_RENDER_DRIVER") && SDL_GetCurrentVideoDriver() == std::string_view("x11")) {
+    if (!HasGpu() && !SDL_getenv("SDL_RENDER_DRIVER") &&
+        SDL_GetCurrentVideoDriver() == std::string_view("x11")) {
       SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
       SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
