@@ -116,6 +116,7 @@ void PeakMemory(benchmark::State& state) {
     });
     for (int level = 1; level <= 100; ++level) {
       Player(game).WinLevel();
+      game.StandIns().TakeCalls();
       if (level == 10 || level == 100)
         state.counters[fmt::format("level_{}_MiB", level)] = PeakMebibytes("self");
     }

@@ -86,6 +86,7 @@ Driver::Driver(DriverOptions options)
       _size(options.size),
       _runtime(RuntimeOptionsFor(options, _tempFolder.get())) {
   Game::Install(_runtime);
+  StandIns().StartRecording();
   _soundWatch = AudioMixer::Get().played.Subscribe([this](const std::string& clip) {
     constexpr size_t Kept = 1000;
     if (_sounds.size() == Kept) _sounds.erase(_sounds.begin());

@@ -71,7 +71,8 @@ void LevelChecker::CheckPictures(const LogicalLevelData& content) {
   for (const auto& [id, data] : content.Elements) {
     if (!data.Icon) continue;
     const std::string& emoji = data.Icon.Key();
-    if (emoji.empty() || !Rasterizer::Get().CanShow(emoji)) Report(fmt::format("no picture for \"{}\"", id));
+    const Bitmap picture = Rasterizer::Get().DrawSprite(data.Icon, 16, 16, 1);
+    if (std::ranges::max(picture.pixels) == 0) Report(fmt::format("no picture for \"{}\"", id));
     if (!seen.insert(emoji).second) Report(fmt::format("\"{}\" repeats another tile's picture", id));
   }
 }

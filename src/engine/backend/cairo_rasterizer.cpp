@@ -13,6 +13,7 @@ namespace Engine {
 namespace {
 
 constexpr const char* FontFamilies = "M PLUS 1,Noto Sans,Noto Sans Arabic";
+constexpr const char* EmojiFont = "Noto Color Emoji 64";
 // All text is shaped at this size and scaled, so that shrinking to fit loads no further fonts.
 constexpr float ShapingSize = 64;
 constexpr size_t MaxTextBytes = 4096;
@@ -112,12 +113,16 @@ void ReleasePages(hb_font_t* font) {
   hb_blob_destroy(file);
 }
 
-// The picture of a line's first glyph, straight from its colour font and so past Cairo's glyph cache.
-cairo_surface_t* PictureOf(PangoLayoutLine* line) {
-  if (!line->runs) return nullptr;
-  const auto* run = static_cast<PangoLayoutRun*>(line->runs->data);
-  hb_blob_t* png = hb_ot_color_glyph_reference_png(pango_font_get_hb_font(run->item->analysis.font),
-                                                   run->glyphs->glyphs[0].glyph);
+// Straight from the colour font, and so past Cairo's glyph cache. Null when the font has no such picture.
+cairo_surface_t* PictureOf(const std::string& emoji, hb_font_t* font) {
+  hb_buffer_t* buffer = hb_buffer_create();
+  hb_buffer_add_utf8(buffer, emoji.c_str(), -1, 0, -1);
+  hb_buffer_guess_segment_properties(buffer);
+  hb_shape(font, buffer, nullptr, 0);
+  const hb_codepoint_t glyph = emoji.empty() ? 0 : hb_buffer_get_glyph_infos(buffer, nullptr)->codepoint;
+  hb_buffer_destroy(buffer);
+
+  hb_blob_t* png = hb_ot_color_glyph_reference_png(font, glyph);
   std::string_view unread(hb_blob_get_data(png, nullptr), hb_blob_get_length(png));
   const auto read = [](void* source, unsigned char* data, unsigned count) {
     auto& rest = *static_cast<std::string_view*>(source);
@@ -128,7 +133,7 @@ cairo_surface_t* PictureOf(PangoLayoutLine* line) {
   cairo_surface_t* picture =
       unread.empty() ? nullptr : cairo_image_surface_create_from_png_stream(read, &unread);
   hb_blob_destroy(png);
-  ReleasePages(pango_font_get_hb_font(run->item->analysis.font));
+  ReleasePages(font);
   return picture;
 }
 
@@ -232,24 +237,25 @@ class CairoRasterizer : public Rasterizer {
       cairo_scale(cr, scale * pixelsPerUnit, scale * pixelsPerUnit);
       cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
 
-      const auto fill = [&](Color ink, float spread, Vec2 offset) {
+      const auto silhouette = [&](Color ink, Vec2 offset) {
         cairo_push_group(cr);
         cairo_translate(cr, offset.x / scale, -offset.y / scale);
         cairo_append_path(cr, outlines);
         SetSource(cr, ink.WithAlpha(1));
-        cairo_set_line_width(cr, 2 * spread / scale);
+        cairo_set_line_width(cr, 2 * material.outlineWidth / scale);
         cairo_stroke_preserve(cr);
         cairo_fill(cr);
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, ink.a);
       };
-      if (material.shadow.a > 0) fill(material.shadow, material.outlineWidth, material.shadowOffset);
-      if (material.outlineWidth > 0) fill(material.outline, material.outlineWidth, {});
+      if (material.shadow.a > 0) silhouette(material.shadow, material.shadowOffset);
+      if (material.outlineWidth > 0) silhouette(material.outline, {});
+      SetSource(cr, color);
       if (format.markup || HasSymbols(text)) {
-        SetSource(cr, color);
         eachLine(cr, &pango_cairo_show_layout_line);
       } else {
-        fill(color, 0, {});
+        cairo_append_path(cr, outlines);
+        cairo_fill(cr);
       }
       cairo_path_destroy(outlines);
     });
@@ -331,10 +337,12 @@ class CairoRasterizer : public Rasterizer {
   }
 
   void PaintEmoji(cairo_t* cr, const std::string& emoji, Vec2 size) {
-    // The selector asks for the colour form of a symbol that also has a plain one.
-    const bool single = Unicode::ToCodePoints(emoji).size() == 1;
-    const Owned<PangoLayout> layout = Shape(single ? emoji + "\uFE0F" : emoji, {.weight = 400}, false);
-    cairo_surface_t* picture = PictureOf(pango_layout_get_line_readonly(layout.get(), 0));
+    if (!_emojiFont) {
+      PangoFontDescription* font = pango_font_description_from_string(EmojiFont);
+      _emojiFont = Own(pango_context_load_font(Context(false), font));
+      pango_font_description_free(font);
+    }
+    cairo_surface_t* picture = _emojiFont ? PictureOf(emoji, pango_font_get_hb_font(_emojiFont.get())) : nullptr;
     if (!picture) return;
     const Vec2 native(cairo_image_surface_get_width(picture), cairo_image_surface_get_height(picture));
     const float scale = std::min(size.x, size.y) / std::max(std::min(native.x, native.y), 1.f);
@@ -347,6 +355,7 @@ class CairoRasterizer : public Rasterizer {
 
   // Pango's default map belongs to one thread, and the assets are loaded on another.
   Owned<PangoFontMap> _fonts = Own(pango_cairo_font_map_new());
+  Owned<PangoFont> _emojiFont = Own<PangoFont>(nullptr);
   std::unordered_map<std::string, Vec2> _artSizes;
   Owned<PangoContext> _contexts[2] = {Own<PangoContext>(nullptr), Own<PangoContext>(nullptr)};
 };

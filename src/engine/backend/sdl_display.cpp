@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <thread>
@@ -284,6 +285,8 @@ class Window : public IWindow {
 }  // namespace
 
 std::unique_ptr<IWindow> OpenWindow(const std::string& title, const std::string& iconKey) {
+  // Bitmaps and sounds come and go; mapped on their own they leave no holes in the heap.
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
   return std::make_unique<Window>(title, iconKey);
 }
 

@@ -4,7 +4,7 @@
 
 namespace Sdk {
 namespace {
-// Nobody collects the calls of a real run.
+
 constexpr size_t KeptCalls = 4000;
 }  // namespace
 
@@ -39,6 +39,7 @@ StandIn& StandIns::Named(const std::string& name) const {
 }
 
 void StandIns::Record(Call call) {
+  if (!_recording) return;
   if (_calls.size() == KeptCalls) _calls.pop_front();
   _calls.push_back(std::move(call));
 }

@@ -86,12 +86,15 @@ class StandIns : public Object {
   // Throws for an unknown name.
   StandIn& Named(const std::string& name) const;
 
+  // Calls are kept only from here on: nobody collects those of a real run.
+  void StartRecording() { _recording = true; }
   void Record(Call call);
   std::vector<Call> TakeCalls();
 
  private:
   std::vector<Ref<StandIn>> _all;
   std::deque<Call> _calls;
+  bool _recording = false;
 };
 
 }  // namespace Sdk
