@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "drive/player.h"
+#include "engine/async/scheduler.h"
 #include "engine/render/painter.h"
 
 #include "measure.h"
@@ -13,6 +14,8 @@ namespace {
 class TimedGame : public Driver {
  public:
   TimedGame() : Driver({.echoLevel = LogLevel::Assertion}) {
+    // Background work stays off the frame, as it does in the window.
+    Scheduler::Get().SetDeterministic(false);
     SetFrameRunner([this](const std::function<void()>& step) {
       frames.push_back(MillisecondsOf([&] {
         step();

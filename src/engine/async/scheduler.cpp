@@ -18,10 +18,11 @@ Task<> Scheduler::AddWait(std::function<bool()> isOver, CancellationToken token)
 }
 
 Task<> Scheduler::AddBackgroundWork(std::function<void()> work) {
+  const std::shared_future<void> result = std::async(std::launch::async, std::move(work));
+  if (_deterministic) result.wait();
   return AddWait(
-      [this, result = std::async(std::launch::async, std::move(work)).share()] {
-        if (!_deterministic && result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-          return false;
+      [result] {
+        if (result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
         result.get();
         return true;
       },

@@ -18,7 +18,8 @@ class Scheduler : public Current<Scheduler> {
   Task<> AddWait(std::function<bool()> isOver, CancellationToken token);
   Task<> AddBackgroundWork(std::function<void()> work);
   void Update();
-  // Makes Update wait for background work, so that a run does not depend on thread timing.
+  // Makes background work finish inside the call that starts it, so that a run does not depend on thread
+  // timing.
   void SetDeterministic(bool deterministic) { _deterministic = deterministic; }
   // Destroys the frames that are still suspended, without resuming anything.
   void Shutdown();

@@ -342,7 +342,8 @@ class CairoRasterizer : public Rasterizer {
       _emojiFont = Own(pango_context_load_font(Context(false), font));
       pango_font_description_free(font);
     }
-    cairo_surface_t* picture = _emojiFont ? PictureOf(emoji, pango_font_get_hb_font(_emojiFont.get())) : nullptr;
+    cairo_surface_t* picture =
+        _emojiFont ? PictureOf(emoji, pango_font_get_hb_font(_emojiFont.get())) : nullptr;
     if (!picture) return;
     const Vec2 native(cairo_image_surface_get_width(picture), cairo_image_surface_get_height(picture));
     const float scale = std::min(size.x, size.y) / std::max(std::min(native.x, native.y), 1.f);

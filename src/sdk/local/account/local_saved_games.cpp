@@ -1,5 +1,6 @@
 #include "sdk/local/account/local_saved_games.h"
 
+#include "engine/async/waits.h"
 #include "engine/core/files.h"
 #include "engine/platform/device.h"
 #include "sdk/local/system_dialog.h"
@@ -58,11 +59,11 @@ Task<SavedGameData> LocalSavedGames::Read(SavedGameMetadata game) {
 Task<Status> LocalSavedGames::Commit(SavedGameMetadata game, std::string description, std::string bytes) {
   Record("Commit",
          Args()("filename", game.filename)("description", description)("length", std::ssize(bytes)));
-  return Answer([this, path = PathOf(game), bytes = std::move(bytes)] {
-    const Status status = RequestStatus();
-    if (status == Status::Success) Files::Write(path, bytes);
-    return status;
-  });
+  const Status status = co_await Answer([this] { return RequestStatus(); });
+  // Replacing a file takes longer than a whole frame's work, and every swap saves.
+  if (status == Status::Success)
+    co_await RunOnThreadPool([path = PathOf(game), bytes] { Files::Write(path, bytes); });
+  co_return status;
 }
 
 void LocalSavedGames::Delete(const SavedGameMetadata& game) {
