@@ -5,6 +5,8 @@
 #include "player_data/wallet/i_resources_service.h"
 #include "support/game_test.h"
 
+#include "ui/themes/visual_theme_service.h"
+
 namespace Lexora {
 namespace {
 
@@ -44,6 +46,7 @@ TEST_F(CloudSaveTest, AReinstallOffersTheCloudCopyAndRestoresIt) {
   StartAndSettle();
   SetLevelProgress(Get<IProgressService>(), 11);
   SetVisualProgress(Get<IProgressService>(), "12");
+  Get<IVisualThemeService>().ChangeTheme(VisualThemeName::Dark).Forget();
   Wallet().Set(ResourceType::Coins, 300);
   Wallet().Add(ResourceType::Coins, 45, "Gift");
   game->Wait(0.5);
@@ -59,6 +62,8 @@ TEST_F(CloudSaveTest, AReinstallOffersTheCloudCopyAndRestoresIt) {
   Tap("Accept");
   ASSERT_TRUE(WaitForStartUp());
   EXPECT_EQ(Wallet().GetAmount(ResourceType::Coins), 345);
+  EXPECT_EQ(std::get<ImageThemeObject>(*VisualThemeService::GetThemeObject("Backdrop")).Sprite.Key(),
+            "backgrounds/dark");
 
   Kill();
   Start();

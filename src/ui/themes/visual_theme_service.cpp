@@ -31,6 +31,12 @@ VisualThemeService::VisualThemeService(const VisualThemesConfig& themesConfig) {
 
 Task<> VisualThemeService::OnInitializeAsync(CancellationToken) {
   instance = this;
+  // A cloud restore brings its theme in after this service has started.
+  _disposables += _progressService->IntValuesDictionary().OnSetValue().Subscribe(
+      [this](const std::string& key, int value) {
+        const auto name = static_cast<VisualThemeName>(value);
+        if (key == VisualThemeKey && _themes.contains(name)) ChangeTheme(name).Forget();
+      });
   const VisualThemeName stored = GetVisualTheme(*_progressService);
   if (stored != VisualThemeName::None) return ChangeTheme(stored);
   return ChangeTheme(NativeSystemThemeModule::IsDarkTheme() ? VisualThemeName::Dark : VisualThemeName::Light);
