@@ -50,9 +50,7 @@ void GameTest::Quit() {
 
 void GameTest::Kill() {
   namespace fs = std::filesystem;
-  // What is on disk now is all that a kill leaves.
-  const TempFolder remains;
-  fs::copy(_folder.Path(), remains.Path(), fs::copy_options::recursive);
+  const TempFolder remains(_folder.Path());
   Close();
   fs::remove_all(_folder.Path());
   fs::copy(remains.Path(), _folder.Path(), fs::copy_options::recursive);

@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
+#include "player_data/progress/progress_keys.h"
 #include "ui/framework/i_ui_service.h"
 
 namespace Lexora {
@@ -76,6 +77,10 @@ TempFolder::TempFolder() : _path(std::filesystem::temp_directory_path() / "lexor
   if (!mkdtemp(_path.data())) throw std::runtime_error("Cannot create " + _path);
 }
 
+TempFolder::TempFolder(const std::string& original) : TempFolder() {
+  std::filesystem::copy(original, _path, std::filesystem::copy_options::recursive);
+}
+
 TempFolder::~TempFolder() {
   std::error_code ignored;
   std::filesystem::remove_all(_path, ignored);
@@ -95,6 +100,15 @@ Driver::Driver(DriverOptions options)
 }
 
 Driver::~Driver() = default;
+
+void Driver::SetLevelsWon(int count) {
+  if (count == 0) return;
+  const Preferences::Batch batch;
+  Preferences& prefs = Preferences::Get();
+  prefs.Set(ProgressKeys::VersionKey, Game::Version());
+  prefs.Set(ProgressKeys::TutorialProgressKey, count + 1);
+  prefs.Set(NameOf(ProgressIntProp::CompletedLevelCount), count);
+}
 
 void Driver::Start() {
   if (std::exchange(_started, true)) throw std::logic_error("The game has already started");
@@ -123,6 +137,24 @@ Container& Driver::Services() const {
 }
 
 Sdk::StandIns& Driver::StandIns() const { return *Services().Resolve<Sdk::StandIns>(); }
+
+std::vector<std::string> Driver::TakeFaults() {
+  std::vector<std::string> faults;
+  const Logger& log = Logger::Get();
+  const size_t unseen = std::min(log.WrittenCount() - _logEntriesSeen, log.History().size());
+  _logEntriesSeen = log.WrittenCount();
+  for (size_t i = log.History().size() - unseen; i < log.History().size(); ++i) {
+    const auto& [level, message] = log.History()[i];
+    // A flow that catches everything reports a dead object as a plain error.
+    if (level == LogLevel::Exception || message.find(DeadObjectError().what()) != message.npos)
+      faults.push_back(message);
+  }
+  for (const auto& [key, value] : Preferences::Get().All()) {
+    const int* amount = key.starts_with(ProgressKeys::ResourceKey) ? std::get_if<int>(&value) : nullptr;
+    if (amount && *amount < 0) faults.push_back(fmt::format("{} is {}", key, *amount));
+  }
+  return faults;
+}
 
 std::vector<std::string> Driver::Views() const {
   std::vector<std::string> names;

@@ -22,6 +22,8 @@ namespace Lexora {
 class TempFolder {
  public:
   TempFolder();
+  // A copy of a data folder as it is on disk now, which is all that a kill would leave.
+  explicit TempFolder(const std::string& original);
   TempFolder(const TempFolder&) = delete;
   ~TempFolder();
   const std::string& Path() const { return _path; }
@@ -74,6 +76,12 @@ struct BoardTile {
   }
 };
 
+// The ids of a tile and of the one to drop it on.
+struct BoardMove {
+  std::string from;
+  std::string to;
+};
+
 // The running level. The rows go from the bottom up; a cell that a match has just emptied is left out.
 struct BoardState {
   std::string level;
@@ -83,13 +91,9 @@ struct BoardState {
   std::vector<std::vector<BoardTile>> rows;
 
   bool IsWon() const { return stepsDone >= stepsTotal; }
+  // A swap that brings a row nearer to a match; none when no category can fill a row.
+  std::optional<BoardMove> NextMove() const;
   bool operator==(const BoardState&) const = default;
-};
-
-// The ids of a tile and of the one to drop it on.
-struct BoardMove {
-  std::string from;
-  std::string to;
 };
 
 // The whole game without a window, on virtual time. What cannot be done throws.
@@ -101,6 +105,8 @@ class Driver {
   explicit Driver(DriverOptions options = {});
   ~Driver();
 
+  // Before the start: stores the progress of a player who has come that far.
+  void SetLevelsWon(int count);
   void Start();
   bool IsStarted() const { return _started; }
   void Step(int frames = 1);
@@ -136,8 +142,7 @@ class Driver {
   void Drag(const BoardMove& move) { Drag(TilePixel(move.from), TilePixel(move.to)); }
   // Runs frames until the board takes input or is won; false when it still does not after `seconds`.
   bool WaitForBoard(double seconds = 20);
-  // A swap that brings a row nearer to a match; none when no category can fill a row.
-  std::optional<BoardMove> NextMove() const;
+  std::optional<BoardMove> NextMove() const { return Board().NextMove(); }
   // Waits for the board, drags the next move and lets it play out. False when there was none.
   bool PlayMove();
   // Plays until this many steps are done. Throws when the board stays blocked or has no move.
@@ -148,6 +153,9 @@ class Driver {
   Sdk::StandIns& StandIns() const;
   // The clips started since the last call.
   std::vector<std::string> TakeSounds() { return std::exchange(_sounds, {}); }
+
+  // What no input or outside failure excuses: exceptions logged since the last call, and negative balances.
+  std::vector<std::string> TakeFaults();
 
   Runtime& GetRuntime() { return _runtime; }
   // The open scene's container, which also finds the project's services.
@@ -161,6 +169,7 @@ class Driver {
   std::vector<std::string> _sounds;
   Subscription _soundWatch;
   FrameRunner _frameRunner;
+  size_t _logEntriesSeen = 0;
   bool _started = false;
 };
 

@@ -54,18 +54,17 @@ bool Driver::WaitForBoard(double seconds) {
       seconds);
 }
 
-std::optional<BoardMove> Driver::NextMove() const {
-  const BoardState board = Board();
+std::optional<BoardMove> BoardState::NextMove() const {
   std::optional<BoardMove> best;
   std::ptrdiff_t mostGathered = 0;
-  for (const std::vector<BoardTile>& row : board.rows) {
+  for (const std::vector<BoardTile>& row : rows) {
     for (const BoardTile& tile : row) {
       const auto isKin = [&](const BoardTile& other) { return other.parent == tile.parent; };
       const std::ptrdiff_t gathered = std::ranges::count_if(row, isKin);
       if (tile.locked || gathered <= mostGathered) continue;
 
       std::vector<BoardTile> strays;
-      for (const std::vector<BoardTile>& other : board.rows) {
+      for (const std::vector<BoardTile>& other : rows) {
         if (&other != &row) std::ranges::copy_if(other, std::back_inserter(strays), isKin);
       }
       if (strays.empty() || gathered + std::ssize(strays) != std::ssize(row)) continue;

@@ -2,6 +2,9 @@
 
 #include <fmt/ranges.h>
 
+#include "engine/scene/stage.h"
+#include "engine/ui/input.h"
+
 namespace Lexora {
 namespace {
 
@@ -31,6 +34,26 @@ void Player::GoOnUntil(const std::function<bool()>& arrived) {
     }
     _game.Step(FramesBetweenLooks);
   }
+}
+
+void Player::Tap(const std::string& name) {
+  GoOnUntil([&] { return _game.FindTappable(name).has_value(); });
+  _game.Tap(name);
+}
+
+void Player::Buy(const std::string& offerKey) {
+  constexpr int MostScrolls = 20;
+  Tap("Shop");
+  _game.Wait(1);
+  const Ref<Node> button = Stage::Get().Root().Find(offerKey)->Find("Buy");
+  for (int scrolls = 0; Input::PressTargetAt(button->Position()) != button; ++scrolls) {
+    if (scrolls == MostScrolls) GiveUp("The shop does not show " + offerKey);
+    _game.Drag(_game.ToPixel(CanvasRect.Center()), _game.ToPixel(CanvasRect.Center() + Vec2(0, 200)));
+    _game.Wait(1);
+  }
+  _game.Tap(_game.ToPixel(button->Position()));
+  if (!_game.WaitUntil([&] { return _game.FindTappable("Decline").has_value(); })) GiveUp("No payment sheet");
+  _game.Tap("Buy");
 }
 
 bool Player::TapOnward() {

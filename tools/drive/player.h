@@ -7,7 +7,7 @@
 
 namespace Lexora {
 
-// Plays as a person would, by taps and drags only, from whatever the screen shows. It buys nothing.
+// Plays as a person would, by taps and drags only, from whatever the screen shows.
 // When it gets stuck it throws, with a description of the screen.
 class Player {
  public:
@@ -16,6 +16,10 @@ class Player {
   // Starts the game if need be, then answers dialogs, ads and popups and goes on towards the next
   // board until `arrived` holds.
   void GoOnUntil(const std::function<bool()>& arrived);
+  // Goes on until that control can be tapped, and taps it.
+  void Tap(const std::string& name);
+  // Pays for an offer of the shop, which stays open. Nothing else here spends money.
+  void Buy(const std::string& offerKey);
   // Ends when an unfinished board takes input and nothing covers it.
   void ReachBoard();
   // Reaches the board and makes one useful swap.

@@ -36,6 +36,12 @@ Task<> SerializationService::OnInitializeAsync(CancellationToken) {
   return {};
 }
 
+std::vector<std::string> SerializationService::TokenNames() const {
+  std::vector<std::string> names;
+  for (const auto& twin : _serializables) names.push_back(twin->TokenName());
+  return names;
+}
+
 std::string SerializationService::GetSerializedConfig(const std::string& configName) const {
   return _serializableDictionary.at(configName)->SerializeJson();
 }

@@ -15,6 +15,7 @@ class IRemoteSerializable;
 
 class ISerializationService : public virtual IService {
  public:
+  virtual std::vector<std::string> TokenNames() const = 0;
   // The current settings behind a token, as its document. Throws for an unknown token.
   virtual std::string GetSerializedConfig(const std::string& configName) const = 0;
 };
@@ -31,6 +32,7 @@ class SerializationService : public Initializable, public ISerializationService 
   // Throws when two twins share a token.
   void Construct(Ref<IFirebaseService> firebaseService, Ref<IProgressService> progressService);
 
+  std::vector<std::string> TokenNames() const override;
   std::string GetSerializedConfig(const std::string& configName) const override;
 
  protected:

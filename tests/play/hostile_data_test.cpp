@@ -1,0 +1,241 @@
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "drive/player.h"
+#include "engine/core/files.h"
+#include "engine/core/random.h"
+#include "engine/platform/device.h"
+#include "player_data/progress/progress_keys.h"
+#include "player_data/remote/serialization_service.h"
+#include "player_data/wallet/i_resources_service.h"
+#include "support/engine_test.h"
+
+namespace Lexora {
+namespace {
+
+constexpr int Shares = 4;
+constexpr int Level = 16;
+constexpr int Most = std::numeric_limits<int>::max(), Least = std::numeric_limits<int>::min();
+
+// One spoiled form of a document.
+struct Mutant {
+  std::string where;
+  std::string text;
+};
+
+// Values of the right type, which a parser lets through.
+std::vector<Json> Extremes(const Json& value) {
+  if (value.is_boolean()) return {!value.get<bool>()};
+  if (value.is_number_float()) return {0, -1, 3e38, 1e-30};
+  if (value.is_number()) return {0, -1, Most, Least};
+  if (value.is_object()) return {Json::object()};
+  if (value.is_array()) return {Json::array(), value.empty() ? Json{nullptr} : Json(size_t{300}, value[0])};
+  if (value.is_string() && ParseIso(value.get<std::string>()))
+    return {"", FormatIso(MinDateTime), FormatIso(MaxDateTime)};
+  return {"", std::string(20'000, '9'), "{0}{}<b>%s/../\n"};
+}
+
+void MutateWithin(const Json& document, const Json::json_pointer& path, std::vector<Mutant>& mutants) {
+  const Json& value = document[path];
+  std::vector<Json> replacements = Extremes(value);
+  replacements.push_back(nullptr);
+  replacements.push_back(value.is_string() ? Json(7) : Json("seven"));
+  for (const Json& replacement : replacements) {
+    Json mutant = document;
+    mutant[path] = replacement;
+    mutants.push_back({fmt::format("{}={:.30}", path.to_string(), replacement.dump()), mutant.dump()});
+  }
+  if (value.is_array() && !value.empty()) MutateWithin(document, path / 0, mutants);
+  if (!value.is_object()) return;
+  for (const auto& member : value.items()) MutateWithin(document, path / member.key(), mutants);
+}
+
+// The first is the text cut short. The others are shuffled, so that a few rounds sample all kinds.
+std::vector<Mutant> MutantsOf(const std::string& text) {
+  std::vector<Mutant> mutants{{"cut", text.substr(0, text.size() / 2)}, {"empty", ""}, {"negative", "-1"}};
+  const Json document = Json::parse(text, nullptr, false);
+  if (document.is_structured()) {
+    MutateWithin(document, Json::json_pointer(), mutants);
+    mutants.push_back({"deep", std::string(100'000, '[') + std::string(100'000, ']')});
+  } else {
+    mutants.push_back({"not UTF-8", "\xff\xfe"});
+    for (const Json& other : Extremes(text)) mutants.push_back({other.dump().substr(0, 30), other});
+  }
+  RandomGenerator random(text.size());
+  for (int i = 1, count = static_cast<int>(mutants.size()); i < count; ++i)
+    std::swap(mutants[i], mutants[random.Range(i, count)]);
+  return mutants;
+}
+
+template <class T>
+const T& Nth(const std::vector<T>& list, int round) {
+  return list[round % list.size()];
+}
+
+// Every round spoils a copy of the same install in another way. LEXORA_HOSTILE_ROUNDS asks for more.
+class HostileDataTest : public testing::TestWithParam<int> {
+ protected:
+  // A paying player in the middle of a level, with reminders waiting.
+  HostileDataTest() {
+    Driver game(Options(_original));
+    game.SetLevelsWon(Level - 2);
+    Player player(game);
+    player.WinLevel();
+    player.GoOnUntil([&] { return game.FindTappable("Play").has_value(); });
+    player.Buy("coins1");
+    player.Tap("Hint");
+    player.Tap("Lens");
+    while (game.Board().stepsDone == 0) player.Move();
+
+    coins = Coins(game);
+    const auto settings = game.Services().Resolve<ISerializationService>();
+    for (const std::string& token : settings->TokenNames()) tokens[token] = settings->GetSerializedConfig(token);
+    game.GetRuntime().SetFocus(false);
+    stored = Preferences::Get().All();
+    // This player has not written these yet.
+    for (const char* key : {"CyclesCompleted", "PrestigeLevel", "IsPrestige", "GiftProgress", "HintsCount"})
+      stored.emplace(key, 0);
+    stored.emplace("TimeStamp_Hints", "01/01/2030 10:00:00");
+  }
+
+  static DriverOptions Options(const TempFolder& data) {
+    return {.dataDir = data.Path(), .echoLevel = LogLevel::Exception};
+  }
+  static int Coins(const Driver& game) {
+    return game.Services().Resolve<IResourcesService>()->GetAmount(ResourceType::Coins);
+  }
+  std::string Original(const std::string& file) const { return Files::Read(_original.Path() + "/" + file).value(); }
+
+  struct Spoiled {
+    Strings what;
+    // Each is part of an error that the log must hold.
+    Strings refusals;
+    bool keepsLevel = true;
+    bool keepsCoins = true;
+  };
+
+  void ForEachRound(int rounds, const std::function<Spoiled(int round)>& spoil) {
+    if (const char* more = std::getenv("LEXORA_HOSTILE_ROUNDS")) rounds = std::atoi(more);
+    for (int round = GetParam(); round < rounds; round += Shares) {
+      const TempFolder data(_original.Path());
+      Driver game(Options(data));
+      const Spoiled spoiled = spoil(round);
+      SCOPED_TRACE(fmt::format("Round {}: {}", round, testing::PrintToString(spoiled.what)));
+      EXPECT_NO_THROW(Play(game, spoiled));
+      EXPECT_EQ(game.TakeFaults(), Strings());
+    }
+  }
+
+  int coins = 0;
+  std::map<std::string, std::string> tokens;
+  PreferenceMap stored;
+
+ private:
+  void Play(Driver& game, const Spoiled& spoiled) const {
+    Player player(game);
+    player.ReachBoard();
+    if (spoiled.keepsLevel) EXPECT_EQ(game.Board().level, std::to_string(Level));
+    if (spoiled.keepsCoins) EXPECT_EQ(Coins(game), coins);
+    std::string log = testing::PrintToString(Logger::Get().TakeErrors());
+    for (const Sdk::Call& call : game.StandIns().TakeCalls()) log += call.sdk == "crash" ? call.args.Text() : "";
+    for (const std::string& refusal : spoiled.refusals) EXPECT_NE(log.find(refusal), log.npos) << refusal << log;
+
+    // What was let through may still break the screens that use it.
+    if (game.FindTappable("Hint")) game.Tap("Hint");
+    player.WinLevel();
+    player.Tap("Shop");
+    game.Wait(1);
+    game.GetRuntime().SetFocus(false);
+    game.GetRuntime().SetFocus(true);
+    player.ReachBoard();
+  }
+
+  TempFolder _original;
+};
+
+TEST_P(HostileDataTest, RemoteSettings) {
+  // These are empty as shipped.
+  tokens["LevelPatch"] = R"({"Entries": [{"Level": "16", "Remove": ["Poultry"]}, {"Level": "7", "Remove": ["Poultry"]}]})";
+  tokens["LevelSequence"] = R"({"Entries": [{"SequenceId": "Seasons", "ChunkIds": ["Winter"]}]})";
+  tokens["LevelSortTable"] = R"({"Order": [1, 0], "Names": ["2", "1"]})";
+  tokens["PatchSettings"] = R"({"Patches": [{"version": 1, "deviceId": "local-device",
+                                             "resources": {"Lens": 9}, "level": -1, "cycle": 0}]})";
+  std::map<std::string, std::vector<Mutant>> mutants;
+  for (const auto& [token, document] : tokens) mutants[token] = MutantsOf(document);
+
+  ForEachRound(24, [&](int round) {
+    Spoiled spoiled;
+    std::map<std::string, std::string> config;
+    for (const auto& [token, all] : mutants) {
+      const auto& [where, text] = Nth(all, round);
+      config[token] = text;
+      spoiled.what.push_back(token + " " + where);
+      if (where == "cut") spoiled.refusals.push_back(token);
+      // Moving the player is what these two are for.
+      spoiled.keepsLevel &= !where.starts_with("/Patches/0/level") && token + where.substr(0, 6) != "LevelSortTable/Order";
+    }
+    Files::Write(Application::DataPath("remote_config.json"), ToJsonText(config));
+    return spoiled;
+  });
+}
+
+TEST_P(HostileDataTest, StoredRecords) {
+  std::map<std::string, std::vector<PreferenceValue>> mutants;
+  for (const auto& [key, value] : stored) {
+    if (const auto* text = std::get_if<std::string>(&value)) {
+      for (const Mutant& mutant : MutantsOf(*text)) mutants[key].push_back(mutant.text);
+      mutants[key].push_back(7);
+    } else {
+      mutants[key] = {"seven", -1, Most, Least, 0, 3e38f, -1.f, 1};
+      std::rotate(mutants[key].begin(), mutants[key].begin() + key.size() % 8, mutants[key].end());
+    }
+  }
+
+  ForEachRound(24, [&](int round) {
+    // The keys that hold the level and the coins are spoiled in every third round only.
+    const bool all = round % 3 == 2;
+    Spoiled spoiled{.keepsLevel = !all, .keepsCoins = !all};
+    for (const auto& [key, values] : mutants) {
+      const bool isProgress = std::ranges::count(
+          Strings{"CompletedLevelCount", "Resource_Coins", "CyclesCompleted", "PrestigeLevel", "IsPrestige"}, key);
+      if (isProgress && !all) continue;
+      const PreferenceValue& value = Nth(values, round);
+      Preferences::Get().Set(key, value);
+      std::visit([&](const auto& held) { spoiled.what.push_back(fmt::format("{}={}", key, held).substr(0, 90)); }, value);
+    }
+    if (round == 0) spoiled.refusals = {ProgressKeys::LevelSaveData};
+    return spoiled;
+  });
+}
+
+TEST_P(HostileDataTest, CloudSnapshotNotificationsAndOrders) {
+  constexpr auto CloudFile = "cloud/corvane_progress", NotificationsFile = "notifications.bin", OrdersFile = "store.json";
+  // Newer than the device's, so that the player is asked to restore it, and does.
+  Json snapshot = Json::parse(Original(CloudFile));
+  snapshot["UpdatedAtUnixMs"] = snapshot["UpdatedAtUnixMs"].get<int64_t>() + 60'000;
+  const std::vector<Mutant> snapshots = MutantsOf(snapshot.dump()), orders = MutantsOf(Original(OrdersFile));
+  const std::string queue = Original(NotificationsFile);
+  ASSERT_GT(queue.size(), 20u);
+
+  ForEachRound(16, [&](int round) {
+    const Mutant &cloud = Nth(snapshots, round), &order = Nth(orders, round);
+    RandomGenerator random(round);
+    const auto at = static_cast<size_t>(random.Range(0, static_cast<int>(queue.size()) - 4));
+    const std::string bytes = round % 3 == 0 ? queue.substr(0, at)
+                                             : std::string(queue).replace(at, 4, round % 3 == 1 ? "\xff\xff\xff\xff" : "\xff\xff\xff\x7f");
+    Files::Write(Application::DataPath(CloudFile), cloud.text);
+    Files::Write(Application::DataPath(OrdersFile), order.text);
+    Files::Write(Application::DataPath(NotificationsFile), bytes);
+
+    const auto touches = [](const Mutant& mutant, const char* key) { return mutant.where.find(key) != mutant.where.npos; };
+    return Spoiled{.what = {"cloud " + cloud.where, "orders " + order.where, fmt::format("notifications at {}", at)},
+                   .refusals = round == 0 ? Strings{"[CloudSave]", "notifications file", OrdersFile} : Strings(),
+                   .keepsLevel = !touches(cloud, "CompletedLevelCount"),
+                   .keepsCoins = !touches(cloud, "Coins") && !touches(order, "Con")};
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, HostileDataTest, testing::Range(0, Shares), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace Lexora

@@ -1,0 +1,16 @@
+#include "monkey/monkey.h"
+
+#include <gtest/gtest.h>
+
+namespace Lexora {
+namespace {
+
+// To look into a failure: lexora-monkey --seed N --actions 1000 --trace
+class MonkeyTest : public testing::TestWithParam<int> {};
+
+TEST_P(MonkeyTest, BreaksNothing) { Monkey(GetParam()).Run(1000); }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::Range(1, 13), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace Lexora
