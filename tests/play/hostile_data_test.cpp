@@ -5,6 +5,7 @@
 #include "engine/core/files.h"
 #include "engine/core/random.h"
 #include "engine/platform/device.h"
+#include "platform_services/notifications/pending_notification_serializer.h"
 #include "player_data/progress/progress_keys.h"
 #include "player_data/remote/serialization_service.h"
 #include "player_data/wallet/i_resources_service.h"
@@ -75,7 +76,7 @@ const T& Nth(const std::vector<T>& list, int round) {
 // Every round spoils a copy of the same install in another way. LEXORA_HOSTILE_ROUNDS asks for more.
 class HostileDataTest : public testing::TestWithParam<int> {
  protected:
-  // A paying player in the middle of a level, with reminders waiting.
+  // A paying player in the middle of a level.
   HostileDataTest() {
     Driver game(Options(_original));
     game.SetLevelsWon(Level - 2);
@@ -214,8 +215,10 @@ TEST_P(HostileDataTest, CloudSnapshotNotificationsAndOrders) {
   Json snapshot = Json::parse(Original(CloudFile));
   snapshot["UpdatedAtUnixMs"] = snapshot["UpdatedAtUnixMs"].get<int64_t>() + 60'000;
   const std::vector<Mutant> snapshots = MutantsOf(snapshot.dump()), orders = MutantsOf(Original(OrdersFile));
-  const std::string queue = Original(NotificationsFile);
-  ASSERT_GT(queue.size(), 20u);
+  const TempFolder scratch;
+  const PendingNotification reminder{{{.id = 7, .title = "Title", .text = "Text"}}, MaxDateTime};
+  PendingNotificationSerializer(scratch.Path() + "/queue").Serialize({reminder, reminder});
+  const std::string queue = *Files::Read(scratch.Path() + "/queue");
 
   ForEachRound(16, [&](int round) {
     const Mutant &cloud = Nth(snapshots, round), &order = Nth(orders, round);

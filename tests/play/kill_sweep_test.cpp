@@ -86,11 +86,11 @@ TEST_P(KillSweepTest, HintCollapseWinAndPurchase) {
     const bool paid = Files::Read(remains.data->Path() + "/store.json").value_or("").find("coins2") != std::string::npos;
     const auto game = Relaunch(remains);
     const Preferences& prefs = Preferences::Get();
-    const bool hintGiven = prefs.GetString(ProgressKeys::HintDataKey).size() > 2 ||
+    const bool hintGiven = !prefs.GetString(ProgressKeys::HintDataKey).empty() ||
                            prefs.GetInt(NameOf(ProgressIntProp::CompletedLevelCount)) == Level;
     PlayPast(*game, Level);
     EXPECT_EQ(Owned(*game, ResourceType::Coins), StartingCoins + LevelReward + (paid ? BoughtCoins : 0));
-    if (!hintGiven) EXPECT_EQ(Owned(*game, ResourceType::Hints), StartingHints);
+    EXPECT_EQ(Owned(*game, ResourceType::Hints), StartingHints - hintGiven);
   }
 }
 

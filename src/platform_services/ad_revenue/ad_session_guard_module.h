@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/log.h"
 #include "framework/system/system_settings.h"
 #include "monetisation/ads/i_ad.h"
 #include "platform_services/ad_revenue/ad_revenue_modules.h"
@@ -15,14 +16,24 @@ class AdSessionGuardModule : public AdsModule {
   AdSessionGuardModule(const SystemSettings& systemSettings, const IInterstitial* interstitial,
                        Ref<Sdk::IAdSessionGuard> plugin) {
     const auto timeout = [&systemSettings] { return Saturate<int64_t>(systemSettings.SessionInterval); };
-    plugin->Init(timeout());
+    Tell([&] { plugin->Init(timeout()); });
     _disposables +=
-        systemSettings.OnDataChanged.Subscribe([plugin, timeout] { plugin->SetTimeout(timeout()); });
+        systemSettings.OnDataChanged.Subscribe([plugin, timeout] { Tell([&] { plugin->SetTimeout(timeout()); }); });
     if (interstitial) {
       _disposables +=
-          interstitial->IsShowing().Subscribe([plugin](bool active) { plugin->SetAdActive(active); });
+          interstitial->IsShowing().Subscribe([plugin](bool active) { Tell([&] { plugin->SetAdActive(active); }); });
     } else {
-      plugin->SetAdActive(false);
+      Tell([&] { plugin->SetAdActive(false); });
+    }
+  }
+
+ private:
+  // A broken plugin must not hold up the start or an ad.
+  static void Tell(const std::function<void()>& call) {
+    try {
+      call();
+    } catch (const std::runtime_error& error) {
+      Log::Error("[Ads] {}", error.what());
     }
   }
 };
