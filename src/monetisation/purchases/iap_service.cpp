@@ -122,7 +122,11 @@ Task<> IapService::Dispatch(IapProducts products, PurchasePlacement placement) {
 }
 
 void IapService::ShowLoading(bool shown) {
+  // A store that never answers must not block the game for good. A late order is still granted.
+  constexpr float LongestWaitSeconds = 30;
+  _loadingTimeout = {};
   if (shown) {
+    _loadingTimeout = TaskUtility::Delay(LongestWaitSeconds, [this] { ShowLoading(false); });
     _uiService->OpenViewAsync(_setup.loadingView, std::make_shared<IapLoadingViewModel>()).Forget();
   } else {
     _uiService->TryCloseViewAsync<IapLoadingViewModel>().Forget();

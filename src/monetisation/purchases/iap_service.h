@@ -4,6 +4,7 @@
 #include "monetisation/purchases/iap_modules.h"
 #include "monetisation/purchases/store_purchasing_module.h"
 #include "ui/framework/ui_view.h"
+#include "utility/async/task_utility.h"
 
 namespace Corvane {
 
@@ -71,6 +72,7 @@ class IapService : public Initializable, public IIapService {
   void ShowLoading(bool shown);
 
   Setup _setup;
+  CancellableTask _loadingTimeout;
   Ref<Container> _diContainer;
   Ref<IProgressService> _progressService;
   Ref<IAdsService> _adsService;

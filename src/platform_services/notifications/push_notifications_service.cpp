@@ -9,6 +9,7 @@
 #include "engine/platform/device.h"
 #include "framework/system/i_system_service.h"
 #include "framework/system/system_settings.h"
+#include "utility/async/task_utility.h"
 
 namespace Corvane {
 
@@ -26,6 +27,12 @@ Task<> PushNotificationsService::OnInitializeAsync(CancellationToken) {
         std::make_shared<PendingNotificationSerializer>(Application::DataPath(DefaultFilename));
   }
 
+  // A request that is never answered must not keep the game behind its loading screen.
+  constexpr float PermissionTimeoutSeconds = 30;
+  co_await TaskUtility::WaitAtMost(StartWhenAnsweredAsync(), PermissionTimeoutSeconds);
+}
+
+Task<> PushNotificationsService::StartWhenAnsweredAsync() {
   co_await WithCancellation(_platform->RequestNotificationPermission(), LifetimeCancellationToken());
   // Not before: the permission dialog takes the focus, which would overwrite the file unread.
   _disposables += _systemService->OnApplicationFocusChanged().Subscribe(

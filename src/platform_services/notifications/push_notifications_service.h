@@ -69,6 +69,7 @@ class PushNotificationsService : public Initializable, public IPushNotifications
   bool Has(OperatingMode flag) const {
     return (static_cast<int>(_options.mode) & static_cast<int>(flag)) != 0;
   }
+  Task<> StartWhenAnsweredAsync();
   void OnApplicationFocus(bool hasFocus);
   void OnForegrounding();
   void HandQueueToPlatform();

@@ -6,9 +6,12 @@
 #include "monetisation/ads/i_ads_service.h"
 #include "platform_services/consent/i_consent_service.h"
 #include "platform_services/social/facebook_analytics_module.h"
+#include "utility/async/task_utility.h"
 
 namespace Corvane {
 namespace {
+constexpr float StartTimeoutSeconds = 10;
+
 void OnHideApplication(bool isGameShown) { Time::SetScale(isGameShown ? 1 : 0); }
 }  // namespace
 
@@ -28,6 +31,11 @@ void FacebookService::Construct(Ref<Container> container, Ref<Sdk::ISocialEvents
 Task<> FacebookService::OnInitializeAsync(CancellationToken) {
   if (!_adsService->Settings().AdsAnalyticsSettings->EnableMeta) co_return;
   co_await WaitUntil([this] { return _consentService->IsResolved().Value(); }, LifetimeCancellationToken());
+  // The game starts without an SDK that is slow to answer.
+  co_await TaskUtility::WaitAtMost(ActivateAsync(), StartTimeoutSeconds);
+}
+
+Task<> FacebookService::ActivateAsync() {
   if (!_sdk->IsInitialized()) co_await StartSdkAsync();
   _sdk->ActivateApp();
 

@@ -24,6 +24,7 @@ class FacebookService : public Initializable, public IFacebookService {
   Task<> OnInitializeAsync(CancellationToken) override;
 
  private:
+  Task<> ActivateAsync();
   Task<> StartSdkAsync();
 
   std::vector<std::shared_ptr<ISocialModule>> _modules;

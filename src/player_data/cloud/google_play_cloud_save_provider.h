@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/waits.h"
 #include "player_data/cloud/cloud_save_provider.h"
 #include "sdk/saved_games.h"
 
@@ -15,15 +16,18 @@ class GooglePlayCloudSaveProvider : public ICloudSaveProvider {
 
   bool IsAvailable() const override;
   Task<> InitializeAsync(CancellationToken token, bool allowManualLogin) override;
-  Task<CloudSaveLoadResult> LoadAsync(CancellationToken) override { return ReportingFailure(Load()); }
+  Task<CloudSaveLoadResult> LoadAsync(CancellationToken) override { return ReportingFailure(WithTimeout(Load(), RequestSeconds)); }
   Task<CloudSaveOperationResult> SaveAsync(SnapshotPtr snapshot, CancellationToken) override {
-    return ReportingFailure(Save(std::move(snapshot)));
+    return ReportingFailure(WithTimeout(Save(std::move(snapshot)), RequestSeconds));
   }
   Task<CloudSaveOperationResult> DeleteAsync(CancellationToken) override {
-    return ReportingFailure(Delete());
+    return ReportingFailure(WithTimeout(Delete(), RequestSeconds));
   }
 
  private:
+  // An unanswered request would hold up the start, or every later save.
+  static constexpr float RequestSeconds = 30;
+
   Task<> AwaitSignIn(Task<Sdk::SignInStatus> attempt, const char* name, float timeoutSeconds,
                      CancellationToken token);
   Task<Sdk::SavedGameOpening> Open(const char* purpose);

@@ -65,6 +65,13 @@ Task<> SafeExecuteAsync(Task<> task, CancellationToken token, bool logCancel) {
   }
 }
 
+Task<> WaitAtMost(Task<> task, float seconds) {
+  try {
+    co_await WithTimeout(std::move(task), seconds);
+  } catch (const TimeoutError&) {
+  }
+}
+
 Task<> ToTask(Callback callback) { return ExecuteAfter({}, std::move(callback)); }
 
 Task<> WhenAll(const std::vector<Callback>& callbacks) {

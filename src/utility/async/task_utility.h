@@ -37,6 +37,8 @@ Task<> ExecuteAfterSeconds(float seconds, Callback callback, CancellationToken t
 Task<> ExecuteAfter(Task<> task, Callback callback);
 // Ends quietly when the token is cancelled; logs any other failure and passes it on.
 Task<> SafeExecuteAsync(Task<> task, CancellationToken token, bool logCancel = false);
+// Waits no longer than that much real time; the task runs on.
+Task<> WaitAtMost(Task<> task, float seconds);
 // Calls back at once; the task carries what the callback throws.
 Task<> ToTask(Callback callback);
 Task<> WhenAll(const std::vector<Callback>& callbacks);

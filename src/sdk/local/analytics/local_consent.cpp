@@ -1,5 +1,6 @@
 #include "sdk/local/analytics/local_consent.h"
 
+#include "engine/async/waits.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "sdk/local/system_dialog.h"
@@ -33,7 +34,9 @@ Task<> LocalConsent::LoadFormAsync() {
 
 Task<> LocalConsent::ShowFormAsync() {
   Record("ShowForm");
-  co_await Answer([this] { FailIn("fail_show"); });
+  // A form that has been loaded needs nothing more from the service, silent or not.
+  co_await NextFrame();
+  FailIn("fail_show");
 
   const bool agreed = co_await AskAsync("Your privacy",
                                         "May we and our partners use data from this device to personalise "
