@@ -83,7 +83,8 @@ TEST_P(KillSweepTest, HintCollapseWinAndPurchase) {
 
   for (const Remains& remains : Record(Level, play)) {
     SCOPED_TRACE(fmt::format("Killed at commit {}", remains.commit));
-    const bool paid = Files::Read(remains.data->Path() + "/store.json").value_or("").find("coins2") != std::string::npos;
+    const bool paid =
+        Files::Read(remains.data->Path() + "/store.json").value_or("").find("coins2") != std::string::npos;
     const auto game = Relaunch(remains);
     const Preferences& prefs = Preferences::Get();
     const bool hintGiven = !prefs.GetString(ProgressKeys::HintDataKey).empty() ||

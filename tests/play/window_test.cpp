@@ -127,11 +127,14 @@ TEST(WindowTest, TheFirstLevelIsWonByMouse) {
   ASSERT_TRUE(server.IsRunning()) << "Xvfb did not start";
   const std::string env = fmt::format("env DISPLAY=:{} ", std::stoi(display()));
   const auto at = [](Vec2 pixel) { return fmt::format("mousemove {:.0f} {:.0f}", pixel.x, pixel.y + 55); };
-  const auto mouse = [&](const std::string& steps) { return std::system((env + "xdotool " + steps).c_str()); };
+  const auto mouse = [&](const std::string& steps) {
+    return std::system((env + "xdotool " + steps).c_str());
+  };
 
   const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("lexora");
   // The graphics drivers keep memory until the end.
-  Process game(env + "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" + program + "' --data-dir " + folder.Path());
+  Process game(env + "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" + program +
+               "' --data-dir " + folder.Path());
   const auto isWon = [&] {
     PreferenceMap prefs = storage->Load();
     if (prefs["CompletedLevelCount"] == PreferenceValue(1)) return true;

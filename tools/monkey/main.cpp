@@ -14,7 +14,8 @@ int main(int argc, char** argv) try {
   std::string shot;
 
   CLI::App cli("Abuses Lexora at random and reports what breaks.", "lexora-monkey");
-  cli.add_option("--seed", seed, "Seed of the first install; every 2000 actions start another, with the next");
+  cli.add_option("--seed", seed,
+                 "Seed of the first install; every 2000 actions start another, with the next");
   cli.add_option("--actions", actions, "How many actions in all");
   cli.add_flag("--trace", trace, "Print every action");
   cli.add_option("--shot", shot, "Where to write a PNG of the screen after a fault");

@@ -40,7 +40,8 @@ void Monkey::Launch() {
 void Monkey::Install() {
   _game->SetLevelsWon(Pick(FirstLevels));
   if (OneIn(2)) Preferences::Get().Set(CreateResourceKey("Coins"), Pick(std::array{0, 5000}));
-  if (OneIn(3)) Files::Write(Application::DataPath("remote_config.json"), R"({"AdsSettings": {
+  if (OneIn(3))
+    Files::Write(Application::DataPath("remote_config.json"), R"({"AdsSettings": {
       "EnableMetica": true, "EnableBanner": true, "EnableMrec": true,
       "FromLevel": 2, "BannerFromLevel": 1, "TimerData": [{"FromLevel": 1, "Seconds": 15}]}})");
 }
@@ -60,12 +61,12 @@ void Monkey::Run(int actions) {
 void Monkey::Act() {
   // Chances in a thousand.
   static constexpr std::pair<int, void (Monkey::*)()> Actions[] = {
-      {330, &Monkey::TapControl},   {60, &Monkey::TapTwice},      {60, &Monkey::TapAnywhere},
-      {50, &Monkey::DragAnywhere},  {40, &Monkey::DragTiles},     {150, &Monkey::MakeGoodMove},
-      {50, &Monkey::PressOrRelease}, {10, &Monkey::TurnWheel},    {160, &Monkey::WaitBriefly},
-      {2, &Monkey::WaitLong},       {2, &Monkey::FinishLevel},    {3, &Monkey::Draw},
-      {25, &Monkey::ToggleFocus},   {15, &Monkey::ToggleNetwork}, {15, &Monkey::JumpClock},
-      {25, &Monkey::BreakService},  {3, &Monkey::Relaunch}};
+      {330, &Monkey::TapControl},    {60, &Monkey::TapTwice},      {60, &Monkey::TapAnywhere},
+      {50, &Monkey::DragAnywhere},   {40, &Monkey::DragTiles},     {150, &Monkey::MakeGoodMove},
+      {50, &Monkey::PressOrRelease}, {10, &Monkey::TurnWheel},     {160, &Monkey::WaitBriefly},
+      {2, &Monkey::WaitLong},        {2, &Monkey::FinishLevel},    {3, &Monkey::Draw},
+      {25, &Monkey::ToggleFocus},    {15, &Monkey::ToggleNetwork}, {15, &Monkey::JumpClock},
+      {25, &Monkey::BreakService},   {3, &Monkey::Relaunch}};
   int roll = _random.Range(0, 1000);
   for (const auto& [chances, action] : Actions) {
     if ((roll -= chances) < 0) return (this->*action)();

@@ -17,11 +17,11 @@ class AdSessionGuardModule : public AdsModule {
                        Ref<Sdk::IAdSessionGuard> plugin) {
     const auto timeout = [&systemSettings] { return Saturate<int64_t>(systemSettings.SessionInterval); };
     Tell([&] { plugin->Init(timeout()); });
-    _disposables +=
-        systemSettings.OnDataChanged.Subscribe([plugin, timeout] { Tell([&] { plugin->SetTimeout(timeout()); }); });
+    _disposables += systemSettings.OnDataChanged.Subscribe(
+        [plugin, timeout] { Tell([&] { plugin->SetTimeout(timeout()); }); });
     if (interstitial) {
-      _disposables +=
-          interstitial->IsShowing().Subscribe([plugin](bool active) { Tell([&] { plugin->SetAdActive(active); }); });
+      _disposables += interstitial->IsShowing().Subscribe(
+          [plugin](bool active) { Tell([&] { plugin->SetAdActive(active); }); });
     } else {
       Tell([&] { plugin->SetAdActive(false); });
     }

@@ -16,7 +16,9 @@ class GooglePlayCloudSaveProvider : public ICloudSaveProvider {
 
   bool IsAvailable() const override;
   Task<> InitializeAsync(CancellationToken token, bool allowManualLogin) override;
-  Task<CloudSaveLoadResult> LoadAsync(CancellationToken) override { return ReportingFailure(WithTimeout(Load(), RequestSeconds)); }
+  Task<CloudSaveLoadResult> LoadAsync(CancellationToken) override {
+    return ReportingFailure(WithTimeout(Load(), RequestSeconds));
+  }
   Task<CloudSaveOperationResult> SaveAsync(SnapshotPtr snapshot, CancellationToken) override {
     return ReportingFailure(WithTimeout(Save(std::move(snapshot)), RequestSeconds));
   }

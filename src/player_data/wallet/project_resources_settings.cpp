@@ -19,6 +19,10 @@ void RewardList::Bind(JsonFields& field) {
   field.Nullable("Rewards", Rewards);
   if (!field.IsReading()) return;
   std::erase_if(Rewards, [](const ProductReward& reward) {
+    if (reward.Amount < 0) {
+      Log::Error("Skipping a reward of the negative amount {}", reward.Amount);
+      return true;
+    }
     if (IsDefined(reward.Resource)) return false;
     Log::Error("Skipping a reward of the unknown resource {}", NameOf(reward.Resource));
     return true;

@@ -11,6 +11,10 @@ void PatchSettingsSerializable::DeserializeJson(const Json& token) {
 void PatchService::ApplyPatch(const PatchEntry& entry) {
   IProgressService& progress = *_progressService;
   for (const auto& [name, amount] : entry.Resources) {
+    if (amount < 0) {
+      Log::Error("[PlayerPatch] Skipped resource {}: {} is no balance", name, amount);
+      continue;
+    }
     SetResourceCount(progress, name, amount);
     Log::Info("[PlayerPatch] Set resource {} = {}", name, amount);
   }
