@@ -31,10 +31,9 @@ Bitmap Paint(int width, int height, Draw draw) {
   Bitmap bitmap{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height)};
   cairo_surface_t* surface = cairo_image_surface_create_for_data(
       reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32, width, height, width * 4);
-  cairo_t* cr = cairo_create(surface);
-  draw(cr);
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
+  const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface), &cairo_destroy);
+  cairo_surface_destroy(surface);  // The context holds it.
+  draw(cr.get());
   return bitmap;
 }
 
