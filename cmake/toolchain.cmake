@@ -37,3 +37,33 @@ function(lexora_limit_includes target)
   endforeach()
   target_include_directories(${target} PRIVATE ${root})
 endfunction()
+
+# The shared layers, bottom first: each sees only those before it.
+set(LEXORA_LAYERS engine sdk utility framework kit)
+
+# A shared layer: a library that sees the layers below it and itself.
+function(lexora_layer name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES")
+  add_library(lexora_${name} STATIC ${arg_SOURCES})
+  list(FIND LEXORA_LAYERS ${name} index)
+  list(SUBLIST LEXORA_LAYERS 0 ${index} below)
+  lexora_limit_includes(lexora_${name} ${below} ${name})
+  list(TRANSFORM below PREPEND lexora_)
+  target_link_libraries(lexora_${name} PUBLIC ${below})
+endfunction()
+
+# A feature: sees every shared layer, itself, and of every other feature only its api/ folder.
+# LEXORA_FEATURES must list them all before the first is declared.
+function(lexora_feature name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES")
+  add_library(lexora_${name} STATIC ${arg_SOURCES})
+  lexora_limit_includes(lexora_${name} ${LEXORA_LAYERS} ${name})
+  set(root ${PROJECT_BINARY_DIR}/include/lexora_${name})
+  foreach(other IN LISTS LEXORA_FEATURES)
+    if(NOT other STREQUAL name)
+      file(MAKE_DIRECTORY ${root}/${other})
+      file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${other}/api ${root}/${other}/api SYMBOLIC)
+    endif()
+  endforeach()
+  target_link_libraries(lexora_${name} PUBLIC lexora_kit)
+endfunction()

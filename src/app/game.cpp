@@ -6,7 +6,7 @@
 #include "engine/ui/rig_player.h"
 #include "framework/lifecycle/services_installer.h"
 #include "framework/scenes/scene_settings.h"
-#include "ui/kit/style.h"
+#include "kit/style.h"
 
 namespace Lexora::Game {
 

@@ -1,5 +1,5 @@
 #include "app/installers.h"
-#include "puzzle/board/board_templates.h"
+#include "puzzle/api/board_templates.h"
 #include "puzzle/board/word_grid_core_system.h"
 #include "puzzle/hints/coin_core_system.h"
 #include "puzzle/hints/hint_core_system.h"

@@ -1,8 +1,9 @@
 #include "app/installers.h"
+#include "framework/progress/progress_service.h"
+#include "platform_services/analytics/resources_analytics_module.h"
 #include "player_data/cloud/cloud_save_restore_view.h"
 #include "player_data/cloud/cloud_save_service.h"
 #include "player_data/cloud/google_play_cloud_save_provider.h"
-#include "player_data/progress/progress_service.h"
 #include "player_data/remote/firebase_service.h"
 #include "player_data/remote/serialization_service.h"
 #include "player_data/wallet/resources_service.h"
@@ -23,7 +24,11 @@ void InstallWallet(Composition& app) {
   app.List<IRemoteSerializable>().push_back(std::make_shared<ProjectResourcesSettingsSerializable>(economy));
   app.List<IRemoteSerializable>().push_back(std::make_shared<ResourcesSettingsSerializable>(resources));
   app.services.Add<IResourcesService, IResourcesServiceOf<ResourceType>>(
-      ServiceSlot::Wallet, std::make_shared<ResourcesService>(resources));
+      ServiceSlot::Wallet,
+      std::make_shared<ResourcesService>(
+          resources, std::vector<ResourcesService::ListenerBuilder>{[](Container& services) {
+            return std::make_shared<ResourcesAnalyticsModule<ResourceType>>(services);
+          }}));
 }
 
 void InstallCloudSave(Composition& app) {

@@ -1,14 +1,14 @@
 #include "app/installers.h"
-#include "player_data/wallet/project_resources_settings.h"
-#include "puzzle/content/levels_table.h"
+#include "player_data/api/project_resources_settings.h"
+#include "puzzle/api/levels_table.h"
 #include "puzzle/game/game_generic_service.h"
 #include "puzzle/game/gameplay_settings_serializable.h"
 #include "puzzle/overrides/level_patch_service.h"
 #include "puzzle/overrides/level_sequence_service.h"
 #include "puzzle/overrides/level_sort_table.h"
 #include "puzzle/overrides/patch_service.h"
+#include "screens/gift/gift_popup_view.h"
 #include "sdk/local/analytics/local_install_identity.h"
-#include "ui/screens/gift/gift_popup_view.h"
 
 namespace Lexora {
 

@@ -1,16 +1,16 @@
 #include "app/installers.h"
 #include "platform_services/languages/language_core_module.h"
-#include "puzzle/board/board_templates.h"
-#include "puzzle/content/level_view.h"
+#include "puzzle/api/board_templates.h"
+#include "puzzle/api/level_view.h"
 #include "puzzle/flow/level_execution_core_system.h"
 #include "puzzle/flow/level_intro_core_system.h"
 #include "puzzle/flow/level_modules.h"
 #include "puzzle/flow/ui_core_system.h"
 #include "puzzle/hints/hint_highlight_core_module.h"
 #include "puzzle/input/autoplay_module.h"
-#include "ui/screens/bars/common_hud_view.h"
-#include "ui/screens/hud/core_hud_view.h"
-#include "ui/screens/level_end/level_end_view.h"
+#include "screens/bars/common_hud_view.h"
+#include "screens/hud/core_hud_view.h"
+#include "screens/level_end/level_end_view.h"
 
 namespace Lexora {
 namespace {

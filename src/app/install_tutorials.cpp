@@ -1,7 +1,7 @@
 #include "app/installers.h"
+#include "tutorials/api/tutorial_hand.h"
 #include "tutorials/first_play_tutorial.h"
 #include "tutorials/tutorial_core_system.h"
-#include "tutorials/tutorial_hand.h"
 
 namespace Lexora {
 

@@ -1,12 +1,12 @@
 #include "app/installers.h"
+#include "kit/audio/audio_service.h"
+#include "kit/themes/visual_theme_service.h"
+#include "kit/views/ui_service.h"
+#include "kit/widget.h"
 #include "platform_services/haptics/haptic_service.h"
-#include "player_data/wallet/project_resources_settings.h"
+#include "player_data/api/project_resources_settings.h"
+#include "screens/flights/animation_service.h"
 #include "sdk/local/device/local_haptics.h"
-#include "ui/animation/animation_service.h"
-#include "ui/audio/audio_service.h"
-#include "ui/framework/ui_service.h"
-#include "ui/kit/widget.h"
-#include "ui/themes/visual_theme_service.h"
 
 namespace Lexora {
 namespace {

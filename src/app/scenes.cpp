@@ -1,8 +1,8 @@
 #include "app/installers.h"
 #include "framework/level/core_scene_references.h"
+#include "kit/kit.h"
 #include "puzzle/game/scene_starters.h"
-#include "ui/kit/kit.h"
-#include "ui/screens/home/menu_view.h"
+#include "screens/api/menu_view.h"
 
 namespace Lexora {
 

@@ -4,9 +4,9 @@
 
 #include "engine/core/random.h"
 #include "engine/platform/preferences.h"
-#include "puzzle/board/draggable_widget.h"
-#include "puzzle/board/i_word_grid_core_system.h"
-#include "puzzle/input/i_drag_widget_core_system.h"
+#include "puzzle/api/draggable_widget.h"
+#include "puzzle/api/i_drag_widget_core_system.h"
+#include "puzzle/api/i_word_grid_core_system.h"
 
 namespace Lexora {
 namespace {

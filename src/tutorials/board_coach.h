@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/board/tile_grid.h"
+#include "puzzle/api/tile_grid.h"
 
 namespace Lexora {
 

@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "engine/tween/tweens.h"
-#include "puzzle/board/draggable_widget.h"
+#include "puzzle/api/draggable_widget.h"
 
 namespace Lexora {
 namespace {

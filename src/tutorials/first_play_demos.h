@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/tween/tween.h"
-#include "puzzle/board/category_panels.h"
-#include "tutorials/tutorial_base.h"
-#include "tutorials/tutorial_hand.h"
+#include "puzzle/api/category_panels.h"
+#include "tutorials/api/tutorial_base.h"
+#include "tutorials/api/tutorial_hand.h"
 
 namespace Lexora {
 

@@ -1,10 +1,10 @@
 #include "tutorials/first_play_tutorial.h"
 
-#include "puzzle/board/board_style.h"
-#include "puzzle/board/board_templates.h"
+#include "kit/kit.h"
+#include "kit/themes/visual_theme_service.h"
+#include "puzzle/api/board_style.h"
+#include "puzzle/api/board_templates.h"
 #include "tutorials/first_play_demos.h"
-#include "ui/kit/kit.h"
-#include "ui/themes/visual_theme_service.h"
 
 namespace Lexora {
 namespace {

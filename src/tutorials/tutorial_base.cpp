@@ -1,11 +1,11 @@
-#include "tutorials/tutorial_base.h"
+#include "tutorials/api/tutorial_base.h"
 
 #include "engine/tween/tweens.h"
-#include "puzzle/board/board_style.h"
-#include "puzzle/board/board_templates.h"
-#include "puzzle/board/draggable_widget.h"
-#include "ui/kit/kit.h"
-#include "ui/themes/visual_theme_service.h"
+#include "kit/kit.h"
+#include "kit/themes/visual_theme_service.h"
+#include "puzzle/api/board_style.h"
+#include "puzzle/api/board_templates.h"
+#include "puzzle/api/draggable_widget.h"
 
 namespace Lexora {
 

@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "player_data/progress/progress_service.h"
-#include "puzzle/flow/i_level_intro_core_system.h"
+#include "framework/progress/progress_service.h"
+#include "kit/views/i_ui_service.h"
+#include "puzzle/api/i_level_intro_core_system.h"
 #include "tutorials/tutorial_settings.h"
-#include "ui/framework/i_ui_service.h"
 
 namespace Lexora {
 

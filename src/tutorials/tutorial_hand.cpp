@@ -1,7 +1,7 @@
-#include "tutorials/tutorial_hand.h"
+#include "tutorials/api/tutorial_hand.h"
 
 #include "engine/tween/tweens.h"
-#include "ui/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Lexora {
 

@@ -1,10 +1,10 @@
 #include "tutorials/tutorial_view.h"
 
-#include "monetisation/ads/i_ads_service.h"
-#include "platform_services/analytics/i_analytics_service.h"
-#include "player_data/progress/progress_keys.h"
-#include "ui/kit/kit.h"
-#include "ui/kit/motion.h"
+#include "framework/progress/progress_keys.h"
+#include "kit/kit.h"
+#include "kit/motion.h"
+#include "monetisation/api/i_ads_service.h"
+#include "platform_services/api/i_analytics_service.h"
 
 namespace Corvane {
 

@@ -6,8 +6,8 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "ui/framework/i_ui_service.h"
-#include "ui/kit/widget.h"
+#include "kit/views/i_ui_service.h"
+#include "kit/widget.h"
 
 namespace Corvane {
 
@@ -16,7 +16,7 @@ class IAnalyticsService;
 class IProgressService;
 
 // The banner stays away while its popup is open.
-class TutorialUIViewModel : public IUIViewModel, public IInjectable {
+class TutorialUIViewModel : public IUIViewModel {
  public:
   // The postfix is the feature's name, and empty for the first-play tutorial.
   TutorialUIViewModel(std::string tutorialPostfix, bool isSkippable)

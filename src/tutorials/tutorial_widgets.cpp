@@ -1,4 +1,4 @@
-#include "tutorials/tutorial_widgets.h"
+#include "tutorials/api/tutorial_widgets.h"
 
 #include "engine/tween/tweens.h"
 

@@ -1,8 +1,8 @@
 #include "engine/ui/text.h"
 #include "framework/core_systems/core_systems_installer.h"
-#include "framework/scenes/minimal_scene_starters.h"
 #include "framework/scenes/scene_services.h"
-#include "framework/system/custom_cursor_service.h"
+#include "kit/shell/custom_cursor_service.h"
+#include "kit/shell/minimal_scene_starters.h"
 #include "support/game_test.h"
 
 namespace Lexora {

@@ -5,8 +5,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
 #include "framework/system/game_start_settings.h"
+#include "kit/widgets/countdown_timer_view.h"
 #include "support/game_test.h"
-#include "utility/time/countdown_timer_view.h"
 
 namespace Lexora {
 namespace {

@@ -1,9 +1,9 @@
 #include "engine/core/game_time.h"
 #include "engine/platform/device.h"
-#include "monetisation/ads/ads_settings.h"
+#include "framework/progress/progress_service.h"
 #include "monetisation/ads/providers/admob_providers.h"
 #include "monetisation/ads/providers/max_providers.h"
-#include "player_data/progress/progress_service.h"
+#include "monetisation/api/ads_settings.h"
 #include "support/ads_test.h"
 
 namespace Lexora {

@@ -1,14 +1,14 @@
 #include "framework/system/game_start_settings.h"
+#include "kit/views/i_ui_service.h"
+#include "monetisation/api/i_offer_service.h"
+#include "monetisation/api/offer_keys.h"
 #include "monetisation/offers/condition_handlers.h"
-#include "monetisation/offers/i_offer_service.h"
-#include "monetisation/offers/offer_keys.h"
 #include "monetisation/offers/offer_settings_serializable.h"
 #include "monetisation/offers/offer_view_model.h"
 #include "monetisation/offers/restock_product.h"
-#include "puzzle/flow/i_level_execution_core_system.h"
-#include "puzzle/game/i_game_generic_service.h"
+#include "puzzle/api/i_game_generic_service.h"
+#include "puzzle/api/i_level_execution_core_system.h"
 #include "support/purchase_test.h"
-#include "ui/framework/i_ui_service.h"
 
 namespace Lexora {
 namespace {

@@ -1,8 +1,8 @@
 #include <filesystem>
 
 #include "engine/core/files.h"
+#include "framework/progress/monetisation_keys.h"
 #include "monetisation/purchases/iap_settings_serializable.h"
-#include "player_data/progress/monetisation_keys.h"
 #include "support/purchase_test.h"
 
 namespace Lexora {

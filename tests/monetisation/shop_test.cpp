@@ -1,12 +1,12 @@
 #include "engine/platform/device.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/scroll_view.h"
+#include "kit/views/i_ui_service.h"
+#include "monetisation/api/shop_view.h"
 #include "monetisation/shop/product_elements.h"
 #include "monetisation/shop/shop_service.h"
 #include "monetisation/shop/shop_templates.h"
-#include "monetisation/shop/shop_view.h"
 #include "support/purchase_test.h"
-#include "ui/framework/i_ui_service.h"
 
 namespace Lexora {
 namespace {

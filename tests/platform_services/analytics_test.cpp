@@ -1,12 +1,12 @@
 #include "platform_services/analytics/analytics_service.h"
 
 #include "engine/platform/device.h"
-#include "monetisation/ads/i_ads_service.h"
+#include "framework/progress/monetisation_keys.h"
+#include "framework/progress/progress_keys.h"
+#include "monetisation/api/i_ads_service.h"
 #include "platform_services/analytics/analytics_core_module.h"
-#include "player_data/progress/monetisation_keys.h"
-#include "player_data/progress/progress_keys.h"
-#include "player_data/wallet/i_resources_service.h"
-#include "puzzle/flow/level_execution_data.h"
+#include "player_data/api/i_resources_service.h"
+#include "puzzle/api/level_execution_data.h"
 #include "support/board_test.h"
 
 namespace Lexora {

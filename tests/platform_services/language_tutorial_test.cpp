@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "platform_services/localization/i_custom_localization_service.h"
-#include "player_data/progress/progress_service.h"
-#include "puzzle/flow/i_level_execution_core_system.h"
+#include "framework/progress/progress_service.h"
+#include "platform_services/api/i_custom_localization_service.h"
+#include "puzzle/api/i_level_execution_core_system.h"
 #include "support/board_test.h"
 
 namespace Lexora {

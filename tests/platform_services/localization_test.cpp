@@ -1,5 +1,5 @@
-#include "platform_services/localization/localized_strings.h"
-#include "player_data/cloud/i_cloud_save_service.h"
+#include "platform_services/api/localized_strings.h"
+#include "player_data/api/i_cloud_save_service.h"
 #include "support/home_test.h"
 
 namespace Lexora {

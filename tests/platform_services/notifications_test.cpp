@@ -2,8 +2,8 @@
 
 #include "engine/core/files.h"
 #include "engine/scene/scenes.h"
+#include "monetisation/api/i_shop_service.h"
 #include "monetisation/reminders/reminder_handlers.h"
-#include "monetisation/shop/i_shop_service.h"
 #include "support/game_test.h"
 
 namespace Lexora {

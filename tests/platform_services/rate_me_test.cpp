@@ -1,7 +1,7 @@
 #include "platform_services/rate_me/rate_me_service.h"
 
+#include "kit/views/i_ui_service.h"
 #include "support/board_test.h"
-#include "ui/framework/i_ui_service.h"
 
 namespace Lexora {
 namespace {

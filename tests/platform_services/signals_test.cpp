@@ -1,11 +1,11 @@
 #include <climits>
 
-#include "monetisation/ads/i_ads_service.h"
-#include "monetisation/purchases/i_iap_service.h"
+#include "framework/progress/progress_service.h"
+#include "monetisation/api/i_ads_service.h"
+#include "monetisation/api/i_iap_service.h"
 #include "platform_services/signals/custom_signals_module.h"
-#include "player_data/progress/progress_service.h"
-#include "player_data/wallet/i_resources_service.h"
-#include "puzzle/game/game_messages.h"
+#include "player_data/api/i_resources_service.h"
+#include "puzzle/api/game_messages.h"
 #include "support/game_test.h"
 
 namespace Lexora {

@@ -5,10 +5,10 @@
 #include "engine/core/files.h"
 #include "engine/core/random.h"
 #include "engine/platform/device.h"
+#include "framework/progress/progress_keys.h"
 #include "platform_services/notifications/pending_notification_serializer.h"
-#include "player_data/progress/progress_keys.h"
+#include "player_data/api/i_resources_service.h"
 #include "player_data/remote/serialization_service.h"
-#include "player_data/wallet/i_resources_service.h"
 #include "support/engine_test.h"
 
 namespace Lexora {

@@ -1,5 +1,5 @@
 #include "drive/player.h"
-#include "player_data/progress/progress_keys.h"
+#include "framework/progress/progress_keys.h"
 #include "support/game_test.h"
 
 namespace Lexora {

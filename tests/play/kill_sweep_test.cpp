@@ -1,7 +1,7 @@
 #include "drive/player.h"
 #include "engine/core/files.h"
-#include "player_data/progress/progress_keys.h"
-#include "player_data/wallet/i_resources_service.h"
+#include "framework/progress/progress_keys.h"
+#include "player_data/api/i_resources_service.h"
 #include "support/engine_test.h"
 
 namespace Lexora {

@@ -9,7 +9,7 @@
 
 #include "drive/player.h"
 #include "engine/core/files.h"
-#include "player_data/progress/progress_keys.h"
+#include "framework/progress/progress_keys.h"
 #include "support/engine_test.h"
 
 namespace Lexora {

@@ -1,11 +1,11 @@
 #include "engine/core/files.h"
-#include "player_data/cloud/i_cloud_save_service.h"
+#include "framework/progress/progress_keys.h"
+#include "player_data/api/i_cloud_save_service.h"
+#include "player_data/api/i_resources_service.h"
 #include "player_data/cloud/progress_snapshot.h"
-#include "player_data/progress/progress_keys.h"
-#include "player_data/wallet/i_resources_service.h"
 #include "support/game_test.h"
 
-#include "ui/themes/visual_theme_service.h"
+#include "kit/themes/visual_theme_service.h"
 
 namespace Lexora {
 namespace {

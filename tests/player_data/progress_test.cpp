@@ -1,7 +1,7 @@
 #include <climits>
 #include <cmath>
 
-#include "player_data/progress/monetisation_keys.h"
+#include "framework/progress/monetisation_keys.h"
 #include "support/engine_test.h"
 
 namespace Lexora {
@@ -32,7 +32,7 @@ TEST_F(ProgressTest, StoredKeysAndFormatsStayAsPlayersHaveThem) {
   SetAdsDisabled(progress, true);
   SetTutorialProgress(progress, "CoinTimer", 1);
   SetLevelSaveData(progress, {"a", "b"}, "12", 3);
-  SetLevelPatchHashes(progress, {{"12", -7}});
+  ProgressKeys::LevelPatchHashes.Set(progress, {{"12", -7}});
   SetWordQuestCoreData(progress, GetWordQuestCoreData(progress, "12", QuestType(5 + 8)));
   SetResourceTimeStamp(progress, "Hints", *ParseIso("2030-01-31T17:05:09.9Z"));
   SetTopSpend(progress, {4.99});
@@ -59,8 +59,8 @@ TEST_F(ProgressTest, StoredKeysAndFormatsStayAsPlayersHaveThem) {
 
 TEST_F(ProgressTest, ClearingTheBoardKeepsItsKeyAndDropsTheHints) {
   SetLevelSaveData(progress, {"a"}, "12", 0);
-  SetHintData(progress, {"a"});
-  SetLensData(progress, {"b"});
+  ProgressKeys::HintData.Set(progress, {"a"});
+  ProgressKeys::LensData.Set(progress, {"b"});
   CleanLevelSaveData(progress);
   EXPECT_FALSE(HasLevelSaveData(progress));
   EXPECT_EQ(Prefs().All(), (PreferenceMap{{"LevelSaveData", ""}}));
@@ -74,8 +74,8 @@ TEST_F(ProgressTest, AnUnreadableValueCountsAsAbsent) {
     EXPECT_EQ(GetTotalSpend(progress).Value, 0);
     EXPECT_EQ(TakeErrors().size(), 1u);
     EXPECT_FALSE(HasLevelSaveData(progress));
-    EXPECT_TRUE(GetHintData(progress).empty());
-    EXPECT_TRUE(GetLevelPatchHashes(progress).empty());
+    EXPECT_TRUE(ProgressKeys::HintData.Get(progress).empty());
+    EXPECT_TRUE(ProgressKeys::LevelPatchHashes.Get(progress).empty());
     EXPECT_EQ(GetTimeStampDefault(progress, "Stamp", MinDateTime), MinDateTime);
     TakeErrors();
   }

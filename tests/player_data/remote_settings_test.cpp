@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/files.h"
-#include "player_data/remote/i_firebase_service.h"
+#include "player_data/api/i_firebase_service.h"
+#include "player_data/api/i_resources_service.h"
 #include "player_data/remote/remote_configuration.h"
 #include "player_data/remote/serialization_service.h"
-#include "player_data/wallet/i_resources_service.h"
 #include "player_data/wallet/wallet_serializables.h"
 #include "support/game_test.h"
 

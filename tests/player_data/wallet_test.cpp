@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "engine/platform/device.h"
-#include "player_data/wallet/i_resources_service.h"
+#include "player_data/api/i_resources_service.h"
 #include "player_data/wallet/resources_settings.h"
 #include "support/game_test.h"
 

@@ -1,11 +1,11 @@
 #include "engine/ui/input.h"
 #include "framework/core_systems/core_systems_installer.h"
-#include "player_data/progress/progress_keys.h"
-#include "puzzle/flow/i_ui_core_system.h"
-#include "puzzle/game/gameplay_settings.h"
-#include "puzzle/game/i_game_generic_service.h"
-#include "puzzle/input/i_drag_widget_core_system.h"
-#include "puzzle/input/i_input_core_system.h"
+#include "framework/progress/progress_keys.h"
+#include "puzzle/api/gameplay_settings.h"
+#include "puzzle/api/i_drag_widget_core_system.h"
+#include "puzzle/api/i_game_generic_service.h"
+#include "puzzle/api/i_input_core_system.h"
+#include "puzzle/api/i_ui_core_system.h"
 #include "support/board_test.h"
 
 namespace Lexora {

@@ -1,14 +1,14 @@
-#include "player_data/progress/progress_keys.h"
-#include "player_data/wallet/i_resources_service.h"
+#include "framework/progress/progress_keys.h"
+#include "kit/views/i_ui_service.h"
+#include "player_data/api/i_resources_service.h"
+#include "puzzle/api/gameplay_settings.h"
+#include "puzzle/api/i_game_generic_service.h"
+#include "puzzle/api/i_hint_core_system.h"
 #include "puzzle/board/category_colors.h"
-#include "puzzle/game/gameplay_settings.h"
-#include "puzzle/game/i_game_generic_service.h"
 #include "puzzle/hints/i_coin_core_system.h"
-#include "puzzle/hints/i_hint_core_system.h"
+#include "screens/api/core_hud_view_model.h"
+#include "screens/api/resource_button.h"
 #include "support/board_test.h"
-#include "ui/framework/i_ui_service.h"
-#include "ui/screens/hud/core_hud_view_model.h"
-#include "ui/screens/hud/resource_button.h"
 
 namespace Lexora {
 namespace {
@@ -57,19 +57,19 @@ TEST_F(Hints, AndTheLensSurviveAKillWithoutWhatNoLongerFits) {
   EXPECT_TRUE(Shows("Face") && Shows("Sports"));
   EXPECT_EQ(Wallet().GetAmount(ResourceType::Lens), 4);
 
-  SetHintData(Get<IProgressService>(), {"Gone", "Golf", "Knee", "Tennis"});
-  SetLensData(Get<IProgressService>(), {"Gone", "Sports", "Sports"});
+  ProgressKeys::HintData.Set(Get<IProgressService>(), {"Gone", "Golf", "Knee", "Tennis"});
+  ProgressKeys::LensData.Set(Get<IProgressService>(), {"Gone", "Sports", "Sports"});
   OpenLevel(4);
   Swap("Cucumber", "Ant");
-  EXPECT_EQ(GetHintData(Get<IProgressService>()), Strings({"Golf", "Tennis"}));
-  EXPECT_EQ(GetLensData(Get<IProgressService>()), Strings({"Sports"}));
+  EXPECT_EQ(ProgressKeys::HintData.Get(Get<IProgressService>()), Strings({"Golf", "Tennis"}));
+  EXPECT_EQ(ProgressKeys::LensData.Get(Get<IProgressService>()), Strings({"Sports"}));
 
   CleanLevelSaveData(Get<IProgressService>());
   OpenLevel(5);
   EXPECT_FALSE(System().HasActiveLens());
   EXPECT_TRUE(Shows("Level 5") && game->FindTappable("Lens"));
   game->PlayToStep(1);
-  EXPECT_EQ(GetHintData(Get<IProgressService>()), Strings());
+  EXPECT_EQ(ProgressKeys::HintData.Get(Get<IProgressService>()), Strings());
 }
 
 TEST_F(Hints, TheUpperPanelShowsACollapseOverTheLensOverTheTitle) {

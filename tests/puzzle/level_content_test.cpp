@@ -6,8 +6,8 @@
 #include "engine/assets/assets.h"
 #include "engine/core/files.h"
 #include "level_checker/level_checker.h"
+#include "puzzle/api/levels_table.h"
 #include "puzzle/content/level_rules.h"
-#include "puzzle/content/levels_table.h"
 #include "support/engine_test.h"
 
 namespace Lexora {

@@ -2,11 +2,11 @@
 
 #include "app/game.h"
 #include "engine/assets/string_tables.h"
-#include "player_data/progress/progress_keys.h"
-#include "player_data/wallet/i_resources_service.h"
-#include "puzzle/content/levels_table.h"
-#include "puzzle/game/gameplay_settings.h"
-#include "puzzle/game/i_game_generic_service.h"
+#include "framework/progress/progress_keys.h"
+#include "player_data/api/i_resources_service.h"
+#include "puzzle/api/gameplay_settings.h"
+#include "puzzle/api/i_game_generic_service.h"
+#include "puzzle/api/levels_table.h"
 #include "support/game_test.h"
 
 namespace Lexora {

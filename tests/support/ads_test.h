@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "monetisation/ads/i_ads_service.h"
+#include "monetisation/api/i_ads_service.h"
 #include "support/board_test.h"
 
 namespace Lexora {

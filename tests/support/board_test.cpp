@@ -1,8 +1,8 @@
 #include "support/board_test.h"
 
-#include "player_data/progress/progress_keys.h"
-#include "puzzle/board/board_style.h"
-#include "puzzle/flow/i_level_execution_core_system.h"
+#include "framework/progress/progress_keys.h"
+#include "puzzle/api/board_style.h"
+#include "puzzle/api/i_level_execution_core_system.h"
 
 namespace Lexora {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "puzzle/board/draggable_widget.h"
-#include "puzzle/board/i_word_grid_core_system.h"
+#include "puzzle/api/draggable_widget.h"
+#include "puzzle/api/i_word_grid_core_system.h"
 #include "support/game_test.h"
 
 namespace Lexora {

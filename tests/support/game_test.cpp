@@ -4,8 +4,8 @@
 
 #include "engine/core/files.h"
 #include "engine/scene/scenes.h"
+#include "framework/progress/progress_keys.h"
 #include "platform_services/localization/language_keys.h"
-#include "player_data/progress/progress_keys.h"
 #include "tutorials/tutorial_settings.h"
 
 namespace Lexora {

@@ -3,7 +3,7 @@
 #include "engine/platform/device.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/text.h"
-#include "player_data/wallet/i_resources_service.h"
+#include "player_data/api/i_resources_service.h"
 #include "support/game_test.h"
 
 namespace Lexora {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "monetisation/ads/i_ads_service.h"
+#include "framework/progress/progress_keys.h"
+#include "monetisation/api/i_ads_service.h"
 #include "monetisation/purchases/iap_products.h"
-#include "player_data/progress/progress_keys.h"
-#include "player_data/wallet/i_resources_service.h"
+#include "player_data/api/i_resources_service.h"
 #include "support/board_test.h"
 
 namespace Lexora {

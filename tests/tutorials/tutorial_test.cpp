@@ -1,16 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/stage.h"
-#include "monetisation/ads/i_ads_service.h"
-#include "player_data/progress/progress_service.h"
-#include "player_data/wallet/i_resources_service.h"
-#include "puzzle/flow/i_level_execution_core_system.h"
+#include "framework/progress/progress_service.h"
+#include "kit/kit.h"
+#include "monetisation/api/i_ads_service.h"
+#include "player_data/api/i_resources_service.h"
+#include "puzzle/api/i_level_execution_core_system.h"
 #include "support/board_test.h"
+#include "tutorials/api/tutorial_hand.h"
+#include "tutorials/api/tutorial_widgets.h"
 #include "tutorials/first_play_tutorial.h"
-#include "tutorials/tutorial_hand.h"
 #include "tutorials/tutorial_settings.h"
-#include "tutorials/tutorial_widgets.h"
-#include "ui/kit/kit.h"
 
 namespace Lexora {
 namespace {

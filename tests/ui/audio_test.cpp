@@ -1,8 +1,8 @@
 #include <set>
 
 #include "engine/scene/stage.h"
+#include "kit/audio/audio_bank.h"
 #include "support/game_test.h"
-#include "ui/audio/audio_bank.h"
 
 namespace Lexora {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/scene/stage.h"
-#include "player_data/wallet/project_resources_settings.h"
+#include "player_data/api/project_resources_settings.h"
+#include "screens/api/animation_utility.h"
 #include "support/home_test.h"
-#include "ui/animation/animation_utility.h"
 
 namespace Lexora {
 namespace {

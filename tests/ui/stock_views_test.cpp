@@ -1,12 +1,12 @@
-#include "framework/system/custom_cursor_service.h"
-#include "puzzle/flow/i_level_execution_core_system.h"
-#include "puzzle/input/i_input_core_system.h"
+#include "kit/kit.h"
+#include "kit/shell/custom_cursor_service.h"
+#include "kit/views/close_popup_view.h"
+#include "kit/views/custom_cursor_view.h"
+#include "kit/views/no_internet_view.h"
+#include "kit/views/scene_loading_view.h"
+#include "puzzle/api/i_input_core_system.h"
+#include "puzzle/api/i_level_execution_core_system.h"
 #include "support/board_test.h"
-#include "ui/framework/close_popup_view.h"
-#include "ui/framework/custom_cursor_view.h"
-#include "ui/framework/no_internet_view.h"
-#include "ui/framework/scene_loading_view.h"
-#include "ui/kit/kit.h"
 
 namespace Lexora {
 namespace {

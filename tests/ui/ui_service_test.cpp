@@ -1,6 +1,6 @@
+#include "kit/views/i_ui_service.h"
+#include "kit/views/no_internet_view.h"
 #include "support/game_test.h"
-#include "ui/framework/i_ui_service.h"
-#include "ui/framework/no_internet_view.h"
 
 namespace Lexora {
 namespace {

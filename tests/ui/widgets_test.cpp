@@ -1,11 +1,11 @@
 #include "engine/scene/stage.h"
+#include "kit/animation/sequence_players.h"
+#include "kit/kit.h"
+#include "kit/widgets/decorations.h"
+#include "kit/widgets/progress_bars.h"
+#include "kit/widgets/screen_widgets.h"
+#include "kit/widgets/touch_widgets.h"
 #include "support/engine_test.h"
-#include "ui/animation/sequence_players.h"
-#include "ui/kit/kit.h"
-#include "ui/widgets/decorations.h"
-#include "ui/widgets/progress_bars.h"
-#include "ui/widgets/screen_widgets.h"
-#include "ui/widgets/touch_widgets.h"
 
 namespace Lexora {
 namespace {

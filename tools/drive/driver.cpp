@@ -10,8 +10,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
-#include "player_data/progress/progress_keys.h"
-#include "ui/framework/i_ui_service.h"
+#include "framework/progress/progress_keys.h"
+#include "kit/views/i_ui_service.h"
 
 namespace Lexora {
 namespace {

@@ -1,10 +1,10 @@
 #include "drive/driver.h"
 #include "engine/ui/graphic.h"
-#include "puzzle/board/draggable_widget.h"
-#include "puzzle/board/i_word_grid_core_system.h"
-#include "puzzle/flow/i_level_execution_core_system.h"
-#include "puzzle/flow/level_execution_data.h"
-#include "puzzle/input/i_input_core_system.h"
+#include "puzzle/api/draggable_widget.h"
+#include "puzzle/api/i_input_core_system.h"
+#include "puzzle/api/i_level_execution_core_system.h"
+#include "puzzle/api/i_word_grid_core_system.h"
+#include "puzzle/api/level_execution_data.h"
 
 namespace Lexora {
 

@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/unicode.h"
 #include "engine/render/rasterizer.h"
-#include "puzzle/content/levels_table.h"
+#include "puzzle/api/levels_table.h"
 #include "puzzle/overrides/level_sequence_settings.h"
 #include "utility/text/string_extensions.h"
 

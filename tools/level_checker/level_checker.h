@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/board/board_style.h"
+#include "puzzle/api/board_style.h"
 #include "puzzle/content/level_file.h"
 
 namespace Lexora {

@@ -10,7 +10,7 @@
 #include "engine/platform/device.h"
 #include "engine/render/painter.h"
 #include "engine/ui/input.h"
-#include "player_data/progress/progress_keys.h"
+#include "framework/progress/progress_keys.h"
 
 namespace Lexora {
 namespace {

@@ -4,8 +4,8 @@
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/stage.h"
+#include "framework/progress/monetisation_keys.h"
 #include "framework/system/game_start_settings.h"
-#include "player_data/progress/monetisation_keys.h"
 
 namespace Corvane {
 

@@ -5,9 +5,9 @@
 #include "engine/core/clock.h"
 #include "engine/inject/tick_manager.h"
 #include "engine/scene/component.h"
+#include "framework/settings/remote_serializable.h"
 #include "framework/system/i_system_service.h"
 #include "framework/system/system_settings.h"
-#include "player_data/remote/remote_serializable.h"
 
 namespace Corvane {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "monetisation/ads/i_ad.h"
+#include "monetisation/api/i_ad.h"
 
 // A mediator makes the providers of one format look like one. The provider added last is asked
 // first. It does not own them: disposing it only ends its subscriptions.

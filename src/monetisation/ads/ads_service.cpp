@@ -1,16 +1,13 @@
 #include "monetisation/ads/ads_service.h"
 
 #include "engine/platform/device.h"
+#include "framework/progress/monetisation_keys.h"
 #include "framework/system/i_system_service.h"
-#include "monetisation/ads/ads_settings.h"
 #include "monetisation/ads/providers/admob_providers.h"
 #include "monetisation/ads/providers/max_providers.h"
 #include "monetisation/ads/providers/metica_providers.h"
-#include "platform_services/ad_revenue/ad_revenue_modules.h"
-#include "platform_services/ad_revenue/ad_session_guard_module.h"
-#include "platform_services/ad_revenue/ads_signals_modules.h"
-#include "platform_services/consent/i_consent_service.h"
-#include "player_data/progress/monetisation_keys.h"
+#include "monetisation/api/ads_settings.h"
+#include "platform_services/api/i_consent_service.h"
 #include "utility/platform/mobile_toast.h"
 #include "utility/reactive/stream_utilities.h"
 
@@ -101,19 +98,9 @@ void AdsService::BuildMediators() {
 }
 
 void AdsService::BuildModules() {
-  const auto firebase = _container->Resolve<IFirebaseService>();
-  _disposables += Owning(std::make_shared<AdsFirebaseModule>(*this, firebase));
-  _disposables +=
-      Owning(std::make_shared<AdsAdjustModule>(*this, _container->Resolve<IAttributionService>()));
-  _disposables +=
-      Owning(std::make_shared<AdsMetricaModule>(*this, _container->Resolve<Sdk::IProductAnalytics>()));
-  _disposables += Owning(std::make_shared<AdsAnalyticsModule>(*this, _container->Resolve<IAnalyticsService>(),
-                                                              _progressService));
-  _disposables += Owning(std::make_shared<AdsFirebaseSignalsModule>(*this, _progressService, firebase));
-  if (_settings->EnableAdSessionGuard) {
-    _disposables += Owning(std::make_shared<AdSessionGuardModule>(
-        _container->Resolve<ISystemService>()->GetSystemSettings(), _interstitial.get(),
-        _container->Resolve<Sdk::IAdSessionGuard>()));
+  const AdsModuleHost host{*this, _interstitial.get(), *_container};
+  for (const AdsModuleBuilder& build : _moduleBuilders) {
+    if (auto module = build(host)) _disposables += Owning(std::move(module));
   }
 }
 

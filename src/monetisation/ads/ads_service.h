@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "monetisation/ads/ad_mediators.h"
-#include "monetisation/ads/i_ads_service.h"
+#include "monetisation/api/ads_modules.h"
+#include "monetisation/api/i_ads_service.h"
 #include "utility/reactive/disposables.h"
 
 namespace Corvane {
@@ -15,7 +16,8 @@ class MeticaInitializer;
 
 class AdsService : public Initializable, public IAdsService {
  public:
-  explicit AdsService(std::shared_ptr<AdsSettings> settings) : _settings(std::move(settings)) {}
+  AdsService(std::shared_ptr<AdsSettings> settings, std::vector<AdsModuleBuilder> moduleBuilders)
+      : _settings(std::move(settings)), _moduleBuilders(std::move(moduleBuilders)) {}
 
   INJECT_CONSTRUCT
   void Construct(Ref<IConsentService> consentService, Ref<IProgressService> progressService,
@@ -68,6 +70,7 @@ class AdsService : public Initializable, public IAdsService {
   Ref<IConsentService> _consentService;
   Ref<IProgressService> _progressService;
   Ref<Container> _container;
+  std::vector<AdsModuleBuilder> _moduleBuilders;
 
   Subject<> _onInitialized;
   Subject<> _onReceivedReward;

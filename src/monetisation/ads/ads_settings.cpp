@@ -1,6 +1,6 @@
-#include "monetisation/ads/ads_settings.h"
+#include "monetisation/api/ads_settings.h"
 
-#include "player_data/remote/remote_lists.h"
+#include "player_data/api/remote_lists.h"
 
 namespace Corvane {
 

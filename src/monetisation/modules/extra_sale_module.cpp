@@ -1,9 +1,9 @@
 #include "monetisation/modules/extra_sale_module.h"
 
+#include "monetisation/api/i_iap_service.h"
+#include "monetisation/api/i_shop_service.h"
+#include "monetisation/api/offer_keys.h"
 #include "monetisation/modules/extra_sale_pages.h"
-#include "monetisation/offers/offer_keys.h"
-#include "monetisation/purchases/i_iap_service.h"
-#include "monetisation/shop/i_shop_service.h"
 #include "utility/text/string_extensions.h"
 
 namespace Lexora {

@@ -1,12 +1,12 @@
 #include "monetisation/modules/extra_sale_pages.h"
 
+#include "kit/kit.h"
+#include "kit/widgets/decorations.h"
+#include "kit/widgets/touch_widgets.h"
 #include "monetisation/offers/showcase.h"
 #include "monetisation/shop/bundle_elements.h"
 #include "monetisation/shop/product_elements.h"
 #include "monetisation/shop/shop_templates.h"
-#include "ui/kit/kit.h"
-#include "ui/widgets/decorations.h"
-#include "ui/widgets/touch_widgets.h"
 
 namespace Lexora {
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "monetisation/purchases/iap_catalogue.h"
-#include "monetisation/shop/shop_settings.h"
-#include "player_data/remote/remote_serializable.h"
+#include "framework/settings/remote_serializable.h"
+#include "monetisation/api/iap_catalogue.h"
+#include "monetisation/api/shop_settings.h"
 
 namespace Lexora {
 

@@ -1,9 +1,9 @@
 #include "monetisation/modules/extra_sale_sub_view.h"
 
 #include "engine/async/waits.h"
+#include "kit/kit.h"
 #include "monetisation/modules/extra_sale_module.h"
 #include "monetisation/modules/extra_sale_pages.h"
-#include "ui/kit/kit.h"
 
 namespace Lexora {
 namespace {

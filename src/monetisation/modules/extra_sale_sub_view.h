@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/kit/widget.h"
-#include "ui/widgets/touch_widgets.h"
+#include "kit/widget.h"
+#include "kit/widgets/touch_widgets.h"
 #include "utility/async/task_utility.h"
 
 namespace Lexora {

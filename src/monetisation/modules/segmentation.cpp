@@ -1,8 +1,8 @@
 #include "monetisation/modules/segmentation.h"
 
-#include "monetisation/ads/i_ads_service.h"
-#include "platform_services/analytics/i_analytics_service.h"
-#include "player_data/progress/monetisation_keys.h"
+#include "framework/progress/monetisation_keys.h"
+#include "monetisation/api/i_ads_service.h"
+#include "platform_services/api/i_analytics_service.h"
 
 namespace Corvane {
 

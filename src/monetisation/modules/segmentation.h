@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "framework/system/generic_service.h"
-#include "monetisation/ads/ads_settings.h"
-#include "player_data/remote/remote_lists.h"
+#include "monetisation/api/ads_settings.h"
+#include "player_data/api/remote_lists.h"
 
 namespace Corvane {
 

@@ -1,13 +1,13 @@
 #include "monetisation/offers/condition_handlers.h"
 
+#include "framework/progress/progress_keys.h"
 #include "framework/scenes/scene_services.h"
 #include "framework/system/i_system_service.h"
-#include "monetisation/ads/i_ads_service.h"
-#include "monetisation/offers/i_offer_service.h"
-#include "monetisation/purchases/i_iap_service.h"
-#include "player_data/progress/progress_keys.h"
-#include "player_data/wallet/i_resources_service.h"
-#include "puzzle/flow/i_level_execution_core_system.h"
+#include "monetisation/api/i_ads_service.h"
+#include "monetisation/api/i_iap_service.h"
+#include "monetisation/api/i_offer_service.h"
+#include "player_data/api/i_resources_service.h"
+#include "puzzle/api/i_level_execution_core_system.h"
 
 namespace Lexora {
 namespace {

@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "monetisation/offers/offer_conditions.h"
+#include "monetisation/api/offer_conditions.h"
 
 namespace Corvane {
 class IAdsService;

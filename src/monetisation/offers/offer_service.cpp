@@ -1,12 +1,12 @@
 #include "monetisation/offers/offer_service.h"
 
 #include "engine/core/log.h"
-#include "monetisation/offers/offer_keys.h"
+#include "framework/progress/progress_keys.h"
+#include "kit/views/i_ui_service.h"
+#include "monetisation/api/i_iap_service.h"
+#include "monetisation/api/offer_keys.h"
 #include "monetisation/offers/offer_view_model.h"
-#include "monetisation/purchases/i_iap_service.h"
-#include "platform_services/analytics/i_analytics_service.h"
-#include "player_data/progress/progress_keys.h"
-#include "ui/framework/i_ui_service.h"
+#include "platform_services/api/i_analytics_service.h"
 #include "utility/collections/enum_utility.h"
 
 namespace Lexora {

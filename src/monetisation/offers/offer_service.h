@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "monetisation/offers/i_offer_service.h"
+#include "monetisation/api/i_offer_service.h"
 #include "utility/collections/box_randomizer.h"
 
 namespace Corvane {

@@ -1,4 +1,4 @@
-#include "monetisation/offers/offer_settings.h"
+#include "monetisation/api/offer_settings.h"
 
 #include "monetisation/purchases/iap_products.h"
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "monetisation/offers/offer_settings.h"
-#include "player_data/remote/remote_serializable.h"
+#include "framework/settings/remote_serializable.h"
+#include "monetisation/api/offer_settings.h"
 
 namespace Lexora {
 

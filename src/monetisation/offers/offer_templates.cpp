@@ -1,6 +1,6 @@
+#include "kit/kit.h"
 #include "monetisation/offers/offer_view.h"
 #include "monetisation/offers/showcase.h"
-#include "ui/kit/kit.h"
 
 namespace Lexora {
 namespace {

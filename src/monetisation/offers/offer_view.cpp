@@ -2,10 +2,10 @@
 
 #include "framework/system/game_start_settings.h"
 #include "framework/system/i_system_service.h"
-#include "monetisation/ads/i_ads_service.h"
-#include "monetisation/offers/i_offer_service.h"
+#include "kit/widgets/resources_bar.h"
+#include "monetisation/api/i_ads_service.h"
+#include "monetisation/api/i_offer_service.h"
 #include "monetisation/offers/restock_product.h"
-#include "ui/widgets/resources_bar.h"
 #include "utility/collections/enum_utility.h"
 
 namespace Lexora {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "monetisation/offers/offer_settings.h"
+#include "monetisation/api/offer_settings.h"
 #include "monetisation/purchases/iap_popup_view_model.h"
 
 namespace Lexora {

@@ -1,8 +1,8 @@
 #include "monetisation/offers/restock_product.h"
 
+#include "monetisation/api/i_offer_service.h"
 #include "monetisation/offers/condition_handlers.h"
-#include "monetisation/offers/i_offer_service.h"
-#include "player_data/wallet/i_resources_service.h"
+#include "player_data/api/i_resources_service.h"
 
 namespace Lexora {
 

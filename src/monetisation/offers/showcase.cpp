@@ -1,6 +1,6 @@
 #include "monetisation/offers/showcase.h"
 
-#include "ui/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Lexora::Showcase {
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/rig_player.h"
-#include "ui/kit/widget.h"
+#include "kit/widget.h"
 
 namespace Lexora::Showcase {
 

@@ -1,4 +1,4 @@
-#include "monetisation/purchases/iap_catalogue.h"
+#include "monetisation/api/iap_catalogue.h"
 
 #include <algorithm>
 

@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "engine/core/log.h"
-#include "monetisation/ads/i_ads_service.h"
+#include "framework/progress/monetisation_keys.h"
+#include "kit/views/i_ui_service.h"
+#include "monetisation/api/i_ads_service.h"
 #include "monetisation/purchases/iap_views.h"
-#include "platform_services/analytics/i_analytics_service.h"
-#include "platform_services/attribution/i_attribution_service.h"
-#include "player_data/progress/monetisation_keys.h"
+#include "platform_services/api/i_analytics_service.h"
+#include "platform_services/api/i_attribution_service.h"
 #include "sdk/app_analytics.h"
 #include "sdk/product_analytics.h"
-#include "ui/framework/i_ui_service.h"
 
 namespace Corvane {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "monetisation/purchases/i_iap_service.h"
+#include "monetisation/api/i_iap_service.h"
 
 namespace Sdk {
 class IAppAnalytics;

@@ -1,8 +1,8 @@
 #include "monetisation/purchases/iap_popup_view_model.h"
 
 #include "engine/core/log.h"
-#include "monetisation/purchases/i_iap_service.h"
-#include "ui/framework/i_ui_service.h"
+#include "kit/views/i_ui_service.h"
+#include "monetisation/api/i_iap_service.h"
 
 namespace Corvane {
 

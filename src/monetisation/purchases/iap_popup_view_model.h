@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/reactive/subject.h"
-#include "ui/framework/ui_view.h"
+#include "kit/views/ui_view.h"
 
 namespace Corvane {
 
@@ -11,7 +11,7 @@ class IIapService;
 class IUIService;
 
 // Base of the purchase popups' models. A purchase that one starts closes it on success.
-class IapPopupViewModel : public IUIViewModel, public IInjectable, public IDisposable {
+class IapPopupViewModel : public IUIViewModel, public IDisposable {
  public:
   INJECT_CONSTRUCT
   void Construct(Ref<IUIService> uiService, Ref<IIapService> iapService);

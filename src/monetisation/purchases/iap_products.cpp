@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
-#include "monetisation/ads/i_ads_service.h"
-#include "player_data/wallet/i_resources_service.h"
+#include "monetisation/api/i_ads_service.h"
+#include "player_data/api/i_resources_service.h"
 
 namespace Corvane {
 

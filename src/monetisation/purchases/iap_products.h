@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "monetisation/purchases/i_iap_service.h"
-#include "player_data/wallet/resource_type.h"
+#include "monetisation/api/i_iap_service.h"
+#include "player_data/api/resource_type.h"
 
 namespace Engine {
 class Text;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "framework/progress/monetisation_keys.h"
+#include "kit/views/i_ui_service.h"
 #include "monetisation/purchases/iap_views.h"
-#include "player_data/progress/monetisation_keys.h"
-#include "ui/framework/i_ui_service.h"
 
 namespace Corvane {
 

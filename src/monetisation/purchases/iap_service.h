@@ -1,9 +1,9 @@
 #pragma once
 
-#include "monetisation/purchases/i_iap_service.h"
+#include "kit/views/ui_view.h"
+#include "monetisation/api/i_iap_service.h"
 #include "monetisation/purchases/iap_modules.h"
 #include "monetisation/purchases/store_purchasing_module.h"
-#include "ui/framework/ui_view.h"
 #include "utility/async/task_utility.h"
 
 namespace Corvane {

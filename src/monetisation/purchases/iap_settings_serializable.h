@@ -1,7 +1,7 @@
 #pragma once
 
-#include "monetisation/purchases/iap_catalogue.h"
-#include "player_data/remote/remote_serializable.h"
+#include "framework/settings/remote_serializable.h"
+#include "monetisation/api/iap_catalogue.h"
 
 namespace Corvane {
 

@@ -1,7 +1,7 @@
 #include "monetisation/purchases/iap_views.h"
 
 #include "engine/tween/tweens.h"
-#include "ui/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Corvane {
 namespace {

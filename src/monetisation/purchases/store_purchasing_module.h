@@ -3,7 +3,7 @@
 #include <set>
 
 #include "framework/lifecycle/initializable.h"
-#include "monetisation/purchases/iap_catalogue.h"
+#include "monetisation/api/iap_catalogue.h"
 
 namespace Corvane {
 

@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "framework/system/i_system_service.h"
 #include "framework/system/system_settings.h"
-#include "monetisation/shop/i_shop_service.h"
+#include "monetisation/api/i_shop_service.h"
 #include "utility/time/time_extensions.h"
 
 namespace Lexora {

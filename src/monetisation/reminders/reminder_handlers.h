@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform_services/notifications/base_notification_handler.h"
+#include "platform_services/api/base_notification_handler.h"
 
 namespace Corvane {
 class ISystemService;

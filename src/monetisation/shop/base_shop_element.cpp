@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/platform/device.h"
-#include "monetisation/ads/i_ads_service.h"
-#include "player_data/wallet/i_resources_service.h"
-#include "ui/framework/i_ui_service.h"
-#include "utility/time/countdown_timer_view.h"
+#include "kit/views/i_ui_service.h"
+#include "kit/widgets/countdown_timer_view.h"
+#include "monetisation/api/i_ads_service.h"
+#include "player_data/api/i_resources_service.h"
 #include "utility/time/time_extensions.h"
 #include "utility/time/timers.h"
 

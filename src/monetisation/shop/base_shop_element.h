@@ -8,8 +8,8 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "monetisation/shop/shop_settings.h"
-#include "ui/animation/animation_utility.h"
+#include "monetisation/api/shop_settings.h"
+#include "screens/api/animation_utility.h"
 
 namespace Corvane {
 class IAdsService;

@@ -1,9 +1,9 @@
 #include "monetisation/shop/bundle_elements.h"
 
 #include "engine/platform/device.h"
-#include "monetisation/ads/i_ads_service.h"
-#include "monetisation/shop/i_shop_service.h"
-#include "ui/kit/kit.h"
+#include "kit/kit.h"
+#include "monetisation/api/i_ads_service.h"
+#include "monetisation/api/i_shop_service.h"
 
 namespace Lexora {
 

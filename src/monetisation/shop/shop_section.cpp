@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/unicode.h"
-#include "monetisation/ads/i_ads_service.h"
-#include "monetisation/shop/i_shop_service.h"
+#include "kit/kit.h"
+#include "monetisation/api/i_ads_service.h"
+#include "monetisation/api/i_shop_service.h"
 #include "monetisation/shop/shop_templates.h"
-#include "ui/kit/kit.h"
 
 namespace Lexora {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "monetisation/ads/i_ads_service.h"
-#include "monetisation/purchases/i_iap_service.h"
-#include "monetisation/shop/shop_view.h"
-#include "platform_services/analytics/i_analytics_service.h"
-#include "player_data/progress/progress_keys.h"
-#include "ui/framework/i_ui_service.h"
+#include "framework/progress/progress_keys.h"
+#include "kit/views/i_ui_service.h"
+#include "monetisation/api/i_ads_service.h"
+#include "monetisation/api/i_iap_service.h"
+#include "monetisation/api/shop_view.h"
+#include "platform_services/api/i_analytics_service.h"
 #include "utility/time/time_extensions.h"
 
 namespace Lexora {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "monetisation/shop/i_shop_service.h"
-#include "monetisation/shop/shop_settings.h"
-#include "ui/framework/ui_view.h"
+#include "kit/views/ui_view.h"
+#include "monetisation/api/i_shop_service.h"
+#include "monetisation/api/shop_settings.h"
 #include "utility/async/task_utility.h"
 
 namespace Corvane {

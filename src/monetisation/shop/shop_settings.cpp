@@ -1,4 +1,4 @@
-#include "monetisation/shop/shop_settings.h"
+#include "monetisation/api/shop_settings.h"
 
 namespace Lexora {
 namespace {

@@ -1,9 +1,9 @@
 #include "monetisation/shop/shop_templates.h"
 
+#include "kit/kit.h"
+#include "kit/widgets/custom_button.h"
 #include "monetisation/shop/bundle_elements.h"
 #include "monetisation/shop/product_elements.h"
-#include "ui/kit/kit.h"
-#include "ui/widgets/custom_button.h"
 
 namespace Lexora {
 namespace {

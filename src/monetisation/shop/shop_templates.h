@@ -1,7 +1,7 @@
 #pragma once
 
+#include "kit/widget.h"
 #include "monetisation/shop/base_shop_element.h"
-#include "ui/kit/widget.h"
 
 namespace Lexora {
 

@@ -1,9 +1,9 @@
-#include "monetisation/shop/shop_view.h"
+#include "monetisation/api/shop_view.h"
 
+#include "kit/kit.h"
+#include "kit/views/i_ui_service.h"
+#include "kit/widgets/resources_bar.h"
 #include "monetisation/shop/shop_section.h"
-#include "ui/framework/i_ui_service.h"
-#include "ui/kit/kit.h"
-#include "ui/widgets/resources_bar.h"
 
 namespace Lexora {
 namespace {

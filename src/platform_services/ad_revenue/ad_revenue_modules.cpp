@@ -1,11 +1,11 @@
 #include "platform_services/ad_revenue/ad_revenue_modules.h"
 
 #include "engine/core/unicode.h"
-#include "monetisation/ads/ads_settings.h"
-#include "platform_services/analytics/i_analytics_service.h"
-#include "platform_services/attribution/i_attribution_service.h"
-#include "player_data/progress/monetisation_keys.h"
-#include "player_data/remote/i_firebase_service.h"
+#include "framework/progress/monetisation_keys.h"
+#include "monetisation/api/ads_settings.h"
+#include "platform_services/api/i_analytics_service.h"
+#include "platform_services/api/i_attribution_service.h"
+#include "player_data/api/i_firebase_service.h"
 #include "sdk/product_analytics.h"
 #include "utility/text/conversions.h"
 

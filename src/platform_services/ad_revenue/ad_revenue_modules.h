@@ -1,7 +1,7 @@
 #pragma once
 
-#include "monetisation/ads/ad_records.h"
-#include "monetisation/ads/i_ads_service.h"
+#include "monetisation/api/ad_records.h"
+#include "monetisation/api/i_ads_service.h"
 
 namespace Sdk {
 class IProductAnalytics;

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "framework/system/system_settings.h"
-#include "monetisation/ads/i_ad.h"
+#include "monetisation/api/i_ad.h"
 #include "platform_services/ad_revenue/ad_revenue_modules.h"
 #include "sdk/ads/ad_plugins.h"
 

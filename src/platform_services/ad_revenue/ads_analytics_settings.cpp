@@ -1,6 +1,6 @@
-#include "platform_services/ad_revenue/ads_analytics_settings.h"
+#include "platform_services/api/ads_analytics_settings.h"
 
-#include "player_data/remote/remote_lists.h"
+#include "player_data/api/remote_lists.h"
 
 namespace Corvane {
 namespace {

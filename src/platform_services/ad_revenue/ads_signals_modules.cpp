@@ -1,9 +1,9 @@
 #include "platform_services/ad_revenue/ads_signals_modules.h"
 
-#include "monetisation/ads/ads_settings.h"
-#include "monetisation/purchases/i_iap_service.h"
-#include "player_data/progress/monetisation_keys.h"
-#include "player_data/remote/i_firebase_service.h"
+#include "framework/progress/monetisation_keys.h"
+#include "monetisation/api/ads_settings.h"
+#include "monetisation/api/i_iap_service.h"
+#include "player_data/api/i_firebase_service.h"
 #include "sdk/social_events.h"
 
 namespace Corvane {

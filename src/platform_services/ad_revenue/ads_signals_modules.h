@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform_services/ad_revenue/ad_revenue_modules.h"
-#include "platform_services/ad_revenue/ads_analytics_settings.h"
+#include "platform_services/api/ads_analytics_settings.h"
 #include "platform_services/social/i_facebook_service.h"
 
 namespace Sdk {

@@ -1,12 +1,12 @@
 #include "platform_services/analytics/analytics_core_module.h"
 
-#include "monetisation/ads/i_ads_service.h"
-#include "monetisation/purchases/i_iap_service.h"
-#include "platform_services/analytics/i_analytics_service.h"
-#include "player_data/progress/monetisation_keys.h"
-#include "player_data/progress/progress_keys.h"
-#include "player_data/wallet/i_resources_service.h"
-#include "puzzle/flow/level_execution_data.h"
+#include "framework/progress/monetisation_keys.h"
+#include "framework/progress/progress_keys.h"
+#include "monetisation/api/i_ads_service.h"
+#include "monetisation/api/i_iap_service.h"
+#include "platform_services/api/i_analytics_service.h"
+#include "player_data/api/i_resources_service.h"
+#include "puzzle/api/level_execution_data.h"
 #include "utility/time/time_extensions.h"
 
 namespace Lexora {

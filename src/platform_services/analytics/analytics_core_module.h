@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/clock.h"
-#include "player_data/progress/progress_service.h"
-#include "puzzle/flow/i_level_execution_core_system.h"
+#include "framework/progress/progress_service.h"
+#include "puzzle/api/i_level_execution_core_system.h"
 
 namespace Corvane {
 class IAdsService;

@@ -1,9 +1,9 @@
 #include "platform_services/analytics/analytics_service.h"
 
+#include "framework/progress/monetisation_keys.h"
+#include "framework/progress/progress_keys.h"
 #include "framework/system/i_system_service.h"
-#include "platform_services/attribution/i_attribution_service.h"
-#include "player_data/progress/monetisation_keys.h"
-#include "player_data/progress/progress_keys.h"
+#include "platform_services/api/i_attribution_service.h"
 #include "utility/platform/preferences_utility.h"
 
 namespace Corvane {

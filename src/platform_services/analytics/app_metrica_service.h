@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform_services/analytics/i_analytics_service.h"
+#include "platform_services/api/i_analytics_service.h"
 #include "sdk/product_analytics.h"
 
 namespace Corvane {

@@ -1,4 +1,4 @@
-#include "platform_services/analytics/event_params.h"
+#include "platform_services/api/event_params.h"
 #include "utility/text/conversions.h"
 
 #include <fmt/core.h>

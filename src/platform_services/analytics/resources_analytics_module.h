@@ -1,14 +1,14 @@
 #pragma once
 
-#include "platform_services/analytics/i_analytics_service.h"
-#include "player_data/progress/progress_keys.h"
-#include "player_data/wallet/i_resources_service.h"
+#include "framework/progress/progress_keys.h"
+#include "platform_services/api/i_analytics_service.h"
+#include "player_data/api/i_resources_service.h"
 
 namespace Corvane {
 
 // Reports every wallet change that has a reason.
 template <class T>
-class ResourcesAnalyticsModule {
+class ResourcesAnalyticsModule : public IDisposable {
  public:
   explicit ResourcesAnalyticsModule(Container& container)
       : _analyticsService(container.Resolve<IAnalyticsService>()),
@@ -20,7 +20,7 @@ class ResourcesAnalyticsModule {
     ReportAmounts(wallet->OnResourceUsedDetailed(), "spend_asset");
   }
 
-  void OnRelease() { _disposables.Dispose(); }
+  void Dispose() override { _disposables.Dispose(); }
 
  private:
   using Wallet = IResourcesServiceOf<T>;

@@ -2,7 +2,7 @@
 
 #include "engine/async/waits.h"
 #include "engine/platform/device.h"
-#include "platform_services/consent/i_consent_service.h"
+#include "platform_services/api/i_consent_service.h"
 #include "utility/platform/platform_info.h"
 
 namespace Corvane {

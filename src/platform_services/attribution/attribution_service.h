@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform_services/attribution/i_attribution_service.h"
+#include "platform_services/api/i_attribution_service.h"
 
 namespace Corvane {
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "platform_services/api/i_consent_service.h"
 #include "platform_services/consent/consent_settings.h"
-#include "platform_services/consent/i_consent_service.h"
 #include "sdk/consent.h"
 
 namespace Corvane {

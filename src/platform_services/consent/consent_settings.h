@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "player_data/remote/remote_serializable.h"
+#include "framework/settings/remote_serializable.h"
 
 namespace Corvane {
 

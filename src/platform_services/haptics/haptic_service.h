@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "platform_services/haptics/i_haptic_service.h"
+#include "kit/audio/i_haptic_service.h"
 
 namespace Corvane {
 

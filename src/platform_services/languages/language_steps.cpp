@@ -1,9 +1,9 @@
 #include "platform_services/languages/language_steps.h"
 
-#include "puzzle/board/draggable_widget.h"
-#include "tutorials/tutorial_hand.h"
-#include "ui/kit/kit.h"
-#include "ui/screens/settings/language_popup_view.h"
+#include "kit/kit.h"
+#include "puzzle/api/draggable_widget.h"
+#include "screens/api/language_popup_view.h"
+#include "tutorials/api/tutorial_hand.h"
 #include "utility/async/task_utility.h"
 
 namespace Lexora {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform_services/languages/language_switcher.h"
-#include "puzzle/board/tile_grid.h"
-#include "ui/framework/i_ui_service.h"
-#include "ui/screens/settings/settings_type.h"
+#include "kit/views/i_ui_service.h"
+#include "platform_services/api/language_switcher.h"
+#include "puzzle/api/tile_grid.h"
+#include "screens/api/settings_type.h"
 
 namespace Lexora {
 

@@ -1,8 +1,8 @@
-#include "platform_services/languages/language_switcher.h"
+#include "platform_services/api/language_switcher.h"
 
-#include "platform_services/localization/localized_strings.h"
-#include "ui/kit/kit.h"
-#include "ui/widgets/button_scaler.h"
+#include "kit/kit.h"
+#include "kit/widgets/button_scaler.h"
+#include "platform_services/api/localized_strings.h"
 
 namespace Lexora {
 namespace {

@@ -1,14 +1,14 @@
 #include "platform_services/languages/language_view.h"
 
 #include "engine/platform/preferences.h"
+#include "kit/kit.h"
 #include "platform_services/languages/language_steps.h"
 #include "platform_services/localization/language_keys.h"
-#include "puzzle/board/draggable_widget.h"
-#include "tutorials/tutorial_base.h"
-#include "tutorials/tutorial_hand.h"
-#include "tutorials/tutorial_widgets.h"
-#include "ui/kit/kit.h"
-#include "ui/screens/settings/language_popup_view.h"
+#include "puzzle/api/draggable_widget.h"
+#include "screens/api/language_popup_view.h"
+#include "tutorials/api/tutorial_base.h"
+#include "tutorials/api/tutorial_hand.h"
+#include "tutorials/api/tutorial_widgets.h"
 
 namespace Lexora {
 namespace {

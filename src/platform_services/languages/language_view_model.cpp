@@ -1,8 +1,8 @@
 #include "platform_services/languages/language_view_model.h"
 
-#include "monetisation/ads/i_ads_service.h"
+#include "monetisation/api/i_ads_service.h"
 #include "platform_services/languages/languages_analytics_module.h"
-#include "puzzle/flow/i_level_execution_core_system.h"
+#include "puzzle/api/i_level_execution_core_system.h"
 
 namespace Lexora {
 

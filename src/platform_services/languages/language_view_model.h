@@ -1,7 +1,7 @@
 #pragma once
 
-#include "player_data/progress/progress_service.h"
-#include "ui/framework/i_ui_service.h"
+#include "framework/progress/progress_service.h"
+#include "kit/views/i_ui_service.h"
 
 namespace Corvane {
 class IAdsService;
@@ -13,7 +13,7 @@ namespace Lexora {
 class ILevelExecutionCoreSystem;
 
 // The language tutorial. The banner stays away while it is open.
-class LanguageUIViewModel : public IUIViewModel, public IInjectable {
+class LanguageUIViewModel : public IUIViewModel {
  public:
   INJECT_CONSTRUCT
   void Construct(Ref<IUIService> uiService, Ref<IProgressService> progressService,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform_services/analytics/i_analytics_service.h"
-#include "platform_services/localization/i_custom_localization_service.h"
+#include "platform_services/api/i_analytics_service.h"
+#include "platform_services/api/i_custom_localization_service.h"
 
 namespace Lexora {
 

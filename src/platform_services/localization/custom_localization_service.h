@@ -1,10 +1,10 @@
 #pragma once
 
+#include "framework/settings/remote_serializable.h"
+#include "kit/views/i_ui_service.h"
+#include "platform_services/api/i_custom_localization_service.h"
 #include "platform_services/languages/languages_analytics_module.h"
-#include "platform_services/localization/i_custom_localization_service.h"
 #include "platform_services/localization/localization_service.h"
-#include "player_data/remote/remote_serializable.h"
-#include "ui/framework/i_ui_service.h"
 
 namespace Lexora {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player_data/progress/progress_service.h"
+#include "framework/progress/progress_service.h"
 
 namespace Lexora {
 

@@ -1,7 +1,7 @@
 #include "platform_services/localization/localization_service.h"
 
 #include "engine/platform/device.h"
-#include "player_data/progress/progress_keys.h"
+#include "framework/progress/progress_keys.h"
 
 namespace Corvane {
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "platform_services/localization/i_localization_service.h"
+#include "platform_services/api/i_localization_service.h"
 
 namespace Corvane {
 

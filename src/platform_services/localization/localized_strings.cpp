@@ -1,4 +1,4 @@
-#include "platform_services/localization/localized_strings.h"
+#include "platform_services/api/localized_strings.h"
 
 namespace Corvane {
 

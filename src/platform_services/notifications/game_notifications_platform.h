@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform_services/notifications/game_notification.h"
+#include "platform_services/api/game_notification.h"
 
 namespace Corvane {
 

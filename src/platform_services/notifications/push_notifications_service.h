@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/inject/tick_manager.h"
-#include "platform_services/notifications/i_push_notifications_service.h"
+#include "platform_services/api/i_push_notifications_service.h"
 #include "platform_services/notifications/pending_notification_serializer.h"
 
 namespace Corvane {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform_services/rate_me/i_rate_me_service.h"
-#include "puzzle/game/game_messages.h"
+#include "platform_services/api/i_rate_me_service.h"
+#include "puzzle/api/game_messages.h"
 
 namespace Lexora {
 

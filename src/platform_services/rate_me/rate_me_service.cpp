@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "player_data/progress/monetisation_keys.h"
-#include "ui/framework/i_ui_service.h"
+#include "framework/progress/monetisation_keys.h"
+#include "kit/views/i_ui_service.h"
 
 namespace Corvane {
 

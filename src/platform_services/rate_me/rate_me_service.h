@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform_services/rate_me/i_rate_me_service.h"
+#include "platform_services/api/i_rate_me_service.h"
 #include "platform_services/rate_me/rate_me_settings.h"
 #include "platform_services/rate_me/rate_me_view.h"
 #include "platform_services/rate_me/review_manager.h"

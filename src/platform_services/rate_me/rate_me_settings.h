@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "player_data/remote/remote_serializable.h"
+#include "framework/settings/remote_serializable.h"
 
 namespace Corvane {
 

@@ -1,6 +1,6 @@
 #include "platform_services/rate_me/rate_me_view.h"
 
-#include "ui/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Corvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/controls.h"
-#include "ui/framework/ui_view.h"
+#include "kit/views/ui_view.h"
 
 namespace Corvane {
 

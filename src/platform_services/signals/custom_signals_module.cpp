@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "monetisation/ads/i_ads_service.h"
-#include "monetisation/purchases/i_iap_service.h"
-#include "platform_services/attribution/i_attribution_service.h"
-#include "player_data/progress/progress_service.h"
-#include "player_data/remote/i_firebase_service.h"
-#include "player_data/wallet/i_resources_service.h"
-#include "puzzle/game/game_messages.h"
+#include "framework/progress/progress_service.h"
+#include "monetisation/api/i_ads_service.h"
+#include "monetisation/api/i_iap_service.h"
+#include "platform_services/api/i_attribution_service.h"
+#include "player_data/api/i_firebase_service.h"
+#include "player_data/api/i_resources_service.h"
+#include "puzzle/api/game_messages.h"
 
 namespace Lexora {
 

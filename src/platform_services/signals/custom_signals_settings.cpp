@@ -1,6 +1,6 @@
 #include "platform_services/signals/custom_signals_settings.h"
 
-#include "player_data/remote/remote_lists.h"
+#include "player_data/api/remote_lists.h"
 
 namespace Lexora {
 namespace {

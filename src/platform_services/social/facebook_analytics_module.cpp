@@ -1,9 +1,9 @@
 #include "platform_services/social/facebook_analytics_module.h"
 
-#include "monetisation/ads/ad_records.h"
-#include "monetisation/ads/ads_settings.h"
-#include "monetisation/ads/i_ads_service.h"
-#include "monetisation/purchases/i_iap_service.h"
+#include "monetisation/api/ad_records.h"
+#include "monetisation/api/ads_settings.h"
+#include "monetisation/api/i_ads_service.h"
+#include "monetisation/api/i_iap_service.h"
 
 namespace Corvane {
 

@@ -2,9 +2,9 @@
 
 #include "engine/async/waits.h"
 #include "engine/core/game_time.h"
-#include "monetisation/ads/ads_settings.h"
-#include "monetisation/ads/i_ads_service.h"
-#include "platform_services/consent/i_consent_service.h"
+#include "monetisation/api/ads_settings.h"
+#include "monetisation/api/i_ads_service.h"
+#include "platform_services/api/i_consent_service.h"
 #include "platform_services/social/facebook_analytics_module.h"
 #include "utility/async/task_utility.h"
 

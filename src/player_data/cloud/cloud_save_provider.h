@@ -2,7 +2,7 @@
 
 #include "engine/async/task.h"
 #include "engine/core/log.h"
-#include "player_data/cloud/cloud_save_results.h"
+#include "player_data/api/cloud_save_results.h"
 
 namespace Corvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "player_data/cloud/i_cloud_save_service.h"
-#include "player_data/wallet/i_resources_service.h"
+#include "player_data/api/i_cloud_save_service.h"
+#include "player_data/api/i_resources_service.h"
 
 namespace Corvane {
 

@@ -1,9 +1,9 @@
 #include "player_data/cloud/cloud_save_restore_view.h"
 
+#include "framework/progress/progress_keys.h"
+#include "kit/kit.h"
+#include "player_data/api/i_resources_service.h"
 #include "player_data/cloud/progress_snapshot.h"
-#include "player_data/progress/progress_keys.h"
-#include "player_data/wallet/i_resources_service.h"
-#include "ui/kit/kit.h"
 
 namespace Corvane {
 namespace {

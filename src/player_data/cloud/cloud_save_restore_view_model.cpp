@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "player_data/cloud/i_cloud_save_service.h"
-#include "ui/framework/i_ui_service.h"
+#include "kit/views/i_ui_service.h"
+#include "player_data/api/i_cloud_save_service.h"
 
 namespace Corvane {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/clock.h"
 #include "engine/reactive/subject.h"
-#include "player_data/cloud/cloud_save_results.h"
-#include "ui/framework/ui_view.h"
+#include "kit/views/ui_view.h"
+#include "player_data/api/cloud_save_results.h"
 
 namespace Corvane {
 
@@ -12,7 +12,7 @@ class IProgressService;
 class IUIService;
 
 // The question whether to restore a cloud snapshot.
-class CloudSaveRestoreUIViewModel : public IUIViewModel, public IInjectable {
+class CloudSaveRestoreUIViewModel : public IUIViewModel {
  public:
   CloudSaveRestoreUIViewModel(Engine::Container& container, int64_t cloudDataTimestampMs,
                               SnapshotPtr cloudSnapshot);

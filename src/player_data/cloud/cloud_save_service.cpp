@@ -1,8 +1,8 @@
 #include "player_data/cloud/cloud_save_service.h"
 
 #include "engine/async/waits.h"
+#include "kit/views/i_ui_service.h"
 #include "player_data/cloud/cloud_save_restore_view_model.h"
-#include "ui/framework/i_ui_service.h"
 #include "utility/text/conversions.h"
 
 namespace Corvane {

@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "kit/views/ui_view.h"
+#include "player_data/api/i_cloud_save_service.h"
 #include "player_data/cloud/cloud_save_provider.h"
-#include "player_data/cloud/i_cloud_save_service.h"
 #include "player_data/cloud/progress_cloud_save_serializer.h"
-#include "ui/framework/ui_view.h"
 
 namespace Corvane {
 

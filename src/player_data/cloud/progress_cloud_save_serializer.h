@@ -3,8 +3,8 @@
 #include <set>
 #include <vector>
 
+#include "framework/progress/progress_service.h"
 #include "player_data/cloud/progress_snapshot.h"
-#include "player_data/progress/progress_service.h"
 
 namespace Corvane {
 

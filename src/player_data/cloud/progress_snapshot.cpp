@@ -1,7 +1,7 @@
 #include "player_data/cloud/progress_snapshot.h"
 
 #include "engine/core/log.h"
-#include "player_data/progress/progress_keys.h"
+#include "framework/progress/progress_keys.h"
 #include "utility/text/conversions.h"
 
 namespace Corvane {

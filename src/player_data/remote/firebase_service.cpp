@@ -3,7 +3,7 @@
 #include "engine/async/waits.h"
 #include "engine/core/game_time.h"
 #include "engine/core/log.h"
-#include "platform_services/consent/i_consent_service.h"
+#include "platform_services/api/i_consent_service.h"
 #include "utility/reactive/stream_utilities.h"
 
 namespace Corvane {

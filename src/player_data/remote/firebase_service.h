@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player_data/remote/i_firebase_service.h"
+#include "player_data/api/i_firebase_service.h"
 #include "player_data/remote/remote_configuration.h"
 #include "sdk/crash_reporter.h"
 #include "sdk/remote_config.h"

@@ -1,9 +1,9 @@
 #include "player_data/remote/serialization_service.h"
 
-#include "player_data/progress/progress_keys.h"
-#include "player_data/remote/i_firebase_service.h"
+#include "framework/progress/progress_keys.h"
+#include "framework/settings/remote_serializable.h"
+#include "player_data/api/i_firebase_service.h"
 #include "player_data/remote/remote_configuration.h"
-#include "player_data/remote/remote_serializable.h"
 
 namespace Corvane {
 

@@ -1,4 +1,4 @@
-#include "player_data/wallet/live_ops_reward.h"
+#include "player_data/api/live_ops_reward.h"
 
 #include <stdexcept>
 #include <utility>

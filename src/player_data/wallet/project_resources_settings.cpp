@@ -1,4 +1,4 @@
-#include "player_data/wallet/project_resources_settings.h"
+#include "player_data/api/project_resources_settings.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "player_data/wallet/resource_type.h"
+#include "player_data/api/resource_type.h"
 #include "utility/strategy.h"
 
 namespace Lexora {

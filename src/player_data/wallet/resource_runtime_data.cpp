@@ -1,8 +1,8 @@
-#include "player_data/wallet/resource_runtime_data.h"
+#include "player_data/api/resource_runtime_data.h"
 
 #include <algorithm>
 
-#include "player_data/progress/progress_keys.h"
+#include "framework/progress/progress_keys.h"
 #include "player_data/wallet/resources_settings.h"
 #include "utility/async/task_utility.h"
 #include "utility/time/time_extensions.h"

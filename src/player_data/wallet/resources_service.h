@@ -9,8 +9,9 @@ namespace Lexora {
 // The game's wallet: the framework's, with conversion rules in front of its grants.
 class ResourcesService : public ResourcesServiceOf<ResourceType>, public IResourcesService {
  public:
-  explicit ResourcesService(std::shared_ptr<ResourcesSettings> settings)
-      : ResourcesServiceOf(settings), _gameSettings(std::move(settings)) {}
+  explicit ResourcesService(std::shared_ptr<ResourcesSettings> settings,
+                            std::vector<ListenerBuilder> listeners = {})
+      : ResourcesServiceOf(settings, std::move(listeners)), _gameSettings(std::move(settings)) {}
 
   const ResourcesSettings& Settings() const { return *_gameSettings; }
 

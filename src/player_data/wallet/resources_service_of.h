@@ -4,11 +4,13 @@
 #include <memory>
 #include <optional>
 
+#include <functional>
+#include <vector>
 #include "engine/core/log.h"
 #include "framework/system/i_system_service.h"
-#include "platform_services/analytics/resources_analytics_module.h"
+
+#include "player_data/api/i_resources_service.h"
 #include "player_data/cloud/cloud_save_resource_module.h"
-#include "player_data/wallet/i_resources_service.h"
 #include "player_data/wallet/resources_settings.h"
 
 namespace Corvane {
@@ -19,8 +21,13 @@ class ResourcesServiceOf : public Initializable, public virtual IResourcesServic
   using typename IResourcesServiceOf<T>::BalanceEvent;
   using typename IResourcesServiceOf<T>::DetailedEvent;
 
-  explicit ResourcesServiceOf(std::shared_ptr<ResourcesSettingsOf<T>> settings)
-      : _settings(std::move(settings)) {}
+  // Builds a listener on the wallet once it is ready; other features' listeners come from the composition
+  // root.
+  using ListenerBuilder = std::function<std::shared_ptr<IDisposable>(Container&)>;
+
+  explicit ResourcesServiceOf(std::shared_ptr<ResourcesSettingsOf<T>> settings,
+                              std::vector<ListenerBuilder> listeners = {})
+      : _settings(std::move(settings)), _listenerBuilders(std::move(listeners)) {}
 
   INJECT_CONSTRUCT
   void Construct(Ref<IProgressService> progressService, Ref<Container> diContainer,
@@ -74,13 +81,14 @@ class ResourcesServiceOf : public Initializable, public virtual IResourcesServic
     _disposables += _systemService->OnApplicationFocusChanged().Subscribe([this] {
       for (const auto& [type, data] : _resources) data->RecheckAbsentTime();
     });
-    _analyticsModule.emplace(*_diContainer);
+    for (const ListenerBuilder& build : _listenerBuilders) _listeners.push_back(build(*_diContainer));
     _cloudSaveModule.emplace(*_diContainer, *this);
     return {};
   }
 
   void OnRelease() override {
-    if (_analyticsModule) _analyticsModule->OnRelease();
+    for (const auto& listener : _listeners) listener->Dispose();
+    _listeners.clear();
     if (_cloudSaveModule) _cloudSaveModule->OnRelease();
     for (const auto& [type, data] : _resources) data->Dispose();
     _resources.clear();
@@ -117,7 +125,8 @@ class ResourcesServiceOf : public Initializable, public virtual IResourcesServic
   Subject<T> _onVirtualAdded;
   Ref<IProgressService> _progressService;
   Ref<ISystemService> _systemService;
-  std::optional<ResourcesAnalyticsModule<T>> _analyticsModule;
+  std::vector<ListenerBuilder> _listenerBuilders;
+  std::vector<std::shared_ptr<IDisposable>> _listeners;
   std::optional<CloudSaveResourceModule<T>> _cloudSaveModule;
   std::map<T, std::unique_ptr<ResourceRuntimeData>> _resources;
 };

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/render/sprite.h"
-#include "player_data/wallet/live_ops_reward.h"
+#include "player_data/api/live_ops_reward.h"
 #include "player_data/wallet/resource_conversion.h"
 
 namespace Corvane {

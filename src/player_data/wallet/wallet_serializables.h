@@ -1,7 +1,7 @@
 #pragma once
 
-#include "player_data/remote/remote_serializable.h"
-#include "player_data/wallet/project_resources_settings.h"
+#include "framework/settings/remote_serializable.h"
+#include "player_data/api/project_resources_settings.h"
 #include "player_data/wallet/resources_settings.h"
 
 namespace Corvane {

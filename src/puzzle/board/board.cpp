@@ -1,7 +1,7 @@
 #include "puzzle/board/board.h"
 
 #include "engine/tween/tweens.h"
-#include "puzzle/board/draggable_widget.h"
+#include "puzzle/api/draggable_widget.h"
 
 namespace Lexora {
 namespace {

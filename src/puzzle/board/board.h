@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/scene/node.h"
-#include "puzzle/board/tile_grid.h"
-#include "puzzle/content/logical_level_data.h"
+#include "puzzle/api/logical_level_data.h"
+#include "puzzle/api/tile_grid.h"
 
 namespace Lexora {
 

@@ -5,7 +5,7 @@
 
 #include "engine/reactive/subject.h"
 #include "engine/render/sprite.h"
-#include "puzzle/board/tile_grid.h"
+#include "puzzle/api/tile_grid.h"
 
 namespace Lexora {
 

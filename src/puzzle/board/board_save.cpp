@@ -3,8 +3,8 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "puzzle/api/level_settings.h"
 #include "puzzle/content/level_rules.h"
-#include "puzzle/content/level_settings.h"
 
 namespace Lexora {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "player_data/progress/progress_keys.h"
+#include "framework/progress/progress_keys.h"
 
 namespace Lexora {
 

@@ -1,11 +1,11 @@
-#include "puzzle/board/board_templates.h"
+#include "puzzle/api/board_templates.h"
 
-#include "puzzle/board/board_style.h"
-#include "puzzle/board/category_panels.h"
-#include "puzzle/board/draggable_widget.h"
-#include "puzzle/content/level_view.h"
-#include "puzzle/input/i_input_core_system.h"
-#include "ui/kit/kit.h"
+#include "kit/kit.h"
+#include "puzzle/api/board_style.h"
+#include "puzzle/api/category_panels.h"
+#include "puzzle/api/draggable_widget.h"
+#include "puzzle/api/i_input_core_system.h"
+#include "puzzle/api/level_view.h"
 
 namespace Lexora {
 

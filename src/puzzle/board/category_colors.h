@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/board/tile_color.h"
+#include "puzzle/api/tile_color.h"
 
 namespace Lexora {
 

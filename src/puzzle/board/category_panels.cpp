@@ -1,8 +1,8 @@
-#include "puzzle/board/category_panels.h"
+#include "puzzle/api/category_panels.h"
 
 #include "engine/tween/tweens.h"
-#include "platform_services/localization/i_custom_localization_service.h"
-#include "ui/themes/visual_theme_service.h"
+#include "kit/themes/visual_theme_service.h"
+#include "platform_services/api/i_custom_localization_service.h"
 #include "utility/text/string_extensions.h"
 
 namespace Lexora {

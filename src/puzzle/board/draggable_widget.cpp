@@ -1,8 +1,8 @@
-#include "puzzle/board/draggable_widget.h"
+#include "puzzle/api/draggable_widget.h"
 
 #include "engine/tween/tweens.h"
-#include "platform_services/localization/localized_strings.h"
-#include "ui/themes/visual_theme_service.h"
+#include "kit/themes/visual_theme_service.h"
+#include "platform_services/api/localized_strings.h"
 
 namespace Lexora {
 namespace {

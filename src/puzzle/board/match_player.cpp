@@ -2,11 +2,11 @@
 
 #include "engine/async/waits.h"
 #include "engine/tween/tweens.h"
-#include "puzzle/board/category_panels.h"
-#include "puzzle/board/draggable_widget.h"
-#include "puzzle/game/gameplay_settings.h"
-#include "ui/audio/i_audio_service.h"
-#include "ui/themes/visual_theme_service.h"
+#include "kit/audio/i_audio_service.h"
+#include "kit/themes/visual_theme_service.h"
+#include "puzzle/api/category_panels.h"
+#include "puzzle/api/draggable_widget.h"
+#include "puzzle/api/gameplay_settings.h"
 
 namespace Lexora {
 namespace {

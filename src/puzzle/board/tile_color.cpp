@@ -1,6 +1,6 @@
-#include "puzzle/board/tile_color.h"
+#include "puzzle/api/tile_color.h"
 
-#include "ui/themes/visual_theme_service.h"
+#include "kit/themes/visual_theme_service.h"
 
 namespace Lexora {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
+#include "puzzle/api/i_word_grid_core_system.h"
 #include "puzzle/board/board_events.h"
-#include "puzzle/board/i_word_grid_core_system.h"
 #include "puzzle/board/match_player.h"
 #include "utility/async/callback_queue.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/assets/string_tables.h"
-#include "puzzle/content/spawn_level_data.h"
+#include "puzzle/api/spawn_level_data.h"
 
 namespace Lexora {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "puzzle/content/spawn_level_data.h"
+#include "puzzle/api/spawn_level_data.h"
 
 // The rules of the puzzle over ids alone: no board, no chance, no running engine.
 namespace Lexora::LevelRules {

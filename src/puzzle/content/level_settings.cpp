@@ -1,4 +1,4 @@
-#include "puzzle/content/level_settings.h"
+#include "puzzle/api/level_settings.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "puzzle/content/levels_table.h"
+#include "puzzle/api/levels_table.h"
 
 #include <fmt/format.h>
 

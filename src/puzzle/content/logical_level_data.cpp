@@ -1,4 +1,4 @@
-#include "puzzle/content/logical_level_data.h"
+#include "puzzle/api/logical_level_data.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "puzzle/content/spawn_level_data.h"
+#include "puzzle/api/spawn_level_data.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "puzzle/flow/after_level_actions.h"
 
 #include "framework/system/i_network_service.h"
-#include "monetisation/ads/i_ads_service.h"
-#include "monetisation/offers/offer_keys.h"
-#include "monetisation/purchases/i_iap_service.h"
-#include "platform_services/rate_me/i_rate_me_service.h"
+#include "monetisation/api/i_ads_service.h"
+#include "monetisation/api/i_iap_service.h"
+#include "monetisation/api/offer_keys.h"
+#include "platform_services/api/i_rate_me_service.h"
 
 namespace Lexora {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/execution/execution_action.h"
-#include "puzzle/flow/i_level_execution_core_system.h"
+#include "puzzle/api/i_level_execution_core_system.h"
 
 namespace Corvane {
 class IAdsService;

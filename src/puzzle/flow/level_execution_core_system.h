@@ -7,8 +7,8 @@
 
 #include "framework/core_systems/execution_core_system.h"
 #include "framework/execution/execution_action.h"
-#include "puzzle/flow/i_level_execution_core_system.h"
-#include "ui/framework/ui_view.h"
+#include "kit/views/ui_view.h"
+#include "puzzle/api/i_level_execution_core_system.h"
 
 namespace Corvane {
 class CoreSystemsContainer;

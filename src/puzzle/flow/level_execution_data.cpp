@@ -1,7 +1,7 @@
-#include "puzzle/flow/level_execution_data.h"
+#include "puzzle/api/level_execution_data.h"
 
 #include "engine/core/log.h"
-#include "puzzle/flow/i_level_execution_core_system.h"
+#include "puzzle/api/i_level_execution_core_system.h"
 #include "utility/math/math_utility.h"
 
 namespace Lexora {

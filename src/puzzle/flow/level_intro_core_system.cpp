@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "puzzle/board/i_word_grid_core_system.h"
-#include "puzzle/flow/i_level_execution_core_system.h"
-#include "puzzle/flow/i_ui_core_system.h"
+#include "puzzle/api/i_level_execution_core_system.h"
+#include "puzzle/api/i_ui_core_system.h"
+#include "puzzle/api/i_word_grid_core_system.h"
 
 namespace Lexora {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "puzzle/flow/i_level_intro_core_system.h"
+#include "puzzle/api/i_level_intro_core_system.h"
 
 namespace Lexora {
 

@@ -1,14 +1,14 @@
 #include "puzzle/flow/level_modules.h"
 
-#include "monetisation/purchases/i_iap_service.h"
-#include "platform_services/haptics/i_haptic_service.h"
-#include "player_data/wallet/i_resources_service.h"
-#include "puzzle/board/i_word_grid_core_system.h"
-#include "puzzle/flow/i_level_execution_core_system.h"
-#include "puzzle/hints/i_hint_core_system.h"
-#include "puzzle/input/i_drag_widget_core_system.h"
-#include "ui/audio/i_audio_service.h"
-#include "ui/framework/i_ui_service.h"
+#include "kit/audio/i_audio_service.h"
+#include "kit/audio/i_haptic_service.h"
+#include "kit/views/i_ui_service.h"
+#include "monetisation/api/i_iap_service.h"
+#include "player_data/api/i_resources_service.h"
+#include "puzzle/api/i_drag_widget_core_system.h"
+#include "puzzle/api/i_hint_core_system.h"
+#include "puzzle/api/i_level_execution_core_system.h"
+#include "puzzle/api/i_word_grid_core_system.h"
 
 namespace Lexora {
 

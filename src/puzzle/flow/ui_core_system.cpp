@@ -1,12 +1,12 @@
 #include "puzzle/flow/ui_core_system.h"
 
 #include "framework/scenes/scene_services.h"
-#include "puzzle/flow/i_level_execution_core_system.h"
-#include "puzzle/input/i_input_core_system.h"
-#include "ui/framework/i_ui_service.h"
-#include "ui/framework/scene_loading_view.h"
-#include "ui/screens/bars/common_hud_view_model.h"
-#include "ui/screens/hud/core_hud_view_model.h"
+#include "kit/views/i_ui_service.h"
+#include "kit/views/scene_loading_view.h"
+#include "puzzle/api/i_input_core_system.h"
+#include "puzzle/api/i_level_execution_core_system.h"
+#include "screens/api/common_hud_view_model.h"
+#include "screens/api/core_hud_view_model.h"
 
 namespace Lexora {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "puzzle/flow/i_ui_core_system.h"
-#include "ui/framework/ui_view.h"
+#include "kit/views/ui_view.h"
+#include "puzzle/api/i_ui_core_system.h"
 
 namespace Corvane {
 class ISceneContextsService;

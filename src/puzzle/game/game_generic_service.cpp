@@ -1,15 +1,15 @@
 #include "puzzle/game/game_generic_service.h"
 
 #include "engine/async/waits.h"
+#include "framework/progress/progress_keys.h"
 #include "framework/system/game_start_settings.h"
-#include "monetisation/ads/i_ads_service.h"
-#include "player_data/progress/progress_keys.h"
-#include "player_data/wallet/i_resources_service.h"
-#include "puzzle/content/levels_table.h"
-#include "puzzle/game/gameplay_settings.h"
+#include "kit/views/i_ui_service.h"
+#include "monetisation/api/i_ads_service.h"
+#include "player_data/api/i_resources_service.h"
+#include "puzzle/api/gameplay_settings.h"
+#include "puzzle/api/levels_table.h"
 #include "puzzle/overrides/level_sort_table.h"
-#include "ui/framework/i_ui_service.h"
-#include "ui/screens/gift/gift_popup_view_model.h"
+#include "screens/api/gift_popup_view_model.h"
 
 namespace Lexora {
 namespace {

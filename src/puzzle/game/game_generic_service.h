@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "puzzle/game/i_game_generic_service.h"
-#include "ui/framework/ui_view.h"
+#include "kit/views/ui_view.h"
+#include "puzzle/api/i_game_generic_service.h"
 
 namespace Corvane {
 class IAdsService;

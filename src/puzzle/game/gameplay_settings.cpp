@@ -1,4 +1,4 @@
-#include "puzzle/game/gameplay_settings.h"
+#include "puzzle/api/gameplay_settings.h"
 
 #include "puzzle/game/gameplay_settings_serializable.h"
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "player_data/remote/remote_serializable.h"
-#include "puzzle/game/gameplay_settings.h"
+#include "framework/settings/remote_serializable.h"
+#include "puzzle/api/gameplay_settings.h"
 
 namespace Lexora {
 

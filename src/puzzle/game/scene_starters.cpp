@@ -1,15 +1,15 @@
 #include "puzzle/game/scene_starters.h"
 
 #include "framework/core_systems/core_systems_installer.h"
+#include "framework/progress/progress_keys.h"
 #include "framework/scenes/scene_services.h"
-#include "monetisation/ads/i_ads_service.h"
-#include "monetisation/purchases/i_iap_service.h"
-#include "platform_services/haptics/i_haptic_service.h"
-#include "player_data/progress/progress_keys.h"
-#include "puzzle/flow/i_level_execution_core_system.h"
-#include "ui/audio/i_audio_service.h"
-#include "ui/framework/i_ui_service.h"
-#include "ui/screens/home/menu_view.h"
+#include "kit/audio/i_audio_service.h"
+#include "kit/audio/i_haptic_service.h"
+#include "kit/views/i_ui_service.h"
+#include "monetisation/api/i_ads_service.h"
+#include "monetisation/api/i_iap_service.h"
+#include "puzzle/api/i_level_execution_core_system.h"
+#include "screens/api/menu_view.h"
 
 namespace Lexora {
 namespace {

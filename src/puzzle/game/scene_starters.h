@@ -2,7 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "framework/scenes/scene_starter.h"
-#include "ui/framework/ui_view.h"
+#include "kit/views/ui_view.h"
 
 namespace Corvane {
 class CoreSystemsContainer;

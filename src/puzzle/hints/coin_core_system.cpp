@@ -1,11 +1,11 @@
 #include "puzzle/hints/coin_core_system.h"
 
-#include "puzzle/board/draggable_widget.h"
-#include "puzzle/board/i_word_grid_core_system.h"
-#include "puzzle/flow/i_level_execution_core_system.h"
-#include "puzzle/game/gameplay_settings.h"
-#include "puzzle/game/i_game_generic_service.h"
-#include "ui/audio/i_audio_service.h"
+#include "kit/audio/i_audio_service.h"
+#include "puzzle/api/draggable_widget.h"
+#include "puzzle/api/gameplay_settings.h"
+#include "puzzle/api/i_game_generic_service.h"
+#include "puzzle/api/i_level_execution_core_system.h"
+#include "puzzle/api/i_word_grid_core_system.h"
 
 namespace Lexora {
 

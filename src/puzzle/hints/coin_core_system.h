@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "puzzle/api/i_hint_core_system.h"
 #include "puzzle/hints/i_coin_core_system.h"
-#include "puzzle/hints/i_hint_core_system.h"
-#include "ui/animation/animation_utility.h"
+#include "screens/api/animation_utility.h"
 
 namespace Lexora {
 

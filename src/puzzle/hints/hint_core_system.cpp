@@ -2,14 +2,14 @@
 
 #include "engine/async/waits.h"
 #include "engine/platform/preferences.h"
-#include "player_data/progress/progress_keys.h"
-#include "player_data/wallet/i_resources_service.h"
-#include "puzzle/board/draggable_widget.h"
-#include "puzzle/board/i_word_grid_core_system.h"
-#include "puzzle/flow/i_level_execution_core_system.h"
-#include "puzzle/flow/level_execution_data.h"
-#include "puzzle/game/gameplay_settings.h"
-#include "puzzle/game/i_game_generic_service.h"
+#include "framework/progress/progress_keys.h"
+#include "player_data/api/i_resources_service.h"
+#include "puzzle/api/draggable_widget.h"
+#include "puzzle/api/gameplay_settings.h"
+#include "puzzle/api/i_game_generic_service.h"
+#include "puzzle/api/i_level_execution_core_system.h"
+#include "puzzle/api/i_word_grid_core_system.h"
+#include "puzzle/api/level_execution_data.h"
 #include "utility/collections/enumerable_extensions.h"
 
 namespace Lexora {
@@ -162,7 +162,7 @@ void HintCoreSystem::OnCategoryCompleted(const std::string& category, const Ids&
 
 void HintCoreSystem::RestoreHints(int levelIndex) {
   if (levelIndex < _game->GameplaySettings().HintsUnlockLevelIndex) return;
-  for (const std::string& id : GetHintData(*_progress)) {
+  for (const std::string& id : ProgressKeys::HintData.Get(*_progress)) {
     if (_wordGrid->GetDraggableWidget(id) && !Holds(_hintWords, id)) _hintWords.push_back(id);
   }
   _wordGrid->ColorWidgets(_hintWords);
@@ -172,7 +172,7 @@ Task<> HintCoreSystem::RestoreLens() {
   Ids onBoard = IdsOf(_wordGrid->Grid().All());
   for (std::string& id : onBoard) id = _wordGrid->ParentOf(id);
   Categories categories;
-  for (const std::string& category : GetLensData(*_progress)) {
+  for (const std::string& category : ProgressKeys::LensData.Get(*_progress)) {
     const bool fits = Holds(onBoard, category) && !Holds(categories, category);
     if (fits && categories.size() < MaxLensCount) categories.push_back(category);
   }
@@ -183,11 +183,11 @@ Task<> HintCoreSystem::RestoreLens() {
 }
 
 void HintCoreSystem::SaveHints() const {
-  if (_game->GameplaySettings().SaveHintsOnExit) SetHintData(*_progress, _hintWords);
+  if (_game->GameplaySettings().SaveHintsOnExit) ProgressKeys::HintData.Set(*_progress, _hintWords);
 }
 
 void HintCoreSystem::SaveLens() const {
-  if (_game->GameplaySettings().SaveHintsOnExit) SetLensData(*_progress, _lensWords);
+  if (_game->GameplaySettings().SaveHintsOnExit) ProgressKeys::LensData.Set(*_progress, _lensWords);
 }
 
 }  // namespace Lexora

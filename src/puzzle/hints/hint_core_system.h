@@ -1,7 +1,7 @@
 #pragma once
 
-#include "puzzle/board/tile_grid.h"
-#include "puzzle/hints/i_hint_core_system.h"
+#include "puzzle/api/i_hint_core_system.h"
+#include "puzzle/api/tile_grid.h"
 
 namespace Corvane {
 class IProgressService;

@@ -1,16 +1,16 @@
 #include "puzzle/hints/hint_highlight_core_module.h"
 
 #include "engine/tween/tweens.h"
-#include "monetisation/ads/i_ads_service.h"
-#include "player_data/wallet/resource_type.h"
-#include "puzzle/board/i_word_grid_core_system.h"
-#include "puzzle/flow/i_level_execution_core_system.h"
-#include "puzzle/flow/level_execution_data.h"
-#include "puzzle/game/gameplay_settings.h"
-#include "puzzle/game/i_game_generic_service.h"
-#include "puzzle/hints/i_hint_core_system.h"
-#include "ui/framework/i_ui_service.h"
-#include "ui/screens/hud/resource_button.h"
+#include "kit/views/i_ui_service.h"
+#include "monetisation/api/i_ads_service.h"
+#include "player_data/api/resource_type.h"
+#include "puzzle/api/gameplay_settings.h"
+#include "puzzle/api/i_game_generic_service.h"
+#include "puzzle/api/i_hint_core_system.h"
+#include "puzzle/api/i_level_execution_core_system.h"
+#include "puzzle/api/i_word_grid_core_system.h"
+#include "puzzle/api/level_execution_data.h"
+#include "screens/api/resource_button.h"
 
 namespace Lexora {
 

@@ -3,11 +3,11 @@
 #include "engine/async/waits.h"
 #include "engine/core/random.h"
 #include "engine/tween/tweens.h"
-#include "puzzle/board/draggable_widget.h"
-#include "puzzle/board/i_word_grid_core_system.h"
-#include "puzzle/game/gameplay_settings.h"
-#include "puzzle/game/i_game_generic_service.h"
-#include "puzzle/input/i_input_core_system.h"
+#include "puzzle/api/draggable_widget.h"
+#include "puzzle/api/gameplay_settings.h"
+#include "puzzle/api/i_game_generic_service.h"
+#include "puzzle/api/i_input_core_system.h"
+#include "puzzle/api/i_word_grid_core_system.h"
 #include "utility/collections/list_extensions.h"
 
 namespace Lexora {

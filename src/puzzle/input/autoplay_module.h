@@ -2,7 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "framework/core_systems/core_system.h"
-#include "puzzle/board/tile_grid.h"
+#include "puzzle/api/tile_grid.h"
 
 namespace Lexora {
 

@@ -1,13 +1,13 @@
 #include "puzzle/input/drag_widget_core_system.h"
 
 #include "engine/tween/tweens.h"
-#include "puzzle/board/draggable_widget.h"
-#include "puzzle/board/i_word_grid_core_system.h"
-#include "puzzle/flow/i_ui_core_system.h"
-#include "puzzle/game/gameplay_settings.h"
-#include "puzzle/game/i_game_generic_service.h"
-#include "puzzle/input/i_input_core_system.h"
-#include "ui/themes/visual_theme_service.h"
+#include "kit/themes/visual_theme_service.h"
+#include "puzzle/api/draggable_widget.h"
+#include "puzzle/api/gameplay_settings.h"
+#include "puzzle/api/i_game_generic_service.h"
+#include "puzzle/api/i_input_core_system.h"
+#include "puzzle/api/i_ui_core_system.h"
+#include "puzzle/api/i_word_grid_core_system.h"
 
 namespace Lexora {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/core/json.h"
 #include "engine/inject/tick_manager.h"
 #include "engine/tween/tween.h"
-#include "puzzle/input/i_drag_widget_core_system.h"
+#include "puzzle/api/i_drag_widget_core_system.h"
 
 namespace Lexora {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/inject/tick_manager.h"
-#include "puzzle/input/i_input_core_system.h"
+#include "puzzle/api/i_input_core_system.h"
 
 namespace Lexora {
 

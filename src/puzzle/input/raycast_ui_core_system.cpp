@@ -1,8 +1,8 @@
 #include "puzzle/input/raycast_ui_core_system.h"
 
 #include "engine/ui/graphic.h"
-#include "puzzle/flow/i_level_execution_core_system.h"
-#include "puzzle/flow/level_execution_data.h"
+#include "puzzle/api/i_level_execution_core_system.h"
+#include "puzzle/api/level_execution_data.h"
 
 namespace Lexora {
 

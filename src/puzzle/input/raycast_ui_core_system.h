@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/inject/tick_manager.h"
-#include "puzzle/input/i_input_core_system.h"
+#include "puzzle/api/i_input_core_system.h"
 
 namespace Lexora {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "player_data/progress/progress_keys.h"
+#include "framework/progress/progress_keys.h"
 
 // What level patches and level sequences have in common.
 namespace Lexora {

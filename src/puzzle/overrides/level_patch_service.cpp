@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "puzzle/api/levels_table.h"
 #include "puzzle/content/level_rules.h"
-#include "puzzle/content/levels_table.h"
 #include "utility/text/string_extensions.h"
 
 namespace Lexora {
@@ -66,8 +66,8 @@ void LevelPatchService::Construct(std::shared_ptr<LevelPatchSettings> settings,
 
 Task<> LevelPatchService::OnInitializeAsync(CancellationToken) {
   const LevelHashes hashes = _settings->GetLevelHashes();
-  CleanSaveIfContentChanged(*_progressService, GetLevelPatchHashes(*_progressService), hashes);
-  SetLevelPatchHashes(*_progressService, hashes);
+  CleanSaveIfContentChanged(*_progressService, ProgressKeys::LevelPatchHashes.Get(*_progressService), hashes);
+  ProgressKeys::LevelPatchHashes.Set(*_progressService, hashes);
 
   for (const LevelPatchEntry& entry : _settings->GetEffectiveEntries()) {
     if (const auto level = _levelsTable->Find(entry.Level)) Apply(entry, *level);

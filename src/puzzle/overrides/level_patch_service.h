@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/lifecycle/initializable.h"
-#include "player_data/remote/remote_serializable.h"
+#include "framework/settings/remote_serializable.h"
 #include "puzzle/overrides/level_override.h"
 
 namespace Lexora {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/assets/string_tables.h"
-#include "platform_services/localization/i_custom_localization_service.h"
-#include "puzzle/content/levels_table.h"
+#include "platform_services/api/i_custom_localization_service.h"
+#include "puzzle/api/levels_table.h"
 #include "utility/text/string_extensions.h"
 
 namespace Lexora {
@@ -39,8 +39,9 @@ void LevelSequenceService::Construct(std::shared_ptr<LevelSequenceSettings> sett
 
 Task<> LevelSequenceService::OnInitializeAsync(CancellationToken) {
   const LevelHashes hashes = _settings->GetLevelHashes();
-  CleanSaveIfContentChanged(*_progressService, GetLevelSequenceHashes(*_progressService), hashes);
-  SetLevelSequenceHashes(*_progressService, hashes);
+  CleanSaveIfContentChanged(*_progressService, ProgressKeys::LevelSequenceHashes.Get(*_progressService),
+                            hashes);
+  ProgressKeys::LevelSequenceHashes.Set(*_progressService, hashes);
 
   for (const auto& source : _settings->GetActiveChunks()) {
     for (const SequenceLevelData& data : source.chunk.Levels) Apply(source, data);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "player_data/remote/remote_serializable.h"
-#include "puzzle/content/spawn_level_data.h"
+#include "framework/settings/remote_serializable.h"
+#include "puzzle/api/spawn_level_data.h"
 #include "puzzle/overrides/level_override.h"
 
 namespace Lexora {

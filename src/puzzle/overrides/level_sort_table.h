@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "player_data/remote/remote_serializable.h"
+#include "framework/settings/remote_serializable.h"
 #include "utility/tooling/editor_tools.h"
 
 namespace Corvane {

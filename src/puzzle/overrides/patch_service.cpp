@@ -1,6 +1,6 @@
 #include "puzzle/overrides/patch_service.h"
 
-#include "player_data/progress/progress_keys.h"
+#include "framework/progress/progress_keys.h"
 
 namespace Lexora {
 

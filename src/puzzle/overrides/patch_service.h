@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "player_data/remote/remote_serializable.h"
+#include "framework/settings/remote_serializable.h"
 #include "puzzle/overrides/patch_service_base.h"
 
 namespace Lexora {

@@ -4,8 +4,8 @@
 #include "engine/core/log.h"
 #include "engine/core/unicode.h"
 #include "engine/platform/device.h"
-#include "player_data/cloud/i_cloud_save_service.h"
-#include "player_data/progress/progress_service.h"
+#include "framework/progress/progress_service.h"
+#include "player_data/api/i_cloud_save_service.h"
 
 namespace Corvane {
 

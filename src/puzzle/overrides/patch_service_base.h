@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/json.h"
-#include "puzzle/overrides/i_patch_service.h"
+#include "puzzle/api/i_patch_service.h"
 #include "sdk/install_identity.h"
 
 namespace Corvane {

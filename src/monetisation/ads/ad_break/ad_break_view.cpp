@@ -2,12 +2,12 @@
 
 #include "engine/core/log.h"
 #include "engine/tween/tweens.h"
+#include "kit/kit.h"
+#include "kit/views/i_ui_service.h"
 #include "monetisation/ads/ad_break/ads_core_system.h"
-#include "puzzle/game/gameplay_settings.h"
-#include "puzzle/game/i_game_generic_service.h"
-#include "ui/framework/i_ui_service.h"
-#include "ui/kit/kit.h"
-#include "ui/screens/hud/core_hud_view_model.h"
+#include "puzzle/api/gameplay_settings.h"
+#include "puzzle/api/i_game_generic_service.h"
+#include "screens/api/core_hud_view_model.h"
 
 namespace Lexora {
 namespace {

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/ui/text.h"
-#include "platform_services/localization/localized_strings.h"
-#include "ui/framework/ui_view.h"
+#include "kit/views/ui_view.h"
+#include "platform_services/api/localized_strings.h"
 #include "utility/time/timers.h"
 
 namespace Corvane {
@@ -18,7 +18,7 @@ class IAdsCoreSystem;
 class IGameGenericService;
 
 // One model serves every break of a level scene.
-class AdBreakUIViewModel : public IUIViewModel, public IInjectable {
+class AdBreakUIViewModel : public IUIViewModel {
  public:
   INJECT_CONSTRUCT
   void Construct(Ref<IUIService> uiService, Ref<IAdsCoreSystem> adsCoreSystem);

@@ -1,15 +1,15 @@
 #include "monetisation/ads/ad_break/ads_core_system.h"
 
 #include "framework/system/i_system_service.h"
+#include "kit/views/i_ui_service.h"
 #include "monetisation/ads/ad_break/ad_break_view.h"
-#include "monetisation/ads/ads_settings.h"
-#include "monetisation/ads/i_ads_service.h"
-#include "puzzle/board/i_word_grid_core_system.h"
-#include "puzzle/flow/i_level_execution_core_system.h"
-#include "puzzle/flow/level_execution_data.h"
-#include "puzzle/game/gameplay_settings.h"
-#include "puzzle/game/i_game_generic_service.h"
-#include "ui/framework/i_ui_service.h"
+#include "monetisation/api/ads_settings.h"
+#include "monetisation/api/i_ads_service.h"
+#include "puzzle/api/gameplay_settings.h"
+#include "puzzle/api/i_game_generic_service.h"
+#include "puzzle/api/i_level_execution_core_system.h"
+#include "puzzle/api/i_word_grid_core_system.h"
+#include "puzzle/api/level_execution_data.h"
 
 namespace Lexora {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "framework/core_systems/core_system.h"
-#include "ui/framework/ui_view.h"
+#include "kit/views/ui_view.h"
 #include "utility/async/task_utility.h"
 
 namespace Corvane {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monetisation/ads/i_ad.h"
+#include "monetisation/api/i_ad.h"
 #include "sdk/ads/ad_mediation.h"
 #include "utility/async/task_utility.h"
 

@@ -1,0 +1,238 @@
+#include "framework/progress/progress_keys.h"
+
+#include <fmt/core.h>
+
+#include <bit>
+
+#include "engine/platform/device.h"
+
+namespace Corvane {
+namespace {
+
+namespace Keys = ProgressKeys;
+
+std::string FormatTimeStamp(DateTime time) {
+  const std::string iso = FormatIso(time);
+  return fmt::format("{}/{}/{} {}", iso.substr(5, 2), iso.substr(8, 2), iso.substr(0, 4), iso.substr(11, 8));
+}
+
+std::optional<DateTime> ParseTimeStamp(const std::string& text) {
+  if (text.size() < 10 || text[2] != '/' || text[5] != '/') return ParseIso(text);
+  return ParseIso(
+      fmt::format("{}-{}-{}{}", text.substr(6, 4), text.substr(0, 2), text.substr(3, 2), text.substr(10)));
+}
+
+template <class T>
+T GetOrEmpty(IProgressService& progress, const std::string& key) {
+  return GetSerializableObject<T>(progress, key).value_or(T{});
+}
+
+}  // namespace
+
+void LevelSaveData::Bind(JsonFields& field) {
+  field("LevelName", LevelName);
+  field("SubCategoriesDone", SubCategoriesDone);
+  field.Nullable("Data", Data);
+}
+
+void QuestTypeProgress::Bind(JsonFields& field) {
+  field("Ids", Ids);
+  field("TotalPoints", TotalPoints);
+}
+
+void WordQuestCoreData::Bind(JsonFields& field) {
+  field("LevelName", LevelName);
+  field("QuestType", QuestType);
+  field("Progress", Progress);
+}
+
+inline namespace ProgressServiceExtensions {
+
+void DeleteString(IProgressService& progress, const std::string& key) {
+  progress.StringValuesDictionary().DeleteKey(key);
+}
+
+int UpdateInt(IProgressService& progress, const std::string& key) {
+  const int count = SaturatingAdd(progress.GetInt(key), 1);
+  progress.SetInt(key, count);
+  return count;
+}
+
+int GetIntProp(IProgressService& progress, ProgressIntProp prop) { return progress.GetInt(NameOf(prop)); }
+void SetIntProp(IProgressService& progress, ProgressIntProp prop, int value) {
+  progress.SetInt(NameOf(prop), value);
+}
+int UpdateIntProp(IProgressService& progress, ProgressIntProp prop) {
+  return UpdateInt(progress, NameOf(prop));
+}
+std::optional<int> TryGetIntProp(IProgressService& progress, ProgressIntProp prop, Lookup lookup) {
+  return progress.IntValuesDictionary().TryGetValue(NameOf(prop), lookup);
+}
+
+bool GetBool(IProgressService& progress, ProgressBoolProp prop) { return progress.GetBool(NameOf(prop)); }
+void SetBoolProp(IProgressService& progress, ProgressBoolProp prop, bool value) {
+  progress.SetBool(NameOf(prop), value);
+}
+std::optional<bool> TryGetBoolProp(IProgressService& progress, ProgressBoolProp prop, Lookup lookup) {
+  return progress.BoolValuesDictionary().TryGetValue(NameOf(prop), lookup);
+}
+
+void SetCurrentTimeStamp(IProgressService& progress, const std::string& key) {
+  SetTimeStamp(progress, key, Clock::UtcNow());
+}
+void SetTimeStamp(IProgressService& progress, const std::string& key, DateTime dateTime) {
+  progress.SetString(key, FormatTimeStamp(dateTime));
+}
+DateTime GetTimeStamp(IProgressService& progress, const std::string& key) {
+  return GetTimeStampDefault(progress, key, Clock::UtcNow());
+}
+DateTime GetTimeStampDefault(IProgressService& progress, const std::string& key, DateTime defaultValue) {
+  return ParseTimeStamp(progress.GetString(key).value_or("")).value_or(defaultValue);
+}
+void CleanTimeStamp(IProgressService& progress, const std::string& key) { DeleteString(progress, key); }
+
+std::optional<LevelSaveData> GetLevelSaveData(IProgressService& progress) {
+  return GetSerializableObject<LevelSaveData>(progress, Keys::LevelSaveData);
+}
+
+void SetLevelSaveData(IProgressService& progress, std::vector<std::string> value, std::string levelName,
+                      int subCategoriesDone) {
+  progress.SetRecord(Keys::LevelSaveData,
+                     LevelSaveData{std::move(levelName), subCategoriesDone, std::move(value)});
+}
+
+void CleanLevelSaveData(IProgressService& progress) {
+  // One commit, or a kill would leave this level's hints to the next.
+  const Preferences::Batch batch;
+  progress.SetString(Keys::LevelSaveData, "");
+  Keys::HintData.Clear(progress);
+  Keys::LensData.Clear(progress);
+}
+
+bool HasLevelSaveData(IProgressService& progress) { return GetLevelSaveData(progress).has_value(); }
+std::string GetLevelSaveName(IProgressService& progress) {
+  return GetOrEmpty<LevelSaveData>(progress, Keys::LevelSaveData).LevelName;
+}
+
+std::optional<WordQuestCoreData> GetWordQuestCoreData(IProgressService& progress) {
+  return GetSerializableObject<WordQuestCoreData>(progress, Keys::WordQuestCoreDataKey);
+}
+
+WordQuestCoreData GetWordQuestCoreData(IProgressService& progress, const std::string& levelName,
+                                       QuestType questTypes) {
+  const std::optional<WordQuestCoreData> stored = GetWordQuestCoreData(progress);
+  if (stored && stored->LevelName == levelName && stored->QuestType == questTypes && stored->Progress)
+    return *stored;
+
+  constexpr unsigned KnownFlags =
+      unsigned(QuestType::Word) | unsigned(QuestType::Image) | unsigned(QuestType::Category);
+  return {levelName, questTypes,
+          std::vector<QuestTypeProgress>(std::popcount(unsigned(questTypes) & KnownFlags))};
+}
+
+void SetWordQuestCoreData(IProgressService& progress, const WordQuestCoreData& data) {
+  progress.SetRecord(Keys::WordQuestCoreDataKey, data);
+}
+void CleanWordQuestCoreData(IProgressService& progress) {
+  DeleteString(progress, Keys::WordQuestCoreDataKey);
+}
+
+using enum ProgressIntProp;
+
+int GetLevelProgress(IProgressService& progress) { return GetIntProp(progress, CompletedLevelCount); }
+void SetLevelProgress(IProgressService& progress, int value) {
+  SetIntProp(progress, CompletedLevelCount, value);
+}
+int GetCyclesProgress(IProgressService& progress) { return GetIntProp(progress, CyclesCompleted); }
+int UpdateCyclesProgress(IProgressService& progress) { return UpdateIntProp(progress, CyclesCompleted); }
+void ClearCyclesProgress(IProgressService& progress) { SetIntProp(progress, CyclesCompleted, 0); }
+std::optional<std::string> GetVisualProgress(IProgressService& progress) {
+  return progress.GetString(NameOf(VisualProgress));
+}
+void SetVisualProgress(IProgressService& progress, std::string value) {
+  progress.SetString(NameOf(VisualProgress), std::move(value));
+}
+int GetTotalLevels(IProgressService& progress) { return GetIntProp(progress, TotalLevels); }
+void SetTotalLevels(IProgressService& progress, int value) { SetIntProp(progress, TotalLevels, value); }
+int GetSessionsStarted(IProgressService& progress) { return GetIntProp(progress, SessionsStarted); }
+int UpdateSessionsStarted(IProgressService& progress) { return UpdateIntProp(progress, SessionsStarted); }
+
+int GetPrestigeProgress(IProgressService& progress) { return progress.GetInt(Keys::PrestigeLevel, -1); }
+void SetPrestigeProgress(IProgressService& progress, int value) {
+  progress.SetInt(Keys::PrestigeLevel, value);
+}
+bool GetIsPrestige(IProgressService& progress) { return progress.GetBool(Keys::IsPrestige); }
+void SetIsPrestige(IProgressService& progress, bool value) { progress.SetBool(Keys::IsPrestige, value); }
+bool CanPrestigeFirstTime(IProgressService& progress) {
+  return GetLevelProgress(progress) == 0 && GetCyclesProgress(progress) == 1 &&
+         GetPrestigeProgress(progress) < 0;
+}
+
+int GetHintsCount(IProgressService& progress, int defaultValue) {
+  return progress.GetInt(Keys::HintsCountKey, defaultValue);
+}
+int GetGiftProgressCount(IProgressService& progress, int defaultValue) {
+  return progress.GetInt(Keys::GiftProgressKey, defaultValue);
+}
+void SetGiftProgressCount(IProgressService& progress, int value) {
+  progress.SetInt(Keys::GiftProgressKey, value);
+}
+int GetTutorialProgress(IProgressService& progress, const std::string& postfix) {
+  return std::max(progress.GetInt(Keys::TutorialProgressKey + postfix), 0);
+}
+void SetTutorialProgress(IProgressService& progress, int value) { SetTutorialProgress(progress, "", value); }
+void SetTutorialProgress(IProgressService& progress, const std::string& postfix, int value) {
+  progress.SetInt(Keys::TutorialProgressKey + postfix, value);
+}
+
+std::string GetLocale(IProgressService& progress, const std::string& defaultValue) {
+  return progress.GetString(Keys::LocaleKey).value_or(defaultValue);
+}
+void SetLocale(IProgressService& progress, std::string value) {
+  progress.SetString(Keys::LocaleKey, std::move(value));
+}
+std::string GetVersion(IProgressService& progress) {
+  return progress.GetString(Keys::VersionKey).value_or("");
+}
+void SetVersion(IProgressService& progress) { progress.SetString(Keys::VersionKey, Application::Version()); }
+std::optional<std::string> GetRemoteConfigName(IProgressService& progress) {
+  return progress.GetString(Keys::RemoteConfigNameKey);
+}
+void SetRemoteConfigName(IProgressService& progress, std::string configName) {
+  progress.SetString(Keys::RemoteConfigNameKey, std::move(configName));
+}
+
+std::string CreateResourceKey(const std::string& resourceName) { return Keys::ResourceKey + resourceName; }
+int GetResourceCount(IProgressService& progress, const std::string& resourceName, int defaultValue) {
+  return progress.GetInt(CreateResourceKey(resourceName), defaultValue);
+}
+void SetResourceCount(IProgressService& progress, const std::string& resourceName, int value) {
+  progress.SetInt(CreateResourceKey(resourceName), value);
+}
+
+std::string CreateTimeStampKey(const std::string& resourceName) { return Keys::TimeStampKey + resourceName; }
+DateTime GetResourceTimeStamp(IProgressService& progress, const std::string& resourceName) {
+  return GetTimeStamp(progress, CreateTimeStampKey(resourceName));
+}
+void SetResourceTimeStamp(IProgressService& progress, const std::string& resourceName, DateTime dateTime) {
+  SetTimeStamp(progress, CreateTimeStampKey(resourceName), dateTime);
+}
+void CleanResourceTimeStamp(IProgressService& progress, const std::string& resourceName) {
+  CleanTimeStamp(progress, CreateTimeStampKey(resourceName));
+}
+
+}  // namespace ProgressServiceExtensions
+
+inline namespace LevelCompleteProgressExtensions {
+
+bool HasPendingLevelComplete(IProgressService& progress) { return GetPendingLevelComplete(progress) >= 0; }
+int GetPendingLevelComplete(IProgressService& progress) {
+  return progress.GetInt(Keys::PendingLevelCompleteKey, -1);
+}
+void SetPendingLevelComplete(IProgressService& progress, int levelIndex) {
+  progress.SetInt(Keys::PendingLevelCompleteKey, levelIndex);
+}
+void ClearPendingLevelComplete(IProgressService& progress) { SetPendingLevelComplete(progress, -1); }
+
+}  // namespace LevelCompleteProgressExtensions
+}  // namespace Corvane

@@ -1,0 +1,62 @@
+#include "kit/motion.h"
+
+#include "engine/tween/tweens.h"
+#include "engine/ui/particles.h"
+#include "kit/kit.h"
+
+namespace Kit {
+namespace {
+
+class SpinDown : public Component {
+ protected:
+  void OnEnable() override { Tweens::Rotate(GetNode(), GetNode().Rotation() - 90, 6).SetEase(Ease::OutSine); }
+};
+
+}  // namespace
+
+void PopIn::OnEnable() {
+  GetNode().SetScale(_from);
+  Tweens::Scale(GetNode(), 1, 0.3f).SetEase(Ease::OutBack).SetDelay(_delay);
+}
+
+void FadeIn::OnEnable() {
+  CanvasGroup& group = *GetNode().GetOrAdd<CanvasGroup>();
+  group.SetAlpha(0.1f);
+  Tweens::Fade(group, 1, 0.2f);
+}
+
+Widget Rays(float size) { return Picture("effects/rays", Vec2(size)).Tint("Rays").With<SpinDown>(); }
+
+Widget Confetti() {
+  return Widget("Confetti")
+      .With<ParticleSystem>(
+          ParticleSettings{.sprite = Sprite::Art("effects/confetti"),
+                           .colors = {Color::Hex(0xffb05c), Color::Hex(0x5fd274), Color::Hex(0xb69df5),
+                                      Color::Hex(0x5b93ee), Color::Hex(0xff7fa3), Color::Hex(0xffd95e)},
+                           .burst = 110,
+                           .duration = 0.1f,
+                           .playOnEnable = true,
+                           .lifetime = {1.6f, 2.6f},
+                           .speed = {400, 1500},
+                           .direction = {0, 180},
+                           .size = {30, 52},
+                           .spin = {-420, 420},
+                           .gravity = 1100,
+                           .drag = 1.4f,
+                           .radius = 60});
+}
+
+Widget Sparkles(int burst, float speed) {
+  return Widget("Sparkles")
+      .With<ParticleSystem>(
+          ParticleSettings{.sprite = Sprite::Art("effects/sparkle"),
+                           .colors = {Color::White(), Color::Hex(0xffe27a), Color::Hex(0xffc93c)},
+                           .burst = burst,
+                           .duration = 0.1f,
+                           .playOnEnable = burst > 0,
+                           .speed = {speed * 0.4f, speed},
+                           .size = {26, 58},
+                           .drag = 2});
+}
+
+}  // namespace Kit

@@ -1,0 +1,33 @@
+#include "kit/widgets/countdown_timer_view.h"
+
+#include <fmt/core.h>
+
+#include "framework/system/i_system_service.h"
+
+namespace Corvane {
+
+std::string CountdownFormatUtility::Format(TimeSpan remaining) {
+  const int64_t seconds = std::chrono::floor<std::chrono::seconds>(std::max(remaining, TimeSpan())).count();
+  const int64_t hours = seconds / 3600;
+  return hours >= 24 ? fmt::format("{}d {}h", hours / 24, hours % 24)
+                     : fmt::format("{:02}:{:02}:{:02}", hours, seconds / 60 % 60, seconds % 60);
+}
+
+Subscription CountdownTimerView::Initialize(std::function<TimeSpan()> getRemainingTime,
+                                            const ISystemService& systemService) {
+  const auto refresh = [this, getRemainingTime] { Show(getRemainingTime()); };
+  _subscription = std::make_shared<Subscription>(systemService.OnTick().Subscribe(refresh));
+  // Weak, so that the handle of a replaced countdown cannot stop the new one.
+  Subscription handle([weak = std::weak_ptr(_subscription)] {
+    if (const auto subscription = weak.lock()) subscription->Dispose();
+  });
+  refresh();
+  return handle;
+}
+
+void CountdownTimerView::Show(TimeSpan remaining) {
+  _text->SetText(CountdownFormatUtility::Format(remaining));
+  if (remaining <= TimeSpan() && OnExpired) OnExpired();
+}
+
+}  // namespace Corvane

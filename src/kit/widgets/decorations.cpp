@@ -1,0 +1,82 @@
+#include "kit/widgets/decorations.h"
+
+#include "engine/tween/tweens.h"
+#include "framework/system/i_system_service.h"
+#include "kit/animation/transform_utility.h"
+
+namespace Corvane {
+
+void SpriteTiliing::OnEnable() {
+  Image& image = *_tilingImage;
+  _tilingTween =
+      Tweens::To(
+          image, [&image] { return image.TileOffset(); },
+          [&image](Vec2 offset) { image.SetTileOffset(offset); }, Vec2(image.TileOffset().x + _speed), 10)
+          .SetEase(Ease::Linear)
+          .SetLoops(-1);
+}
+
+void SpriteTiliing::OnDisable() {
+  _tilingTween.Kill();
+  if (_tilingImage) _tilingImage->SetTileOffset({});
+}
+
+void BlickAnimation::OnStart() {
+  Sequence(this)
+      .AppendCallback([this] { _passStarted.OnNext(); })
+      .Append(Tweens::LocalMove(GetNode(), _settings.endPoint, _settings.duration).SetEase(Ease::Linear))
+      .AppendInterval(_settings.repeatDelay)
+      .SetDelay(_settings.delay)
+      .SetLoops(-1)
+      .SetTarget(GetNode());
+}
+
+Subscription ClockHandAnimation::Initialize(ISystemService& systemService) {
+  _subscription = systemService.OnTick().Subscribe([this] { Tick(); });
+  return Subscription([self = Ref(this)] {
+    if (self) self->_subscription.Dispose();
+  });
+}
+
+void ClockHandAnimation::OnDisable() {
+  _subscription.Dispose();
+  _tween.Kill();
+}
+
+void ClockHandAnimation::Tick() {
+  _tween.Kill();
+  _tween = Tweens::Rotate(*_hand, static_cast<float>(++_step) * -90, duration)
+               .SetEase(ease)
+               .SetLink(this)
+               .OnComplete([this] {
+                 if (_step > 3) Reset();
+               });
+}
+
+void ClockHandAnimation::Reset() {
+  _step = 0;
+  _hand->SetRotation(0);
+}
+
+void TextDotsAnimation::StartAnimation() {
+  constexpr std::string_view Dots = "...";
+  constexpr float StepSeconds = 0.4f;
+  StopAnimation();
+  if (!_dotsText) return;
+  const std::string full = _dotsText->GetText();
+  const bool leading = full.starts_with(Dots);
+  if (!leading && !full.ends_with(Dots)) return;
+
+  // Held by its left edge, the label does not jitter as it grows.
+  Lexora::TransformUtility::SetPivotInPlace(_dotsText->GetNode(), {0, _dotsText->GetNode().Pivot().y});
+  const auto show = [label = _dotsText, full, leading, most = Dots.size()](size_t dots) {
+    if (label) label->SetText(full.substr(leading ? most - dots : 0, full.size() - most + dots));
+  };
+  const Sequence steps(this);
+  for (size_t dots = 1; dots <= Dots.size(); ++dots)
+    steps.AppendCallback([=] { show(dots); }).AppendInterval(StepSeconds);
+  _tween = steps.SetLoops(-1).OnKill([=] { show(Dots.size()); });
+  show(1);
+}
+
+}  // namespace Corvane

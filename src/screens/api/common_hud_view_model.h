@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/reactive/subject.h"
+#include "kit/views/ui_view.h"
+#include "screens/api/settings_type.h"
+
+namespace Corvane {
+class IHapticService;
+class IProgressService;
+class IUIService;
+class ResourceRuntimeData;
+}  // namespace Corvane
+
+namespace Lexora {
+
+class ILevelExecutionCoreSystem;
+class IResourcesService;
+class IShopService;
+struct ProjectResourcesSettings;
+
+class IHudUIViewModel : public IUIViewModel {};
+
+// The top bar, in the menu and in levels.
+class CommonHudUIViewModel : public IHudUIViewModel, public IDisposable {
+ public:
+  CommonHudUIViewModel(SettingsType settingsType, bool hasShopButton)
+      : _settingsType(settingsType), _hasShopButton(hasShopButton) {}
+
+  INJECT_CONSTRUCT
+  void Construct(Ref<IUIService> uiService, Ref<IResourcesService> resourcesService,
+                 Ref<IHapticService> hapticService, Ref<IProgressService> progressService,
+                 Ref<IShopService> shopService, std::shared_ptr<ProjectResourcesSettings> resourcesSettings,
+                 std::optional<Ref<ILevelExecutionCoreSystem>> levelExecutionCoreSystem);
+  void Dispose() override { _disposables.Dispose(); }
+
+  ReactiveProperty<bool> IsBlockerEnabled;
+  ReactiveProperty<bool> AreFreeShopItemsAvailable;
+  bool HasShopButton() const { return _hasShopButton; }
+
+  // The counter can be held at a number while a reward that the wallet already has is still to fly in.
+  bool IsCoinsDisplayFrozen() const { return _frozenCoinsDisplayAmount.has_value(); }
+  void FreezeCoinsDisplay(int displayAmount) { _frozenCoinsDisplayAmount = displayAmount; }
+  void ReleaseCoinsDisplay();
+  int DisplayedCoins() const;
+  // Raised whenever the counter is to be redrawn.
+  const Observable<>& OnCoinsChanged() const { return _coinsChanged; }
+
+  // With "Coin" or "Shop": the button that was pressed.
+  void OnShopPressed(const std::string& placement);
+  void OnSettingsPressed(ViewTemplate popupUiView);
+
+ private:
+  SettingsType _settingsType;
+  bool _hasShopButton;
+  bool _isInLevel = false;
+  std::optional<int> _frozenCoinsDisplayAmount;
+  Subject<> _coinsChanged;
+  Ref<IUIService> _uiService;
+  Ref<IResourcesService> _resourcesService;
+  Ref<IHapticService> _hapticService;
+  Ref<IShopService> _shopService;
+  DisposableBag _disposables;
+};
+
+}  // namespace Lexora

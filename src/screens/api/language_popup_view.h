@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/ui/scroll_view.h"
+#include "kit/audio/i_audio_service.h"
+#include "kit/widgets/custom_button.h"
+#include "platform_services/api/i_custom_localization_service.h"
+#include "screens/api/popup_view_model.h"
+#include "screens/api/settings_type.h"
+
+namespace Lexora {
+
+class LanguagePopupUIViewModel : public PopupViewModel {
+ public:
+  explicit LanguagePopupUIViewModel(Lexora::LocaleType localeType) : LocaleType(localeType) {}
+
+  INJECT_CONSTRUCT
+  void Construct(Ref<IUIService> uiService, Ref<ICustomLocalizationService> localizationService,
+                 Ref<IHapticService> hapticService, Ref<IAudioService> audioService);
+
+  const Lexora::LocaleType LocaleType;
+  Ref<ICustomLocalizationService> LocalizationService;
+
+  // The second language can be none, and never the player's own.
+  std::vector<LocaleModel> Choices() const;
+  LocaleModel Selected() const;
+  void OnLocaleSelected(LocaleModel locale);
+
+ private:
+  Ref<IAudioService> _audioService;
+};
+
+class LanguageButton : public Component {
+ public:
+  struct Controls {
+    Ref<ButtonControl> button;
+    Ref<Text> text;
+    Ref<CustomButton> customButton;
+    Ref<Node> check;
+  };
+  explicit LanguageButton(Controls controls);
+
+  void SetInfo(LocaleModel locale, std::function<void(const LocaleModel&)> onLocaleSelected, bool isSelected);
+  void OnButtonPressed() const;
+
+ private:
+  Controls _controls;
+  LocaleModel _locale;
+  std::function<void(const LocaleModel&)> _onLocaleSelected;
+};
+
+class LanguagePopupUIView : public UIViewOf<LanguagePopupUIViewModel> {
+ public:
+  struct Controls {
+    Ref<ButtonControl> closeButton;
+    Ref<Text> title;
+    Ref<Node> foreignNote;
+    Ref<ScrollView> scrollRect;
+    Template<LanguageButton> rowTemplate;
+  };
+  explicit LanguagePopupUIView(Controls controls) : _controls(std::move(controls)) {}
+
+ protected:
+  Task<> OnOpenAsync(CancellationToken) override;
+
+ private:
+  Controls _controls;
+};
+
+Ref<LanguagePopupUIView> BuildLanguagePopup(Node& parent);
+
+}  // namespace Lexora

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/ui/controls.h"
+#include "engine/ui/text.h"
+#include "screens/api/common_hud_view_model.h"
+
+namespace Lexora {
+
+class CommonHudUIView : public UIViewOf<CommonHudUIViewModel> {
+ public:
+  struct Controls {
+    Ref<Node> uiBlocker;
+    Ref<ButtonControl> settingsButton;
+    Ref<ButtonControl> shopButton;
+    Ref<Node> shopIndicator;
+    Ref<ButtonControl> coinsButton;
+    Ref<Text> coinsInfo;
+    ViewTemplate settingsUIView;
+  };
+  explicit CommonHudUIView(Controls controls) : _controls(std::move(controls)) {}
+
+  void OnSettingsPressed() { DerivedModel().OnSettingsPressed(_controls.settingsUIView); }
+
+ protected:
+  Task<> OnOpenAsync(CancellationToken) override;
+
+ private:
+  Controls _controls;
+};
+
+Ref<CommonHudUIView> BuildTopBar(Node& parent);
+
+}  // namespace Lexora

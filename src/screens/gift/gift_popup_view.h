@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/controls.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rig_player.h"
+#include "screens/api/gift_popup_view_model.h"
+#include "screens/gift/reward_item.h"
+
+namespace Lexora {
+
+// A chest that opens by itself and lays out what it held.
+class GiftPopupUIView : public UIViewOf<GiftPopupUIViewModel> {
+ public:
+  struct Controls {
+    Ref<ButtonControl> getButton;
+    Ref<ButtonControl> getDoubleButton;
+    Ref<Text> doubleText;
+    Ref<CanvasGroup> boxContainer;
+    // Has a skin named after each box colour.
+    Ref<RigPlayer> skeleton;
+    Ref<Node> resourcesContainer;
+    Ref<GridLayout> root;
+    Ref<CanvasGroup> offerCanvasGroup;
+    Template<RewardItemUIComponent> itemTemplate;
+  };
+  explicit GiftPopupUIView(Controls controls) : _controls(std::move(controls)) {}
+
+  void OnOpenPressed();
+  void PlayAppearAnimation();
+  void OnGetPressed();
+  // The buttons stay live, since a skipped or missing ad never calls back.
+  void OnGetDoublePressed() { DerivedModel().OnGetDoublePressed(); }
+
+ protected:
+  Task<> OnOpenAsync(CancellationToken) override;
+
+ private:
+  void LayOutRewards();
+
+  Controls _controls;
+  std::vector<Ref<RewardItemUIComponent>> _rewardItems;
+};
+
+Ref<GiftPopupUIView> BuildGiftPopup(Node& parent);
+
+}  // namespace Lexora

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "kit/widgets/custom_button.h"
+#include "screens/home/start_menu_animation_controller.h"
+#include "screens/home/start_menu_view_model.h"
+
+namespace Lexora {
+
+// The start page: the next level's book and the way into it.
+class StartMenuUIView : public UIViewOf<StartMenuUIViewModel> {
+ public:
+  struct StartButton {
+    Ref<ButtonControl> button;
+    Ref<CustomButton> skin;
+    Ref<Text> text;
+    Ref<Node> shimmer;
+
+    void Show(bool visible, bool available) const;
+  };
+  struct Controls {
+    StartButton defaultPlay;
+    StartButton prestigeActivate;
+    StartButton prestigePlay;
+    Ref<Node> prestigeHeader;
+    Ref<ButtonControl> infoButton;
+    Ref<Node> allLevelsDoneText;
+    Ref<Node> comingSoonText;
+    Ref<Node> prestigeNoticeText;
+    Ref<StartMenuAnimationController> animationController;
+    ViewTemplate prestigePopupUIView;
+  };
+  explicit StartMenuUIView(Controls controls) : _controls(std::move(controls)) {}
+
+  INJECT_CONSTRUCT
+  void Construct(Ref<IAudioService> audioService, Ref<IHapticService> hapticService) {
+    _controls.animationController->Initialize(std::move(audioService), std::move(hapticService));
+  }
+
+  // Presents the level reward once any pending offer has been shown. Closing the page ends it.
+  Task<> PlayBookAnimation(int rewardAmount, CancellationToken token, bool debug);
+
+ protected:
+  Task<> OnOpenAsync(CancellationToken token) override;
+  Task<> OnCloseAsync(CancellationToken) override;
+
+ private:
+  void ApplyPrestigeState();
+  void BindPlayTexts();
+  void OnPrestigeActivatePressed();
+
+  Controls _controls;
+  CancellationTokenSource _open;
+};
+
+Ref<StartMenuUIView> BuildStartMenu(Node& parent);
+
+}  // namespace Lexora

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/text.h"
+#include "puzzle/api/tile_color.h"
+#include "screens/api/core_hud_view_model.h"
+
+namespace Corvane {
+class UIProgressBar;
+}
+
+namespace Lexora {
+
+class CategoryPanelUIComponent;
+class LensHintUIComponent;
+class ResourceButton;
+
+// The level's title and progress above the board, and the hint and lens buttons below it.
+class CoreHudUIView : public UIViewOf<CoreHudUIViewModel> {
+ public:
+  struct Controls {
+    Ref<ResourceButton> hintButton;
+    Ref<ResourceButton> lensButton;
+    Ref<Text> levelInfo;
+    Ref<Text> progressInfo;
+    Ref<UIProgressBar> progressBar;
+    Ref<Node> levelDescriptionContainer;
+    Ref<CategoryPanelUIComponent> categoryPanel;
+    Ref<LensHintUIComponent> lensPanel;
+  };
+  explicit CoreHudUIView(Controls controls) : _controls(std::move(controls)) {}
+
+ protected:
+  Task<> OnOpenAsync(CancellationToken) override;
+  Task<> OnCloseAsync(CancellationToken) override;
+
+ private:
+  std::vector<Ref<ResourceButton>> Buttons() const { return {_controls.hintButton, _controls.lensButton}; }
+  std::string LevelName() const;
+  void BindUpperPanel();
+  void BindButtons();
+  void BindBoard();
+  void OnLevelStarted(int levelIndex);
+  void ShowCategoryPanel(const std::string& id, const Sprite& icon);
+  void CloseCategoryPanel();
+  void ShowLens(const std::vector<std::string>& categories, const std::vector<TileColor>& colors);
+
+  Controls _controls;
+  Subscription _closeCategoryOnMove;
+  Subscription _lensEnd;
+};
+
+Ref<CoreHudUIView> BuildCoreHud(Node& parent);
+
+}  // namespace Lexora
