@@ -53,7 +53,8 @@ function(lexora_layer name)
 endfunction()
 
 # A feature: sees every shared layer, itself, and of every other feature only its api/ folder.
-# LEXORA_FEATURES must list them all before the first is declared.
+# LEXORA_FEATURES must list them all before the first is declared. A feature made of sub-folders
+# declares itself with no SOURCES and lets each sub-folder add its own with target_sources.
 function(lexora_feature name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES")
   add_library(lexora_${name} STATIC ${arg_SOURCES})
