@@ -8,8 +8,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rig_player.h"
 #include "engine/ui/text.h"
-#include "liveops/api/i_live_ops.h"
 #include "kit/widgets/countdown_timer_view.h"
+#include "liveops/api/i_live_ops.h"
 
 namespace Corvane {
 class IAudioService;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "liveops/api/i_live_ops.h"
 #include "kit/views/ui_view.h"
+#include "liveops/api/i_live_ops.h"
 
 namespace Corvane {
 class IUIService;

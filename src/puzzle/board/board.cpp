@@ -1,5 +1,7 @@
 #include "puzzle/board/board.h"
 
+#include "puzzle/content/level_rules.h"
+
 #include "engine/tween/tweens.h"
 #include "puzzle/api/draggable_widget.h"
 
@@ -30,11 +32,9 @@ Cell Board::CellAt(Vec2 point) const {
 }
 
 std::string Board::MatchIn(int row) const {
-  const Tiles& tiles = _grid.Row(row);
-  const bool matches = std::ranges::all_of(tiles, [&](const Ref<DraggableWidget>& tile) {
-    return tile && !tile->IsLocked() && ParentOf(tile->Id()) == ParentOf(tiles[0]->Id());
+  return LevelRules::CompleteRowCategory(_grid.Row(row), [this](const std::string& id) -> const std::string& {
+    return ParentOf(id);
   });
-  return matches ? ParentOf(tiles[0]->Id()) : std::string();
 }
 
 Ids Board::Snapshot() const {

@@ -1,5 +1,7 @@
 #include "puzzle/board/word_grid_core_system.h"
 
+#include "puzzle/content/level_rules.h"
+
 #include "engine/async/waits.h"
 #include "kit/audio/i_audio_service.h"
 #include "kit/themes/visual_theme_service.h"
@@ -182,23 +184,27 @@ Task<> WordGridCoreSystem::Check(Ref<DraggableWidget> tile) {
   _events->categoryMatched.OnNext(category);
   token.ThrowIfCancellationRequested();
 
-  const bool isTop = ParentOf(category).empty();
   const std::shared_ptr<MatchPlayer> player = _matchPlayer;
-  if (isTop && !ShouldFlatCollapse()) {
-    co_await player->CreateMatchPanel(cell.row);
-  } else {
-    co_await (isTop                                ? player->CollapseFlat(cell.row)
-              : _settings->UseNewCollapseAnimation ? player->CollapseV2(cell)
-                                                   : player->Collapse(cell));
-    QueueChecksFrom(cell.row);
+  switch (OutcomeOf(category)) {
+    case LevelRules::MatchOutcome::Panel:
+      co_await player->CreateMatchPanel(cell.row);
+      break;
+    case LevelRules::MatchOutcome::FlatCollapse:
+      co_await player->CollapseFlat(cell.row);
+      QueueChecksFrom(cell.row);
+      break;
+    case LevelRules::MatchOutcome::Collapse:
+      co_await (_settings->UseNewCollapseAnimation ? player->CollapseV2(cell) : player->Collapse(cell));
+      QueueChecksFrom(cell.row);
+      break;
   }
   IncrementWinCondition();
 }
 
-bool WordGridCoreSystem::ShouldFlatCollapse() const {
+LevelRules::MatchOutcome WordGridCoreSystem::OutcomeOf(const std::string& category) const {
   const LevelStateData& state = _level->LevelStateData;
-  return _level->LevelSettings->LogicalLevelData.IsFlat &&
-         state.StepsTotal() - state.StepsDone() > Grid().Rows();
+  return LevelRules::OutcomeOf(_level->LevelSettings->LogicalLevelData, ParentOf(category).empty(),
+                               state.StepsTotal() - state.StepsDone(), Grid().Rows());
 }
 
 void WordGridCoreSystem::IncrementWinCondition() {

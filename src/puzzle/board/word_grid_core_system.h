@@ -6,6 +6,7 @@
 #include "puzzle/api/i_word_grid_core_system.h"
 #include "puzzle/board/board_events.h"
 #include "puzzle/board/match_player.h"
+#include "puzzle/content/level_rules.h"
 #include "utility/async/callback_queue.h"
 
 namespace Corvane {
@@ -86,7 +87,7 @@ class WordGridCoreSystem : public Initializable, public IWordGridCoreSystem {
   void QueueChecksFrom(int row);
   void QueueRestoreChecks();
   Task<> Check(Ref<DraggableWidget> tile);
-  bool ShouldFlatCollapse() const;
+  LevelRules::MatchOutcome OutcomeOf(const std::string& category) const;
   void IncrementWinCondition();
 
   std::shared_ptr<const WordGridSettings> _settings;

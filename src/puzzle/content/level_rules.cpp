@@ -59,6 +59,11 @@ Problem FindDealProblem(const LogicalLevelData& level, const SpawnLevelData& spa
 
 }  // namespace
 
+MatchOutcome OutcomeOf(const LogicalLevelData& level, bool isTopCategory, int stepsLeft, int rows) {
+  if (!isTopCategory) return MatchOutcome::Collapse;
+  return level.IsFlat && stepsLeft > rows ? MatchOutcome::FlatCollapse : MatchOutcome::Panel;
+}
+
 Problem FindProblem(const LogicalLevelData& level, const SpawnLevelData& spawn) {
   Problem problem = FindTreeProblem(level);
   if (!problem) problem = FindSizeProblem("rows", level.FinalMatchesNumber, level.MaxRowCount);
@@ -86,11 +91,17 @@ int CountReachableMatches(const LogicalLevelData& level, const Ids& stream) {
   for (; !complete.empty(); ++matches) {
     const std::string_view category = complete.back();
     complete.pop_back();
-    if (!parents[category].empty()) {
-      place(category);
-      deal(level.ColumnCount - 1);
-    } else if (level.IsFlat) {
-      deal(level.ColumnCount);
+    const int stepsLeft = level.TotalMatchesNumber - matches;
+    switch (OutcomeOf(level, parents[category].empty(), stepsLeft, level.FinalMatchesNumber)) {
+      case MatchOutcome::Collapse:
+        place(category);
+        deal(level.ColumnCount - 1);
+        break;
+      case MatchOutcome::FlatCollapse:
+        deal(level.ColumnCount);
+        break;
+      case MatchOutcome::Panel:
+        break;
     }
   }
   return matches;
