@@ -140,12 +140,6 @@ class WordRaceView : public LiveOpsView {
   bool _claiming = false;
 };
 
-// The race's strip icon: the countdown and the steps gained.
-class WordRaceIcon : public BaseAnimatedLiveOpsIcon {
- public:
-  using BaseAnimatedLiveOpsIcon::BaseAnimatedLiveOpsIcon;
-};
-
 Ref<WordRaceView> BuildWordRaceView(Node& parent, int participants);
 
 }  // namespace Lexora::LiveOps
