@@ -41,7 +41,8 @@ std::shared_ptr<LiveOpsData> MakeDailyReward(Composition& app) {
 
 // The live-ops that exist, by the name their authored entry gives.
 const std::map<std::string, Maker>& Makers() {
-  static const std::map<std::string, Maker> makers = {{"DailyReward", &MakeDailyReward}};
+  static const std::map<std::string, Maker> makers = {
+      {"DailyReward", &MakeDailyReward}, {"WordPass", &MakeWordPass}, {"WordRace", &MakeWordRace}};
   return makers;
 }
 

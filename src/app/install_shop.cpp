@@ -1,4 +1,5 @@
 #include "app/installers.h"
+#include "events/word_pass/battle_pass_handler.h"
 #include "monetisation/api/shop_view.h"
 #include "monetisation/offers/restock_product.h"
 #include "monetisation/purchases/iap_products.h"
@@ -20,6 +21,7 @@ struct ProductKinds {
     Add<DisableAdsProduct, NoAdsIapHandler>("DisableAdsProduct");
     Add<AddResourceProduct, AddResourceHandler>("AddResourceProduct");
     Add<RestockProduct, RestockHandler>("RestockProduct");
+    Add<LiveOps::BattlePassProduct, LiveOps::BattlePassHandler>("BattlePassProduct");
   }
 
   template <class Product, std::derived_from<BaseIapHandler<Product>> Handler>

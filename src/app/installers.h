@@ -6,6 +6,11 @@
 // One installer per feature, each in the file of its name. Only these name concrete services.
 namespace Lexora {
 
+namespace LiveOps {
+class LiveOpsData;
+}
+
+
 void InstallUi(Composition& app);
 void InstallLocalization(Composition& app);
 void InstallPuzzle(Composition& app);
@@ -25,6 +30,10 @@ void InstallBoardSystems(CoreSystems& systems, Container& scene);
 void InstallAdSystems(CoreSystems& systems, Container& scene);
 void InstallPlatformSystems(CoreSystems& systems, Container& scene);
 void InstallTutorialSystems(CoreSystems& systems, Container& scene);
+
+// The level-play events, as the live-ops installer makes them by name.
+std::shared_ptr<LiveOps::LiveOpsData> MakeWordPass(Composition& app);
+std::shared_ptr<LiveOps::LiveOpsData> MakeWordRace(Composition& app);
 
 void BuildEntryScene(Node& root, SceneContext& context);
 void BuildMenuScene(Node& root, SceneContext& context);

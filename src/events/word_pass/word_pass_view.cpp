@@ -472,7 +472,7 @@ Ref<WordPassView> BuildWordPassView(Node& parent) {
           Label(LiveOpsText("word_pass_activated"), TextStyle::Title).Tint("PassGold").Hidden().Bind(&c.activatedLabel));
   const Widget bubble =
       Widget("Bubble").Stretch().Holding(
-          Box({}, Grid(4, RewardChipSize, {.gap = Space::S}).Bind(&c.bubbleItems)).Plate("Bubble"));
+          Box({}, Grid(4, RewardChipSize, {.gap = Space::S}).Bind(&c.bubbleItems)).Plate("RewardBubble"));
   const Widget root =
       Popup(parent, {.title = LiveOpsText("word_pass_title"), .close = &c.closeButton}, header, tracks, window,
             purchase);

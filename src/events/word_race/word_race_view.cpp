@@ -341,7 +341,7 @@ Ref<WordRaceView> BuildWordRaceView(Node& parent, int participants) {
           .Hidden()
           .Bind(&c.raceView);
   const Widget bubble = Widget("Bubble").Stretch().Holding(
-      Box({}, Grid(4, RewardChipSize, {.gap = Space::S}).Bind(&c.bubbleItems)).Plate("Bubble"));
+      Box({}, Grid(4, RewardChipSize, {.gap = Space::S}).Bind(&c.bubbleItems)).Plate("RewardBubble"));
   const Widget root = Popup(parent,
                             {.title = LiveOpsText("word_race_title"),
                              .close = &c.closeButton,
