@@ -1,5 +1,7 @@
 #include "events/word_pass/word_pass_claim_view.h"
 
+#include <algorithm>
+
 #include "engine/platform/preferences.h"
 #include "events/word_pass/event_widgets.h"
 #include "events/word_pass/word_pass.h"
@@ -122,9 +124,19 @@ void WordPassClaimView::UpdateStateView(ClaimPopupMode mode) {
 
   const auto [rewards, hasBox] = model.GetRewards();
   _rewards = rewards;
+  // The whole track would not fit the card: each kind is shown once, with its sum.
+  std::vector<LiveOpsReward> shown;
+  for (const LiveOpsReward& reward : _rewards) {
+    const auto same = std::ranges::find(shown, reward.Type, &LiveOpsReward::Type);
+    if (same == shown.end()) {
+      shown.push_back(reward);
+    } else {
+      same->Amount += reward.Amount;
+    }
+  }
   _controls.largePanelRoot->SetActive(hasBox);
-  for (size_t i = 0; i < _rewards.size(); ++i) {
-    const LiveOpsReward& reward = _rewards[i];
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const LiveOpsReward& reward = shown[i];
     Node& parent = hasBox && i < 3 ? *_controls.largePanelRoot : *_controls.itemsRoot;
     BuildRewardChip(parent, model.Pass().GetRewardSprite(reward), reward.Amount, hasBox && i < 3);
   }

@@ -394,10 +394,11 @@ Ref<WordPassRewardSlot> Slot(Node& parent, bool isPaid, bool isBox, int index) {
   WordPassRewardSlot::Parts p;
   const Vec2 size = isBox ? BoxSlotSize : SlotSize;
   const std::string track = isPaid ? "Paid" : "Free";
-  const Widget claim = Button("Claim" + track + std::to_string(index), LiveOpsText("word_pass_claim"),
-                              ButtonStyle::Primary, &p.claimButton)
-                           .Scaled(0.5f)
-                           .At(Anchor::Bottom, {0, 34});
+  const Widget claim =
+      Pressable(Box({190, 66}, Label(LiveOpsText("word_pass_claim"), TextStyle::Button).MaxSize({170, 56}))
+                    .Plate("ButtonGreen"),
+                "Claim" + track + std::to_string(index), &p.claimButton)
+          .At(Anchor::Bottom, {0, 30});
   const Widget slot =
       Box(size, Picture(Sprite(), size, &p.background),
           Picture("effects/glow", size * 1.15f, &p.glow).At(Anchor::Center),
