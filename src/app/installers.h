@@ -10,7 +10,6 @@ namespace LiveOps {
 class LiveOpsData;
 }
 
-
 void InstallUi(Composition& app);
 void InstallLocalization(Composition& app);
 void InstallPuzzle(Composition& app);

@@ -33,11 +33,12 @@ WordPassSettings Ladder(std::vector<int> values) {
 TEST_F(WordEventsTest, ARemoteDocumentWithABadDateIsRefusedWhole) {
   const auto settings = std::make_shared<WordPassSettings>(Ladder({0, 10, 20}));
   WordPassSerializable remote(settings);
-  EXPECT_THROW(remote.DeserializeJson(JsonDocument::Parse(
-                                          R"({"DaysBeforeEnd": 9, "Variants": [{"Id": "b", "StartString": "soon",
+  EXPECT_THROW(
+      remote.DeserializeJson(JsonDocument::Parse(
+                                 R"({"DaysBeforeEnd": 9, "Variants": [{"Id": "b", "StartString": "soon",
                                               "EndString": "2025-02-28"}]})")
-                                          .Root()),
-               JsonError);
+                                 .Root()),
+      JsonError);
   EXPECT_EQ(settings->Variants.front().Id, "a");
   EXPECT_EQ(settings->DaysBeforeEnd, 0);
 
@@ -71,9 +72,10 @@ TEST_F(WordEventsTest, StoredListsAndLaddersWithoutPointsStayInRange) {
 WordRaceSettings Race(int tracks) {
   WordRaceSettings settings;
   for (int i = 0; i < tracks; ++i) {
-    settings.TrackDatas.push_back({.Levels = 20,
-                                   .ParticipantTrackDatas = {{ParticipantFunc::Linear, 10}, {ParticipantFunc::EaseIn, 10}},
-                                   .Rewards = {}});
+    settings.TrackDatas.push_back(
+        {.Levels = 20,
+         .ParticipantTrackDatas = {{ParticipantFunc::Linear, 10}, {ParticipantFunc::EaseIn, 10}},
+         .Rewards = {}});
   }
   settings.PlayerRaceIndex = 1;
   return settings;
@@ -92,13 +94,15 @@ TEST_F(WordEventsTest, TracksCycleAndBotsClimbTheirCurves) {
   EXPECT_EQ(processor.GetRacePosition(runtime.RaceStartedAt, {ParticipantFunc::Linear, 10}, later).first, 10);
   EXPECT_EQ(processor.GetRacePosition(runtime.RaceStartedAt, {ParticipantFunc::EaseIn, 10}, later).first, 5);
   // A clock set back before the start leaves everyone at the start.
-  const WordRaceTrackStateData before = processor.GetTrackStateAtTime(runtime.RaceStartedAt - std::chrono::hours(1));
+  const WordRaceTrackStateData before =
+      processor.GetTrackStateAtTime(runtime.RaceStartedAt - std::chrono::hours(1));
   for (const auto& participant : before.ParticipantTrackStates) EXPECT_EQ(participant.RacePosition, 0);
   ASSERT_EQ(before.ParticipantTrackStates.size(), 3u);
   EXPECT_FALSE(before.ParticipantTrackStates[1].IsBot);
 
   // Two finishers at the same moment: the one earlier in the list wins.
-  WordRaceTrackStateData finished = processor.GetTrackStateAtTime(runtime.RaceStartedAt + std::chrono::hours(1));
+  WordRaceTrackStateData finished =
+      processor.GetTrackStateAtTime(runtime.RaceStartedAt + std::chrono::hours(1));
   runtime.LastLevelWinTime = runtime.RaceStartedAt + std::chrono::minutes(10);
   finished.ParticipantTrackStates[1].RacePosition = 20;
   const auto winner = GetWinner(settings.TrackDatas[0], finished, runtime, settings.PlayerRaceIndex);
@@ -120,8 +124,11 @@ TEST_F(WordEventsTest, AfterTheSeasonThePassPaysOnlyWhatWasLeftAndOnlyOnce) {
   std::vector<LiveOpsReward> expected;
   for (int i = 1; i < 3; ++i) authored.Rewards.Levels[i].PaidReward.AddFlattenedTo(expected);
   int hints = 0, coins = 0;
-  for (const auto& reward : expected) (reward.Type == RewardType::Hint ? hints : coins) += reward.Type == RewardType::Hint || reward.Type == RewardType::Coin ? reward.Amount : 0;
-  const int hintsBefore = Wallet().GetAmount(ResourceType::Hints), coinsBefore = Wallet().GetAmount(ResourceType::Coins);
+  for (const auto& reward : expected)
+    (reward.Type == RewardType::Hint ? hints : coins) +=
+        reward.Type == RewardType::Hint || reward.Type == RewardType::Coin ? reward.Amount : 0;
+  const int hintsBefore = Wallet().GetAmount(ResourceType::Hints),
+            coinsBefore = Wallet().GetAmount(ResourceType::Coins);
   pass.ActivatePaid();
   pass.ActivatePaid();
   EXPECT_TRUE(pass.Runtime().IsPaid);

@@ -57,11 +57,15 @@ Ref<LiveOpsIcon> BuildIcon(Node& parent, const EventIconLook& look, Extra... ext
                           Widget("Rig").With<RigPlayer>("event_icon").Bind(&gain.skeletonView),
                           Picture(look.art, Vec2(Disc - 22)))
                           .At(Anchor::Top, {0, -Disc / 2});
-  disc.Holding(Box({58, 58}, Label(Fixed("0"), TextStyle::Badge, &parts.counter)).Plate("Badge")
-                   .At(Anchor::TopRight, {-10, -10}).Hidden().Bind(&parts.indicator));
-  const Widget caption = Box({IconSize.x, 44}, Label(Fixed(""), TextStyle::Badge, &timer).Stretch({8, 2, 8, 2}))
-                             .Plate("LiveOpsCaption")
-                             .At(Anchor::Bottom, {0, 46});
+  disc.Holding(Box({58, 58}, Label(Fixed("0"), TextStyle::Badge, &parts.counter))
+                   .Plate("Badge")
+                   .At(Anchor::TopRight, {-10, -10})
+                   .Hidden()
+                   .Bind(&parts.indicator));
+  const Widget caption =
+      Box({IconSize.x, 44}, Label(Fixed(""), TextStyle::Badge, &timer).Stretch({8, 2, 8, 2}))
+          .Plate("LiveOpsCaption")
+          .At(Anchor::Bottom, {0, 46});
   const Widget face = Box(IconSize, disc, caption);
   if (look.progressBar) {
     face.Holding(Box({120, 22}, Widget().Stretch().Plate("BarTrack"),

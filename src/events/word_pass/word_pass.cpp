@@ -129,7 +129,8 @@ const WordPassVariant* WordPassData::GetActivatableVariant() const {
   return nullptr;
 }
 
-const WordPassVariant* WordPassData::GetActivatableVariant(const std::optional<std::string>& currentId) const {
+const WordPassVariant* WordPassData::GetActivatableVariant(
+    const std::optional<std::string>& currentId) const {
   const WordPassVariant* variant = GetActivatableVariant();
   return variant && (!currentId || variant->Id != *currentId) ? variant : nullptr;
 }
@@ -148,14 +149,17 @@ WordPass::WordPass(Container& container, std::shared_ptr<WordPassData> data)
   // A record stored against a ladder of another length would be read past its end.
   if (Runtime().Id && Runtime().FitTo(LevelCount())) Save();
   _disposables += MessagesUtility::Subscribe<EndLevelMessageData>(
-      MessageType::EndLevel, [this](const EndLevelMessageData& message) { OnLevelCompleted(message.LevelIndex); });
+      MessageType::EndLevel,
+      [this](const EndLevelMessageData& message) { OnLevelCompleted(message.LevelIndex); });
   auto module = std::make_shared<WordPassAnalyticsModule>(container, *this, LiveOpsTimeUnit::Days);
   _disposables += Subscription([module] { module->Dispose(); });
 }
 
 bool WordPass::IsLocked() const { return GetLevelProgress(*_progressService) < Data().MinStartLevelIndex; }
 
-LiveOpsReward WordPass::Resolve(const LiveOpsReward& reward) const { return _resourcesService->Resolve(reward); }
+LiveOpsReward WordPass::Resolve(const LiveOpsReward& reward) const {
+  return _resourcesService->Resolve(reward);
+}
 
 Sprite WordPass::GetRewardSprite(const LiveOpsReward& reward) const {
   const LiveOpsReward resolved = Resolve(reward);
@@ -321,8 +325,8 @@ void WordPassAnalyticsModule::OnFinished(const Ref<ILiveOps>& liveOps) {
   LogFinish(*liveOps, {{"IsPaid", TypedLiveOps().Runtime().IsPaid}});
 }
 
-void AddGrouped(IResourcesService& wallet, const std::vector<LiveOpsReward>& rewards, const std::string& reason,
-                ResourceAcquireType acquireType) {
+void AddGrouped(IResourcesService& wallet, const std::vector<LiveOpsReward>& rewards,
+                const std::string& reason, ResourceAcquireType acquireType) {
   std::vector<std::pair<RewardType, int>> groups;
   for (const LiveOpsReward& reward : rewards) {
     if (!reward.IsCommon()) continue;

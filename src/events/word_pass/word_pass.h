@@ -114,7 +114,7 @@ class WordPassAnalyticsModule : public LiveOpsAnalyticsModule<WordPass> {
 };
 
 // Grants rewards grouped by type, one wallet call each, in the order types first occur.
-void AddGrouped(IResourcesService& wallet, const std::vector<LiveOpsReward>& rewards, const std::string& reason,
-                ResourceAcquireType acquireType);
+void AddGrouped(IResourcesService& wallet, const std::vector<LiveOpsReward>& rewards,
+                const std::string& reason, ResourceAcquireType acquireType);
 
 }  // namespace Lexora::LiveOps

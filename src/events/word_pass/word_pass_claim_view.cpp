@@ -169,8 +169,7 @@ Ref<WordPassClaimView> BuildWordPassClaimPopup(Node& parent) {
   WordPassClaimView::Controls c;
   constexpr float Width = Metrics::PopupContentWidth;
   const Widget grid =
-      Column({.gap = Space::M},
-             Label(Fixed(""), TextStyle::Body, &c.descriptionText).MaxSize({Width, 180}),
+      Column({.gap = Space::M}, Label(Fixed(""), TextStyle::Body, &c.descriptionText).MaxSize({Width, 180}),
              Row({.gap = Space::M}).Named("LargeRewards").Bind(&c.largePanelRoot),
              Grid(4, RewardChipSize, {.gap = Space::S}).Named("Rewards").Bind(&c.itemsRoot),
              Button("Buy", ButtonLabel(Fixed(""), ButtonStyle::Gold, &c.buttonText), ButtonStyle::Gold,

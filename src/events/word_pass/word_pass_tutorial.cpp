@@ -113,7 +113,8 @@ void WordPassTutorial4::OnEnable() {
   }
   _freeButton = {};
   _paidButton = {};
-  if (const Ref<LiveOpsViewModel> model = _uiService ? _uiService->TryGetModel<LiveOpsViewModel>() : nullptr) {
+  if (const Ref<LiveOpsViewModel> model =
+          _uiService ? _uiService->TryGetModel<LiveOpsViewModel>() : nullptr) {
     if (const Ref<WordPassView> view = _uiService->TryGetView(*model).As<WordPassView>()) {
       std::tie(_freeButton, _paidButton) = view->GetFirstLineButtons();
     }
@@ -149,9 +150,7 @@ namespace {
 
 Widget Stage(Vec2 size, const Widget& content) { return Box(size, content).Plate("DemoField"); }
 
-Widget Corner(float rotation) {
-  return Picture("word_pass/corner", Vec2(64)).Rotated(rotation);
-}
+Widget Corner(float rotation) { return Picture("word_pass/corner", Vec2(64)).Rotated(rotation); }
 
 }  // namespace
 
@@ -160,10 +159,10 @@ std::vector<WordPassTutorialScreen> BuildWordPassTutorialScreens(Vec2 size) {
 
   WordPassTutorial1::Parts one;
   const auto book = [&](const std::string& art, Ref<Text>* points) {
-    const Widget item =
-        Row({.gap = Space::S}, Picture(art, Vec2(150)),
-            Row({.gap = 6}, Label(Fixed("+"), TextStyle::Display), Label(Fixed("0"), TextStyle::Display, points)),
-            Picture("word_pass/star", Vec2(90)));
+    const Widget item = Row(
+        {.gap = Space::S}, Picture(art, Vec2(150)),
+        Row({.gap = 6}, Label(Fixed("+"), TextStyle::Display), Label(Fixed("0"), TextStyle::Display, points)),
+        Picture("word_pass/star", Vec2(90)));
     one.panelItems.push_back(Ref<Node>(&item.GetNode()));
     return item;
   };
@@ -177,9 +176,10 @@ std::vector<WordPassTutorialScreen> BuildWordPassTutorialScreens(Vec2 size) {
   Ref<RigPlayer> fillRig;
   Ref<Slider> slider;
   Ref<Text> text;
-  const Widget second =
-      Stage(size, Column({.gap = Space::M}, Box({size.x, 300}, Widget("Rig").With<RigPlayer>("word_pass").Bind(&fillRig)),
-                         ProgressSlider({560, 56}, &slider), Label(Fixed("0/100"), TextStyle::Heading, &text)));
+  const Widget second = Stage(
+      size,
+      Column({.gap = Space::M}, Box({size.x, 300}, Widget("Rig").With<RigPlayer>("word_pass").Bind(&fillRig)),
+             ProgressSlider({560, 56}, &slider), Label(Fixed("0/100"), TextStyle::Heading, &text)));
   second.Add<WordPassTutorial2>(fillRig, slider, text);
   screens.push_back({second, "word_pass_tutorial_2"});
 
@@ -198,7 +198,8 @@ std::vector<WordPassTutorialScreen> BuildWordPassTutorialScreens(Vec2 size) {
   WordPassTutorial4::Parts four;
   Ref<TutorialHand> hand;
   const Widget art = Picture("word_pass/icon", Vec2(260)).Bind(&four.objectsToDisable.emplace_back());
-  const Widget corners = Widget("Frame").OnLayer(Layer::Tutorial).Holding(Corner(0), Corner(-90), Corner(180), Corner(90));
+  const Widget corners =
+      Widget("Frame").OnLayer(Layer::Tutorial).Holding(Corner(0), Corner(-90), Corner(180), Corner(90));
   const auto& children = corners.GetNode().Children();
   four.tutorialRectController = corners.Add<TutorialRectController>(
       TutorialRectController::Corners{children[0], children[1], children[2], children[3]},

@@ -55,7 +55,8 @@ void WordPassRewardSlot::Initialize(const WordPass& pass, const LiveOpsReward& r
   _parts.glow->GetNode().SetActive(glowOn && state != RewardState::Locked);
 
   _buttons += _parts.claimButton->OnClick().Subscribe([this] { OnClaimClicked(); });
-  if (_parts.lockedButton) _buttons += _parts.lockedButton->OnClick().Subscribe([this] { _lockedPressed.OnNext(); });
+  if (_parts.lockedButton)
+    _buttons += _parts.lockedButton->OnClick().Subscribe([this] { _lockedPressed.OnNext(); });
   _parts.bubbleButton->SetInteractable(_reward.Type == RewardType::Box);
   if (_reward.Type == RewardType::Box) {
     _buttons += _parts.bubbleButton->OnClick().Subscribe(
@@ -108,17 +109,22 @@ void WordPassRewardLine::Initialize(const WordPass& pass, int index, const WordP
     _parts.progressBarFill->SetActive(runtime.Value > 0);
   }
 
-  _slotSubscriptions += _parts.freeSlot->OnClicked().Subscribe(
-      [this, paidLocked = paid == RewardState::PaidLocked](const LiveOpsReward& reward, const Ref<Node>& from) {
+  _slotSubscriptions +=
+      _parts.freeSlot->OnClicked().Subscribe([this, paidLocked = paid == RewardState::PaidLocked](
+                                                 const LiveOpsReward& reward, const Ref<Node>& from) {
         _clicked.OnNext(reward, from, _levelIndex, false);
         if (paidLocked) _parts.paidSlot->AnimateToDim();
       });
-  _slotSubscriptions += _parts.paidSlot->OnClicked().Subscribe(
-      [this](const LiveOpsReward& reward, const Ref<Node>& from) { _clicked.OnNext(reward, from, _levelIndex, true); });
+  _slotSubscriptions +=
+      _parts.paidSlot->OnClicked().Subscribe([this](const LiveOpsReward& reward, const Ref<Node>& from) {
+        _clicked.OnNext(reward, from, _levelIndex, true);
+      });
   _slotSubscriptions += _parts.paidSlot->OnLockedPressed().Subscribe([this] { _lockedPressed.OnNext(); });
   for (const auto& slot : {_parts.freeSlot, _parts.paidSlot}) {
-    _slotSubscriptions += slot->OnRewardPressed().Subscribe(
-        [this](const LiveOpsReward& reward, const Ref<Node>& target) { _rewardPressed.OnNext(reward, target); });
+    _slotSubscriptions +=
+        slot->OnRewardPressed().Subscribe([this](const LiveOpsReward& reward, const Ref<Node>& target) {
+          _rewardPressed.OnNext(reward, target);
+        });
   }
 }
 
@@ -172,9 +178,10 @@ void WordPassBottomPanel::BuildThresholds() {
   // The position at which the line's middle meets the bottom edge.
   for (const auto& item : _items) _triggers.push_back(item ? PositionFor(*item, 1) : 0.f);
   for (size_t i = 0; i < _items.size(); ++i) {
-    if (_items[i]) _triggers[i] = std::clamp(_triggers[i] + (LineHeight(_items[i]->Data()) / 2) /
-                                                                std::max(1.f, _parts.scroll->MaxOffset()),
-                                             0.f, 1.f);
+    if (_items[i])
+      _triggers[i] = std::clamp(
+          _triggers[i] + (LineHeight(_items[i]->Data()) / 2) / std::max(1.f, _parts.scroll->MaxOffset()), 0.f,
+          1.f);
   }
 }
 
@@ -183,7 +190,8 @@ void WordPassBottomPanel::ApplyScroll(int lineIndex) {
   const float position = PositionFor(*_lines[lineIndex], 0.5f);
   _parts.scroll->SetNormalizedPosition({0, position});
   _scrollY = position;
-  _index = static_cast<int>(std::ranges::count_if(_triggers, [&](float trigger) { return trigger > position; }));
+  _index =
+      static_cast<int>(std::ranges::count_if(_triggers, [&](float trigger) { return trigger > position; }));
   const bool shown = _index < static_cast<int>(_items.size());
   GetNode().SetActive(true);
   if (shown) {
@@ -230,9 +238,10 @@ void WordPassBottomPanel::ScrollToShown() {
   _scrollAnimation.Kill();
   const float target = PositionFor(*_items[_index], 0.5f);
   const Ref<ScrollView> scroll = _parts.scroll;
-  _scrollAnimation = Tweens::Float(Ref(this), scroll->NormalizedPosition().y, target, 0.5f, [scroll](float value) {
-                       if (scroll) scroll->SetNormalizedPosition({0, value});
-                     }).SetEase(Ease::OutCubic);
+  _scrollAnimation =
+      Tweens::Float(Ref(this), scroll->NormalizedPosition().y, target, 0.5f, [scroll](float value) {
+        if (scroll) scroll->SetNormalizedPosition({0, value});
+      }).SetEase(Ease::OutCubic);
 }
 
 void WordPassBottomPanel::SetState(int index, bool withTransform, bool interactable) {
@@ -289,9 +298,11 @@ Task<> WordPassView::OnOpenAsync(CancellationToken token) {
   _controls.purchaseButton->GetNode().SetActive(!runtime.IsPaid);
   _controls.activatedLabel->SetActive(runtime.IsPaid);
   if (_iapService) {
-    _disposables += _iapService->OnPurchaseSuccess().Subscribe([this](const std::string& key) { OnPurchaseSuccess(key); });
+    _disposables += _iapService->OnPurchaseSuccess().Subscribe(
+        [this](const std::string& key) { OnPurchaseSuccess(key); });
   }
-  _disposables += _controls.bubbleDismiss->OnClick().Subscribe([this] { _controls.bubble->SetActive(false); });
+  _disposables +=
+      _controls.bubbleDismiss->OnClick().Subscribe([this] { _controls.bubble->SetActive(false); });
 
   for (int i = 0; i < n; ++i) {
     const WordPassLevel& level = pass.Settings().Rewards.Levels[i];
@@ -299,10 +310,9 @@ Task<> WordPassView::OnOpenAsync(CancellationToken token) {
     const Ref<WordPassRewardLine> line = lineTemplate(*_controls.content);
     if (model.DiContainer()) line->GetNode().InjectTree(*model.DiContainer());
     line->Initialize(pass, i, runtime);
-    _disposables += line->OnClicked().Subscribe(
-        [this](const LiveOpsReward& reward, const Ref<Node>& from, int index, bool isPaid) {
-          OnClaim(reward, from, index, isPaid);
-        });
+    _disposables +=
+        line->OnClicked().Subscribe([this](const LiveOpsReward& reward, const Ref<Node>& from, int index,
+                                           bool isPaid) { OnClaim(reward, from, index, isPaid); });
     _disposables += line->OnLockedPressed().Subscribe([this] { OpenPurchase(); });
     _disposables += line->OnRewardPressed().Subscribe(
         [this](const LiveOpsReward& reward, const Ref<Node>& target) { ShowBubble(reward, target); });
@@ -311,7 +321,11 @@ Task<> WordPassView::OnOpenAsync(CancellationToken token) {
   if (runtime.Inner < n) {
     // The current rung stands out in a frame.
     const Ref<WordPassRewardLine>& current = _rewardLevels[runtime.Inner];
-    Widget("CurrentFrame").Stretch({-6, -6, -6, -6}).Plate("PassCurrentFrame").Into(current->GetNode()).GetNode()
+    Widget("CurrentFrame")
+        .Stretch({-6, -6, -6, -6})
+        .Plate("PassCurrentFrame")
+        .Into(current->GetNode())
+        .GetNode()
         .SetAsFirstSibling();
   }
   if (_systemService) {
@@ -345,7 +359,8 @@ void WordPassView::OnClaim(const LiveOpsReward& reward, const Ref<Node>& from, i
     return;
   }
   if (reward.IsCommon() && _animationService && from) {
-    _animationService->FloatUpResource(ToResourceType(reward.Type), reward.Amount, from, from->Position(), false)
+    _animationService
+        ->FloatUpResource(ToResourceType(reward.Type), reward.Amount, from, from->Position(), false)
         .Play();
   }
   if (_audioService) _audioService->PlaySoundOneShot(AudioId::EventReward);
@@ -402,13 +417,14 @@ Ref<WordPassRewardSlot> Slot(Node& parent, bool isPaid, bool isBox, int index) {
   const Widget slot =
       Box(size, Picture(Sprite(), size, &p.background),
           Picture("effects/glow", size * 1.15f, &p.glow).At(Anchor::Center),
-          Pressable(Picture(Sprite(), Vec2(isBox ? 150 : 110), &p.icon), "Box" + track + std::to_string(index),
-                    &p.bubbleButton)
+          Pressable(Picture(Sprite(), Vec2(isBox ? 150 : 110), &p.icon),
+                    "Box" + track + std::to_string(index), &p.bubbleButton)
               .At(Anchor::Center, {0, isBox ? 30.f : 24.f}),
           Label(Fixed(""), TextStyle::Heading, &p.amount).At(Anchor::Center, {isBox ? 0.f : 90.f, -10}),
           claim, Picture("live_ops/check", Vec2(84)).At(Anchor::BottomRight, {-44, 44}).Bind(&p.claimedSign));
   if (isPaid) {
-    slot.Holding(Pressable(Box({size.x, size.y}, Picture("live_ops/lock", Vec2(70)).At(Anchor::BottomRight, {-44, 44})),
+    slot.Holding(Pressable(Box({size.x, size.y},
+                               Picture("live_ops/lock", Vec2(70)).At(Anchor::BottomRight, {-44, 44})),
                            "Locked" + std::to_string(index), &p.lockedButton)
                      .Sound(AudioId::None)
                      .Stretch());
@@ -421,11 +437,11 @@ Ref<WordPassRewardLine> Line(Node& parent, bool isBox) {
   const int index = made++;
   WordPassRewardLine::Parts p;
   const float height = isBox ? LargeLine : SmallLine;
-  const Widget middle =
-      Box({240, height}, Widget().Size({14, height + LineGap}).Plate("PassBinding").Bind(&p.binding),
-          Box({110, 110}, Label(Fixed(""), TextStyle::Title, &p.index).Tint("PassIndexText")).Plate("PassIndex"),
-          ProgressSlider({200, 26}, &p.progress).At(Anchor::Bottom, {0, 52}),
-          Label(Fixed(""), TextStyle::Caption, &p.progressText).At(Anchor::Bottom, {0, 14}));
+  const Widget middle = Box(
+      {240, height}, Widget().Size({14, height + LineGap}).Plate("PassBinding").Bind(&p.binding),
+      Box({110, 110}, Label(Fixed(""), TextStyle::Title, &p.index).Tint("PassIndexText")).Plate("PassIndex"),
+      ProgressSlider({200, 26}, &p.progress).At(Anchor::Bottom, {0, 52}),
+      Label(Fixed(""), TextStyle::Caption, &p.progressText).At(Anchor::Bottom, {0, 14}));
   const Widget line = Box({ListWidth, height}).Named("PassLine");
   line.Into(parent);
   p.freeSlot = Slot(line.GetNode(), false, isBox, index);
@@ -435,7 +451,8 @@ Ref<WordPassRewardLine> Line(Node& parent, bool isBox) {
   p.paidSlot->GetNode().SetAnchoredPosition({ListWidth / 2 - SlotSize.x / 2 - 10, 0});
   // The bar's track holds a frame, and the frame the fill.
   const auto& frame = p.progress->GetNode().Children();
-  if (!frame.empty() && !frame.front()->Children().empty()) p.progressBarFill = frame.front()->Children().front();
+  if (!frame.empty() && !frame.front()->Children().empty())
+    p.progressBarFill = frame.front()->Children().front();
   return line.Add<WordPassRewardLine>(p);
 }
 
@@ -452,32 +469,35 @@ Ref<WordPassView> BuildWordPassView(Node& parent) {
   const Widget timer = Box({260, 70}, Label(Fixed(""), TextStyle::Heading, &timerText)).Plate("PassTimer");
   c.countdownTimerView = timer.Add<CountdownTimerView>(timerText);
   const Widget header =
-      Row({.gap = Space::M}, timer,
-          IconButton("Info", "info", ButtonStyle::Secondary, &c.infoButton, 96));
+      Row({.gap = Space::M}, timer, IconButton("Info", "info", ButtonStyle::Secondary, &c.infoButton, 96));
   const Widget tracks = Row({.gap = 280}, Label(LiveOpsText("word_pass_free"), TextStyle::Heading),
                             Label(LiveOpsText("word_pass_paid"), TextStyle::Heading).Tint("PassGold"));
   const Widget panel =
-      Box({ListWidth, 150},
-          Row({.gap = Space::M}, Picture(Sprite(), Vec2(110), &bottom.leftBox),
-              Column({}, Label(LiveOpsText("word_pass_next_box"), TextStyle::Caption),
-                     Label(Fixed(""), TextStyle::Title, &bottom.level)),
-              Picture(Sprite(), Vec2(110), &bottom.rightBox)))
+      Box({ListWidth, 150}, Row({.gap = Space::M}, Picture(Sprite(), Vec2(110), &bottom.leftBox),
+                                Column({}, Label(LiveOpsText("word_pass_next_box"), TextStyle::Caption),
+                                       Label(Fixed(""), TextStyle::Title, &bottom.level)),
+                                Picture(Sprite(), Vec2(110), &bottom.rightBox)))
           .Plate("PassBottom");
-  const Widget window = Box(ListSize, Scroll(list, &scroll).Stretch(),
-                            Pressable(panel, "NextBox", &bottom.button).Pinned(Anchor::Bottom).Named("BottomPanel"));
+  const Widget window =
+      Box(ListSize, Scroll(list, &scroll).Stretch(),
+          Pressable(panel, "NextBox", &bottom.button).Pinned(Anchor::Bottom).Named("BottomPanel"));
   bottom.scroll = scroll;
   c.bottomPanel = window.GetNode().Children().back()->Add<WordPassBottomPanel>(bottom);
-  const Widget purchase =
-      Box({ListWidth, 150},
-          Button("GetPass", LiveOpsText("word_pass_get"), ButtonStyle::Gold, &c.purchaseButton),
-          Label(LiveOpsText("word_pass_activated"), TextStyle::Title).Tint("PassGold").Hidden().Bind(&c.activatedLabel));
-  const Widget bubble =
-      Widget("Bubble").Stretch().Holding(
-          Box({}, Grid(4, RewardChipSize, {.gap = Space::S}).Bind(&c.bubbleItems)).Plate("RewardBubble"));
-  const Widget root =
-      Popup(parent, {.title = LiveOpsText("word_pass_title"), .close = &c.closeButton}, header, tracks, window,
-            purchase);
-  Pressable(bubble, "CloseBubble", &c.bubbleDismiss).Sound(AudioId::None).Hidden().Bind(&c.bubble).Into(root.GetNode());
+  const Widget purchase = Box(
+      {ListWidth, 150}, Button("GetPass", LiveOpsText("word_pass_get"), ButtonStyle::Gold, &c.purchaseButton),
+      Label(LiveOpsText("word_pass_activated"), TextStyle::Title)
+          .Tint("PassGold")
+          .Hidden()
+          .Bind(&c.activatedLabel));
+  const Widget bubble = Widget("Bubble").Stretch().Holding(
+      Box({}, Grid(4, RewardChipSize, {.gap = Space::S}).Bind(&c.bubbleItems)).Plate("RewardBubble"));
+  const Widget root = Popup(parent, {.title = LiveOpsText("word_pass_title"), .close = &c.closeButton},
+                            header, tracks, window, purchase);
+  Pressable(bubble, "CloseBubble", &c.bubbleDismiss)
+      .Sound(AudioId::None)
+      .Hidden()
+      .Bind(&c.bubble)
+      .Into(root.GetNode());
   return root.Add<WordPassView>(c);
 }
 

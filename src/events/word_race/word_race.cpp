@@ -19,7 +19,8 @@ TimeSpan Minutes(double minutes) {
 }
 
 TimeSpan Hours(float hours) {
-  return std::chrono::duration_cast<TimeSpan>(std::chrono::duration<double, std::ratio<3600>>(std::max(0.f, hours)));
+  return std::chrono::duration_cast<TimeSpan>(
+      std::chrono::duration<double, std::ratio<3600>>(std::max(0.f, hours)));
 }
 
 }  // namespace
@@ -74,7 +75,8 @@ void WordRaceSettings::Check() const {
   if (HoursDuration <= 0 || BreakHoursDuration < 0) fail("the window needs a length");
   const size_t bots = TrackDatas[0].ParticipantTrackDatas.size();
   if (bots == 0) fail("a track needs a bot");
-  if (PlayerRaceIndex < 0 || PlayerRaceIndex > static_cast<int>(bots)) fail("PlayerRaceIndex lies outside the field");
+  if (PlayerRaceIndex < 0 || PlayerRaceIndex > static_cast<int>(bots))
+    fail("PlayerRaceIndex lies outside the field");
   for (const WordRaceTrackData& track : TrackDatas) {
     if (track.Levels < 1) fail("a track needs a level");
     if (track.ParticipantTrackDatas.size() != bots) fail("every track needs the same number of bots");
@@ -83,7 +85,8 @@ void WordRaceSettings::Check() const {
       if (static_cast<int>(bot.Func) < 0 || static_cast<int>(bot.Func) > 3) fail("unknown Func");
     }
   }
-  if (BotVisualSettings.Nickname.empty() || BotVisualSettings.Avatar.empty() || BotVisualSettings.Balloon.empty())
+  if (BotVisualSettings.Nickname.empty() || BotVisualSettings.Avatar.empty() ||
+      BotVisualSettings.Balloon.empty())
     fail("bots need nicknames, avatars and balloons");
 }
 
@@ -144,7 +147,8 @@ std::pair<int, DateTime> WordRaceTrackProcessor::GetRacePosition(DateTime raceSt
   const double elapsed = std::max(0.0, FloatMinutes(time - raceStart).count());
   const double rounded = std::ceil(elapsed - 1e-9);
   const float t = static_cast<float>(std::min(rounded, total) / total);
-  const int position = static_cast<int>(std::floor(Evaluate(data.Func, t) * static_cast<float>(_trackData->Levels)));
+  const int position =
+      static_cast<int>(std::floor(Evaluate(data.Func, t) * static_cast<float>(_trackData->Levels)));
   return {position, raceStart + Minutes(FindFirstTimeForPosition(position, data))};
 }
 
@@ -162,9 +166,11 @@ float WordRaceTrackProcessor::FindFirstTimeForPosition(int targetPosition,
   return hi;
 }
 
-int WordRaceTrackProcessor::EvaluatePosition(float passedMinutes, const WordRaceParticipantTrackData& data) const {
+int WordRaceTrackProcessor::EvaluatePosition(float passedMinutes,
+                                             const WordRaceParticipantTrackData& data) const {
   const float total = std::max(1e-6f, data.TotalTimeInMinutes);
-  return static_cast<int>(std::floor(Evaluate(data.Func, passedMinutes / total) * static_cast<float>(_trackData->Levels)));
+  return static_cast<int>(
+      std::floor(Evaluate(data.Func, passedMinutes / total) * static_cast<float>(_trackData->Levels)));
 }
 
 WordRaceTrackStateData WordRaceTrackProcessor::GetTrackStateAtTime(DateTime time) const {
@@ -179,10 +185,11 @@ WordRaceTrackStateData WordRaceTrackProcessor::GetTrackStateAtTime(DateTime time
                       .PositionAcquireTime = reached});
   }
   const int value = std::clamp(_runtime->Value, 0, _trackData->Levels);
-  const WordRaceParticipantTrackState player{.IsBot = false,
-                                             .YPosition = _minPosition + _partSize * static_cast<float>(value),
-                                             .RacePosition = value,
-                                             .PositionAcquireTime = _runtime->LastLevelWinTime};
+  const WordRaceParticipantTrackState player{
+      .IsBot = false,
+      .YPosition = _minPosition + _partSize * static_cast<float>(value),
+      .RacePosition = value,
+      .PositionAcquireTime = _runtime->LastLevelWinTime};
   const int slot = std::clamp(_settings->PlayerRaceIndex, 0, static_cast<int>(states.size()));
   states.insert(states.begin() + slot, player);
   for (size_t i = 0; i < states.size(); ++i) states[i].TrackNumber = static_cast<int>(i);
@@ -203,9 +210,11 @@ std::optional<WordRaceParticipantTrackState> GetWinner(const WordRaceTrackData& 
     if (participant.RacePosition < track.Levels) continue;
     DateTime finish = runtime.LastLevelWinTime;
     if (participant.IsBot) {
-      const int bot = participant.TrackNumber >= playerRaceIndex ? participant.TrackNumber - 1 : participant.TrackNumber;
+      const int bot =
+          participant.TrackNumber >= playerRaceIndex ? participant.TrackNumber - 1 : participant.TrackNumber;
       if (bot < 0 || bot >= static_cast<int>(track.ParticipantTrackDatas.size())) continue;
-      finish = AddClamped(runtime.RaceStartedAt, Minutes(track.ParticipantTrackDatas[bot].TotalTimeInMinutes));
+      finish =
+          AddClamped(runtime.RaceStartedAt, Minutes(track.ParticipantTrackDatas[bot].TotalTimeInMinutes));
     }
     if (!winner || finish < best) {
       winner = participant;
@@ -236,7 +245,8 @@ DateTime WordRaceData::GetEndTime(const LiveOpsRuntime& runtime) const {
   return AddClamped(runtime.StartedAt, Hours(Settings->HoursDuration));
 }
 
-WordRace::WordRace(Container& container, std::shared_ptr<WordRaceData> data) : LiveOpsBase(container, std::move(data)) {
+WordRace::WordRace(Container& container, std::shared_ptr<WordRaceData> data)
+    : LiveOpsBase(container, std::move(data)) {
   _disposables += MessagesUtility::Subscribe<EndLevelMessageData>(
       MessageType::EndLevel, [this](const EndLevelMessageData&) { OnLevelCompleted(); });
   auto module = std::make_shared<LiveOpsAnalyticsModule<WordRace>>(container, *this, LiveOpsTimeUnit::Days);
@@ -245,7 +255,9 @@ WordRace::WordRace(Container& container, std::shared_ptr<WordRaceData> data) : L
   if (Runtime().RaceState != State::NotStarted) InitializeProcessor();
 }
 
-void WordRace::InitializeProcessor() { _wordRaceTrackProcessor.Initialize(Runtime(), CurrentTrack(), Settings()); }
+void WordRace::InitializeProcessor() {
+  _wordRaceTrackProcessor.Initialize(Runtime(), CurrentTrack(), Settings());
+}
 
 const WordRaceTrackProcessor& WordRace::Processor() {
   if (!_wordRaceTrackProcessor.IsInitialized() || &_wordRaceTrackProcessor.TrackData() != &CurrentTrack())
@@ -375,7 +387,8 @@ Task<> WordRace::UpdatePopups() {
 Task<> WordRace::CheckEndConditions() {
   WordRaceRuntime& runtime = Runtime();
   if (!IsExpired()) {
-    if (runtime.RaceState == State::Active && (runtime.Value >= CurrentTrack().Levels || Processor().HasFirstBotCompleted())) {
+    if (runtime.RaceState == State::Active &&
+        (runtime.Value >= CurrentTrack().Levels || Processor().HasFirstBotCompleted())) {
       runtime.RaceState = State::Finished;
       Save();
       co_await OpenView();

@@ -61,7 +61,9 @@ struct WordRaceSettings {
 
   // Past the end of the list the last LastCycledElements tracks repeat.
   const WordRaceTrackData& GetNextTrackData(int index) const;
-  int BotCount() const { return TrackDatas.empty() ? 0 : static_cast<int>(TrackDatas[0].ParticipantTrackDatas.size()); }
+  int BotCount() const {
+    return TrackDatas.empty() ? 0 : static_cast<int>(TrackDatas[0].ParticipantTrackDatas.size());
+  }
   // Throws JsonError for a race that could not be run or drawn.
   void Check() const;
   void Bind(JsonFields& field);
@@ -157,8 +159,12 @@ class WordRace : public LiveOpsBase<WordRaceData, WordRaceRuntime> {
   const WordRaceSettings& Settings() const { return *TypedData().Settings; }
   // Ready on first use, whatever the record's state.
   const WordRaceTrackProcessor& Processor();
-  const WordRaceTrackData& CurrentTrack() const { return Settings().GetNextTrackData(std::max(0, Runtime().Inner)); }
-  const WordRaceTrackData& NextTrack() const { return Settings().GetNextTrackData(std::max(0, Runtime().Inner + 1)); }
+  const WordRaceTrackData& CurrentTrack() const {
+    return Settings().GetNextTrackData(std::max(0, Runtime().Inner));
+  }
+  const WordRaceTrackData& NextTrack() const {
+    return Settings().GetNextTrackData(std::max(0, Runtime().Inner + 1));
+  }
   bool IsLocked() const override;
   bool IsActivationPeriod() const;
 

@@ -60,7 +60,8 @@ Task<> WordRaceTrackUIComponent::SetInfo(WordRaceRuntime& runtime, const WordRac
   const auto& looks = settings.BotVisualSettings;
   for (const int p : order) {
     const WordRaceParticipantTrackState& participant = participants[p];
-    const Ref<WordRaceBalloonUIComponent> balloon = p < static_cast<int>(_balloons.size()) ? _balloons[p] : nullptr;
+    const Ref<WordRaceBalloonUIComponent> balloon =
+        p < static_cast<int>(_balloons.size()) ? _balloons[p] : nullptr;
     const Ref<AvatarUIComponent> avatar = p < static_cast<int>(_avatars.size()) ? _avatars[p] : nullptr;
     if (!balloon) continue;
     Node& node = balloon->GetNode();
@@ -90,7 +91,8 @@ Task<> WordRaceTrackUIComponent::SetInfo(WordRaceRuntime& runtime, const WordRac
         if (!name && !looks.Nickname.empty()) name = &looks.Nickname.front();
         if (!balloonSkin && !looks.Balloon.empty()) balloonSkin = &looks.Balloon.front();
         if (balloonSkin) skin = *balloonSkin;
-        if (avatar) avatar->SetInfo(picture ? *picture : Sprite(), settings.BotAvatarFrame, name ? *name : "");
+        if (avatar)
+          avatar->SetInfo(picture ? *picture : Sprite(), settings.BotAvatarFrame, name ? *name : "");
         from = looksOf.LastViewedYPosition;
         looksOf.LastViewedYPosition = participant.YPosition;
       }
@@ -98,7 +100,8 @@ Task<> WordRaceTrackUIComponent::SetInfo(WordRaceRuntime& runtime, const WordRac
     from = std::clamp(from, settings.MinYPosition, settings.MaxYPosition);
     balloon->SetInfo(skin, p, participant.RacePosition);
     node.SetAnchoredPosition({node.AnchoredPosition().x, from});
-    const float duration = std::max(0.f, (participant.YPosition - from) / std::max(1.f, settings.AnimationSpeed));
+    const float duration =
+        std::max(0.f, (participant.YPosition - from) / std::max(1.f, settings.AnimationSpeed));
     _climb.Append(Tweens::AnchorPosY(node, participant.YPosition, duration).SetEase(Ease::Linear));
   }
   co_await _climb.AsTask(std::move(token));
@@ -133,10 +136,12 @@ Task<> WordRaceView::OnOpenAsync(CancellationToken token) {
   _disposables += _controls.startButton->OnClick().Subscribe([this] { OpenRaceView(); });
   _disposables += _controls.medal->OnClick().Subscribe([this] { ShowRewardsBubble(); });
   _disposables += _controls.claimRewardButton->OnClick().Subscribe([this] { OnClaimRewardPressed(); });
-  _disposables += _controls.bubbleDismiss->OnClick().Subscribe([this] { _controls.bubble->SetActive(false); });
+  _disposables +=
+      _controls.bubbleDismiss->OnClick().Subscribe([this] { _controls.bubble->SetActive(false); });
   if (_systemService) {
     _disposables += _controls.countdownTimerView->Initialize(
-        [race = Ref(&Race())] { return race ? race->GetRemainingTime() : TimeSpan::zero(); }, *_systemService);
+        [race = Ref(&Race())] { return race ? race->GetRemainingTime() : TimeSpan::zero(); },
+        *_systemService);
   }
   try {
     co_await InitRaceView(DestroyToken());
@@ -146,7 +151,9 @@ Task<> WordRaceView::OnOpenAsync(CancellationToken token) {
   co_await LiveOpsView::OnOpenAsync(std::move(token));
 }
 
-Task<> WordRaceView::OnCloseAsync(CancellationToken token) { co_await LiveOpsView::OnCloseAsync(std::move(token)); }
+Task<> WordRaceView::OnCloseAsync(CancellationToken token) {
+  co_await LiveOpsView::OnCloseAsync(std::move(token));
+}
 
 void WordRaceView::SetCloseInteractable(bool interactable) {
   _controls.closeButton->SetInteractable(interactable);
@@ -175,7 +182,8 @@ Task<> WordRaceView::InitRaceView(CancellationToken token) {
     co_return;
   }
   const WordRaceTrackData& track = race.CurrentTrack();
-  _controls.descriptionText2->SetString(LiveOpsText("word_race_description_2", {std::to_string(track.Levels)}));
+  _controls.descriptionText2->SetString(
+      LiveOpsText("word_race_description_2", {std::to_string(track.Levels)}));
   const WordRaceTrackProcessor& processor = race.Processor();
   WordRaceTrackStateData state = processor.GetTrackCurrentState();
 
@@ -228,7 +236,8 @@ void WordRaceView::ShowRewardsBubble() {
   Node& items = *_controls.bubbleItems;
   items.DestroyChildren();
   for (const LiveOpsReward& reward : Race().Settings().GetNextTrackData(_shownTrack).Rewards) {
-    BuildRewardChip(items, _resourcesService ? _resourcesService->GetRewardSprite(reward) : Sprite(), reward.Amount);
+    BuildRewardChip(items, _resourcesService ? _resourcesService->GetRewardSprite(reward) : Sprite(),
+                    reward.Amount);
   }
   _controls.bubble->SetActive(true);
   Node& panel = *_controls.bubble->Children().front();
@@ -248,7 +257,8 @@ Task<> WordRaceView::ShowRewards(CancellationToken token) {
   _controls.raceEndContainer->SetActive(false);
   const std::vector<LiveOpsReward> rewards = race->CurrentTrack().Rewards;
   if (_gameGenericService)
-    co_await _gameGenericService->OpenBoxReward(rewards, BoxColor::Green, race->Name(), ResourceAcquireType::Free);
+    co_await _gameGenericService->OpenBoxReward(rewards, BoxColor::Green, race->Name(),
+                                                ResourceAcquireType::Free);
   // Recorded even when the view has gone meanwhile: the box has been paid.
   if (!race) co_return;
   race->WinRace();
@@ -289,7 +299,8 @@ Ref<AvatarUIComponent> Avatar(Node& row) {
   Ref<Image> image, frame;
   Ref<Text> name;
   const Widget avatar =
-      Column({.gap = 4}, Box({112, 112}, Picture(Sprite(), Vec2(96), &image), Picture(Sprite(), Vec2(112), &frame)),
+      Column({.gap = 4},
+             Box({112, 112}, Picture(Sprite(), Vec2(96), &image), Picture(Sprite(), Vec2(112), &frame)),
              Label(Fixed(""), TextStyle::Caption, &name).MaxSize({168, 50}))
           .Width(172);
   avatar.Into(row);
@@ -305,16 +316,18 @@ Ref<WordRaceView> BuildWordRaceView(Node& parent, int participants) {
   c.countdownTimerView = timer.Add<CountdownTimerView>(timerText);
 
   const Widget description =
-      Column({.gap = Space::M}, Picture("word_race/hero", {620, 420}),
-             Label(Fixed(""), TextStyle::Body, &c.descriptionText1).MaxSize({Metrics::PopupContentWidth, 200}),
-             Button("Start", LiveOpsText("word_race_start"), ButtonStyle::Primary, &c.startButton))
+      Column(
+          {.gap = Space::M}, Picture("word_race/hero", {620, 420}),
+          Label(Fixed(""), TextStyle::Body, &c.descriptionText1).MaxSize({Metrics::PopupContentWidth, 200}),
+          Button("Start", LiveOpsText("word_race_start"), ButtonStyle::Primary, &c.startButton))
           .Named("Description")
           .Bind(&c.descriptionView);
 
   std::vector<Ref<Node>> clouds;
   const Widget sky = Box(TrackSize).Plate("RaceSky").Named("Track");
   for (int i = 0; i < 4; ++i) {
-    const Widget cloud = Picture("word_race/cloud", {220, 120}).At(Anchor::Center, {i % 2 ? 250.f : -240.f, 450.f - 260 * i});
+    const Widget cloud =
+        Picture("word_race/cloud", {220, 120}).At(Anchor::Center, {i % 2 ? 250.f : -240.f, 450.f - 260 * i});
     cloud.Into(sky.GetNode());
     clouds.push_back(Ref<Node>(&cloud.GetNode()));
   }
@@ -329,25 +342,30 @@ Ref<WordRaceView> BuildWordRaceView(Node& parent, int participants) {
   for (int i = 0; i < participants; ++i) avatarParts.push_back(Avatar(avatars.GetNode()));
   c.trackUIComponent = sky.Add<WordRaceTrackUIComponent>(balloons, avatarParts);
 
-  const Widget end = Box({Metrics::ButtonSize.x, Metrics::ButtonSize.y},
-                         Button("Claim", LiveOpsText("word_race_claim"), ButtonStyle::Primary, &c.claimRewardButton))
-                         .Hidden()
-                         .Bind(&c.raceEndContainer);
+  const Widget end =
+      Box({Metrics::ButtonSize.x, Metrics::ButtonSize.y},
+          Button("Claim", LiveOpsText("word_race_claim"), ButtonStyle::Primary, &c.claimRewardButton))
+          .Hidden()
+          .Bind(&c.raceEndContainer);
   const Widget lost = Label(LiveOpsText("word_race_lost"), TextStyle::Heading).Hidden().Bind(&c.lostLabel);
   const Widget race =
-      Column({.gap = Space::S}, Label(Fixed(""), TextStyle::Body, &c.descriptionText2).MaxSize({TrackSize.x, 120}),
-             sky, avatars, Box({TrackSize.x, Metrics::ButtonSize.y}, end, lost))
+      Column({.gap = Space::S},
+             Label(Fixed(""), TextStyle::Body, &c.descriptionText2).MaxSize({TrackSize.x, 120}), sky, avatars,
+             Box({TrackSize.x, Metrics::ButtonSize.y}, end, lost))
           .Named("Race")
           .Hidden()
           .Bind(&c.raceView);
   const Widget bubble = Widget("Bubble").Stretch().Holding(
       Box({}, Grid(4, RewardChipSize, {.gap = Space::S}).Bind(&c.bubbleItems)).Plate("RewardBubble"));
-  const Widget root = Popup(parent,
-                            {.title = LiveOpsText("word_race_title"),
-                             .close = &c.closeButton,
-                             .outside = &c.backgroundCloseButton},
-                            timer, description, race);
-  Pressable(bubble, "CloseBubble", &c.bubbleDismiss).Sound(AudioId::None).Hidden().Bind(&c.bubble).Into(root.GetNode());
+  const Widget root = Popup(
+      parent,
+      {.title = LiveOpsText("word_race_title"), .close = &c.closeButton, .outside = &c.backgroundCloseButton},
+      timer, description, race);
+  Pressable(bubble, "CloseBubble", &c.bubbleDismiss)
+      .Sound(AudioId::None)
+      .Hidden()
+      .Bind(&c.bubble)
+      .Into(root.GetNode());
   return root.Add<WordRaceView>(c);
 }
 
