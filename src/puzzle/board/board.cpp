@@ -32,9 +32,8 @@ Cell Board::CellAt(Vec2 point) const {
 }
 
 std::string Board::MatchIn(int row) const {
-  return LevelRules::CompleteRowCategory(_grid.Row(row), [this](const std::string& id) -> const std::string& {
-    return ParentOf(id);
-  });
+  return LevelRules::CompleteRowCategory(
+      _grid.Row(row), [this](const std::string& id) -> const std::string& { return ParentOf(id); });
 }
 
 Ids Board::Snapshot() const {

@@ -30,8 +30,10 @@ std::string CompleteRowCategory(const Tiles& tiles, ParentOf&& parentOf) {
   for (const auto& tile : tiles) {
     if (!tile || tile->IsLocked()) return {};
     const std::string& parent = parentOf(tile->Id());
-    if (category.empty()) category = parent;
-    else if (parent != category) return {};
+    if (category.empty())
+      category = parent;
+    else if (parent != category)
+      return {};
   }
   return category;
 }
