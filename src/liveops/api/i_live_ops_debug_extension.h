@@ -1,0 +1,17 @@
+#pragma once
+
+#include "liveops/api/i_live_ops.h"
+
+namespace Lexora::LiveOps {
+
+// A live-op's own controls in its block of the debug page, on the block's node.
+class ILiveOpsDebugExtension : public IDisposable {
+ public:
+  virtual void Initialize(Ref<ILiveOps> liveOps) = 0;
+  // Copies the live-op's own state into the controls.
+  virtual void Read(ILiveOps& liveOps) = 0;
+  // Writes the controls back, before the block saves.
+  virtual void Apply(ILiveOps& liveOps) = 0;
+};
+
+}  // namespace Lexora::LiveOps

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/clock.h"
+#include "engine/core/enum_names.h"
+#include "engine/core/json.h"
+#include "player_data/progress/progress_service.h"
+
+namespace Lexora::LiveOps {
+
+// Stored as its number.
+enum class State { NotStarted, Active, Finished };
+ENUM_NAMES(State, NotStarted, Active, Finished)
+
+// The unit of durations sent to analytics and of the debug end-time field.
+enum class LiveOpsTimeUnit { Minutes, Days };
+ENUM_NAMES(LiveOpsTimeUnit, Minutes, Days)
+
+// One player's state of one live-op, kept as JSON under "LiveOps" + its name. A live-op with more
+// to keep derives from it and binds its own members after these.
+struct LiveOpsRuntime {
+  std::optional<std::string> Id;
+  LiveOps::State State = LiveOps::State::NotStarted;
+  // The stage of the current run.
+  int Inner = 0;
+  int Value = 0;
+  // Earned but not yet shown by the icon.
+  int Addend = 0;
+  int LastSeenValue = 0;
+  // MinDateTime when the live-op never ran.
+  DateTime StartedAt = MinDateTime;
+
+  LiveOpsRuntime() = default;
+  // A new run of that variant, from now.
+  explicit LiveOpsRuntime(std::string id);
+  virtual ~LiveOpsRuntime() = default;
+
+  bool HasStarted() const { return StartedAt != MinDateTime; }
+  void Bind(JsonFields& field);
+};
+
+// Binds a date as ISO text, refusing what does not read as one.
+void BindDate(JsonFields& field, std::string_view name, DateTime& date);
+
+inline namespace ProgressServiceExtensions {
+
+inline constexpr auto LiveOpsKey = "LiveOps";
+inline std::string GetLiveOpsKey(const std::string& postfix) { return LiveOpsKey + postfix; }
+
+// Empty when nothing is stored. A record that cannot be read throws a JsonError.
+template <class T>
+std::optional<T> GetLiveOpsValue(IProgressService& progress, const std::string& postfix) {
+  const std::optional<std::string> text = progress.GetString(GetLiveOpsKey(postfix));
+  if (!text || text->empty()) return std::nullopt;
+  return FromJsonText<T>(*text);
+}
+template <class T>
+void SetLiveOpsValue(IProgressService& progress, const T& value, const std::string& postfix) {
+  progress.SetString(GetLiveOpsKey(postfix), ToJsonText(value));
+}
+void ClearLiveOpsValue(IProgressService& progress, const std::string& postfix);
+
+}  // namespace ProgressServiceExtensions
+}  // namespace Lexora::LiveOps

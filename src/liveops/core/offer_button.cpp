@@ -1,0 +1,62 @@
+#include "liveops/api/offer_button.h"
+
+#include "liveops/api/live_ops_icon_layout.h"
+
+#include "monetisation/ads/i_ads_service.h"
+#include "monetisation/offers/i_offer_service.h"
+#include "monetisation/purchases/i_iap_service.h"
+#include "platform_services/haptics/i_haptic_service.h"
+#include "ui/kit/kit.h"
+
+namespace Lexora::LiveOps {
+
+Ref<OfferButton> BuildOfferButton(Node& parent) {
+  using namespace Kit;
+  OfferButton::Parts parts;
+  return Box(Vec2(Metrics::IconButtonSize),
+             IconButton("OfferIap", "gift", ButtonStyle::Gold, &parts.iapButton),
+             IconButton("OfferMystery", "star", ButtonStyle::Gold, &parts.offerButton).Hidden())
+      .Named(OfferButtonName)
+      .Into(parent)
+      .Add<OfferButton>(parts);
+}
+
+Subscription OfferButton::Initialize(Ref<IAdsService> adsService, Ref<IIapService> iapService,
+                                     Ref<IOfferService> offerService, Ref<IHapticService> hapticService) {
+  _adsService = std::move(adsService);
+  _iapService = std::move(iapService);
+  _offerService = std::move(offerService);
+  _hapticService = std::move(hapticService);
+  _disposables.Dispose();
+  if (_parts.iapButton) _disposables += _parts.iapButton->OnClick().Subscribe([this] { OnIapPressed(); });
+  if (_parts.offerButton)
+    _disposables += _parts.offerButton->OnClick().Subscribe([this] { OnOfferPressed(); });
+  _disposables += _iapService->OnPurchaseSuccess().Subscribe([this] { Refresh(); });
+  _disposables += _iapService->OnPurchaseRestored().Subscribe([this] { Refresh(); });
+  _disposables += _adsService->AdsEnabled().Subscribe([this] { Refresh(); });
+  Refresh();
+  return Subscription([self = Ref(this)] {
+    if (self) self->Dispose();
+  });
+}
+
+void OfferButton::Refresh() {
+  const bool adsEnabled = _adsService && _adsService->AdsEnabled().Value();
+  if (_parts.iapButton) _parts.iapButton->GetNode().SetActive(adsEnabled);
+  if (_parts.offerButton) _parts.offerButton->GetNode().SetActive(!adsEnabled);
+  GetNode().SetActive(adsEnabled || _parts.offerButton);
+}
+
+void OfferButton::OnIapPressed() {
+  _hapticService->PlayHaptic(HapticType::LightImpact);
+  _offerService->ShowOffer(OfferType::Starter, Rarity::Five, NameOf(Placement::Button)).Forget();
+}
+
+void OfferButton::OnOfferPressed() {
+  _hapticService->PlayHaptic(HapticType::LightImpact);
+  _offerService
+      ->ShowOffer(OfferType::Mystery, _offerService->Settings().ButtonOfferRarity, NameOf(Placement::Button))
+      .Forget();
+}
+
+}  // namespace Lexora::LiveOps
