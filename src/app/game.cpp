@@ -45,6 +45,7 @@ void Install(Runtime& runtime) {
   InstallOffers(app);
   InstallPlatformServices(app);
   InstallTutorials(app);
+  InstallLiveOps(app);
   InstallFramework(app);
   InstallPlayerData(app);
 

@@ -1,5 +1,6 @@
 #include "app/installers.h"
 #include "framework/progress/progress_service.h"
+#include "liveops/core/live_ops_active_condition_handler.h"
 #include "platform_services/analytics/resources_analytics_module.h"
 #include "player_data/cloud/cloud_save_restore_view.h"
 #include "player_data/cloud/cloud_save_service.h"
@@ -20,6 +21,9 @@ void InstallWallet(Composition& app) {
   const auto resources = app.Settings<ResourcesSettings>("resources");
   const auto economy = app.Settings<ProjectResourcesSettings>("project_resources");
   economy->Settings = resources;
+  // Pre-boost units turn into their plain kind while their live-op is not running.
+  resources->ConversionConditionHandlers.push_back(
+      std::make_shared<LiveOps::LiveOpsActiveConditionHandler>());
 
   app.List<IRemoteSerializable>().push_back(std::make_shared<ProjectResourcesSettingsSerializable>(economy));
   app.List<IRemoteSerializable>().push_back(std::make_shared<ResourcesSettingsSerializable>(resources));

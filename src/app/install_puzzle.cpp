@@ -1,4 +1,6 @@
 #include "app/installers.h"
+#include "liveops/api/live_ops_settings.h"
+#include "liveops/core/live_ops_version_updater.h"
 #include "player_data/api/project_resources_settings.h"
 #include "puzzle/api/levels_table.h"
 #include "puzzle/game/game_generic_service.h"
@@ -31,8 +33,12 @@ void InstallPuzzle(Composition& app) {
 
   app.StandIn<Sdk::IInstallIdentity>(std::make_shared<Sdk::LocalInstallIdentity>());
   app.services.Add<IPatchService>(ServiceSlot::PlayerPatch, std::make_shared<PatchService>(playerPatches));
-  app.services.Add<IGameGenericService>(ServiceSlot::GameGeneric,
-                                        std::make_shared<GameGenericService>(&BuildGiftPopup));
+  app.services.Add<IGameGenericService>(
+      ServiceSlot::GameGeneric,
+      std::make_shared<GameGenericService>(&BuildGiftPopup, [liveOps = app.Settings<LiveOps::LiveOpsSettings>(
+                                                                 "live_ops")](IProgressService& progress) {
+        LiveOps::LiveOpsVersionUpdater::UpdateFrom_1_00_00(progress, *liveOps);
+      }));
   app.services.Add<ILevelSequenceService>(ServiceSlot::LevelSequence,
                                           std::make_shared<LevelSequenceService>());
   app.services.Add<ILevelPatchService>(ServiceSlot::LevelPatch, std::make_shared<LevelPatchService>());

@@ -15,6 +15,7 @@ void InstallShop(Composition& app);
 void InstallOffers(Composition& app);
 void InstallPlatformServices(Composition& app);
 void InstallTutorials(Composition& app);
+void InstallLiveOps(Composition& app);
 void InstallPlayerData(Composition& app);
 void InstallFramework(Composition& app);
 

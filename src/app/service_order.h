@@ -36,6 +36,8 @@ enum class ServiceSlot {
   Purchases,
   Shop,
   Offers,
+  // Reads its records, remote settings, the wallet and the migrated save once, when it makes the live-ops.
+  LiveOps,
 
   FirstConcurrent,
   Animation = FirstConcurrent,

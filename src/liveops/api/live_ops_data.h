@@ -64,6 +64,8 @@ class LiveOpsData {
   virtual std::shared_ptr<ILiveOps> Create(Container& container) = 0;
   // UTC. MinDateTime for a record that never ran, MaxDateTime for a live-op without end.
   virtual DateTime GetEndTime(const LiveOpsRuntime& runtime) const = 0;
+  // Rewrites what versions before 1.00.00 stored for this live-op outside its record.
+  virtual void MigrateLegacyRecord(IProgressService&) {}
 };
 
 }  // namespace Lexora::LiveOps

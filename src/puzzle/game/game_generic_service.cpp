@@ -89,6 +89,7 @@ void GameGenericService::UpdateVersion() {
   if (atMost("0.04.02") || (atMost("0.04.08") && (savedLevel == "8" || savedLevel == "15"))) {
     CleanLevelSaveData(progress);
   }
+  if (atMost("1.00.00") && _liveOpsMigration) _liveOpsMigration(progress);
   if (atMost("1.01.01")) CleanWordQuestCoreData(progress);
 
   SetVersion(progress);

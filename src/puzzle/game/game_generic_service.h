@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "kit/views/ui_view.h"
@@ -19,8 +20,12 @@ class IResourcesService;
 // At start-up it migrates the progress of older versions, then sorts the level table.
 class GameGenericService : public Initializable, public IGameGenericService {
  public:
-  explicit GameGenericService(ViewTemplate boxRewardPopupTemplate)
-      : _boxRewardPopupTemplate(std::move(boxRewardPopupTemplate)) {}
+  // Migrates the stored records of features that keep their own, for versions up to 1.00.00.
+  using RecordMigration = std::function<void(IProgressService&)>;
+
+  explicit GameGenericService(ViewTemplate boxRewardPopupTemplate, RecordMigration liveOpsMigration = {})
+      : _boxRewardPopupTemplate(std::move(boxRewardPopupTemplate)),
+        _liveOpsMigration(std::move(liveOpsMigration)) {}
 
   INJECT_CONSTRUCT
   void Construct(Ref<Container> assets, Ref<IProgressService> progressService, Ref<IUIService> uiService,
@@ -56,6 +61,7 @@ class GameGenericService : public Initializable, public IGameGenericService {
   std::shared_ptr<Lexora::LevelsTable> _levelsTable;
   std::shared_ptr<LevelSortTable> _sortTable;
   ViewTemplate _boxRewardPopupTemplate;
+  RecordMigration _liveOpsMigration;
   Subject<int, int> _onSkipPressed;
   Subject<int, int> _onLevelSkipped;
   Ref<IProgressService> _progressService;

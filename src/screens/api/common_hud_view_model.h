@@ -8,6 +8,8 @@
 #include "screens/api/settings_type.h"
 
 namespace Corvane {
+class IAdsService;
+class IIapService;
 class IHapticService;
 class IProgressService;
 class IUIService;
@@ -18,8 +20,12 @@ namespace Lexora {
 
 class ILevelExecutionCoreSystem;
 class IResourcesService;
+class IOfferService;
 class IShopService;
 struct ProjectResourcesSettings;
+namespace LiveOps {
+class OfferButton;
+}
 
 class IHudUIViewModel : public IUIViewModel {};
 
@@ -33,7 +39,8 @@ class CommonHudUIViewModel : public IHudUIViewModel, public IDisposable {
   void Construct(Ref<IUIService> uiService, Ref<IResourcesService> resourcesService,
                  Ref<IHapticService> hapticService, Ref<IProgressService> progressService,
                  Ref<IShopService> shopService, std::shared_ptr<ProjectResourcesSettings> resourcesSettings,
-                 std::optional<Ref<ILevelExecutionCoreSystem>> levelExecutionCoreSystem);
+                 std::optional<Ref<ILevelExecutionCoreSystem>> levelExecutionCoreSystem,
+                 Ref<IAdsService> adsService, Ref<IIapService> iapService, Ref<IOfferService> offerService);
   void Dispose() override { _disposables.Dispose(); }
 
   ReactiveProperty<bool> IsBlockerEnabled;
@@ -51,6 +58,8 @@ class CommonHudUIViewModel : public IHudUIViewModel, public IDisposable {
   // With "Coin" or "Shop": the button that was pressed.
   void OnShopPressed(const std::string& placement);
   void OnSettingsPressed(ViewTemplate popupUiView);
+  // Only the level's bar shows the offer; the home screen has it in the live-ops strip.
+  std::optional<Subscription> InitializeOfferButton(LiveOps::OfferButton& offerButton);
 
  private:
   SettingsType _settingsType;
@@ -62,6 +71,9 @@ class CommonHudUIViewModel : public IHudUIViewModel, public IDisposable {
   Ref<IResourcesService> _resourcesService;
   Ref<IHapticService> _hapticService;
   Ref<IShopService> _shopService;
+  Ref<IAdsService> _adsService;
+  Ref<IIapService> _iapService;
+  Ref<IOfferService> _offerService;
   DisposableBag _disposables;
 };
 

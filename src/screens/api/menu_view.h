@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "kit/views/i_ui_service.h"
 #include "kit/views/scene_loading_view.h"
 
@@ -10,6 +12,9 @@ class IProgressService;
 namespace Lexora {
 
 class IOfferService;
+namespace LiveOps {
+class ILiveOpsService;
+}
 
 struct HomeTemplates {
   ViewTemplate commonHudUIView;
@@ -21,7 +26,8 @@ class MenuUIViewModel : public IUIViewModel {
  public:
   INJECT_CONSTRUCT
   void Construct(Ref<IUIService> uiService, Ref<IOfferService> offerService,
-                 Ref<IProgressService> progressService);
+                 Ref<IProgressService> progressService,
+                 std::optional<Ref<LiveOps::ILiveOpsService>> liveOpsService);
 
   Task<> OpenHome(HomeTemplates templates, CancellationToken token);
 
@@ -31,6 +37,7 @@ class MenuUIViewModel : public IUIViewModel {
   Ref<IUIService> _uiService;
   Ref<IOfferService> _offerService;
   Ref<IProgressService> _progressService;
+  Ref<LiveOps::ILiveOpsService> _liveOpsService;
 };
 
 // Shows nothing itself: it opens the views that make up the home screen.

@@ -48,8 +48,10 @@ Ref<CommonHudUIView> BuildTopBar(Node& parent) {
   const Widget shop =
       IconButton("Shop", "shop", ButtonStyle::Secondary, &c.shopButton)
           .Holding(Badge(Fixed("!")).Scaled(0.75f).At(Anchor::TopRight, {-10, -8}).Bind(&c.shopIndicator));
-  const Widget buttons =
-      Row({.gap = Space::M}, shop, IconButton("Settings", "gear", ButtonStyle::Secondary, &c.settingsButton));
+  const Widget offer = Box(Vec2(Metrics::IconButtonSize));
+  c.offerButton = LiveOps::BuildOfferButton(offer.GetNode());
+  const Widget buttons = Row({.gap = Space::M}, offer, shop,
+                             IconButton("Settings", "gear", ButtonStyle::Secondary, &c.settingsButton));
   const Widget strip = Box({CanvasSize.x - 2 * Margin, 120}, CoinCounter(c).Pinned(Anchor::Left),
                            buttons.Pinned(Anchor::Right));
   return Screen(parent, Layer::Bars, strip.At(Anchor::Top, {0, RowY}),
@@ -66,6 +68,12 @@ Task<> CommonHudUIView::OnOpenAsync(CancellationToken) {
   _disposables += model.IsBlockerEnabled.Subscribe([this](bool on) { _controls.uiBlocker->SetActive(on); });
   _disposables +=
       model.AreFreeShopItemsAvailable.Subscribe([this](bool on) { _controls.shopIndicator->SetActive(on); });
+
+  if (_controls.offerButton) {
+    if (std::optional<Subscription> offer = model.InitializeOfferButton(*_controls.offerButton)) {
+      _disposables += std::move(*offer);
+    }
+  }
 
   const auto showCoins = [this, &model] {
     _controls.coinsInfo->SetText(std::to_string(model.DisplayedCoins()));

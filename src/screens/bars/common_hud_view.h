@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
+#include "liveops/api/offer_button.h"
 #include "screens/api/common_hud_view_model.h"
 
 namespace Lexora {
@@ -16,6 +17,8 @@ class CommonHudUIView : public UIViewOf<CommonHudUIViewModel> {
     Ref<ButtonControl> coinsButton;
     Ref<Text> coinsInfo;
     ViewTemplate settingsUIView;
+    // Optional.
+    Ref<LiveOps::OfferButton> offerButton;
   };
   explicit CommonHudUIView(Controls controls) : _controls(std::move(controls)) {}
 

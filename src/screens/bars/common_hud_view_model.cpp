@@ -3,6 +3,10 @@
 #include "framework/progress/progress_keys.h"
 #include "kit/audio/i_haptic_service.h"
 #include "kit/views/i_ui_service.h"
+#include "liveops/api/offer_button.h"
+#include "monetisation/api/i_ads_service.h"
+#include "monetisation/api/i_iap_service.h"
+#include "monetisation/api/i_offer_service.h"
 #include "monetisation/api/i_shop_service.h"
 #include "player_data/api/i_resources_service.h"
 #include "screens/api/animation_utility.h"
@@ -15,7 +19,12 @@ void CommonHudUIViewModel::Construct(Ref<IUIService> uiService, Ref<IResourcesSe
                                      Ref<IHapticService> hapticService, Ref<IProgressService> progressService,
                                      Ref<IShopService> shopService,
                                      std::shared_ptr<ProjectResourcesSettings> resourcesSettings,
-                                     std::optional<Ref<ILevelExecutionCoreSystem>> levelExecutionCoreSystem) {
+                                     std::optional<Ref<ILevelExecutionCoreSystem>> levelExecutionCoreSystem,
+                                     Ref<IAdsService> adsService, Ref<IIapService> iapService,
+                                     Ref<IOfferService> offerService) {
+  _adsService = std::move(adsService);
+  _iapService = std::move(iapService);
+  _offerService = std::move(offerService);
   _uiService = std::move(uiService);
   _resourcesService = std::move(resourcesService);
   _hapticService = std::move(hapticService);
@@ -30,6 +39,12 @@ void CommonHudUIViewModel::Construct(Ref<IUIService> uiService, Ref<IResourcesSe
     const int pending = AnimationUtility::GetPendingCoinsReward(*resourcesSettings);
     if (pending > 0) FreezeCoinsDisplay(SaturatingAdd(coins.Value(), -pending));
   }
+}
+
+std::optional<Subscription> CommonHudUIViewModel::InitializeOfferButton(LiveOps::OfferButton& offerButton) {
+  offerButton.GetNode().SetActive(_isInLevel);
+  if (!_isInLevel) return std::nullopt;
+  return offerButton.Initialize(_adsService, _iapService, _offerService, _hapticService);
 }
 
 void CommonHudUIViewModel::ReleaseCoinsDisplay() {

@@ -2,6 +2,9 @@
 
 #include "engine/async/waits.h"
 #include "kit/kit.h"
+#include "liveops/api/i_live_ops_service.h"
+#include "liveops/api/live_ops_container_view_model.h"
+#include "liveops/api/live_ops_settings.h"
 #include "monetisation/api/i_offer_service.h"
 #include "monetisation/api/offer_keys.h"
 #include "screens/bars/bottom_bar_view.h"
@@ -21,10 +24,12 @@ Task<> MenuUIView::OnOpenAsync(CancellationToken token) {
 }
 
 void MenuUIViewModel::Construct(Ref<IUIService> uiService, Ref<IOfferService> offerService,
-                                Ref<IProgressService> progressService) {
+                                Ref<IProgressService> progressService,
+                                std::optional<Ref<LiveOps::ILiveOpsService>> liveOpsService) {
   _uiService = std::move(uiService);
   _offerService = std::move(offerService);
   _progressService = std::move(progressService);
+  if (liveOpsService) _liveOpsService = *liveOpsService;
 }
 
 Task<> MenuUIViewModel::OpenHome(HomeTemplates templates, CancellationToken token) {
@@ -37,6 +42,13 @@ Task<> MenuUIViewModel::OpenHome(HomeTemplates templates, CancellationToken toke
       .Forget();
   _uiService->OpenViewAsync(templates.bottomBarUIView, std::make_shared<BottomBarUIViewModel>(), token)
       .Forget();
+  // The strip's pass waits for the offer too, and for the start page's end at the latest.
+  if (_liveOpsService && _liveOpsService->Settings().ContainerTemplate) {
+    _uiService
+        ->OpenViewAsync(_liveOpsService->Settings().ContainerTemplate,
+                        std::make_shared<LiveOps::LiveOpsContainerViewModel>(offerShown.GetTask()), token)
+        .Forget();
+  }
   // The level's reward waits for the signal, so it is given even when the offer fails.
   const Task<> offer = ShowPendingOffer(token);
   offer.WhenDone([offerShown] { offerShown.TrySetResult(); });

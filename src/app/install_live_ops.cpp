@@ -1,0 +1,70 @@
+#include <functional>
+#include <map>
+
+#include "app/installers.h"
+#include "liveops/core/live_ops_container_view.h"
+#include "liveops/core/live_ops_debug_component.h"
+#include "liveops/core/live_ops_icons.h"
+#include "liveops/core/live_ops_service.h"
+#include "liveops/daily_reward/daily_reward.h"
+#include "liveops/daily_reward/daily_reward_view.h"
+#include "tutorials/tutorial_view.h"
+#include "ui/framework/i_ui_service.h"
+#include "ui/kit/kit.h"
+
+namespace Lexora {
+namespace {
+
+using namespace LiveOps;
+using Maker = std::function<std::shared_ptr<LiveOpsData>(Composition&)>;
+
+LocalizedString LiveOpsText(std::string key) { return {.table = "LiveOps", .key = std::move(key)}; }
+
+std::shared_ptr<LiveOpsData> MakeDailyReward(Composition& app) {
+  const auto settings = app.Settings<DailyRewardSettings>("daily_reward");
+  app.List<IRemoteSerializable>().push_back(std::make_shared<DailyRewardSerializable>(settings));
+  auto data = std::make_shared<DailyRewardData>(settings);
+  data->IconTemplate = [](Node& parent) {
+    return BuildBaseIcon(parent, {"DailyReward", "live_ops/calendar", LiveOpsText("daily_rewards_icon")});
+  };
+  data->LiveOpsTemplate = &BuildDailyRewardPopup;
+  data->DebugComponent = [](Node& parent) {
+    const Ref<LiveOpsDebugComponent> block = BuildLiveOpsDebugComponent(parent, LiveOpsTimeUnit::Days);
+    Ref<ButtonControl> replay;
+    Kit::Button("ReplayDay", Kit::Fixed("Open the view again"), Kit::ButtonStyle::Secondary, &replay)
+        .Into(block->GetNode());
+    block->GetNode().Add<DailyRewardDebugExtension>(replay);
+    return block;
+  };
+  return data;
+}
+
+// The live-ops that exist, by the name their authored entry gives.
+const std::map<std::string, Maker>& Makers() {
+  static const std::map<std::string, Maker> makers = {{"DailyReward", &MakeDailyReward}};
+  return makers;
+}
+
+}  // namespace
+
+void InstallLiveOps(Composition& app) {
+  const auto settings = app.Settings<LiveOpsSettings>("live_ops");
+  settings->ContainerTemplate = [layout = settings->Layout](Node& parent) -> Ref<UIView> {
+    return BuildLiveOpsContainer(parent, layout);
+  };
+  settings->OpenTutorial = [](IUIService& ui, ViewTemplate view, std::string postfix, bool isSkippable) {
+    return ui.OpenViewAwaitable(std::move(view),
+                                std::make_shared<TutorialUIViewModel>(std::move(postfix), isSkippable));
+  };
+  for (const LiveOpsEntry& entry : settings->Entries) {
+    const auto maker = Makers().find(entry.Name);
+    if (maker == Makers().end()) continue;
+    const std::shared_ptr<LiveOpsData> data = maker->second(app);
+    data->MinStartLevelIndex = entry.MinStartLevelIndex;
+    settings->LiveOps.push_back(data);
+  }
+  app.List<IRemoteSerializable>().push_back(std::make_shared<LiveOpsSerializable>(settings));
+  app.services.Add<ILiveOpsService>(ServiceSlot::LiveOps, std::make_shared<LiveOpsService>(settings));
+}
+
+}  // namespace Lexora

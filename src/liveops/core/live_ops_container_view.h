@@ -1,0 +1,48 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "liveops/api/live_ops_container_view_model.h"
+#include "liveops/api/live_ops_icon_layout.h"
+#include "liveops/api/live_ops_settings.h"
+#include "liveops/api/offer_button.h"
+#include "utility/async/callback_queue.h"
+
+namespace Lexora::LiveOps {
+
+// The home screen's strip. It runs the update pass once the home screen's offer is over, and puts
+// every later piece of live-op work in one queue behind whatever view opens on top of it.
+class LiveOpsContainerView : public UIViewOf<LiveOpsContainerViewModel>, public IInjectable {
+ public:
+  struct Controls {
+    Ref<LiveOpsIconLayout> layout;
+    // Covers the strip while a pass runs.
+    Ref<Node> blocker;
+    Template<OfferButton> offerButton;
+  };
+  explicit LiveOpsContainerView(Controls controls) : _controls(std::move(controls)) {}
+
+  const CallbackQueue& Queue() const { return _queue; }
+
+ protected:
+  Task<> OnOpenAsync(CancellationToken) override;
+  Task<> OnCloseAsync(CancellationToken) override;
+
+ private:
+  Task<> UpdateRun();
+  void OnLiveOpsExpired(const Ref<ILiveOps>& liveOps);
+  void OnLiveOpsFinished(const Ref<ILiveOps>& liveOps);
+  void OnBeforeOpenView(const Ref<IUIViewModel>& viewModel);
+  // One waiting item per live-op: the expiry signal repeats every second.
+  void EnqueuePopups(const Ref<ILiveOps>& liveOps);
+
+  Controls _controls;
+  CallbackQueue _queue;
+  CancellationTokenSource _open;
+  std::set<std::string> _waiting;
+};
+
+Ref<LiveOpsContainerView> BuildLiveOpsContainer(Node& parent, const LiveOpsLayoutSettings& layout);
+
+}  // namespace Lexora::LiveOps

@@ -1,0 +1,118 @@
+#include "liveops/core/live_ops_debug_component.h"
+
+#include <charconv>
+#include <chrono>
+
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+
+#include "ui/kit/kit.h"
+
+namespace Lexora::LiveOps {
+namespace {
+
+std::optional<int> ParseInt(const std::string& text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+void Show(const Ref<TextInput>& input, const std::string& text) {
+  if (input) input->SetText(text);
+}
+
+}  // namespace
+
+void LiveOpsDebugComponent::Initialize(Ref<ILiveOps> liveOps) {
+  _liveOps = std::move(liveOps);
+  _extension = GetNode().Get<ILiveOpsDebugExtension>();
+  if (_controls.header) _controls.header->SetText(_liveOps->Name());
+  if (_controls.applyLabel) _controls.applyLabel->SetText(_liveOps->Name() + " Apply");
+  if (_extension) _extension->Initialize(_liveOps);
+  if (_controls.apply) _disposables += _controls.apply->OnClick().Subscribe([this] { Apply(); });
+  if (_controls.state) {
+    _disposables += _controls.state->OnClick().Subscribe(
+        [this] { SelectState(static_cast<LiveOps::State>((static_cast<int>(_selected) + 1) % 3)); });
+  }
+}
+
+void LiveOpsDebugComponent::SelectState(LiveOps::State state) {
+  _selected = state;
+  if (_controls.stateLabel) _controls.stateLabel->SetText(std::string(NameOf(state)));
+}
+
+void LiveOpsDebugComponent::Read() {
+  if (!_liveOps) return;
+  const LiveOpsRuntime& runtime = _liveOps->Runtime();
+  SelectState(runtime.State);
+  Show(_controls.id, runtime.Id.value_or(""));
+  Show(_controls.inner, std::to_string(runtime.Inner));
+  Show(_controls.value, std::to_string(runtime.Value));
+  Show(_controls.addend, std::to_string(runtime.Addend));
+  Show(_controls.lastSeenValue, std::to_string(runtime.LastSeenValue));
+  Show(_controls.endTime, FormatEndTime());
+  if (_extension) _extension->Read(*_liveOps);
+}
+
+std::string LiveOpsDebugComponent::FormatEndTime() const {
+  const TimeSpan remaining = _liveOps ? _liveOps->GetRemainingTime() : TimeSpan::zero();
+  if (remaining <= TimeSpan::zero() || remaining >= std::chrono::days(365)) return "";
+  const auto end = std::chrono::floor<std::chrono::seconds>(Clock::UtcNow() + remaining);
+  return _controls.timeUnit == LiveOpsTimeUnit::Days ? fmt::format("{:%Y-%m-%d}", end)
+                                                     : fmt::format("{:%Y-%m-%d %H:%M:%S}", end);
+}
+
+std::optional<DateTime> LiveOpsDebugComponent::TryParseEndTime() const {
+  std::string text = EndTimeText();
+  if (text.empty()) return std::nullopt;
+  if (text.size() == 10) text += "T00:00:00";
+  if (text.size() > 10 && text[10] == ' ') text[10] = 'T';
+  return ParseIso(text);
+}
+
+void LiveOpsDebugComponent::Apply() {
+  if (!_liveOps) return;
+  LiveOpsRuntime& runtime = _liveOps->Runtime();
+  runtime.State = _selected;
+  if (_controls.id && !_controls.id->GetText().empty()) runtime.Id = _controls.id->GetText();
+  // Counters never go below zero: the live-ops index their stages with them.
+  const auto take = [](const Ref<TextInput>& input, int& field) {
+    if (!input) return;
+    if (const std::optional<int> parsed = ParseInt(input->GetText())) field = std::max(0, *parsed);
+  };
+  take(_controls.inner, runtime.Inner);
+  take(_controls.value, runtime.Value);
+  take(_controls.addend, runtime.Addend);
+  take(_controls.lastSeenValue, runtime.LastSeenValue);
+  if (const std::optional<DateTime> endTime = TryParseEndTime()) _liveOps->SetEndTime(*endTime);
+  if (_extension) _extension->Apply(*_liveOps);
+  _liveOps->Save();
+}
+
+void LiveOpsDebugComponent::Dispose() {
+  if (_extension) _extension->Dispose();
+  _disposables.Dispose();
+}
+
+Ref<LiveOpsDebugComponent> BuildLiveOpsDebugComponent(Node& parent, LiveOpsTimeUnit timeUnit) {
+  using namespace Kit;
+  LiveOpsDebugComponent::Controls c{.timeUnit = timeUnit};
+  const auto field = [](const char* name, Ref<TextInput>* out) {
+    Ref<Text> label;
+    const Widget input = Label(Fixed(""), TextStyle::Body, &label).Size({360, 60}).Plate("Inset").Named(name);
+    *out = input.Add<TextInput>(label);
+    return Row({.gap = Space::S}, Label(Fixed(name), TextStyle::Caption).Size({220, 60}), input);
+  };
+  return Column(
+             {.gap = Space::XS}, Label(Fixed(""), TextStyle::Heading, &c.header),
+             Button("State", Fixed(""), ButtonStyle::Secondary, &c.state).Bind(&c.stateLabel).Size({400, 80}),
+             field("Id", &c.id), field("Inner", &c.inner), field("Value", &c.value),
+             field("Addend", &c.addend), field("LastSeenValue", &c.lastSeenValue),
+             field("EndTime", &c.endTime),
+             Button("Apply", Fixed(""), ButtonStyle::Primary, &c.apply).Bind(&c.applyLabel).Size({400, 90}))
+      .Into(parent)
+      .Add<LiveOpsDebugComponent>(c);
+}
+
+}  // namespace Lexora::LiveOps

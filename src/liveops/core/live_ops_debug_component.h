@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/ui/controls.h"
+#include "engine/ui/text.h"
+#include "liveops/api/i_live_ops.h"
+#include "liveops/api/i_live_ops_debug_extension.h"
+
+namespace Lexora::LiveOps {
+
+// One live-op's block on the debug page: its record, shown and overwritten as it stands.
+class LiveOpsDebugComponent : public Component, public IDisposable {
+ public:
+  struct Controls {
+    Ref<Text> header;
+    Ref<ButtonControl> apply;
+    Ref<Text> applyLabel;
+    // Tapping steps through the states.
+    Ref<ButtonControl> state;
+    Ref<Text> stateLabel;
+    Ref<TextInput> id, inner, value, addend, lastSeenValue, endTime;
+    LiveOpsTimeUnit timeUnit = LiveOpsTimeUnit::Days;
+  };
+  explicit LiveOpsDebugComponent(Controls controls) : _controls(std::move(controls)) {}
+
+  void Initialize(Ref<ILiveOps> liveOps);
+  void Read();
+  // Empty for a live-op without end or without time left.
+  std::string FormatEndTime() const;
+  std::string EndTimeText() const { return _controls.endTime ? _controls.endTime->GetText() : ""; }
+  // Text without a zone is UTC.
+  std::optional<DateTime> TryParseEndTime() const;
+  void Apply();
+  void Dispose() override;
+
+  LiveOps::State SelectedState() const { return _selected; }
+  void SelectState(LiveOps::State state);
+
+ protected:
+  void OnDestroy() override { Dispose(); }
+
+ private:
+  Controls _controls;
+  Ref<ILiveOps> _liveOps;
+  Ref<ILiveOpsDebugExtension> _extension;
+  LiveOps::State _selected = LiveOps::State::NotStarted;
+  DisposableBag _disposables;
+};
+
+Ref<LiveOpsDebugComponent> BuildLiveOpsDebugComponent(Node& parent, LiveOpsTimeUnit timeUnit);
+
+}  // namespace Lexora::LiveOps

@@ -1,0 +1,99 @@
+#include "liveops/core/live_ops_reward_bubble.h"
+
+#include <algorithm>
+
+#include "engine/tween/tweens.h"
+#include "ui/kit/kit.h"
+
+namespace Lexora::LiveOps {
+namespace {
+
+using namespace Kit;
+
+constexpr Vec2 ItemSize{128, 150};
+
+Ref<LiveOpsRewardItem> BuildRewardItem(Node& parent) {
+  Ref<Image> icon;
+  Ref<Text> amount;
+  return Column({.gap = 2}, Picture(Sprite(), Vec2(88), &icon),
+                Label(Fixed(""), TextStyle::Heading, &amount).MaxSize({ItemSize.x, 50}))
+      .Size(ItemSize)
+      .Into(parent)
+      .Add<LiveOpsRewardItem>(icon, amount);
+}
+
+}  // namespace
+
+void LiveOpsRewardItem::SetData(Sprite sprite, int amount) {
+  if (_icon) _icon->SetSprite(std::move(sprite));
+  if (_amount) _amount->SetText("x" + std::to_string(std::max(1, amount)));
+}
+
+void LiveOpsRewardBubble::OnCreate() {
+  for (int i = 0; i < _parts.maxElements && _parts.rewardItemTemplate; ++i) {
+    const Ref<LiveOpsRewardItem> item =
+        _parts.rewardItemTemplate(_parts.grid ? _parts.grid->GetNode() : *_parts.panel);
+    if (item) item->GetNode().SetActive(false);
+    _items.push_back(item);
+  }
+  if (_parts.dismiss) _dismiss = _parts.dismiss->OnClick().Subscribe([this] { Hide(); });
+}
+
+void LiveOpsRewardBubble::Show(const Node& target, const std::vector<LiveOpsReward>& rewards,
+                               const RewardSpriteResolver& resolveSprite) {
+  _tween.Kill();
+  GetNode().SetActive(true);
+  Node& panel = *_parts.panel;
+  SetData(rewards, resolveSprite);
+  const int shown = std::max(1, std::min(ShownItems(), _parts.maxConstraint));
+  if (_parts.grid) _parts.grid->constraintCount = shown;
+  const int rows = (std::max(1, ShownItems()) + shown - 1) / shown;
+  panel.SetSize({shown * ItemSize.x + (shown - 1) * Space::XS + 2 * Space::M,
+                 rows * ItemSize.y + (rows - 1) * Space::XS + 2 * Space::M});
+  // Kept on the canvas, whichever element asked.
+  const Vec2 wanted = target.Position() + _parts.positionOffset;
+  const Vec2 half = panel.Size() / 2.0f;
+  panel.SetPosition({std::clamp(wanted.x, half.x + 16.0f, CanvasSize.x - half.x - 16.0f),
+                     std::clamp(wanted.y, half.y + 16.0f, CanvasSize.y - half.y - 16.0f)});
+  panel.SetScale(0);
+  _tween = Tweens::Scale(panel, 1, 0.2f).SetEase(Ease::OutBack);
+}
+
+void LiveOpsRewardBubble::SetData(const std::vector<LiveOpsReward>& rewards,
+                                  const RewardSpriteResolver& resolveSprite) {
+  for (size_t i = 0; i < _items.size(); ++i) {
+    if (!_items[i]) continue;
+    const bool shown = i < rewards.size();
+    _items[i]->GetNode().SetActive(shown);
+    if (shown) _items[i]->SetData(resolveSprite ? resolveSprite(rewards[i]) : Sprite(), rewards[i].Amount);
+  }
+}
+
+void LiveOpsRewardBubble::Hide() {
+  _tween.Kill();
+  GetNode().SetActive(false);
+}
+
+int LiveOpsRewardBubble::ShownItems() const {
+  return static_cast<int>(
+      std::ranges::count_if(_items, [](const auto& item) { return item && item->GetNode().ActiveSelf(); }));
+}
+
+Ref<LiveOpsRewardBubble> BuildRewardBubble(Node& parent) {
+  LiveOpsRewardBubble::Parts parts{.rewardItemTemplate = &BuildRewardItem};
+  const Widget grid = Grid(4, ItemSize, {.gap = Space::XS}).Bind(&parts.grid);
+  const Widget panel = Box({4 * ItemSize.x + 3 * Space::XS + 2 * Space::M, ItemSize.y + 2 * Space::M},
+                           grid.Stretch({Space::M, Space::M, Space::M, Space::M}))
+                           .Plate("RewardBubble")
+                           .Bind(&parts.panel);
+  // The whole screen is the bubble's: the next tap anywhere closes it.
+  const Widget root = Pressable(Widget().Stretch(), "BubbleDismiss", &parts.dismiss)
+                          .Stretch()
+                          .Sound(AudioId::None)
+                          .Holding(panel)
+                          .Hidden();
+  root.Into(parent);
+  return root.Add<LiveOpsRewardBubble>(std::move(parts));
+}
+
+}  // namespace Lexora::LiveOps

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/tween/tween.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/text.h"
+#include "player_data/wallet/live_ops_reward.h"
+
+namespace Lexora::LiveOps {
+
+// One reward in a bubble: its picture and "x{0}".
+class LiveOpsRewardItem : public Component {
+ public:
+  LiveOpsRewardItem(Ref<Image> icon, Ref<Text> amount) : _icon(std::move(icon)), _amount(std::move(amount)) {}
+  void SetData(Sprite sprite, int amount);
+
+ private:
+  Ref<Image> _icon;
+  Ref<Text> _amount;
+};
+
+using RewardSpriteResolver = std::function<Sprite(const LiveOpsReward&)>;
+
+// What a day, stage or box pays, in a bubble beside what was tapped. A tap anywhere closes it.
+class LiveOpsRewardBubble : public Component {
+ public:
+  struct Parts {
+    // The panel that moves to the target; the bubble's own node catches the dismissing tap.
+    Ref<Node> panel;
+    Ref<GridLayout> grid;
+    Ref<ButtonControl> dismiss;
+    Template<LiveOpsRewardItem> rewardItemTemplate;
+    int maxElements = 4;
+    int maxConstraint = 5;
+    Vec2 positionOffset{0, 150};
+  };
+  explicit LiveOpsRewardBubble(Parts parts) : _parts(std::move(parts)) {}
+
+  void Show(const Node& target, const std::vector<LiveOpsReward>& rewards,
+            const RewardSpriteResolver& resolveSprite);
+  void SetData(const std::vector<LiveOpsReward>& rewards, const RewardSpriteResolver& resolveSprite);
+  void Hide();
+  bool IsShown() const { return GetNode().ActiveSelf(); }
+  int ShownItems() const;
+
+ protected:
+  void OnCreate() override;
+  void OnDisable() override { _tween.Kill(); }
+
+ private:
+  Parts _parts;
+  std::vector<Ref<LiveOpsRewardItem>> _items;
+  Tween _tween;
+  Subscription _dismiss;
+};
+
+Ref<LiveOpsRewardBubble> BuildRewardBubble(Node& parent);
+
+}  // namespace Lexora::LiveOps

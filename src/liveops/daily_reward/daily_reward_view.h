@@ -1,0 +1,130 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "liveops/api/live_ops_view.h"
+#include "liveops/core/live_ops_reward_bubble.h"
+#include "liveops/daily_reward/daily_reward.h"
+
+namespace Lexora {
+class IAnimationService;
+class IResourcesService;
+struct ProjectResourcesSettings;
+}  // namespace Lexora
+
+namespace Corvane {
+class IAudioService;
+class IHapticService;
+}  // namespace Corvane
+
+namespace Lexora::LiveOps {
+
+struct RewardItemView {
+  Ref<Image> Icon;
+  Ref<Text> AmountText;
+};
+
+// One day of the week: what it pays, and whether it waits, is locked or is claimed.
+class DailyRewardDayButton : public Component {
+ public:
+  struct Parts {
+    Ref<Text> number;
+    Ref<ButtonControl> button;
+    Ref<Node> unlockedEffect;
+    Ref<Node> checkMark;
+    Ref<CanvasGroup> removable;
+    std::vector<RewardItemView> rewardItems;
+  };
+  using SpriteOf = std::function<Sprite(RewardType, int)>;
+  explicit DailyRewardDayButton(Parts parts) : _parts(std::move(parts)) {}
+
+  void Initialize(int index, const std::vector<LiveOpsReward>& rewards, DayState state,
+                  const SpriteOf& getSprite);
+  Task<> PlayAnimation();
+  // The item and the nodes of the shown rewards' icons. Raised for the first tap only.
+  const Observable<int, std::vector<Ref<Node>>>& OnClicked() const { return _onClicked; }
+  int ShownRewards() const { return _shown; }
+
+ protected:
+  void OnDestroy() override { _disposables.Dispose(); }
+
+ private:
+  Parts _parts;
+  int _index = 0;
+  int _shown = 0;
+  bool _tapped = false;
+  Subject<int, std::vector<Ref<Node>>> _onClicked;
+  DisposableBag _disposables;
+};
+
+// One week's box, with the number of days that earn it.
+class DailyRewardBoxItem : public Component {
+ public:
+  struct Parts {
+    Ref<Image> topImage;
+    Ref<Image> bottomImage;
+    Ref<ButtonControl> button;
+    Ref<Node> checkMark;
+    Ref<Text> thresholdText;
+  };
+  explicit DailyRewardBoxItem(Parts parts) : _parts(std::move(parts)) {}
+
+  void Initialize(int index, Sprite topSprite, Sprite bottomSprite, DayState state);
+  Task<> PlayAnimation();
+  const Observable<int, Ref<Node>>& OnClicked() const { return _onClicked; }
+
+ protected:
+  void OnDestroy() override { _disposables.Dispose(); }
+
+ private:
+  Parts _parts;
+  int _index = 0;
+  Subject<int, Ref<Node>> _onClicked;
+  DisposableBag _disposables;
+};
+
+// The calendar's popup: the current week, the four boxes and the bar over the days. It stays open
+// until the waiting item is claimed.
+class DailyRewardView : public LiveOpsView {
+ public:
+  struct Controls {
+    Ref<Text> totalDaysText;
+    Ref<Slider> progressBar;
+    std::vector<Ref<DailyRewardDayButton>> dayButtons;
+    std::vector<Ref<DailyRewardBoxItem>> boxItems;
+    Ref<LiveOpsRewardBubble> rewardBubble;
+    Ref<ButtonControl> closeButton;
+    std::map<BoxColor, Sprite> boxTopSprites;
+    std::map<BoxColor, Sprite> boxBottomSprites;
+  };
+  explicit DailyRewardView(Controls controls) : _controls(std::move(controls)) {}
+
+ protected:
+  Task<> OnOpenAsync(CancellationToken) override;
+
+ private:
+  Task<> PendingBoxFlow();
+  Task<> GiveOutBox();
+  Task<> OnDayClicked(int index, std::vector<Ref<Node>> icons);
+  void OnBoxClicked(int index, Ref<Node> box);
+  void ShowClose();
+  Task<> FlyReward(LiveOpsReward reward, Ref<Node> icon);
+
+  Controls _controls;
+  Ref<DailyReward> _dailyReward;
+  Ref<IAnimationService> _animationService;
+  Ref<IAudioService> _audioService;
+  Ref<IHapticService> _hapticService;
+  Ref<IResourcesService> _resourcesService;
+  Ref<IUIService> _uiService;
+  std::shared_ptr<ProjectResourcesSettings> _projectResourcesSettings;
+  bool _busy = false;
+};
+
+Ref<DailyRewardView> BuildDailyRewardPopup(Node& parent);
+
+}  // namespace Lexora::LiveOps
