@@ -2,6 +2,8 @@
 #include <map>
 
 #include "app/installers.h"
+#include "kit/kit.h"
+#include "kit/views/i_ui_service.h"
 #include "liveops/core/live_ops_container_view.h"
 #include "liveops/core/live_ops_debug_component.h"
 #include "liveops/core/live_ops_icons.h"
@@ -9,8 +11,6 @@
 #include "liveops/daily_reward/daily_reward.h"
 #include "liveops/daily_reward/daily_reward_view.h"
 #include "tutorials/tutorial_view.h"
-#include "ui/framework/i_ui_service.h"
-#include "ui/kit/kit.h"
 
 namespace Lexora {
 namespace {

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <stdexcept>
 
-#include "platform_services/analytics/i_analytics_service.h"
+#include "platform_services/api/i_analytics_service.h"
 
 namespace Lexora::LiveOps {
 

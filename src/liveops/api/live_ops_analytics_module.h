@@ -3,7 +3,7 @@
 #include <string>
 
 #include "liveops/api/i_live_ops.h"
-#include "platform_services/analytics/event_params.h"
+#include "platform_services/api/event_params.h"
 
 namespace Corvane {
 class IAnalyticsService;

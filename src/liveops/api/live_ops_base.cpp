@@ -1,12 +1,12 @@
 #include "liveops/api/live_ops_base.h"
 
+#include "framework/progress/progress_keys.h"
 #include "framework/system/i_system_service.h"
+#include "kit/views/i_ui_service.h"
 #include "liveops/api/i_live_ops_service.h"
 #include "liveops/api/live_ops_icon.h"
 #include "liveops/api/live_ops_settings.h"
 #include "liveops/api/live_ops_view.h"
-#include "player_data/progress/progress_keys.h"
-#include "ui/framework/i_ui_service.h"
 
 namespace Lexora::LiveOps {
 

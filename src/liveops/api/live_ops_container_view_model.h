@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/async/task.h"
-#include "ui/framework/ui_view.h"
+#include "kit/views/ui_view.h"
 #include "utility/namespaces.h"
 
 namespace Corvane {
@@ -21,7 +21,7 @@ namespace Lexora::LiveOps {
 class ILiveOpsService;
 
 // The home screen's strip of live-op icons. Its work waits for the offer the home screen shows first.
-class LiveOpsContainerViewModel : public IUIViewModel, public IInjectable {
+class LiveOpsContainerViewModel : public IUIViewModel {
  public:
   explicit LiveOpsContainerViewModel(Task<> offerShownTask) : OfferShownTask(std::move(offerShownTask)) {}
 

@@ -7,8 +7,8 @@
 #include "engine/core/clock.h"
 #include "engine/inject/container.h"
 #include "engine/scene/component.h"
+#include "kit/views/ui_view.h"
 #include "liveops/api/live_ops_runtime.h"
-#include "ui/framework/ui_view.h"
 
 namespace Corvane {
 class IProgressService;

@@ -4,8 +4,8 @@
 
 #include "engine/assets/string_tables.h"
 #include "engine/tween/tweens.h"
+#include "framework/progress/progress_keys.h"
 #include "framework/system/i_system_service.h"
-#include "player_data/progress/progress_keys.h"
 
 namespace Lexora::LiveOps {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rig_player.h"
 #include "engine/ui/text.h"
+#include "kit/widgets/countdown_timer_view.h"
 #include "liveops/api/i_live_ops.h"
-#include "utility/time/countdown_timer_view.h"
 
 namespace Corvane {
 class IAudioService;
@@ -88,7 +88,7 @@ class IconGain {
 };
 
 // An icon with a countdown and a gain that flies into it.
-class AnimatedLiveOpsIcon : public LiveOpsIcon, public IInjectable {
+class AnimatedLiveOpsIcon : public LiveOpsIcon {
  public:
   AnimatedLiveOpsIcon(Parts parts, IconGain::Parts gain)
       : LiveOpsIcon(std::move(parts)), _gain(std::move(gain)) {}
@@ -109,7 +109,7 @@ class AnimatedLiveOpsIcon : public LiveOpsIcon, public IInjectable {
 };
 
 // The game's icon: below the live-op's start level it shows "Level N" and does nothing when tapped.
-class BaseLiveOpsIcon : public LiveOpsIcon, public IInjectable {
+class BaseLiveOpsIcon : public LiveOpsIcon {
  public:
   using LiveOpsIcon::LiveOpsIcon;
 

@@ -1,6 +1,6 @@
 #include "liveops/api/live_ops_runtime.h"
 
-#include "player_data/progress/progress_keys.h"
+#include "framework/progress/progress_keys.h"
 
 namespace Lexora::LiveOps {
 

@@ -6,7 +6,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/json.h"
-#include "player_data/progress/progress_service.h"
+#include "framework/progress/progress_service.h"
 
 namespace Lexora::LiveOps {
 

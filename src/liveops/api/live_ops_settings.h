@@ -7,8 +7,8 @@
 
 #include "engine/async/task.h"
 #include "engine/core/json.h"
+#include "framework/settings/remote_serializable.h"
 #include "liveops/api/live_ops_data.h"
-#include "player_data/remote/remote_serializable.h"
 
 namespace Corvane {
 class IUIService;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "kit/views/ui_view.h"
 #include "liveops/api/i_live_ops.h"
-#include "ui/framework/ui_view.h"
 
 namespace Corvane {
 class IUIService;
@@ -10,7 +10,7 @@ class IUIService;
 namespace Lexora::LiveOps {
 
 // The model of every live-op popup. There is one type, so only one such popup is open at a time.
-class LiveOpsViewModel : public IUIViewModel, public IInjectable {
+class LiveOpsViewModel : public IUIViewModel {
  public:
   explicit LiveOpsViewModel(Ref<ILiveOps> liveOps) : _liveOps(std::move(liveOps)) {}
 

@@ -1,15 +1,15 @@
 #include "liveops/core/live_ops_container_view.h"
 
 #include "engine/core/log.h"
+#include "framework/progress/progress_keys.h"
+#include "kit/audio/i_haptic_service.h"
+#include "kit/kit.h"
+#include "kit/views/i_ui_service.h"
 #include "liveops/api/i_live_ops_service.h"
 #include "liveops/api/live_ops_settings.h"
 #include "liveops/api/offer_button.h"
-#include "monetisation/ads/i_ads_service.h"
-#include "monetisation/purchases/i_iap_service.h"
-#include "platform_services/haptics/i_haptic_service.h"
-#include "player_data/progress/progress_keys.h"
-#include "ui/framework/i_ui_service.h"
-#include "ui/kit/kit.h"
+#include "monetisation/api/i_ads_service.h"
+#include "monetisation/api/i_iap_service.h"
 
 namespace Lexora::LiveOps {
 namespace {

@@ -13,7 +13,7 @@ namespace Lexora::LiveOps {
 
 // The home screen's strip. It runs the update pass once the home screen's offer is over, and puts
 // every later piece of live-op work in one queue behind whatever view opens on top of it.
-class LiveOpsContainerView : public UIViewOf<LiveOpsContainerViewModel>, public IInjectable {
+class LiveOpsContainerView : public UIViewOf<LiveOpsContainerViewModel> {
  public:
   struct Controls {
     Ref<LiveOpsIconLayout> layout;

@@ -6,7 +6,7 @@
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 
-#include "ui/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Lexora::LiveOps {
 namespace {

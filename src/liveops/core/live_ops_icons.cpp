@@ -1,6 +1,6 @@
 #include "liveops/core/live_ops_icons.h"
 
-#include "ui/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Lexora::LiveOps {
 namespace {

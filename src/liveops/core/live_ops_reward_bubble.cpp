@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/tween/tweens.h"
-#include "ui/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Lexora::LiveOps {
 namespace {

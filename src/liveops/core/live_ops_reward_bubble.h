@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
-#include "player_data/wallet/live_ops_reward.h"
+#include "player_data/api/live_ops_reward.h"
 
 namespace Lexora::LiveOps {
 

@@ -2,11 +2,11 @@
 
 #include "liveops/api/live_ops_icon_layout.h"
 
-#include "monetisation/ads/i_ads_service.h"
-#include "monetisation/offers/i_offer_service.h"
-#include "monetisation/purchases/i_iap_service.h"
-#include "platform_services/haptics/i_haptic_service.h"
-#include "ui/kit/kit.h"
+#include "kit/audio/i_haptic_service.h"
+#include "kit/kit.h"
+#include "monetisation/api/i_ads_service.h"
+#include "monetisation/api/i_iap_service.h"
+#include "monetisation/api/i_offer_service.h"
 
 namespace Lexora::LiveOps {
 

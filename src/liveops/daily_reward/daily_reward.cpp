@@ -5,8 +5,8 @@
 #include "engine/platform/preferences.h"
 #include "liveops/api/live_ops_view.h"
 #include "liveops/core/live_ops_debug_component.h"
-#include "player_data/wallet/i_resources_service.h"
-#include "puzzle/game/i_game_generic_service.h"
+#include "player_data/api/i_resources_service.h"
+#include "puzzle/api/i_game_generic_service.h"
 
 namespace Lexora::LiveOps {
 namespace {

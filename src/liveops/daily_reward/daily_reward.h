@@ -7,7 +7,7 @@
 #include "liveops/api/live_ops_analytics_module.h"
 #include "liveops/api/live_ops_base.h"
 #include "liveops/daily_reward/daily_reward_settings.h"
-#include "player_data/wallet/resource_type.h"
+#include "player_data/api/resource_type.h"
 
 namespace Corvane {
 class IUIService;
@@ -75,7 +75,7 @@ class DailyReward : public LiveOpsBase<DailyRewardData, DailyRewardRuntime> {
 };
 
 // The debug block's extra: replays yesterday's claim, and keeps the record within the calendar.
-class DailyRewardDebugExtension : public Component, public ILiveOpsDebugExtension, public IInjectable {
+class DailyRewardDebugExtension : public Component, public ILiveOpsDebugExtension {
  public:
   explicit DailyRewardDebugExtension(Ref<ButtonControl> button) : _button(std::move(button)) {}
 

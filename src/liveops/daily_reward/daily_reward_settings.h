@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/render/sprite.h"
-#include "player_data/remote/remote_serializable.h"
-#include "player_data/wallet/live_ops_reward.h"
+#include "framework/settings/remote_serializable.h"
+#include "player_data/api/live_ops_reward.h"
 
 namespace Lexora::LiveOps {
 
