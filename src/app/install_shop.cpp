@@ -1,4 +1,5 @@
 #include "app/installers.h"
+#include "liveops/piggy_bank/piggy_bank_product.h"
 #include "monetisation/api/shop_view.h"
 #include "monetisation/offers/restock_product.h"
 #include "monetisation/purchases/iap_products.h"
@@ -20,6 +21,7 @@ struct ProductKinds {
     Add<DisableAdsProduct, NoAdsIapHandler>("DisableAdsProduct");
     Add<AddResourceProduct, AddResourceHandler>("AddResourceProduct");
     Add<RestockProduct, RestockHandler>("RestockProduct");
+    Add<LiveOps::PiggyBankProduct, LiveOps::PiggyBankIapHandler>("PiggyBankProduct");
   }
 
   template <class Product, std::derived_from<BaseIapHandler<Product>> Handler>
