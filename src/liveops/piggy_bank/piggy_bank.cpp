@@ -6,12 +6,12 @@
 
 #include "engine/platform/preferences.h"
 #include "liveops/api/live_ops_icon.h"
-#include "player_data/progress/progress_keys.h"
-#include "player_data/wallet/i_resources_service.h"
-#include "player_data/wallet/project_resources_settings.h"
-#include "puzzle/game/game_messages.h"
-#include "puzzle/game/gameplay_settings.h"
-#include "puzzle/game/i_game_generic_service.h"
+#include "framework/progress/progress_keys.h"
+#include "player_data/api/i_resources_service.h"
+#include "player_data/api/project_resources_settings.h"
+#include "puzzle/api/game_messages.h"
+#include "puzzle/api/gameplay_settings.h"
+#include "puzzle/api/i_game_generic_service.h"
 
 namespace Lexora::LiveOps {
 namespace {

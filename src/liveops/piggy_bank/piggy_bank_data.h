@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "liveops/api/live_ops_data.h"
-#include "player_data/remote/remote_serializable.h"
+#include "framework/settings/remote_serializable.h"
 
 namespace Lexora::LiveOps {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "monetisation/purchases/iap_handler.h"
+#include "monetisation/api/iap_handler.h"
 
 namespace Lexora::LiveOps {
 

@@ -3,12 +3,11 @@
 #include "engine/tween/tweens.h"
 #include "framework/system/i_system_service.h"
 #include "liveops/piggy_bank/piggy_bank.h"
-#include "monetisation/purchases/i_iap_service.h"
-#include "platform_services/haptics/i_haptic_service.h"
-#include "tutorials/tutorial_view.h"
-#include "ui/audio/i_audio_service.h"
-#include "ui/kit/kit.h"
-#include "ui/widgets/decorations.h"
+#include "monetisation/api/i_iap_service.h"
+#include "kit/audio/i_haptic_service.h"
+#include "kit/audio/i_audio_service.h"
+#include "kit/kit.h"
+#include "kit/widgets/decorations.h"
 
 namespace Lexora::LiveOps {
 namespace {
@@ -307,9 +306,12 @@ class PiggyBankTutorial : public Component {
   Tween _animation;
 };
 
-Widget TutorialPage(const std::string& coinsArt, bool broken) {
+}  // namespace
+
+Kit::Widget PiggyBankTutorialScreen(bool broken) {
+  const std::string coinsArt = broken ? "shop/coins_4" : "icons/coin";
   Ref<Node> piggy, coins;
-  const Widget stage = Box(TutorialScreenSize, Picture("effects/glow", {460, 460}).Tint("CoinGlow"),
+  const Widget stage = Box(PiggyBankTutorialScreenSize, Picture("effects/glow", {460, 460}).Tint("CoinGlow"),
                            Picture("liveops/piggy", {300, 300}).At(Anchor::Center, {broken ? -150 : 0, 0}).Bind(&piggy),
                            Picture(coinsArt, {broken ? 300 : 180, broken ? 240 : 150})
                                .At(Anchor::Center, broken ? Vec2{170, -40} : Vec2{150, 140})
@@ -319,12 +321,5 @@ Widget TutorialPage(const std::string& coinsArt, bool broken) {
   return stage;
 }
 
-}  // namespace
-
-Ref<UIView> BuildPiggyBankTutorial(Node& parent) {
-  return BuildTutorialPopup(parent, Ui("piggy_bank_title"), PiggyBankData::LiveOpsName,
-                            {{TutorialPage("icons/coin", false), Ui("piggy_bank_tutorial_fill"), Ui("next")},
-                             {TutorialPage("shop/coins_4", true), Ui("piggy_bank_tutorial_break"), Ui("ok")}});
-}
 
 }  // namespace Lexora::LiveOps

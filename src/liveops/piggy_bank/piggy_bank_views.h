@@ -6,6 +6,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "liveops/api/live_ops_icon.h"
+#include "kit/widget.h"
 #include "liveops/api/live_ops_view.h"
 
 namespace Corvane {
@@ -92,7 +93,8 @@ class PiggyBankView : public LiveOpsView {
 Ref<LiveOpsIcon> BuildPiggyBankIcon(Node& parent);
 Ref<LiveOpsIcon> BuildPiggyBankLockedIcon(Node& parent);
 ViewTemplate PiggyBankPopupTemplate(std::shared_ptr<const PiggyBankSettings> settings);
-// Coins dropping into the bank, then the bank broken open.
-Ref<UIView> BuildPiggyBankTutorial(Node& parent);
+// The tutorial's pages: coins dropping into the bank, then the bank broken open.
+inline constexpr Vec2 PiggyBankTutorialScreenSize{816, 500};
+Kit::Widget PiggyBankTutorialScreen(bool broken);
 
 }  // namespace Lexora::LiveOps

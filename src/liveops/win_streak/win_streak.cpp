@@ -4,10 +4,10 @@
 
 #include "liveops/api/live_ops_analytics_module.h"
 #include "liveops/api/live_ops_icon.h"
-#include "player_data/progress/progress_keys.h"
-#include "player_data/wallet/i_resources_service.h"
-#include "puzzle/game/game_messages.h"
-#include "puzzle/game/i_game_generic_service.h"
+#include "framework/progress/progress_keys.h"
+#include "player_data/api/i_resources_service.h"
+#include "puzzle/api/game_messages.h"
+#include "puzzle/api/i_game_generic_service.h"
 
 namespace Lexora::LiveOps {
 namespace {

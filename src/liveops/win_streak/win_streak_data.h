@@ -8,8 +8,8 @@
 
 #include "engine/render/sprite.h"
 #include "liveops/api/live_ops_data.h"
-#include "player_data/remote/remote_serializable.h"
-#include "player_data/wallet/live_ops_reward.h"
+#include "framework/settings/remote_serializable.h"
+#include "player_data/api/live_ops_reward.h"
 
 namespace Lexora::LiveOps {
 
