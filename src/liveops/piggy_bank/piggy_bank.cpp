@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "engine/platform/preferences.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/text.h"
 #include "liveops/api/live_ops_icon.h"
 #include "framework/progress/progress_keys.h"
 #include "player_data/api/i_resources_service.h"
@@ -153,6 +155,16 @@ void PiggyBankAnalyticsModule::OnFinished(const Ref<ILiveOps>& liveOps) {
   const PiggyBank& piggyBank = TypedLiveOps();
   const bool paid = piggyBank.Runtime().IsPurchased;
   LogFinish(*liveOps, {{"IsPaid", paid}, {"Amount", paid ? piggyBank.Runtime().Value : 0}});
+}
+
+void PiggyBankDebugExtension::Read(ILiveOps& liveOps) {
+  const auto& runtime = dynamic_cast<const PiggyBankRuntime&>(liveOps.Runtime());
+  if (_isPurchased) _isPurchased->SetIsOnWithoutNotify(runtime.IsPurchased);
+  if (_coinsLabel) _coinsLabel->SetText(std::to_string(runtime.Value));
+}
+
+void PiggyBankDebugExtension::Apply(ILiveOps& liveOps) {
+  if (_isPurchased) dynamic_cast<PiggyBankRuntime&>(liveOps.Runtime()).IsPurchased = _isPurchased->IsOn();
 }
 
 }  // namespace Lexora::LiveOps

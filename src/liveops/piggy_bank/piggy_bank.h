@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "liveops/api/live_ops_analytics_module.h"
+#include "liveops/api/i_live_ops_debug_extension.h"
 #include "liveops/api/live_ops_base.h"
 #include "liveops/piggy_bank/piggy_bank_data.h"
 
@@ -50,6 +51,32 @@ class PiggyBankAnalyticsModule : public LiveOpsAnalyticsModule<PiggyBank> {
  protected:
   void OnStage(const Ref<ILiveOps>& liveOps) override;
   void OnFinished(const Ref<ILiveOps>& liveOps) override;
+};
+
+}  // namespace Lexora::LiveOps
+
+namespace Engine {
+class Text;
+class Toggle;
+}  // namespace Engine
+
+namespace Lexora::LiveOps {
+
+// The debug page's switch for whether the bank was bought, and its coins.
+class PiggyBankDebugExtension : public Component, public ILiveOpsDebugExtension {
+ public:
+  // Either may be missing.
+  PiggyBankDebugExtension(Ref<Toggle> isPurchased, Ref<Text> coinsLabel)
+      : _isPurchased(std::move(isPurchased)), _coinsLabel(std::move(coinsLabel)) {}
+
+  void Initialize(Ref<ILiveOps>) override {}
+  void Read(ILiveOps& liveOps) override;
+  void Apply(ILiveOps& liveOps) override;
+  void Dispose() override {}
+
+ private:
+  Ref<Toggle> _isPurchased;
+  Ref<Text> _coinsLabel;
 };
 
 }  // namespace Lexora::LiveOps

@@ -14,7 +14,9 @@ namespace {
 
 using namespace Kit;
 
-constexpr Vec2 IconSize{180, 196};
+// As the strip's other icons: a disc above a caption.
+constexpr Vec2 IconSize{150, 170};
+constexpr float Disc = 128;
 constexpr float BarWidth = 640;
 constexpr float BarHeight = 52;
 constexpr float LockedBubbleSeconds = 2.5f;
@@ -38,7 +40,10 @@ Widget TickingClock(float size, Ref<ClockHandAnimation>* out) {
 }
 
 Widget IconCountdown(Ref<CountdownTimerView>* out) {
-  return Box({172, 50}, Countdown(30, {156, 44}, out).At(Anchor::Center)).Plate("Pill").At(Anchor::Bottom, {0, 26});
+  Ref<Text> text;
+  const Widget label = Label(Fixed(""), TextStyle::Badge, &text).Stretch({8, 2, 8, 2});
+  *out = label.Add<CountdownTimerView>(text);
+  return Box({IconSize.x, 44}, label).Plate("LiveOpsCaption").At(Anchor::Bottom, {0, 24});
 }
 
 }  // namespace
@@ -177,37 +182,25 @@ void PiggyBankView::HideLockedBubble() {
 Ref<LiveOpsIcon> BuildPiggyBankIcon(Node& parent) {
   LiveOpsIcon::Parts parts;
   IconGain::Parts gain;
-  const Widget rig = Widget("Piggy").Size({160, 160}).At(Anchor::Center, {0, 22});
+  const Widget rig = Widget("Piggy").Size(Vec2(Disc - 22));
   gain.skeletonView = rig.Add<RigPlayer>("piggy");
+  const Widget disc = Box(Vec2(Disc), Widget().Stretch().Plate("LiveOpsIcon"), rig).At(Anchor::Top, {0, -Disc / 2});
   std::vector<Widget> coins;
-  constexpr Vec2 CoinPlaces[] = {{-78, 40}, {82, 12}, {-60, -22}};
+  constexpr Vec2 CoinPlaces[] = {{-70, 40}, {74, 16}, {-56, -16}};
   for (const Vec2 place : CoinPlaces) {
     Ref<Image> coin;
-    coins.push_back(Picture("icons/coin", Vec2(56), &coin).At(Anchor::Center, place));
+    coins.push_back(Picture("icons/coin", Vec2(48), &coin).At(Anchor::Center, place));
     gain.images.push_back(coin);
   }
   const Widget amount = Label(Fixed(""), TextStyle::Banner, &gain.amount)
-                            .FontSize(46)
+                            .FontSize(44)
                             .Tint("RewardGold")
                             .Material("TextOnDim")
-                            .At(Anchor::Center, {0, 100});
-  const Widget icon = Pressable(Box(IconSize, rig, IconCountdown(&gain.countdownTimerView), coins, amount),
-                                "PiggyBankIcon", &parts.button)
+                            .At(Anchor::Center, {0, 96});
+  const Widget icon = Pressable(Box(IconSize, disc, IconCountdown(&gain.countdownTimerView), coins, amount),
+                                "PiggyBank", &parts.button)
                           .Into(parent);
   return icon.Add<PiggyBankIcon>(parts, gain);
-}
-
-Ref<LiveOpsIcon> BuildPiggyBankLockedIcon(Node& parent) {
-  LiveOpsIcon::Parts parts;
-  Ref<Image> piggy;
-  const Widget face = Box(IconSize, Picture("liveops/piggy", {150, 150}, &piggy).At(Anchor::Center, {0, 22}),
-                          Icon("lock", 60).At(Anchor::Center, {56, -10}),
-                          Box({172, 50}, Label(Fixed(""), TextStyle::Heading, &parts.counter).FontSize(30).Size({156, 44}))
-                              .Plate("Pill")
-                              .At(Anchor::Bottom, {0, 26}));
-  piggy->SetGrey(true);
-  const Widget icon = Pressable(face, "PiggyBankLocked", &parts.button).Into(parent);
-  return icon.Add<BaseLiveOpsIcon>(parts);
 }
 
 namespace {

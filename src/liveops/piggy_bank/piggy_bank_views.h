@@ -89,9 +89,8 @@ class PiggyBankView : public LiveOpsView {
   Ref<IHapticService> _hapticService;
 };
 
-// The home strip's icons, and the popup with a mark for each milestone and one for the cap.
+// The home strip's icon, and the popup with a mark for each milestone and one for the cap.
 Ref<LiveOpsIcon> BuildPiggyBankIcon(Node& parent);
-Ref<LiveOpsIcon> BuildPiggyBankLockedIcon(Node& parent);
 ViewTemplate PiggyBankPopupTemplate(std::shared_ptr<const PiggyBankSettings> settings);
 // The tutorial's pages: coins dropping into the bank, then the bank broken open.
 inline constexpr Vec2 PiggyBankTutorialScreenSize{816, 500};

@@ -18,10 +18,11 @@ namespace {
 
 using namespace Kit;
 
-constexpr Vec2 PanelSize{620, 176};
-constexpr Vec2 BarSize{440, 44};
+// It fills the strip's wide slot between the book and the play button.
+constexpr Vec2 PanelSize{640, 84};
+constexpr Vec2 BarSize{370, 40};
 constexpr float FillSeconds = 0.5f;
-constexpr float ChestSize = 84;
+constexpr float ChestSize = 72;
 
 std::function<TimeSpan()> RemainingTimeOf(const Ref<WinStreak>& winStreak) {
   return [winStreak] { return winStreak ? winStreak->GetRemainingTime() : TimeSpan::zero(); };
@@ -43,8 +44,8 @@ Widget TickingClock(float size, Ref<ClockHandAnimation>* out) {
   return clock;
 }
 
-Widget Timer(Ref<ClockHandAnimation>* clock, Ref<CountdownTimerView>* countdown, float fontSize = 30) {
-  return Box({210, 52}, Row({.gap = 4}, TickingClock(44, clock), Countdown(fontSize, {150, 44}, countdown)))
+Widget Timer(Ref<ClockHandAnimation>* clock, Ref<CountdownTimerView>* countdown, float fontSize = 28) {
+  return Box({176, 52}, Row({.gap = 2}, TickingClock(42, clock), Countdown(fontSize, {124, 44}, countdown)))
       .Plate("Pill");
 }
 
@@ -296,33 +297,33 @@ Ref<LiveOpsIcon> BuildWinStreakIcon(Node& parent) {
   LiveOpsIcon::Parts parts;
   WinStreakIcon::Controls c;
   const Widget track = Track(&c.slider);
+  track.Holding(Label(Fixed(""), TextStyle::Banner, &c.progressText)
+                    .FontSize(28)
+                    .Material("TextOnDim")
+                    .At(Anchor::Center, {0, 1}));
   for (int i = 0; i < 3; ++i) {
     Ref<Image> chest;
     Ref<ButtonControl> button;
     const Widget item = Pressable(Box(Vec2(ChestSize), Picture("chest/green", Vec2(ChestSize), &chest)),
                                   "WinStreakChest" + std::to_string(i + 1), &button)
                             .Sound(AudioId::None);
+    item.GetNode().SetAnchoredPosition({0, 14});
     track.Holding(item);
     c.stageItems.push_back(item.Add<WinStreakStageItem>(chest, button));
   }
-  const Widget progress = Label(Fixed(""), TextStyle::Banner, &c.progressText).FontSize(30).Material("TextOnDim");
-  track.Holding(progress.At(Anchor::Center, {0, 2}));
-
-  const Widget flame = Icon("flame", 96).Bind(&c.currencyFlyTarget);
-  const Widget flying = Box({}, Icon("flame", 64),
+  const Widget flying = Box(Vec2(56), Icon("flame", 56),
                             Label(Fixed(""), TextStyle::Banner, &c.currencyAmountText)
                                 .FontSize(40)
                                 .Tint("RewardGold")
                                 .Material("TextOnDim")
-                                .At(Anchor::Center, {0, 54}))
-                            .At(Anchor::Center, {60, -40})
+                                .At(Anchor::Center, {52, 0}))
+                            .At(Anchor::Center, {0, -84})
                             .Bind(&c.currencyIcon);
-  const Widget panel =
-      Box(PanelSize, flame.At(Anchor::Left, {70, -6}), track.At(Anchor::Center, {54, -12}),
-          Label(Ui("win_streak_title"), TextStyle::Heading).FontSize(34).MaxSize({260, 46}).At(Anchor::TopLeft, {260, -34}),
-          Timer(&c.clockHandAnimation, &c.countdownTimerView).At(Anchor::TopRight, {-118, -36}))
-          .Plate("StreakPanel");
-  const Widget root = Pressable(Box(PanelSize, panel, flying), "WinStreakIcon", &parts.button).Into(parent);
+  const Widget panel = Box(PanelSize, Icon("flame", 84).At(Anchor::Left, {46, 6}).Bind(&c.currencyFlyTarget),
+                           track.At(Anchor::Left, {100 + BarSize.x / 2, 0}),
+                           Timer(&c.clockHandAnimation, &c.countdownTimerView).At(Anchor::Right, {-94, 0}))
+                           .Plate("StreakPanel");
+  const Widget root = Pressable(Box(PanelSize, panel, flying), "WinStreak", &parts.button).Into(parent);
   c.rewardBubble = BuildRewardBubble(root.GetNode());
   return root.Add<WinStreakIcon>(parts, c);
 }
@@ -330,11 +331,11 @@ Ref<LiveOpsIcon> BuildWinStreakIcon(Node& parent) {
 Ref<LiveOpsIcon> BuildWinStreakAnnounceIcon(Node& parent) {
   LiveOpsIcon::Parts parts;
   WinStreakAnnounceIcon::Controls c;
-  const Widget panel = Box(PanelSize, Icon("flame", 96).At(Anchor::Left, {70, -6}),
-                           Track(&c.slider).At(Anchor::Center, {54, -12}),
-                           Label(Ui("win_streak_next"), TextStyle::Heading).FontSize(34).MaxSize({260, 46})
-                               .At(Anchor::TopLeft, {260, -34}),
-                           Timer(&c.clockHandAnimation, &c.countdownTimerView).At(Anchor::TopRight, {-118, -36}))
+  const Widget track = Track(&c.slider);
+  track.Holding(Label(Ui("win_streak_next"), TextStyle::Banner).FontSize(28).Material("TextOnDim").MaxSize({340, 38}).At(Anchor::Center, {0, 1}));
+  const Widget panel = Box(PanelSize, Icon("flame", 84).At(Anchor::Left, {46, 6}),
+                           track.At(Anchor::Left, {100 + BarSize.x / 2, 0}),
+                           Timer(&c.clockHandAnimation, &c.countdownTimerView).At(Anchor::Right, {-94, 0}))
                            .Plate("StreakPanel");
   const Widget root = Pressable(panel, "WinStreakAnnounce", &parts.button).Sound(AudioId::None).Into(parent);
   return root.Add<WinStreakAnnounceIcon>(parts, c);
