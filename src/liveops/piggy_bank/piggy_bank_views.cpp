@@ -211,8 +211,9 @@ Widget MilestoneMark(PiggyBankView::Controls& c, bool isCap) {
                           Row({.gap = 4}, Icon("coin", 30),
                               Label(Fixed(""), TextStyle::Caption, &count).FontSize(30).Size({80, 36}))
                               .At(Anchor::Bottom, {0, 22}));
-  // Standing on the bar's lower edge; BuildMilestones moves them along it.
-  mark.GetNode().SetAnchors({0, 0}, {0, 0});
+  // Standing on the bar's lower edge, the cap's at its end; BuildMilestones moves them along it.
+  const float at = isCap ? 1.f : 0.f;
+  mark.GetNode().SetAnchors({at, 0}, {at, 0});
   mark.GetNode().SetAnchoredPosition({0, -52});
   c.milestoneItems.push_back(mark.Add<PiggyBankMilestoneItem>(count));
   return mark;
@@ -257,7 +258,7 @@ ViewTemplate PiggyBankPopupTemplate(std::shared_ptr<const PiggyBankSettings> set
                                             Countdown(38, {220, 52}, &c.countdownTimerView)))
                              .Plate("Pill");
     const Widget art = Box({Metrics::PopupContentWidth, 330}, Picture("effects/glow", {420, 420}).Tint("CoinGlow"),
-                           Picture("liveops/piggy", {330, 330}), timer.At(Anchor::TopRight, {-70, -20}));
+                           Picture("liveops/piggy", {330, 330}), timer.At(Anchor::TopRight, {-110, -24}));
     const Ref<PiggyBankView> view =
         Popup(parent, {.title = Ui("piggy_bank_title"), .close = &c.closeButton}, art,
               Label(Ui("piggy_bank_text"), TextStyle::Body), Bar(c, settings->MilestoneThresholds.size() + 1),

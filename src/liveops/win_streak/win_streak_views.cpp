@@ -20,7 +20,7 @@ using namespace Kit;
 
 // It fills the strip's wide slot between the book and the play button.
 constexpr Vec2 PanelSize{640, 84};
-constexpr Vec2 BarSize{370, 40};
+constexpr Vec2 BarSize{285, 40};
 constexpr float FillSeconds = 0.5f;
 constexpr float ChestSize = 72;
 
@@ -45,7 +45,7 @@ Widget TickingClock(float size, Ref<ClockHandAnimation>* out) {
 }
 
 Widget Timer(Ref<ClockHandAnimation>* clock, Ref<CountdownTimerView>* countdown, float fontSize = 28) {
-  return Box({176, 52}, Row({.gap = 2}, TickingClock(42, clock), Countdown(fontSize, {124, 44}, countdown)))
+  return Box({164, 52}, Row({.gap = 2}, TickingClock(42, clock), Countdown(fontSize, {114, 44}, countdown)))
       .Plate("Pill");
 }
 
@@ -297,10 +297,6 @@ Ref<LiveOpsIcon> BuildWinStreakIcon(Node& parent) {
   LiveOpsIcon::Parts parts;
   WinStreakIcon::Controls c;
   const Widget track = Track(&c.slider);
-  track.Holding(Label(Fixed(""), TextStyle::Banner, &c.progressText)
-                    .FontSize(28)
-                    .Material("TextOnDim")
-                    .At(Anchor::Center, {0, 1}));
   for (int i = 0; i < 3; ++i) {
     Ref<Image> chest;
     Ref<ButtonControl> button;
@@ -319,9 +315,11 @@ Ref<LiveOpsIcon> BuildWinStreakIcon(Node& parent) {
                                 .At(Anchor::Center, {52, 0}))
                             .At(Anchor::Center, {0, -84})
                             .Bind(&c.currencyIcon);
-  const Widget panel = Box(PanelSize, Icon("flame", 84).At(Anchor::Left, {46, 6}).Bind(&c.currencyFlyTarget),
-                           track.At(Anchor::Left, {100 + BarSize.x / 2, 0}),
-                           Timer(&c.clockHandAnimation, &c.countdownTimerView).At(Anchor::Right, {-94, 0}))
+  const Widget points =
+      Label(Fixed(""), TextStyle::Heading, &c.progressText).FontSize(32).Size({76, 44}).At(Anchor::Left, {124, 0});
+  const Widget panel = Box(PanelSize, Icon("flame", 84).At(Anchor::Left, {46, 6}).Bind(&c.currencyFlyTarget), points,
+                           track.At(Anchor::Left, {158 + BarSize.x / 2, 0}),
+                           Timer(&c.clockHandAnimation, &c.countdownTimerView).At(Anchor::Right, {-86, 0}))
                            .Plate("StreakPanel");
   const Widget root = Pressable(Box(PanelSize, panel, flying), "WinStreak", &parts.button).Into(parent);
   c.rewardBubble = BuildRewardBubble(root.GetNode());
@@ -332,10 +330,10 @@ Ref<LiveOpsIcon> BuildWinStreakAnnounceIcon(Node& parent) {
   LiveOpsIcon::Parts parts;
   WinStreakAnnounceIcon::Controls c;
   const Widget track = Track(&c.slider);
-  track.Holding(Label(Ui("win_streak_next"), TextStyle::Banner).FontSize(28).Material("TextOnDim").MaxSize({340, 38}).At(Anchor::Center, {0, 1}));
+  track.Holding(Label(Ui("win_streak_next"), TextStyle::Banner).FontSize(28).Material("TextOnDim").MaxSize({270, 38}).At(Anchor::Center, {0, 1}));
   const Widget panel = Box(PanelSize, Icon("flame", 84).At(Anchor::Left, {46, 6}),
-                           track.At(Anchor::Left, {100 + BarSize.x / 2, 0}),
-                           Timer(&c.clockHandAnimation, &c.countdownTimerView).At(Anchor::Right, {-94, 0}))
+                           track.At(Anchor::Left, {118 + BarSize.x / 2 + 40, 0}),
+                           Timer(&c.clockHandAnimation, &c.countdownTimerView).At(Anchor::Right, {-86, 0}))
                            .Plate("StreakPanel");
   const Widget root = Pressable(panel, "WinStreakAnnounce", &parts.button).Sound(AudioId::None).Into(parent);
   return root.Add<WinStreakAnnounceIcon>(parts, c);
