@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/node.h"
+#include "liveops/api/i_live_ops_service.h"
+#include "liveops/api/live_ops_icon_layout.h"
+#include "liveops/api/live_ops_settings.h"
+#include "liveops/core/live_ops_container_view.h"
+#include "liveops/daily_reward/daily_reward.h"
+#include "support/home_test.h"
+
+namespace Lexora::LiveOps {
+namespace {
+
+// Where each item sits: the index of its slot, or -1 when it is hidden.
+std::vector<int> Slots(const std::vector<Ref<Node>>& slots, const std::vector<std::shared_ptr<Node>>& items) {
+  std::vector<int> at;
+  for (const auto& item : items) {
+    int found = -1;
+    for (size_t i = 0; i < slots.size(); ++i) {
+      if (item->Parent() == slots[i].Get() && item->ActiveSelf()) found = static_cast<int>(i);
+    }
+    at.push_back(found);
+  }
+  return at;
+}
+
+TEST(PriorityPlacementTest, TheHighestPriorityTakesTheFirstSlotAndTheRestCloseUp) {
+  Node root;
+  std::vector<Ref<Node>> slots = {&root.AddChild("A"), &root.AddChild("B")};
+  PriorityPlacement side(slots, {"WinStreak", "PiggyBank", "WordPass"});
+  std::vector<std::shared_ptr<Node>> items;
+  for (const char* name : {"WordPass", "WinStreak", "PiggyBank", "WinStreak"}) {
+    items.push_back(std::make_shared<Node>(name));
+    root.Attach(items.back());
+  }
+  EXPECT_FALSE(side.Add("DailyReward", items[0]));
+  EXPECT_TRUE(side.Add("WordPass", items[0]));
+  EXPECT_TRUE(side.Add("WinStreak", items[1]));
+  EXPECT_EQ(Slots(slots, {items[0], items[1]}), (std::vector{1, 0}));
+
+  // Beyond the last slot an item waits out of sight.
+  EXPECT_TRUE(side.Add("PiggyBank", items[2]));
+  EXPECT_EQ(Slots(slots, {items[0], items[1], items[2]}), (std::vector{-1, 0, 1}));
+
+  // Another icon of the same name, such as an announce icon, leaves with its own removal only.
+  EXPECT_TRUE(side.Add("WinStreak", items[3]));
+  EXPECT_TRUE(side.Remove(items[1]));
+  EXPECT_FALSE(side.Remove(items[1]));
+  EXPECT_EQ(Slots(slots, {items[3], items[2], items[0]}), (std::vector{0, 1, -1}));
+}
+
+class LiveOpsTest : public HomeTest {
+ protected:
+  ILiveOpsService& Service() const { return Get<ILiveOpsService>(); }
+};
+
+TEST_F(LiveOpsTest, TheRemoteDocumentMovesOnlyTheStartLevelsItNames) {
+  SetRemote({{"LiveOps", R"({"DailyReward": 30, "Nothing": 4})"}});
+  Start();
+  EXPECT_EQ(Service().GetLiveOps("DailyReward")->Data().MinStartLevelIndex, 30);
+  game->Wait(3);
+  EXPECT_FALSE(IsOpen("DailyRewardView"));
+  Kill();
+
+  SetRemote({{"LiveOps", R"({"DailyReward": 30, "PiggyBank": "soon"})"}});
+  Start();
+  EXPECT_EQ(TakeErrors().size(), 1u);
+  EXPECT_EQ(Service().GetLiveOps("DailyReward")->Data().MinStartLevelIndex, 2);
+}
+
+TEST_F(LiveOpsTest, TheStripShowsTheRunningLiveOpsAndTheOfferButton) {
+  Start();
+  ASSERT_TRUE(WaitForView("DailyRewardView"));
+  // A calendar that starts in the pass gets its icon once its popups are done.
+  EXPECT_FALSE(game->FindTappable("DailyReward"));
+  Tap("Day1");
+  game->Wait(2);
+  Tap("Close");
+  game->Wait(1);
+  EXPECT_TRUE(game->FindTappable("DailyReward"));
+  EXPECT_TRUE(game->FindTappable("OfferIap"));
+
+  // The icon reopens the calendar, with nothing to claim and a way out.
+  Tap("DailyReward");
+  ASSERT_TRUE(WaitForView("DailyRewardView"));
+  EXPECT_TRUE(game->FindTappable("Close"));
+}
+
+TEST_F(LiveOpsTest, LeavingHomeEndsThePassWithoutOpeningItsPopupsOverTheLevel) {
+  Start();
+  Tap("Play");
+  ASSERT_TRUE(WaitForView("CoreHudUIView"));
+  game->Wait(4);
+  EXPECT_FALSE(IsOpen("DailyRewardView"));
+  EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(LiveOpsTest, AViewOpenOnTopHoldsTheLiveOpsWorkUntilItCloses) {
+  Start();
+  ASSERT_TRUE(WaitForView("DailyRewardView"));
+  Tap("Day1");
+  game->Wait(2);
+  Tap("Close");
+  ASSERT_TRUE(WaitForView("DailyRewardView", false));
+  Tap("Settings");
+  ASSERT_TRUE(WaitForView("SettingsPopupUIView"));
+  // Midnight passes while the settings are open: the new day waits for them to close.
+  WallClock::Get().Advance(std::chrono::days(1));
+  game->Wait(3);
+  EXPECT_FALSE(IsOpen("DailyRewardView"));
+  Tap("Close");
+  ASSERT_TRUE(WaitForView("DailyRewardView"));
+}
+
+}  // namespace
+}  // namespace Lexora::LiveOps
