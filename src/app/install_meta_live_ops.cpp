@@ -18,7 +18,8 @@ std::shared_ptr<LiveOpsData> MakePiggyBank(Composition& app) {
   auto data = std::make_shared<PiggyBankData>(settings);
   data->IconTemplate = &BuildPiggyBankIcon;
   data->LockedIconTemplate = [](Node& parent) {
-    return BuildLockedIcon(parent, {PiggyBankData::LiveOpsName, "liveops/piggy", Kit::Ui("piggy_bank_title")});
+    return BuildLockedIcon(parent,
+                           {PiggyBankData::LiveOpsName, "liveops/piggy", Kit::Ui("piggy_bank_title")});
   };
   data->LiveOpsTemplate = PiggyBankPopupTemplate(settings);
   data->TutorialTemplate = [](Node& parent) -> Ref<UIView> {

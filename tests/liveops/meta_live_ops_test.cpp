@@ -40,15 +40,20 @@ class MetaLiveOpsTest : public PurchaseTest {
   WinStreak& Streak() const { return *Get<ILiveOpsService>().GetLiveOps<WinStreak>(); }
   static void WinALevel() { MessagesUtility::Invoke(MessageType::EndLevel, EndLevelMessageData(6)); }
   // The stored records, as the next start reads them.
-  static PiggyBankRuntime StoredBank() { return FromJsonText<PiggyBankRuntime>(Prefs().GetString("LiveOpsPiggyBank")); }
-  static LiveOpsRuntime StoredStreak() { return FromJsonText<LiveOpsRuntime>(Prefs().GetString("LiveOpsWinStreak")); }
+  static PiggyBankRuntime StoredBank() {
+    return FromJsonText<PiggyBankRuntime>(Prefs().GetString("LiveOpsPiggyBank"));
+  }
+  static LiveOpsRuntime StoredStreak() {
+    return FromJsonText<LiveOpsRuntime>(Prefs().GetString("LiveOpsWinStreak"));
+  }
 };
 
 TEST_F(MetaLiveOpsTest, WonLevelsFillTheBankUpToItsCapAndPassEachMilestoneOnce) {
   StartRunning(PiggyRecord(4880), StreakRecord(0));
   Strings stages;
   DisposableBag bag;
-  bag += Bank().OnStage().Subscribe([&](const Ref<ILiveOps>& bank) { stages.push_back(std::to_string(bank->Runtime().Inner)); });
+  bag += Bank().OnStage().Subscribe(
+      [&](const Ref<ILiveOps>& bank) { stages.push_back(std::to_string(bank->Runtime().Inner)); });
 
   WinALevel();
   WinALevel();
@@ -73,7 +78,8 @@ TEST_F(MetaLiveOpsTest, TheBankIsPaidOnceWhateverDeliversTheOrderAgain) {
 
   Buy("piggy_bank");
   EXPECT_EQ(Wallet().GetAmount(ResourceType::Coins), coins + 1200);
-  EXPECT_TRUE(Mentions(TakeCalls("product_analytics"), R"("End":{"Id":"default","Stage":0,"CompleteTime":0,"IsPaid":true,"Amount":1200})"));
+  EXPECT_TRUE(Mentions(TakeCalls("product_analytics"),
+                       R"("End":{"Id":"default","Stage":0,"CompleteTime":0,"IsPaid":true,"Amount":1200})"));
   // A restore or a second delivery reaches the handler again.
   Bank().OnPurchaseCompleted();
   EXPECT_EQ(Wallet().GetAmount(ResourceType::Coins), coins + 1200);
@@ -116,7 +122,8 @@ TEST_F(MetaLiveOpsTest, RemoteSettingsThatWouldBreakARunAreRefusedWhole) {
       {"PiggyBank", R"({"CoinMultiplier": -1, "MaxCoins": 10})"},
       {"PiggyBank", R"({"MilestoneThresholds": [2500, 900]})"},
       {"WinStreak", R"({"Variants": []})"},
-      {"WinStreak", R"({"Variants": [{"Id": "a", "Stages": [{"PointsRequired": 3}]}, {"Id": "a", "Stages": [{"PointsRequired": 3}]}]})"},
+      {"WinStreak",
+       R"({"Variants": [{"Id": "a", "Stages": [{"PointsRequired": 3}]}, {"Id": "a", "Stages": [{"PointsRequired": 3}]}]})"},
   };
   for (const auto& [token, document] : refused) {
     SetRemote({{token, document}, {"LiveOps", R"({"DailyReward": 100})"}});
@@ -132,7 +139,8 @@ TEST_F(MetaLiveOpsTest, RemoteSettingsThatWouldBreakARunAreRefusedWhole) {
 
 TEST(WinStreakVariants, FollowEachOtherRoundTheListAndStartAtTheFirstForAnUnknownId) {
   auto settings = std::make_shared<WinStreakSettings>();
-  for (const char* id : {"A", "B"}) settings->Variants.push_back({.Id = id, .Stages = {{.PointsRequired = 3}}});
+  for (const char* id : {"A", "B"})
+    settings->Variants.push_back({.Id = id, .Stages = {{.PointsRequired = 3}}});
   const WinStreakData data(settings);
   EXPECT_EQ(data.GetNextVariant(std::nullopt).Id, "A");
   EXPECT_EQ(data.GetNextVariant("A").Id, "B");

@@ -7,8 +7,8 @@
 #include "engine/platform/preferences.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
-#include "liveops/api/live_ops_icon.h"
 #include "framework/progress/progress_keys.h"
+#include "liveops/api/live_ops_icon.h"
 #include "player_data/api/i_resources_service.h"
 #include "player_data/api/project_resources_settings.h"
 #include "puzzle/api/game_messages.h"
@@ -50,7 +50,8 @@ const PiggyBankVariant* PiggyBank::CanActivateVariant() {
 void PiggyBank::OnLevelCompleted(const EndLevelMessageData&) {
   PiggyBankRuntime& runtime = Runtime();
   if (runtime.State != State::Active || runtime.IsPurchased || IsExpired()) return;
-  const ProjectResourcesSettings* economy = _gameGenericService->GameplaySettings().ProjectResourcesSettings.get();
+  const ProjectResourcesSettings* economy =
+      _gameGenericService->GameplaySettings().ProjectResourcesSettings.get();
   if (!economy || economy->LevelRewardsSettings.empty()) return;
 
   int64_t coins = 0;

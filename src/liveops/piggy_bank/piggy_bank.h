@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "liveops/api/live_ops_analytics_module.h"
 #include "liveops/api/i_live_ops_debug_extension.h"
+#include "liveops/api/live_ops_analytics_module.h"
 #include "liveops/api/live_ops_base.h"
 #include "liveops/piggy_bank/piggy_bank_data.h"
 

@@ -14,7 +14,8 @@ void PiggyBankVariant::Bind(JsonFields& field) {
 }
 
 void PiggyBankSettings::Check() const {
-  if (!std::isfinite(CoinMultiplier) || CoinMultiplier < 0) throw JsonError("CoinMultiplier must be 0 or more");
+  if (!std::isfinite(CoinMultiplier) || CoinMultiplier < 0)
+    throw JsonError("CoinMultiplier must be 0 or more");
   if (MaxCoins < 0) throw JsonError("MaxCoins is negative");
   if (!std::ranges::is_sorted(MilestoneThresholds) ||
       std::ranges::any_of(MilestoneThresholds, [](int threshold) { return threshold < 0; }))

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "liveops/api/live_ops_data.h"
 #include "framework/settings/remote_serializable.h"
+#include "liveops/api/live_ops_data.h"
 
 namespace Lexora::LiveOps {
 

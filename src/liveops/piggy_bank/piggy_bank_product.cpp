@@ -10,7 +10,8 @@ void PiggyBankIapHandler::Initialize(Container& container) {
 }
 
 Task<> PiggyBankIapHandler::Handle(const PiggyBankProduct&, PurchasePlacement) {
-  const Ref<PiggyBank> piggyBank = _liveOpsService ? _liveOpsService->GetLiveOps<PiggyBank>() : Ref<PiggyBank>();
+  const Ref<PiggyBank> piggyBank =
+      _liveOpsService ? _liveOpsService->GetLiveOps<PiggyBank>() : Ref<PiggyBank>();
   if (!piggyBank) {
     Log::Error("[PiggyBank] A bank was bought, but the game runs none");
     return {};

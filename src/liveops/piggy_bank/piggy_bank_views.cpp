@@ -2,12 +2,12 @@
 
 #include "engine/tween/tweens.h"
 #include "framework/system/i_system_service.h"
-#include "liveops/piggy_bank/piggy_bank.h"
-#include "monetisation/api/i_iap_service.h"
-#include "kit/audio/i_haptic_service.h"
 #include "kit/audio/i_audio_service.h"
+#include "kit/audio/i_haptic_service.h"
 #include "kit/kit.h"
 #include "kit/widgets/decorations.h"
+#include "liveops/piggy_bank/piggy_bank.h"
+#include "monetisation/api/i_iap_service.h"
 
 namespace Lexora::LiveOps {
 namespace {
@@ -104,14 +104,15 @@ void PiggyBankView::Refresh() {
   const int maxCoins = piggyBank.Settings().MaxCoins;
   if (_controls.coinsLabel) _controls.coinsLabel->SetText(std::to_string(value));
   if (_controls.progressSlider)
-    _controls.progressSlider->SetValue(maxCoins <= 0 ? 0.f : static_cast<float>(value) / static_cast<float>(maxCoins));
+    _controls.progressSlider->SetValue(
+        maxCoins <= 0 ? 0.f : static_cast<float>(value) / static_cast<float>(maxCoins));
   PlaceCoinsBubble();
   HideLockedBubble();
   if (_controls.priceLabel) {
     const std::string& key = piggyBank.Settings().ProductId;
     const std::optional<Sdk::StoreProduct> product = _iapService->GetProductInfo(key);
-    _controls.priceLabel->SetText(product && !product->localizedPriceString.empty() ? product->localizedPriceString
-                                                                                     : key);
+    _controls.priceLabel->SetText(
+        product && !product->localizedPriceString.empty() ? product->localizedPriceString : key);
   }
   if (_controls.lockedIcon) _controls.lockedIcon->SetActive(!piggyBank.CanPurchase());
 }
@@ -184,7 +185,8 @@ Ref<LiveOpsIcon> BuildPiggyBankIcon(Node& parent) {
   IconGain::Parts gain;
   const Widget rig = Widget("Piggy").Size(Vec2(Disc - 22));
   gain.skeletonView = rig.Add<RigPlayer>("piggy");
-  const Widget disc = Box(Vec2(Disc), Widget().Stretch().Plate("LiveOpsIcon"), rig).At(Anchor::Top, {0, -Disc / 2});
+  const Widget disc =
+      Box(Vec2(Disc), Widget().Stretch().Plate("LiveOpsIcon"), rig).At(Anchor::Top, {0, -Disc / 2});
   std::vector<Widget> coins;
   constexpr Vec2 CoinPlaces[] = {{-70, 40}, {74, 16}, {-56, -16}};
   for (const Vec2 place : CoinPlaces) {
@@ -207,10 +209,11 @@ namespace {
 
 Widget MilestoneMark(PiggyBankView::Controls& c, bool isCap) {
   Ref<Text> count;
-  const Widget mark = Box({120, 96}, Box({10, 34}).Plate(isCap ? "PiggyCapMark" : "PiggyMark").At(Anchor::Top, {0, -6}),
-                          Row({.gap = 4}, Icon("coin", 30),
-                              Label(Fixed(""), TextStyle::Caption, &count).FontSize(30).Size({80, 36}))
-                              .At(Anchor::Bottom, {0, 22}));
+  const Widget mark =
+      Box({120, 96}, Box({10, 34}).Plate(isCap ? "PiggyCapMark" : "PiggyMark").At(Anchor::Top, {0, -6}),
+          Row({.gap = 4}, Icon("coin", 30),
+              Label(Fixed(""), TextStyle::Caption, &count).FontSize(30).Size({80, 36}))
+              .At(Anchor::Bottom, {0, 22}));
   // Standing on the bar's lower edge, the cap's at its end; BuildMilestones moves them along it.
   const float at = isCap ? 1.f : 0.f;
   mark.GetNode().SetAnchors({at, 0}, {at, 0});
@@ -221,15 +224,17 @@ Widget MilestoneMark(PiggyBankView::Controls& c, bool isCap) {
 
 Widget Bar(PiggyBankView::Controls& c, size_t marks) {
   const Widget fill = Widget("Fill").Stretch().Plate("PiggyFill");
-  const Widget track = Box({BarWidth, BarHeight}, Widget().Stretch(Insets::All(7)).Holding(fill)).Plate("PiggyTrack");
+  const Widget track =
+      Box({BarWidth, BarHeight}, Widget().Stretch(Insets::All(7)).Holding(fill)).Plate("PiggyTrack");
   c.progressSlider = track.Add<Slider>(fill.GetNode());
   c.progressSlider->SetInteractable(false);
   for (size_t i = 0; i < marks; ++i) track.Holding(MilestoneMark(c, i + 1 == marks));
 
-  const Widget bubble = Box({188, 68}, Row({.gap = 6}, Icon("coin", 46),
-                                           Label(Fixed(""), TextStyle::Heading, &c.coinsLabel).FontSize(38).Size({120, 50})))
-                            .Plate("PiggyBubble")
-                            .Bind(&c.coinsBubble);
+  const Widget bubble =
+      Box({188, 68}, Row({.gap = 6}, Icon("coin", 46),
+                         Label(Fixed(""), TextStyle::Heading, &c.coinsLabel).FontSize(38).Size({120, 50})))
+          .Plate("PiggyBubble")
+          .Bind(&c.coinsBubble);
   bubble.GetNode().SetAnchors({0, 1}, {0, 1});
   bubble.GetNode().SetAnchoredPosition({0, 50});
   track.Holding(bubble);
@@ -239,14 +244,17 @@ Widget Bar(PiggyBankView::Controls& c, size_t marks) {
 }
 
 Widget PurchaseButton(PiggyBankView::Controls& c) {
-  const Widget face = Row({.gap = Space::XS}, Icon("lock", 64).Bind(&c.lockedIcon),
-                          ButtonLabel(Fixed(""), ButtonStyle::Gold, &c.priceLabel).FontSize(58).MaxSize({300, 90}));
-  const Widget bubble = Box({640, 110}, Label(Fixed(""), TextStyle::Body, &c.lockedText).MaxSize({600, 96}).At(Anchor::Center))
-                            .Plate("PiggyBubble")
-                            .At(Anchor::Top, {0, 80})
-                            .Bind(&c.lockedBubble);
+  const Widget face =
+      Row({.gap = Space::XS}, Icon("lock", 64).Bind(&c.lockedIcon),
+          ButtonLabel(Fixed(""), ButtonStyle::Gold, &c.priceLabel).FontSize(58).MaxSize({300, 90}));
+  const Widget bubble =
+      Box({640, 110}, Label(Fixed(""), TextStyle::Body, &c.lockedText).MaxSize({600, 96}).At(Anchor::Center))
+          .Plate("PiggyBubble")
+          .At(Anchor::Top, {0, 80})
+          .Bind(&c.lockedBubble);
   return Box({Metrics::PopupContentWidth, Metrics::ButtonSize.y},
-             Button("Buy", face, ButtonStyle::Gold, &c.purchaseButton).Holding(Shimmer()).At(Anchor::Center), bubble);
+             Button("Buy", face, ButtonStyle::Gold, &c.purchaseButton).Holding(Shimmer()).At(Anchor::Center),
+             bubble);
 }
 
 }  // namespace
@@ -257,13 +265,13 @@ ViewTemplate PiggyBankPopupTemplate(std::shared_ptr<const PiggyBankSettings> set
     const Widget timer = Box({300, 64}, Row({.gap = Space::XS}, TickingClock(56, &c.clockHandAnimation),
                                             Countdown(38, {220, 52}, &c.countdownTimerView)))
                              .Plate("Pill");
-    const Widget art = Box({Metrics::PopupContentWidth, 330}, Picture("effects/glow", {420, 420}).Tint("CoinGlow"),
-                           Picture("liveops/piggy", {330, 330}), timer.At(Anchor::TopRight, {-110, -24}));
-    const Ref<PiggyBankView> view =
-        Popup(parent, {.title = Ui("piggy_bank_title"), .close = &c.closeButton}, art,
-              Label(Ui("piggy_bank_text"), TextStyle::Body), Bar(c, settings->MilestoneThresholds.size() + 1),
-              PurchaseButton(c))
-            .Add<PiggyBankView>(c);
+    const Widget art =
+        Box({Metrics::PopupContentWidth, 330}, Picture("effects/glow", {420, 420}).Tint("CoinGlow"),
+            Picture("liveops/piggy", {330, 330}), timer.At(Anchor::TopRight, {-110, -24}));
+    const Ref<PiggyBankView> view = Popup(parent, {.title = Ui("piggy_bank_title"), .close = &c.closeButton},
+                                          art, Label(Ui("piggy_bank_text"), TextStyle::Body),
+                                          Bar(c, settings->MilestoneThresholds.size() + 1), PurchaseButton(c))
+                                        .Add<PiggyBankView>(c);
     return view;
   };
 }
@@ -305,15 +313,15 @@ class PiggyBankTutorial : public Component {
 Kit::Widget PiggyBankTutorialScreen(bool broken) {
   const std::string coinsArt = broken ? "shop/coins_4" : "icons/coin";
   Ref<Node> piggy, coins;
-  const Widget stage = Box(PiggyBankTutorialScreenSize, Picture("effects/glow", {460, 460}).Tint("CoinGlow"),
-                           Picture("liveops/piggy", {300, 300}).At(Anchor::Center, {broken ? -150 : 0, 0}).Bind(&piggy),
-                           Picture(coinsArt, {broken ? 300 : 180, broken ? 240 : 150})
-                               .At(Anchor::Center, broken ? Vec2{170, -40} : Vec2{150, 140})
-                               .Bind(&coins))
-                           .Plate("DemoField");
+  const Widget stage =
+      Box(PiggyBankTutorialScreenSize, Picture("effects/glow", {460, 460}).Tint("CoinGlow"),
+          Picture("liveops/piggy", {300, 300}).At(Anchor::Center, {broken ? -150 : 0, 0}).Bind(&piggy),
+          Picture(coinsArt, {broken ? 300 : 180, broken ? 240 : 150})
+              .At(Anchor::Center, broken ? Vec2{170, -40} : Vec2{150, 140})
+              .Bind(&coins))
+          .Plate("DemoField");
   stage.Add<PiggyBankTutorial>(piggy, coins);
   return stage;
 }
-
 
 }  // namespace Lexora::LiveOps

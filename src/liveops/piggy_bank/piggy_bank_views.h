@@ -5,8 +5,8 @@
 
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
-#include "liveops/api/live_ops_icon.h"
 #include "kit/widget.h"
+#include "liveops/api/live_ops_icon.h"
 #include "liveops/api/live_ops_view.h"
 
 namespace Corvane {

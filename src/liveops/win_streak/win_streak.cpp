@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "framework/progress/progress_keys.h"
 #include "liveops/api/live_ops_analytics_module.h"
 #include "liveops/api/live_ops_icon.h"
-#include "framework/progress/progress_keys.h"
 #include "player_data/api/i_resources_service.h"
 #include "puzzle/api/game_messages.h"
 #include "puzzle/api/i_game_generic_service.h"
@@ -38,9 +38,7 @@ int WinStreak::StageIndex() const {
   return std::clamp(Runtime().Inner, 0, static_cast<int>(_activeVariant->Stages.size()));
 }
 
-bool WinStreak::IsAllStagesCompleted() const {
-  return Runtime().Inner >= std::ssize(_activeVariant->Stages);
-}
+bool WinStreak::IsAllStagesCompleted() const { return Runtime().Inner >= std::ssize(_activeVariant->Stages); }
 
 bool WinStreak::HasUnclaimedStages() const {
   return !IsAllStagesCompleted() && Runtime().Value >= _activeVariant->Stages[StageIndex()].PointsRequired;
@@ -94,7 +92,8 @@ Task<> WinStreak::UpdatePopups() {
   while (HasUnclaimedStages()) {
     // Copied: a remote change of the variants must not pull the stage from under the popup.
     const WinStreakStageData stage = _activeVariant->Stages[Runtime().Inner];
-    co_await _gameGenericService->OpenBoxReward(stage.Rewards, stage.ChestSkin, Reason, ResourceAcquireType::Free);
+    co_await _gameGenericService->OpenBoxReward(stage.Rewards, stage.ChestSkin, Reason,
+                                                ResourceAcquireType::Free);
     ++Runtime().Inner;
     Save();
     RaiseStage();

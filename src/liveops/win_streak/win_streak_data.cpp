@@ -50,8 +50,9 @@ void WinStreakSettings::Check(const std::vector<WinStreakVariant>& variants) {
       return a.PointsRequired < b.PointsRequired;
     };
     if (variant.Stages.front().PointsRequired <= 0 ||
-        std::ranges::adjacent_find(variant.Stages, [&](const auto& a, const auto& b) { return !ascending(a, b); }) !=
-            variant.Stages.end())
+        std::ranges::adjacent_find(variant.Stages, [&](const auto& a, const auto& b) {
+          return !ascending(a, b);
+        }) != variant.Stages.end())
       throw JsonError("the stages of " + variant.Id + " must ascend from 1");
   }
 }

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/render/sprite.h"
-#include "liveops/api/live_ops_data.h"
 #include "framework/settings/remote_serializable.h"
+#include "liveops/api/live_ops_data.h"
 #include "player_data/api/live_ops_reward.h"
 
 namespace Lexora::LiveOps {

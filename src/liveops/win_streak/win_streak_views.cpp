@@ -100,7 +100,8 @@ void WinStreakIcon::Initialize(Ref<ILiveOps> liveOps) {
   if (_systemService) {
     if (_controls.countdownTimerView)
       _disposables += _controls.countdownTimerView->Initialize(RemainingTimeOf(_winStreak), *_systemService);
-    if (_controls.clockHandAnimation) _disposables += _controls.clockHandAnimation->Initialize(*_systemService);
+    if (_controls.clockHandAnimation)
+      _disposables += _controls.clockHandAnimation->Initialize(*_systemService);
   }
 }
 
@@ -162,7 +163,8 @@ Task<> WinStreakIcon::Animate(int addend, bool) {
 
   const Vec2 start = icon->Position();
   const Sequence flight(Ref<Object>(this));
-  flight.Append(Tweens::Path(*icon, {start, {start.x - 200, start.y}, target->Position()}, 0.7f).SetEase(Ease::InCubic));
+  flight.Append(Tweens::Path(*icon, {start, {start.x - 200, start.y}, target->Position()}, 0.7f)
+                    .SetEase(Ease::InCubic));
   flight.Join(Tweens::Scale(*icon, 0, 0.7f).SetEase(Ease::InCubic));
   if (amount) flight.Join(Tweens::Fade(*amount, 0, 0.3f).SetDelay(0.4f));
   flight.Append(Tweens::Scale(*target, 0.85f, 0.05f));
@@ -182,7 +184,9 @@ Task<> WinStreakIcon::AnimateBar(int target) {
   const float total = static_cast<float>(target - _currentPoints);
   const size_t count = std::min(_variant->Stages.size(), _controls.stageItems.size());
   // The fill takes half a second in all, shared among its segments by their lengths.
-  const auto duration = [total](int a, int b) { return total <= 0 ? 0.f : static_cast<float>(b - a) * FillSeconds / total; };
+  const auto duration = [total](int a, int b) {
+    return total <= 0 ? 0.f : static_cast<float>(b - a) * FillSeconds / total;
+  };
   for (size_t i = 0; i < count; ++i) {
     const int stage = _variant->Stages[i].PointsRequired;
     if (!(_currentPoints < stage && stage <= target)) continue;
@@ -230,7 +234,8 @@ Task<> WinStreakIcon::BounceStage(size_t index) {
   co_await Tweens::Fade(*item->Icon(), 0, 0.3f).AsTask(DestroyToken());
 }
 
-void WinStreakAnnounceIcon::Construct(Ref<IProgressService> progressService, Ref<ISystemService> systemService) {
+void WinStreakAnnounceIcon::Construct(Ref<IProgressService> progressService,
+                                      Ref<ISystemService> systemService) {
   BaseLiveOpsIcon::Construct(std::move(progressService));
   _systemService = std::move(systemService);
 }
@@ -315,10 +320,12 @@ Ref<LiveOpsIcon> BuildWinStreakIcon(Node& parent) {
                                 .At(Anchor::Center, {52, 0}))
                             .At(Anchor::Center, {0, -84})
                             .Bind(&c.currencyIcon);
-  const Widget points =
-      Label(Fixed(""), TextStyle::Heading, &c.progressText).FontSize(32).Size({76, 44}).At(Anchor::Left, {124, 0});
-  const Widget panel = Box(PanelSize, Icon("flame", 84).At(Anchor::Left, {46, 6}).Bind(&c.currencyFlyTarget), points,
-                           track.At(Anchor::Left, {158 + BarSize.x / 2, 0}),
+  const Widget points = Label(Fixed(""), TextStyle::Heading, &c.progressText)
+                            .FontSize(32)
+                            .Size({76, 44})
+                            .At(Anchor::Left, {124, 0});
+  const Widget panel = Box(PanelSize, Icon("flame", 84).At(Anchor::Left, {46, 6}).Bind(&c.currencyFlyTarget),
+                           points, track.At(Anchor::Left, {158 + BarSize.x / 2, 0}),
                            Timer(&c.clockHandAnimation, &c.countdownTimerView).At(Anchor::Right, {-86, 0}))
                            .Plate("StreakPanel");
   const Widget root = Pressable(Box(PanelSize, panel, flying), "WinStreak", &parts.button).Into(parent);
@@ -330,7 +337,11 @@ Ref<LiveOpsIcon> BuildWinStreakAnnounceIcon(Node& parent) {
   LiveOpsIcon::Parts parts;
   WinStreakAnnounceIcon::Controls c;
   const Widget track = Track(&c.slider);
-  track.Holding(Label(Ui("win_streak_next"), TextStyle::Banner).FontSize(28).Material("TextOnDim").MaxSize({270, 38}).At(Anchor::Center, {0, 1}));
+  track.Holding(Label(Ui("win_streak_next"), TextStyle::Banner)
+                    .FontSize(28)
+                    .Material("TextOnDim")
+                    .MaxSize({270, 38})
+                    .At(Anchor::Center, {0, 1}));
   const Widget panel = Box(PanelSize, Icon("flame", 84).At(Anchor::Left, {46, 6}),
                            track.At(Anchor::Left, {118 + BarSize.x / 2 + 40, 0}),
                            Timer(&c.clockHandAnimation, &c.countdownTimerView).At(Anchor::Right, {-86, 0}))
@@ -393,7 +404,8 @@ Kit::Widget WinStreakTutorialScreen(bool chests) {
     marks.push_back(Ref<Node>(&chest.GetNode()));
   }
   Ref<Node> flying;
-  const Widget stage = Box(WinStreakTutorialScreenSize, Picture("effects/glow", {420, 420}).Tint("CoinGlow").At(Anchor::Center, {0, 60}),
+  const Widget stage = Box(WinStreakTutorialScreenSize,
+                           Picture("effects/glow", {420, 420}).Tint("CoinGlow").At(Anchor::Center, {0, 60}),
                            track.Scaled(1.5f).At(Anchor::Center, {0, -80}),
                            Icon("flame", 150).At(Anchor::Center, {0, 110}).Bind(&flying))
                            .Plate("DemoField");
@@ -407,8 +419,9 @@ Kit::Widget WinStreakTutorialScreen(bool chests) {
     flying->SetScale(0);
     sequence.Append(Tweens::Scale(*flying, 1, 0.4f).SetEase(Ease::OutBack));
     sequence.AppendInterval(0.3f);
-    sequence.Append(Tweens::Float(slider, chests ? 5.f : 1.f, chests ? 6.f : 2.f, 0.5f,
-                                  [slider](float v) { if (slider) slider->SetValue(v); }));
+    sequence.Append(Tweens::Float(slider, chests ? 5.f : 1.f, chests ? 6.f : 2.f, 0.5f, [slider](float v) {
+      if (slider) slider->SetValue(v);
+    }));
     if (chests && marks[1]) sequence.Append(Tweens::PunchScale(*marks[1], Vec2(0.3f), 0.4f, 6, 0.5f));
     sequence.AppendInterval(1.2f);
   });

@@ -47,7 +47,8 @@ class WinStreakIcon : public BaseLiveOpsIcon {
     Ref<Text> currencyAmountText;
     Ref<Node> currencyFlyTarget;
   };
-  WinStreakIcon(Parts parts, Controls controls) : BaseLiveOpsIcon(std::move(parts)), _controls(std::move(controls)) {}
+  WinStreakIcon(Parts parts, Controls controls)
+      : BaseLiveOpsIcon(std::move(parts)), _controls(std::move(controls)) {}
 
   INJECT_CONSTRUCT
   void Construct(Ref<IProgressService> progressService, Ref<ISystemService> systemService,
