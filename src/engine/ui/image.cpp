@@ -7,6 +7,8 @@
 namespace Engine {
 namespace {
 constexpr Rect WholeTexture{{0, 0}, {1, 1}};
+// A plate up to this share of the window gets a texture of its own once it keeps its size.
+constexpr float SmallPlateShare = 8;
 }
 
 Color Gradient::Evaluate(float at) const {
@@ -71,8 +73,8 @@ void Image::DrawCovering(Painter& painter, Rect window, Vec2 size) {
   DrawPatch(painter, window, {corner, corner + size}, WholeTexture);
 }
 
-// While it grows, only the two ends are rasterised, so that it keeps its texture. Once it keeps its size
-// it gets a texture of its own, since a stretched middle costs a renderer without a GPU far more.
+// While it grows, only the two ends are rasterised, so that it keeps its texture. Once a small one keeps
+// its size it gets a texture of its own, since a stretched middle costs a renderer without a GPU far more.
 void Image::DrawPlate(Painter& painter, Rect rect, const Plate& plate) {
   const float scale = painter.PixelsPerUnit();
   const float margin = static_cast<float>(Rasterizer::ShadowMargin(plate, scale)) / scale;
@@ -82,7 +84,10 @@ void Image::DrawPlate(Painter& painter, Rect rect, const Plate& plate) {
 
   const float shortest = 2 * end + 4 / scale;
   const bool settled = std::exchange(_plateSize, rect.Size()) == rect.Size();
-  if (rect.Width() > shortest && settled && Rasterize(painter, rect.Size()) && HasTexture(painter, rect.Size())) {
+  // Large plates seldom move, and what lies still is kept as one picture anyway.
+  const Vec2 pixels = rect.Size() * scale, window = painter.GetViewport().pixels;
+  const bool small = pixels.x * pixels.y * SmallPlateShare <= window.x * window.y;
+  if (rect.Width() > shortest && settled && small && Rasterize(painter, rect.Size()) && HasTexture(painter, rect.Size())) {
     return DrawPatch(painter, rect, rect, WholeTexture);
   }
   if (!Rasterize(painter, {std::min(rect.Width(), shortest), rect.Height()})) return;
