@@ -73,8 +73,9 @@ class Program {
 };
 
 void Click(Vec2 pixel) {
-  const std::string click = fmt::format("xdotool search --name '^Lexora$' mousemove --window %1 {} {} click 1",
-                                        Saturate(pixel.x), Saturate(pixel.y));
+  const std::string click =
+      fmt::format("xdotool search --name '^Lexora$' mousemove --window %1 {} {} click 1", Saturate(pixel.x),
+                  Saturate(pixel.y));
   if (std::system(click.c_str()) != 0) throw std::runtime_error("xdotool failed");
 }
 

@@ -79,10 +79,12 @@ TEST(DamageTest, CoversTheOldAndNewBoundsOfWhatChangedAndNoMore) {
        {background, {near, other}, {here, tile}},
        {Rect{{110, 100}, {200, 160}}},
        112 * 62},
-      {"clipped", {background, {here, tile, boardClip}}, {background, {near, tile, boardClip}},
-       {Rect{{100, 100}, {210, 130}}}, 112 * 32},
-      {"the scenery", {background, {here, tile}}, {{WholeClip, other}, {here, tile}}, {WholeClip},
-       540 * 960},
+      {"clipped",
+       {background, {here, tile, boardClip}},
+       {background, {near, tile, boardClip}},
+       {Rect{{100, 100}, {210, 130}}},
+       112 * 32},
+      {"the scenery", {background, {here, tile}}, {{WholeClip, other}, {here, tile}}, {WholeClip}, 540 * 960},
   };
   for (const Case& c : cases) {
     const auto damage = FindDamage(ListOf(c.before), ListOf(c.after), Window);

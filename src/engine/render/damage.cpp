@@ -62,7 +62,7 @@ bool MatchInOrder(std::span<const Triangle> a, std::span<const Triangle> b, std:
         int startX = 0, startY = 0;
         if (step > 0) {
           const bool cameDown = diagonal == -step || (diagonal != step && before[offset + diagonal - 1] <
-                                                                            before[offset + diagonal + 1]);
+                                                                              before[offset + diagonal + 1]);
           const int previous = cameDown ? diagonal + 1 : diagonal - 1;
           startX = before[offset + previous];
           startY = startX - previous;
@@ -88,7 +88,8 @@ PixelRect BoundsOf(const Triangle& triangle, const PixelRect& window) {
   }
   // A pixel further on each side, for the rounding of the renderer.
   const int left = Saturate(std::floor(low.x)) - 1, top = Saturate(std::floor(low.y)) - 1;
-  const PixelRect bounds{left, top, Saturate(std::ceil(high.x)) + 1 - left, Saturate(std::ceil(high.y)) + 1 - top};
+  const PixelRect bounds{left, top, Saturate(std::ceil(high.x)) + 1 - left,
+                         Saturate(std::ceil(high.y)) + 1 - top};
   return bounds.Intersection(triangle.clip).Intersection(window);
 }
 
@@ -114,7 +115,8 @@ void Add(std::vector<PixelRect>& rects, PixelRect rect) {
 
 PixelRect PixelRect::Intersection(const PixelRect& other) const {
   const int left = std::max(x, other.x), top = std::max(y, other.y);
-  const int right = std::min(x + width, other.x + other.width), bottom = std::min(y + height, other.y + other.height);
+  const int right = std::min(x + width, other.x + other.width),
+            bottom = std::min(y + height, other.y + other.height);
   return right > left && bottom > top ? PixelRect{left, top, right - left, bottom - top} : PixelRect{};
 }
 
@@ -122,7 +124,8 @@ PixelRect PixelRect::Union(const PixelRect& other) const {
   if (IsEmpty()) return other;
   if (other.IsEmpty()) return *this;
   const int left = std::min(x, other.x), top = std::min(y, other.y);
-  const int right = std::max(x + width, other.x + other.width), bottom = std::max(y + height, other.y + other.height);
+  const int right = std::max(x + width, other.x + other.width),
+            bottom = std::max(y + height, other.y + other.height);
   return {left, top, right - left, bottom - top};
 }
 
@@ -139,10 +142,12 @@ Damage FindDamage(const DrawList& before, const DrawList& after, Vec2 windowPixe
   // Most frames change a few triangles in the middle: the ends are matched without the search.
   size_t head = 0, tail = 0;
   while (head < a.size() && head < b.size() && a[head] == b[head]) ++head;
-  while (tail < a.size() - head && tail < b.size() - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) {
+  while (tail < a.size() - head && tail < b.size() - head &&
+         a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) {
     ++tail;
   }
-  const std::span<const Triangle> middleA(a.begin() + head, a.end() - tail), middleB(b.begin() + head, b.end() - tail);
+  const std::span<const Triangle> middleA(a.begin() + head, a.end() - tail),
+      middleB(b.begin() + head, b.end() - tail);
   std::vector<char> keptA(middleA.size()), keptB(middleB.size());
   // Too different to match: then all of the middle counts as changed.
   if (!MatchInOrder(middleA, middleB, keptA, keptB, MostEdits)) {
@@ -161,9 +166,9 @@ Damage FindDamage(const DrawList& before, const DrawList& after, Vec2 windowPixe
     // Scattered pieces: one rectangle for each band of the window is quick to find and wastes little.
     std::vector<PixelRect> bands(MostRectangles);
     for (const PixelRect& rect : rects) {
-      const size_t band = static_cast<size_t>(std::clamp((rect.y + rect.height / 2) * static_cast<int>(MostRectangles) /
-                                                             std::max(window.height, 1),
-                                                         0, static_cast<int>(MostRectangles) - 1));
+      const size_t band = static_cast<size_t>(std::clamp(
+          (rect.y + rect.height / 2) * static_cast<int>(MostRectangles) / std::max(window.height, 1), 0,
+          static_cast<int>(MostRectangles) - 1));
       bands[band] = bands[band].Union(rect);
     }
     rects.clear();

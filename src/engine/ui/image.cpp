@@ -9,7 +9,7 @@ namespace {
 constexpr Rect WholeTexture{{0, 0}, {1, 1}};
 // A plate up to this share of the window gets a texture of its own once it keeps its size.
 constexpr float SmallPlateShare = 8;
-}
+}  // namespace
 
 Color Gradient::Evaluate(float at) const {
   if (stops.empty()) return {};
@@ -30,7 +30,8 @@ void Image::SetGrey(bool grey) {
 }
 
 bool Image::HasTexture(const Painter& painter, Vec2 size) const {
-  return _texture && _textureScale == painter.PixelsPerUnit() && Length(size - _textureSize) * _textureScale < 0.25f;
+  return _texture && _textureScale == painter.PixelsPerUnit() &&
+         Length(size - _textureSize) * _textureScale < 0.25f;
 }
 
 bool Image::Rasterize(Painter& painter, Vec2 size) {
@@ -87,7 +88,8 @@ void Image::DrawPlate(Painter& painter, Rect rect, const Plate& plate) {
   // Large plates seldom move, and what lies still is kept as one picture anyway.
   const Vec2 pixels = rect.Size() * scale, window = painter.GetViewport().pixels;
   const bool small = pixels.x * pixels.y * SmallPlateShare <= window.x * window.y;
-  if (rect.Width() > shortest && settled && small && Rasterize(painter, rect.Size()) && HasTexture(painter, rect.Size())) {
+  if (rect.Width() > shortest && settled && small && Rasterize(painter, rect.Size()) &&
+      HasTexture(painter, rect.Size())) {
     return DrawPatch(painter, rect, rect, WholeTexture);
   }
   if (!Rasterize(painter, {std::min(rect.Width(), shortest), rect.Height()})) return;
