@@ -1,4 +1,4 @@
-// The game's own work per frame: update, layout, rasterising and the draw list, without a GPU.
+// The game's own work per frame: update, layout, rasterising and the draw list, without the renderer.
 #include <benchmark/benchmark.h>
 
 #include "drive/player.h"
@@ -73,8 +73,9 @@ void OpeningScreens(benchmark::State& state) {
 }
 BENCHMARK(OpeningScreens)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Every frame of a six-row level, from its first drag through all its collapses.
-void Collapses(benchmark::State& state) {
+// The game's own part of every frame of a six-row level, from its first drag through all its collapses:
+// the renderer is left out, so this is not what a player pays (see the window benchmarks).
+void CollapseWork(benchmark::State& state) {
   for (auto _ : state) {
     TimedGame game;
     game.OpenHome(20);
@@ -86,7 +87,7 @@ void Collapses(benchmark::State& state) {
     state.counters["p99_ms"] = Percentile(game.frames, 99);
   }
 }
-BENCHMARK(Collapses)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(CollapseWork)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void Journey(benchmark::State& state) {
   for (auto _ : state) {

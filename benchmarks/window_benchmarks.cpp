@@ -1,4 +1,4 @@
-// The real program in a real window, against an empty SDL window.
+// The real program, and the game in a real window, against an empty SDL window set up the same way.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -10,12 +10,22 @@
 #include "drive/player.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/display.h"
+#include "engine/render/painter.h"
+#include "engine/ui/input.h"
 #include "measure.h"
 
 namespace Lexora {
 namespace {
 
 using namespace std::chrono_literals;
+
+// What the game picks by itself on a machine without a GPU; the empty window is told the same.
+void DrawInSoftware() {
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+  // Mixing counts too, also on a machine without a sound card.
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
 
 // A program of this build, running from its first frame until this is destroyed.
 class Program {
@@ -28,8 +38,7 @@ class Program {
       if ((_pid = fork()) == 0) {
         dup2(ends[1], STDOUT_FILENO);
         setenv("LD_PRELOAD", (folder / "present-probe.so").c_str(), 1);
-        // Mixing counts too, also on a machine without a sound card.
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        DrawInSoftware();
         execl((folder / name).c_str(), name.c_str(), "--data-dir", dataDir.c_str(), nullptr);
         _exit(1);
       }
@@ -50,6 +59,12 @@ class Program {
     if (clock_getcpuclockid(_pid, &clock) == 0) clock_gettime(clock, &time);
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
   }
+  // Of one core, over the next few seconds.
+  double CorePercent() const {
+    const double before = CpuSeconds();
+    const double milliseconds = MillisecondsOf([] { std::this_thread::sleep_for(5s); });
+    return (CpuSeconds() - before) * 1000 / milliseconds * 100;
+  }
 
   double firstFrameMilliseconds = 0;
 
@@ -57,13 +72,23 @@ class Program {
   pid_t _pid = 0;
 };
 
-// Leaves a player on level 12 in the folder, and says where Play is.
-Vec2 PrepareHome(const TempFolder& folder) {
+void Click(Vec2 pixel) {
+  const std::string click =
+      fmt::format("xdotool search --name '^Lexora$' mousemove --window %1 {} {} click 1", Saturate(pixel.x),
+                  Saturate(pixel.y));
+  if (std::system(click.c_str()) != 0) throw std::runtime_error("xdotool failed");
+}
+
+// Leaves a player on level 12 in the folder, and says where Play and Settings are.
+struct Home {
+  Vec2 play, settings;
+};
+Home PrepareHome(const TempFolder& folder) {
   Driver game({.dataDir = folder.Path(), .echoLevel = LogLevel::Assertion});
   StoreProgress(12);
   game.Start();
   game.Wait(3);
-  return game.FindTappable("Play").value().Center();
+  return {game.FindTappable("Play").value().Center(), game.FindTappable("Settings").value().Center()};
 }
 
 void FirstFrame(benchmark::State& state) {
@@ -80,32 +105,129 @@ void FirstFrame(benchmark::State& state) {
 }
 BENCHMARK(FirstFrame)->Iterations(11)->Unit(benchmark::kMillisecond);
 
-void StillBoard(benchmark::State& state) {
-  const TempFolder folder;
-  const Vec2 play = PrepareHome(folder);
-
+// The home screen with its idle animations, for a player on level 12 and for a new player, whose first
+// board has the tutorial over it.
+void IdleScreens(benchmark::State& state) {
+  const TempFolder home, fresh;
+  PrepareHome(home);
   for (auto _ : state) {
-    const Program game("lexora", folder.Path());
-    std::this_thread::sleep_for(2s);
-    const std::string click =
-        fmt::format("xdotool search --name '^Lexora$' mousemove --window %1 {} {} click 1", Saturate(play.x),
-                    Saturate(play.y));
-    if (std::system(click.c_str()) != 0) throw std::runtime_error("xdotool failed");
-    std::this_thread::sleep_for(4s);
-
-    const double before = game.CpuSeconds();
-    const double milliseconds = MillisecondsOf([] { std::this_thread::sleep_for(5s); });
-    state.counters["core_percent"] = (game.CpuSeconds() - before) * 1000 / milliseconds * 100;
+    state.counters["empty_percent"] = Program("empty-window", "").CorePercent();
+    {
+      const Program game("lexora", home.Path());
+      std::this_thread::sleep_for(3s);
+      state.counters["home_percent"] = game.CorePercent();
+    }
+    const Program game("lexora", fresh.Path());
+    std::this_thread::sleep_for(6s);
+    state.counters["tutorial_percent"] = game.CorePercent();
   }
 }
-BENCHMARK(StillBoard)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(IdleScreens)->Iterations(1)->Unit(benchmark::kSecond);
+
+void StillScreens(benchmark::State& state) {
+  const TempFolder folder;
+  const Home home = PrepareHome(folder);
+  for (auto _ : state) {
+    {
+      const Program game("lexora", folder.Path());
+      std::this_thread::sleep_for(2s);
+      Click(home.settings);
+      std::this_thread::sleep_for(3s);
+      state.counters["settings_percent"] = game.CorePercent();
+    }
+    const Program game("lexora", folder.Path());
+    std::this_thread::sleep_for(2s);
+    Click(home.play);
+    std::this_thread::sleep_for(4s);
+    state.counters["board_percent"] = game.CorePercent();
+  }
+}
+BENCHMARK(StillScreens)->Iterations(1)->Unit(benchmark::kSecond);
+
+double ThreadMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+// The game on virtual time in a real window that shows every frame that changed. `frames` gets the CPU
+// of each frame, the renderer and the present included.
+class WindowedGame : public Driver {
+ public:
+  explicit WindowedGame(IWindow& window) : Driver({.echoLevel = LogLevel::Assertion}) {
+    SetFrameRunner([this, &window](const std::function<void()>& step) {
+      const double start = ThreadMilliseconds();
+      step();
+      if (const DrawList* changes = GetRuntime().PaintChanges({})) window.Present(*changes);
+      frames.push_back(ThreadMilliseconds() - start);
+    });
+  }
+
+  void OpenBoard(int level) {
+    StoreProgress(level);
+    Start();
+    Wait(3);
+    Tap("Play");
+    WaitForBoard();
+    Wait(1);
+  }
+
+  std::vector<double> frames;
+};
+
+std::unique_ptr<IWindow> OpenSoftwareWindow() {
+  DrawInSoftware();
+  return OpenWindow("Lexora", "app_icon");
+}
+
+// A tile held and carried round in circles over the board for four seconds.
+void HeldTile(benchmark::State& state) {
+  const std::unique_ptr<IWindow> window = OpenSoftwareWindow();
+  for (auto _ : state) {
+    WindowedGame game(*window);
+    game.OpenBoard(12);
+    const Viewport viewport;
+    const Vec2 tile = viewport.ToWorld(game.TilePixel(game.Board().rows.at(1).at(1).id));
+    Input::Get().PushPress(tile);
+    game.Step();
+    game.frames.clear();
+    for (int frame = 0; frame < 240; ++frame) {
+      const float angle = static_cast<float>(frame) * 2 * Pi / 80;
+      Input::Get().PushMove(tile + Vec2(std::cos(angle) - 1, std::sin(angle)) * 160.f);
+      game.Step();
+    }
+    const std::vector<double> held = game.frames;
+    Input::Get().PushRelease(tile);
+    game.Wait(1);
+    state.counters["p50_ms"] = Percentile(held, 50);
+    state.counters["p99_ms"] = Percentile(held, 99);
+    state.counters["max_ms"] = Percentile(held, 100);
+  }
+}
+BENCHMARK(HeldTile)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Every frame of a level, from its first drag through all its collapses, early in the game and late.
+void Collapses(benchmark::State& state) {
+  const std::unique_ptr<IWindow> window = OpenSoftwareWindow();
+  for (auto _ : state) {
+    for (const int level : {10, 100}) {
+      WindowedGame game(*window);
+      game.OpenBoard(level);
+      game.frames.clear();
+      game.PlayToWin();
+      state.counters[fmt::format("level_{}_p99_ms", level)] = Percentile(game.frames, 99);
+      state.counters[fmt::format("level_{}_max_ms", level)] = Percentile(game.frames, 100);
+    }
+    state.counters["ratio"] = state.counters["level_100_p99_ms"] / state.counters["level_10_p99_ms"];
+  }
+}
+BENCHMARK(Collapses)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The journey on virtual time, with sound and a real window that shows one frame a second. It reads this
 // process's own peak, so it has to run alone.
 void PeakMemory(benchmark::State& state) {
   const double empty = Program("empty-window", "").PeakMemory();
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  const std::unique_ptr<IWindow> window = OpenWindow("Lexora", "app_icon");
+  const std::unique_ptr<IWindow> window = OpenSoftwareWindow();
   for (auto _ : state) {
     Driver game({.echoLevel = LogLevel::Assertion});
     AudioMixer::Get().output = OpenAudioOutput();
@@ -121,6 +243,7 @@ void PeakMemory(benchmark::State& state) {
         state.counters[fmt::format("level_{}_MiB", level)] = PeakMebibytes("self");
     }
     state.counters["empty_MiB"] = empty;
+    state.counters["above_empty_MiB"] = state.counters["level_100_MiB"] - empty;
   }
 }
 BENCHMARK(PeakMemory)->Iterations(1)->Unit(benchmark::kSecond);

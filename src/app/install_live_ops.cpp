@@ -2,6 +2,7 @@
 #include <map>
 
 #include "app/installers.h"
+#include "app/live_ops_makers.h"
 #include "kit/kit.h"
 #include "kit/views/i_ui_service.h"
 #include "liveops/core/live_ops_container_view.h"
@@ -42,7 +43,8 @@ std::shared_ptr<LiveOpsData> MakeDailyReward(Composition& app) {
 // The live-ops that exist, by the name their authored entry gives.
 const std::map<std::string, Maker>& Makers() {
   static const std::map<std::string, Maker> makers = {
-      {"DailyReward", &MakeDailyReward}, {"WordPass", &MakeWordPass}, {"WordRace", &MakeWordRace}};
+      {"DailyReward", &MakeDailyReward}, {"PiggyBank", &MakePiggyBank}, {"WinStreak", &MakeWinStreak},
+      {"WordPass", &MakeWordPass},       {"WordRace", &MakeWordRace}};
   return makers;
 }
 

@@ -1,5 +1,6 @@
 #include "app/installers.h"
 #include "events/word_pass/battle_pass_handler.h"
+#include "liveops/piggy_bank/piggy_bank_product.h"
 #include "monetisation/api/shop_view.h"
 #include "monetisation/offers/restock_product.h"
 #include "monetisation/purchases/iap_products.h"
@@ -22,6 +23,7 @@ struct ProductKinds {
     Add<AddResourceProduct, AddResourceHandler>("AddResourceProduct");
     Add<RestockProduct, RestockHandler>("RestockProduct");
     Add<LiveOps::BattlePassProduct, LiveOps::BattlePassHandler>("BattlePassProduct");
+    Add<LiveOps::PiggyBankProduct, LiveOps::PiggyBankIapHandler>("PiggyBankProduct");
   }
 
   template <class Product, std::derived_from<BaseIapHandler<Product>> Handler>

@@ -1,3 +1,6 @@
+#include <mutex>
+#include <numeric>
+#include <set>
 #include <thread>
 
 #include "engine/async/waits.h"
@@ -71,6 +74,29 @@ TEST_F(AsyncTest, PoolWorkResumesOnTheMainThread) {
   Step();
   EXPECT_NE(worker, std::this_thread::get_id());
   EXPECT_EQ(resumed, std::this_thread::get_id());
+}
+
+// Two saves of one file must land in the order they were made, and no job may cost a thread of its own.
+TEST_F(AsyncTest, PoolWorkRunsInTheOrderItCameOnOneThreadAndKeepsItsFailure) {
+  std::mutex guard;
+  std::vector<int> order;
+  std::set<std::thread::id> threads;
+  std::vector<Task<>> jobs;
+  for (int job = 0; job < 20; ++job) {
+    jobs.push_back(RunOnThreadPool([&, job] {
+      const std::scoped_lock lock(guard);
+      order.push_back(job);
+      threads.insert(std::this_thread::get_id());
+    }));
+  }
+  const Task<> failing = RunOnThreadPool([] { throw std::runtime_error("disk full"); });
+  Step();
+  std::vector<int> expected(20);
+  std::iota(expected.begin(), expected.end(), 0);
+  EXPECT_EQ(order, expected);
+  EXPECT_EQ(threads.size(), 1u);
+  EXPECT_TRUE(std::ranges::all_of(jobs, &Task<>::IsDone));
+  EXPECT_THROW(failing.Result(), std::runtime_error);
 }
 
 TEST_F(AsyncTest, ACoroutineOutlivesItsObjectSafelyAndQuitDestroysIt) {

@@ -51,6 +51,7 @@ TEST(PriorityPlacementTest, TheHighestPriorityTakesTheFirstSlotAndTheRestCloseUp
 
 class LiveOpsTest : public HomeTest {
  protected:
+  LiveOpsTest() { QuietMetaEvents(); }
   ILiveOpsService& Service() const { return Get<ILiveOpsService>(); }
 };
 

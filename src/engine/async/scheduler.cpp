@@ -1,7 +1,6 @@
 #include "engine/async/scheduler.h"
 
 #include <algorithm>
-#include <future>
 
 #include "engine/core/game_time.h"
 
@@ -18,7 +17,7 @@ Task<> Scheduler::AddWait(std::function<bool()> isOver, CancellationToken token)
 }
 
 Task<> Scheduler::AddBackgroundWork(std::function<void()> work) {
-  const std::shared_future<void> result = std::async(std::launch::async, std::move(work));
+  const std::shared_future<void> result = _worker.Post(std::move(work));
   if (_deterministic) result.wait();
   return AddWait(
       [result] {

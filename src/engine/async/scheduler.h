@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/async/background_worker.h"
 #include "engine/async/task.h"
 #include "engine/core/current.h"
 
@@ -40,6 +41,8 @@ class Scheduler : public Current<Scheduler> {
   std::map<uint64_t, std::coroutine_handle<>> _frames;
   bool _deterministic = false;
   bool _shuttingDown = false;
+  // Last, so that it finishes its queue before the rest goes.
+  BackgroundWorker _worker;
 };
 
 }  // namespace Engine

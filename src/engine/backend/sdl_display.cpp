@@ -1,13 +1,15 @@
 #include <SDL.h>
-#include <malloc.h>
 
 #include <chrono>
+#include <optional>
+#include <span>
 #include <thread>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/display.h"
+#include "engine/render/damage.h"
 #include "engine/runtime.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/input.h"
@@ -43,7 +45,9 @@ void Unpremultiply(Bitmap& bitmap) {
 
 class Renderer {
  public:
-  explicit Renderer(std::shared_ptr<SDL_Renderer> renderer) : _renderer(std::move(renderer)) {
+  // `format` is that of the pixels drawn on.
+  Renderer(std::shared_ptr<SDL_Renderer> renderer, Uint32 format)
+      : _renderer(std::move(renderer)), _format(format) {
     const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -55,8 +59,69 @@ class Renderer {
   }
 
   SDL_Renderer* Get() const { return _renderer.get(); }
+  bool IsSoftware() const { return _isSoftware; }
 
-  void Draw(const DrawList& list) {
+  // Paints all of the frame afresh.
+  void DrawWhole(const DrawList& list, Vec2 pixels) {
+    const PixelRect window = WindowOf(pixels);
+    if (_isSoftware) Compare(list, pixels);
+    Convert(list);
+    Paint(list.batches, window, window, 0);
+    SDL_RenderFlush(Get());
+    if (_isSoftware) Keep(list, pixels);
+  }
+
+  // Paints over the last frame only what differs from it, and says where.
+  std::vector<PixelRect> DrawChanges(const DrawList& list, Vec2 pixels) {
+    const PixelRect window = WindowOf(pixels);
+    const Damage damage = Compare(list, pixels);
+    Convert(list);
+    // What has stayed the same under the changes for two frames is kept as one picture, so that a
+    // change above it costs a copy and what is drawn over it.
+    if (!_base && _isSoftware && _steady >= MinimumBase && !damage.rects.empty()) {
+      BuildBase(list.batches, window, _steady);
+    }
+    for (const PixelRect& rect : damage.rects) {
+      if (_base) {
+        SDL_RenderSetClipRect(Get(), ToSdl(rect));
+        SDL_RenderCopy(Get(), _base.get(), ToSdl(rect), ToSdl(rect));
+      }
+      Paint(list.batches, rect, window, _base ? _baseTriangles : 0);
+    }
+    SDL_RenderFlush(Get());
+    Keep(list, pixels);
+    return damage.rects;
+  }
+
+  // After the window lost what it showed.
+  void Forget() {
+    _shown.reset();
+    _base.reset();
+  }
+
+ private:
+  // Fewer triangles than this are cheaper drawn than copied.
+  static constexpr size_t MinimumBase = 4;
+
+  static PixelRect WindowOf(Vec2 pixels) { return {0, 0, Saturate(pixels.x), Saturate(pixels.y)}; }
+
+  // What differs from the last frame, and whether the base still lies below it.
+  Damage Compare(const DrawList& list, Vec2 pixels) {
+    Damage damage{{WindowOf(pixels)}, 0};
+    if (_shown && _shownPixels == pixels) damage = FindDamage(*_shown, list, pixels);
+    if (damage.unchanged < _baseTriangles) _base.reset();
+    _steady = std::min(std::exchange(_unchanged, damage.unchanged), damage.unchanged);
+    return damage;
+  }
+
+  void Keep(const DrawList& list, Vec2 pixels) {
+    if (!_shown) _shown.emplace();
+    *_shown = list;
+    _shownPixels = pixels;
+  }
+  bool IsStraight() const { return _blend == SDL_BLENDMODE_BLEND; }
+
+  void Convert(const DrawList& list) {
     _vertices.clear();
     for (const Vertex& vertex : list.vertices) {
       const auto [r, g, b, a] = vertex.color;
@@ -69,28 +134,84 @@ class Renderer {
                            {channel(r), channel(g), channel(b), a},
                            {vertex.uv.x, vertex.uv.y}});
     }
-
-    SDL_RenderSetClipRect(Get(), nullptr);
-    SDL_SetRenderDrawColor(Get(), 0, 0, 0, 255);
-    SDL_RenderClear(Get());
-    for (const DrawList::Batch& batch : list.batches) {
-      const auto whole = [](float value) { return Saturate(std::round(value)); };
-      const int left = whole(batch.clip.min.x), top = whole(batch.clip.min.y);
-      const SDL_Rect clip{left, top, whole(batch.clip.max.x) - left, whole(batch.clip.max.y) - top};
-      if (SDL_RectEmpty(&clip)) continue;
-      SDL_RenderSetClipRect(Get(), &clip);
-      SDL_RenderGeometry(Get(), batch.texture ? Upload(*batch.texture) : nullptr, &_vertices[batch.first],
-                         static_cast<int>(batch.count), nullptr, 0);
-    }
-    SDL_RenderFlush(Get());
   }
 
- private:
-  bool IsStraight() const { return _blend == SDL_BLENDMODE_BLEND; }
+  // Paints the triangles from `firstTriangle` on inside the rectangle; from the first, over black.
+  void Paint(std::span<const DrawList::Batch> batches, const PixelRect& rect, const PixelRect& window,
+             size_t firstTriangle) {
+    if (firstTriangle == 0) {
+      SDL_SetRenderDrawColor(Get(), 0, 0, 0, 255);
+      SDL_RenderSetClipRect(Get(), ToSdl(rect));
+      // Unlike a clear, a fill keeps inside the clip.
+      SDL_SetRenderDrawBlendMode(Get(), SDL_BLENDMODE_NONE);
+      SDL_RenderFillRect(Get(), ToSdl(rect));
+      SDL_SetRenderDrawBlendMode(Get(), _blend);
+    }
+    const size_t firstVertex = firstTriangle * 3;
+    for (const DrawList::Batch& batch : batches) {
+      if (batch.first + batch.count <= firstVertex) continue;
+      const size_t first = std::max(batch.first, firstVertex), count = batch.first + batch.count - first;
+      const PixelRect clip = ClipOf(batch).Intersection(rect);
+      if (clip.IsEmpty() || (rect != window && BoundsOf(first, count).Intersection(clip).IsEmpty())) continue;
+      SDL_RenderSetClipRect(Get(), ToSdl(clip));
+      if (batch.texture) Upload(*batch.texture, IsOpaque(batch));
+      SDL_RenderGeometry(Get(), batch.texture ? Handle(*batch.texture) : nullptr, &_vertices[first],
+                         static_cast<int>(count), nullptr, 0);
+    }
+  }
 
-  SDL_Texture* Upload(Texture& texture) {
+  void BuildBase(const std::vector<DrawList::Batch>& batches, const PixelRect& window, size_t triangles) {
+    SDL_Texture* base =
+        SDL_CreateTexture(Get(), _format, SDL_TEXTUREACCESS_TARGET, window.width, window.height);
+    if (!base) return;
+    _base = {base, SDL_DestroyTexture};
+    SDL_SetTextureBlendMode(base, SDL_BLENDMODE_NONE);
+    SDL_SetRenderTarget(Get(), base);
+    // Only what lies below the first changing triangle.
+    std::vector<DrawList::Batch> below;
+    for (const DrawList::Batch& batch : batches) {
+      if (batch.first >= triangles * 3) break;
+      below.push_back(batch);
+      below.back().count = std::min(batch.count, triangles * 3 - batch.first);
+    }
+    Paint(below, window, window, 0);
+    SDL_SetRenderTarget(Get(), nullptr);
+    _baseTriangles = triangles;
+  }
+
+  const SDL_Rect* ToSdl(const PixelRect& rect) {
+    _rects[_nextRect ^= 1] = {rect.x, rect.y, rect.width, rect.height};
+    return &_rects[_nextRect];
+  }
+
+  PixelRect BoundsOf(size_t first, size_t count) const {
+    if (count == 0) return {};
+    SDL_FPoint low = _vertices[first].position, high = low;
+    for (size_t i = first + 1; i < first + count; ++i) {
+      low = {std::min(low.x, _vertices[i].position.x), std::min(low.y, _vertices[i].position.y)};
+      high = {std::max(high.x, _vertices[i].position.x), std::max(high.y, _vertices[i].position.y)};
+    }
+    const int left = Saturate(std::floor(low.x)) - 1, top = Saturate(std::floor(low.y)) - 1;
+    return {left, top, Saturate(std::ceil(high.x)) + 1 - left, Saturate(std::ceil(high.y)) + 1 - top};
+  }
+
+  // Where nothing shows through, copying is exact and several times cheaper than blending.
+  bool IsOpaque(const DrawList::Batch& batch) const {
+    if (!batch.texture || !batch.texture->opaque) return false;
+    for (size_t i = batch.first; i < batch.first + batch.count; ++i) {
+      if (_vertices[i].color.a != 255) return false;
+    }
+    return true;
+  }
+
+  void Upload(Texture& texture, bool opaque) {
+    SDL_SetTextureBlendMode(Handle(texture), opaque ? SDL_BLENDMODE_NONE : _blend);
+  }
+
+  SDL_Texture* Handle(Texture& texture) {
     if (!texture.handle) {
       Bitmap& bitmap = texture.bitmap;
+      texture.opaque = std::ranges::all_of(bitmap.pixels, [](uint32_t pixel) { return pixel >> 24 == 255; });
       if (IsStraight()) Unpremultiply(bitmap);
       SDL_Texture* created = Checked(SDL_CreateTexture(Get(), SDL_PIXELFORMAT_ARGB8888,
                                                        SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height),
@@ -106,9 +227,20 @@ class Renderer {
   }
 
   std::shared_ptr<SDL_Renderer> _renderer;
+  Uint32 _format;
   bool _isSoftware = false;
   SDL_BlendMode _blend = SDL_BLENDMODE_BLEND;
   std::vector<SDL_Vertex> _vertices;
+  std::array<SDL_Rect, 2> _rects{};
+  int _nextRect = 0;
+  std::optional<DrawList> _shown;
+  Vec2 _shownPixels{};
+  // Triangles at the bottom that have not changed since the last frame, and since the one before.
+  size_t _unchanged = 0;
+  size_t _steady = 0;
+  // How many triangles the base holds.
+  std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _base{nullptr, SDL_DestroyTexture};
+  size_t _baseTriangles = 0;
 };
 
 SDL_Surface* SurfaceOver(Bitmap& bitmap) {
@@ -121,14 +253,21 @@ class Offscreen : public IOffscreen {
  public:
   Offscreen(int width, int height)
       : _frame(new Bitmap{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height)}),
-        _renderer(RendererOver(_frame)) {}
+        _renderer(RendererOver(_frame), SDL_PIXELFORMAT_ARGB8888) {}
 
   const Bitmap& Draw(const DrawList& list) override {
-    _renderer.Draw(list);
+    _renderer.DrawWhole(list, Size());
+    return *_frame;
+  }
+
+  const Bitmap& DrawChanges(const DrawList& list) override {
+    _renderer.DrawChanges(list, Size());
     return *_frame;
   }
 
  private:
+  Vec2 Size() const { return {_frame->width, _frame->height}; }
+
   static std::shared_ptr<SDL_Renderer> RendererOver(const std::shared_ptr<Bitmap>& frame) {
     SDL_Surface* surface = SurfaceOver(*frame);
     return {Checked(SDL_CreateSoftwareRenderer(surface), "a renderer"),
@@ -150,7 +289,8 @@ class Window : public IWindow {
                    [window = _window](SDL_Renderer* renderer) {
                      SDL_DestroyRenderer(renderer);
                      SDL_DestroyWindow(window);
-                   }}),
+                   }},
+                  SDL_GetWindowPixelFormat(_window)),
         _iconKey(std::move(iconKey)) {}
 
   void Run(Runtime& runtime) override {
@@ -170,6 +310,12 @@ class Window : public IWindow {
       const Clock::time_point start = Clock::now();
       Measure();
       for (SDL_Event event; SDL_PollEvent(&event); lastActive = start) Handle(event, runtime);
+      // Hidden or behind another window, nothing animates or draws until the player comes back.
+      if (_hidden || !device.focused) {
+        if (SDL_Event event; !_closed && SDL_WaitEvent(&event)) Handle(event, runtime);
+        previous = lastActive = Clock::now();
+        continue;
+      }
       runtime.Step(std::min(std::chrono::duration<float>(start - previous).count(), LongestFrame));
       previous = start;
       if (const DrawList* changes = runtime.PaintChanges(_viewport)) {
@@ -187,8 +333,18 @@ class Window : public IWindow {
   }
 
   void Present(const DrawList& list) override {
-    _renderer.Draw(list);
-    SDL_RenderPresent(_renderer.Get());
+    // In software the window keeps its pixels, so only the changes are painted and sent; a GPU's
+    // back buffer is gone after every present.
+    if (!_renderer.IsSoftware()) {
+      _renderer.DrawWhole(list, _viewport.pixels);
+      SDL_RenderPresent(_renderer.Get());
+      return;
+    }
+    const std::vector<PixelRect> damage = _renderer.DrawChanges(list, _viewport.pixels);
+    if (damage.empty()) return;
+    _rects.clear();
+    for (const PixelRect& rect : damage) _rects.push_back({rect.x, rect.y, rect.width, rect.height});
+    SDL_UpdateWindowSurfaceRects(_window, _rects.data(), static_cast<int>(_rects.size()));
   }
 
  private:
@@ -233,7 +389,10 @@ class Window : public IWindow {
     SDL_GetRendererOutputSize(_renderer.Get(), &width, &height);
     SDL_GetWindowSize(_window, &points, nullptr);
     const Vec2 pixels(std::max(width, 1), std::max(height, 1));
-    if (std::exchange(_viewport.pixels, pixels) != pixels) Stage::Get().Invalidate(false);
+    if (std::exchange(_viewport.pixels, pixels) != pixels) {
+      _renderer.Forget();
+      Stage::Get().Invalidate(false);
+    }
     _pixelsPerPoint = pixels.x / static_cast<float>(std::max(points, 1));
   }
 
@@ -268,6 +427,14 @@ class Window : public IWindow {
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) runtime.SetFocus(true);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) runtime.SetFocus(false);
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) _renderer.Forget();
+        if (event.window.event == SDL_WINDOWEVENT_HIDDEN || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+          _hidden = true;
+        }
+        if (event.window.event == SDL_WINDOWEVENT_SHOWN || event.window.event == SDL_WINDOWEVENT_RESTORED ||
+            event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+          _hidden = false;
+        }
         Stage::Get().Invalidate(false);
         break;
     }
@@ -275,18 +442,18 @@ class Window : public IWindow {
 
   SDL_Window* _window;
   Renderer _renderer;
+  std::vector<SDL_Rect> _rects;
   std::string _iconKey;
   Viewport _viewport;
   float _pixelsPerPoint = 1;
   bool _hasIcon = false;
+  bool _hidden = false;
   bool _closed = false;
 };
 
 }  // namespace
 
 std::unique_ptr<IWindow> OpenWindow(const std::string& title, const std::string& iconKey) {
-  // Bitmaps and sounds come and go; mapped on their own they leave no holes in the heap.
-  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
   return std::make_unique<Window>(title, iconKey);
 }
 

@@ -26,6 +26,8 @@ class IOffscreen {
  public:
   virtual ~IOffscreen() = default;
   virtual const Bitmap& Draw(const DrawList& list) = 0;
+  // Paints over the last frame only what differs from it, as a window without a GPU does.
+  virtual const Bitmap& DrawChanges(const DrawList& list) = 0;
 };
 
 std::unique_ptr<IOffscreen> CreateOffscreen(Vec2 pixels);

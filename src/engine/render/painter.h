@@ -17,6 +17,8 @@ struct Texture {
   // The back end drops the pixels once it has made its own copy.
   Bitmap bitmap;
   std::shared_ptr<void> handle;
+  // Set by the back end: no pixel is even partly transparent.
+  bool opaque = false;
 
   Vec2 Size() const { return {bitmap.width, bitmap.height}; }
 };

@@ -7,7 +7,9 @@
 namespace Engine {
 namespace {
 constexpr Rect WholeTexture{{0, 0}, {1, 1}};
-}
+// A plate up to this share of the window gets a texture of its own once it keeps its size.
+constexpr float SmallPlateShare = 8;
+}  // namespace
 
 Color Gradient::Evaluate(float at) const {
   if (stops.empty()) return {};
@@ -27,10 +29,13 @@ void Image::SetGrey(bool grey) {
   if (Change(_grey, grey)) _textureScale = 0;
 }
 
+bool Image::HasTexture(const Painter& painter, Vec2 size) const {
+  return _texture && _textureScale == painter.PixelsPerUnit() &&
+         Length(size - _textureSize) * _textureScale < 0.25f;
+}
+
 bool Image::Rasterize(Painter& painter, Vec2 size) {
-  const bool current = _texture && _textureScale == painter.PixelsPerUnit() &&
-                       Length(size - _textureSize) * _textureScale < 0.25f;
-  if (!_sprite || current) return true;
+  if (!_sprite || HasTexture(painter, size)) return true;
   if (auto texture = painter.GetTexture(_sprite, size, _grey)) {
     _texture = std::move(texture);
     _textureSize = size;
@@ -69,7 +74,8 @@ void Image::DrawCovering(Painter& painter, Rect window, Vec2 size) {
   DrawPatch(painter, window, {corner, corner + size}, WholeTexture);
 }
 
-// Only the two ends are rasterised, so a bar that grows keeps its texture.
+// While it grows, only the two ends are rasterised, so that it keeps its texture. Once a small one keeps
+// its size it gets a texture of its own, since a stretched middle costs a renderer without a GPU far more.
 void Image::DrawPlate(Painter& painter, Rect rect, const Plate& plate) {
   const float scale = painter.PixelsPerUnit();
   const float margin = static_cast<float>(Rasterizer::ShadowMargin(plate, scale)) / scale;
@@ -78,6 +84,14 @@ void Image::DrawPlate(Painter& painter, Rect rect, const Plate& plate) {
   rect = rect.Grown(margin);
 
   const float shortest = 2 * end + 4 / scale;
+  const bool settled = std::exchange(_plateSize, rect.Size()) == rect.Size();
+  // Large plates seldom move, and what lies still is kept as one picture anyway.
+  const Vec2 pixels = rect.Size() * scale, window = painter.GetViewport().pixels;
+  const bool small = pixels.x * pixels.y * SmallPlateShare <= window.x * window.y;
+  if (rect.Width() > shortest && settled && small && Rasterize(painter, rect.Size()) &&
+      HasTexture(painter, rect.Size())) {
+    return DrawPatch(painter, rect, rect, WholeTexture);
+  }
   if (!Rasterize(painter, {std::min(rect.Width(), shortest), rect.Height()})) return;
   if (rect.Width() <= shortest) return DrawPatch(painter, rect, rect, WholeTexture);
   DrawSliced(painter, rect, Insets::Axes(end, 0));

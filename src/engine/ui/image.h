@@ -70,6 +70,7 @@ class Image : public Graphic {
  private:
   // False while there is nothing to show yet. An outdated texture serves until the new one is ready.
   bool Rasterize(Painter& painter, Vec2 size);
+  bool HasTexture(const Painter& painter, Vec2 size) const;
   void DrawCovering(Painter& painter, Rect window, Vec2 size);
   void DrawPlate(Painter& painter, Rect rect, const Plate& plate);
   void DrawSliced(Painter& painter, Rect rect, Insets border);
@@ -89,6 +90,7 @@ class Image : public Graphic {
   std::shared_ptr<Texture> _texture;
   Vec2 _textureSize{};
   float _textureScale = 0;
+  Vec2 _plateSize{};
 };
 
 }  // namespace Engine

@@ -46,11 +46,14 @@ struct Rig {
   struct Animation {
     std::string name;
     float duration = 0;
+    // Poses a slow motion less often, so that the frames between need no redraw; 0 is every frame.
+    float frameRate = 0;
     std::map<std::string, Tracks> tracks;
 
     void Bind(JsonFields& field) {
       field.Required("Name", name);
       field.Required("Duration", duration);
+      field("FrameRate", frameRate);
       field("Tracks", tracks);
     }
   };
@@ -173,11 +176,13 @@ void RigPlayer::Update() {
 
 void RigPlayer::Pose() {
   const Rig::Animation* animation = _queue.empty() ? nullptr : &_rig->Named(_queue.front().name);
+  const float rate = animation ? animation->frameRate : 0;
+  const float time = rate > 0 && _time < animation->duration ? std::floor(_time * rate) / rate : _time;
   for (const Rig::Bone& bone : _rig->bones) {
     const Rig::Tracks* tracks =
         animation && animation->tracks.contains(bone.name) ? &animation->tracks.at(bone.name) : nullptr;
     const auto at = [&](const char* channel, float unkeyed) {
-      return Sample(tracks, channel, _time, unkeyed);
+      return Sample(tracks, channel, time, unkeyed);
     };
     Node& node = *_bones.at(bone.name);
     node.SetAnchoredPosition(bone.position + Vec2(at("X", 0), at("Y", 0)));

@@ -21,10 +21,11 @@ struct Rig;
 //               "Pivot": [0.5, 0.5], "Scale": [1, 1], "Rotation": 0, "Alpha": 1, "Sprite":
 //               "chest/green_lid"}],
 //    "Skins": {"Blue": {"lid": "chest/blue_lid"}},
-//    "Animations": [{"Name": "Open", "Duration": 1,
+//    "Animations": [{"Name": "Open", "Duration": 1, "FrameRate": 30,
 //                    "Tracks": {"lid": {"Y": [[0, 0], [0.4, 120, "OutBack"]]}}}]}
 //
-// Parents come before their children. A key is [time, value, ease into it]. X, Y and Rotation add
+// Parents come before their children. A key is [time, value, ease into it]. "FrameRate" is optional:
+// a slow motion posed 30 times a second leaves every other frame without a redraw. X, Y and Rotation add
 // to the setup pose; Scale, ScaleX and ScaleY multiply it; Alpha replaces it.
 class RigPlayer : public Component {
  public:

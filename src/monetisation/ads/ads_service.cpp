@@ -27,9 +27,15 @@ Subscription Owning(std::shared_ptr<IDisposable> item) {
 }  // namespace
 
 void AdsService::Construct(Ref<IConsentService> consentService, Ref<IProgressService> progressService,
+                           Ref<Sdk::IFallbackAds> fallbackAds, Ref<Sdk::IAdMediation> mediation,
+                           Ref<Sdk::IAdvertisingId> advertisingId, Ref<Sdk::IAdMonetisation> monetisation,
                            Ref<Container> container) {
   _consentService = std::move(consentService);
   _progressService = std::move(progressService);
+  _fallbackAds = std::move(fallbackAds);
+  _mediation = std::move(mediation);
+  _advertisingId = std::move(advertisingId);
+  _monetisation = std::move(monetisation);
   _container = std::move(container);
 }
 
@@ -51,16 +57,13 @@ Task<> AdsService::InitializeNetworksAsync(CancellationToken token) {
     BuildModules();
 
     Log::Info("[Ads] Starting the fallback network");
-    co_await AdmobInitializer::Initialize(_container->Resolve<Sdk::IFallbackAds>(), personalized,
-                                          _consentService->IsForFamily(), token);
+    co_await AdmobInitializer::Initialize(_fallbackAds, personalized, _consentService->IsForFamily(), token);
     AddAdmobProviders(testMode);
 
     Log::Info("[Ads] Starting the mediation SDK");
-    co_await MaxInitializer::Initialize(_container->Resolve<Sdk::IAdMediation>(),
-                                        _container->Resolve<Sdk::IAdvertisingId>(), personalized, testMode,
-                                        token);
+    co_await MaxInitializer::Initialize(_mediation, _advertisingId, personalized, testMode, token);
     if (_settings->EnableMetica) {
-      _metica = std::make_shared<MeticaInitializer>(_container->Resolve<Sdk::IAdMonetisation>());
+      _metica = std::make_shared<MeticaInitializer>(_monetisation);
       co_await _metica->Initialize(_settings->MeticaTemplate);
     }
     AddMaxProviders();
@@ -112,7 +115,7 @@ Provider& AdsService::Keep(Args&&... args) {
 }
 
 void AdsService::AddAdmobProviders(bool testMode) {
-  Sdk::IFallbackAds& sdk = *_container->Resolve<Sdk::IFallbackAds>();
+  Sdk::IFallbackAds& sdk = *_fallbackAds;
   const AdsData& units = _settings->Config.Admob;
   if (_rewarded) _rewarded->AddProvider(Keep<AdmobRewardedProvider>(sdk, units.RewardedId, testMode));
   if (_interstitial)
@@ -126,7 +129,7 @@ void AdsService::AddAdmobProviders(bool testMode) {
 }
 
 void AdsService::AddMaxProviders() {
-  Sdk::IAdMediation& sdk = *_container->Resolve<Sdk::IAdMediation>();
+  Sdk::IAdMediation& sdk = *_mediation;
   const AdsData& units = _settings->Config.AppLovin;
   if (_rewarded && _metica) {
     _rewarded->AddProvider(Keep<MeticaRewardedProvider>(

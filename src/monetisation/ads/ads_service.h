@@ -8,6 +8,13 @@
 #include "monetisation/api/i_ads_service.h"
 #include "utility/reactive/disposables.h"
 
+namespace Sdk {
+class IAdMediation;
+class IAdMonetisation;
+class IAdvertisingId;
+class IFallbackAds;
+}  // namespace Sdk
+
 namespace Corvane {
 
 class IConsentService;
@@ -20,7 +27,10 @@ class AdsService : public Initializable, public IAdsService {
       : _settings(std::move(settings)), _moduleBuilders(std::move(moduleBuilders)) {}
 
   INJECT_CONSTRUCT
+  // The container only builds the listeners that the composition root lists.
   void Construct(Ref<IConsentService> consentService, Ref<IProgressService> progressService,
+                 Ref<Sdk::IFallbackAds> fallbackAds, Ref<Sdk::IAdMediation> mediation,
+                 Ref<Sdk::IAdvertisingId> advertisingId, Ref<Sdk::IAdMonetisation> monetisation,
                  Ref<Container> container);
 
   const Observable<>& OnInitialized() const override { return _onInitialized; }
@@ -69,6 +79,10 @@ class AdsService : public Initializable, public IAdsService {
   std::shared_ptr<AdsSettings> _settings;
   Ref<IConsentService> _consentService;
   Ref<IProgressService> _progressService;
+  Ref<Sdk::IFallbackAds> _fallbackAds;
+  Ref<Sdk::IAdMediation> _mediation;
+  Ref<Sdk::IAdvertisingId> _advertisingId;
+  Ref<Sdk::IAdMonetisation> _monetisation;
   Ref<Container> _container;
   std::vector<AdsModuleBuilder> _moduleBuilders;
 

@@ -18,7 +18,7 @@ using Pending = IPushNotificationsService::Pending;
 Task<> PushNotificationsService::OnInitializeAsync(CancellationToken) {
   if (!_systemService->GetSystemSettings().IsPushServiceEnabled) co_return;
 
-  _platform.emplace(_diContainer->Resolve<Sdk::INotificationCenter>(),
+  _platform.emplace(_notificationCenter,
                     Sdk::NotificationChannel{"notifications", "Notifications", "Game notifications"});
   _disposables += _platform->NotificationReceived().Subscribe(
       [this](const GameNotification& notification) { OnNotificationReceived(notification); });

@@ -38,9 +38,12 @@ class PushNotificationsService : public Initializable, public IPushNotifications
       : _notificationSettings(std::move(settings)), _options(std::move(options)) {}
 
   INJECT_CONSTRUCT
-  void Construct(Ref<Container> diContainer, Ref<ISystemService> systemService) {
+  // The container only initialises the handlers.
+  void Construct(Ref<Container> diContainer, Ref<ISystemService> systemService,
+                 Ref<Sdk::INotificationCenter> notificationCenter) {
     _diContainer = std::move(diContainer);
     _systemService = std::move(systemService);
+    _notificationCenter = std::move(notificationCenter);
   }
 
   const Observable<Pending>& LocalNotificationDelivered() const { return _delivered; }
@@ -88,6 +91,7 @@ class PushNotificationsService : public Initializable, public IPushNotifications
   std::vector<Pending> _pending;
   bool _inForeground = true;
   Ref<Container> _diContainer;
+  Ref<Sdk::INotificationCenter> _notificationCenter;
   Ref<ISystemService> _systemService;
 };
 

@@ -57,9 +57,8 @@ Task<> CloudSaveRestoreUIViewBase::OnOpenAsync(CancellationToken) {
 }
 
 void CloudSaveRestoreUIView::OnFinallyOpenAsync() {
-  const auto wallet = DerivedModel().Container().Resolve<IResourcesServiceOf<ResourceType>>();
-  _disposables += DerivedModel().OnResult().Subscribe([wallet](bool restored) {
-    if (restored) wallet->Refresh();
+  _disposables += DerivedModel().OnResult().Subscribe([wallet = _wallet](bool restored) {
+    if (restored && wallet) wallet->Refresh();
   });
   Show(_local.level, CloudSaveLevelKey, LocalLevelValue());
   Show(_local.coins, CloudSaveCoinsKey, LocalCoinsValue());

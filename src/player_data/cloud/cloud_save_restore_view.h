@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
+#include "player_data/api/i_resources_service.h"
 #include "player_data/cloud/cloud_save_restore_view_model.h"
 
 namespace Corvane {
@@ -39,6 +40,9 @@ class CloudSaveRestoreUIView : public CloudSaveRestoreUIViewBase {
   explicit CloudSaveRestoreUIView(const Controls& controls)
       : CloudSaveRestoreUIViewBase(controls.buttons), _local(controls.local), _cloud(controls.cloud) {}
 
+  INJECT_CONSTRUCT
+  void Construct(Ref<Lexora::IResourcesService> wallet) { _wallet = std::move(wallet); }
+
   std::string LocalLevelValue() const;
   std::string LocalCoinsValue() const;
   std::string CloudLevelValue() const;
@@ -49,6 +53,8 @@ class CloudSaveRestoreUIView : public CloudSaveRestoreUIViewBase {
 
  private:
   Lines _local, _cloud;
+  // Shows the restored balances at once.
+  Ref<Lexora::IResourcesService> _wallet;
 };
 
 Ref<CloudSaveRestoreUIView> BuildCloudSaveRestorePopup(Node& parent);

@@ -14,11 +14,11 @@ CloudSaveRestoreUIViewModel::CloudSaveRestoreUIViewModel(Engine::Container& cont
   Inject(container);
 }
 
-void CloudSaveRestoreUIViewModel::Inject(Engine::Container& container) {
-  _container = container;
-  _uiService = container.Resolve<IUIService>();
-  _progressService = container.Resolve<IProgressService>();
-  _cloudSaveService = container.Resolve<ICloudSaveService>();
+void CloudSaveRestoreUIViewModel::Construct(Ref<IUIService> uiService, Ref<IProgressService> progressService,
+                                            Ref<ICloudSaveService> cloudSaveService) {
+  _uiService = std::move(uiService);
+  _progressService = std::move(progressService);
+  _cloudSaveService = std::move(cloudSaveService);
 }
 
 DateTime CloudSaveRestoreUIViewModel::CloudDataDate() const {

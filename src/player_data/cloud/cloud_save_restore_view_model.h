@@ -20,7 +20,9 @@ class CloudSaveRestoreUIViewModel : public IUIViewModel {
   CloudSaveRestoreUIViewModel(int64_t cloudDataTimestampMs, SnapshotPtr cloudSnapshot)
       : _cloudSnapshot(std::move(cloudSnapshot)), _cloudDataTimestampMs(cloudDataTimestampMs) {}
 
-  void Inject(Engine::Container& container) final;
+  INJECT_CONSTRUCT
+  void Construct(Ref<IUIService> uiService, Ref<IProgressService> progressService,
+                 Ref<ICloudSaveService> cloudSaveService);
 
   DateTime CloudDataDate() const;
   const ProgressSnapshot* CloudSnapshot() const { return _cloudSnapshot.get(); }
@@ -28,7 +30,6 @@ class CloudSaveRestoreUIViewModel : public IUIViewModel {
   const Observable<bool>& OnResult() const { return _onResult; }
   IUIService& UIService() const { return *_uiService; }
   IProgressService& ProgressService() const { return *_progressService; }
-  Engine::Container& Container() const { return *_container; }
 
   void OnAcceptPressed();
   void OnDeclinePressed();
@@ -45,7 +46,6 @@ class CloudSaveRestoreUIViewModel : public IUIViewModel {
   Ref<IUIService> _uiService;
   Ref<ICloudSaveService> _cloudSaveService;
   Ref<IProgressService> _progressService;
-  Ref<Engine::Container> _container;
 };
 
 }  // namespace Corvane

@@ -1,0 +1,63 @@
+#include "app/live_ops_makers.h"
+#include "kit/kit.h"
+#include "liveops/core/live_ops_debug_component.h"
+#include "liveops/core/live_ops_icons.h"
+#include "liveops/piggy_bank/piggy_bank.h"
+#include "liveops/piggy_bank/piggy_bank_views.h"
+#include "liveops/win_streak/win_streak.h"
+#include "liveops/win_streak/win_streak_views.h"
+#include "tutorials/tutorial_view.h"
+
+namespace Lexora {
+
+using namespace LiveOps;
+
+std::shared_ptr<LiveOpsData> MakePiggyBank(Composition& app) {
+  const auto settings = app.Settings<PiggyBankSettings>("piggy_bank");
+  app.List<IRemoteSerializable>().push_back(std::make_shared<PiggyBankSerializable>(settings));
+  auto data = std::make_shared<PiggyBankData>(settings);
+  data->IconTemplate = &BuildPiggyBankIcon;
+  data->LockedIconTemplate = [](Node& parent) {
+    return BuildLockedIcon(parent,
+                           {PiggyBankData::LiveOpsName, "liveops/piggy", Kit::Ui("piggy_bank_title")});
+  };
+  data->LiveOpsTemplate = PiggyBankPopupTemplate(settings);
+  data->TutorialTemplate = [](Node& parent) -> Ref<UIView> {
+    return BuildTutorialPopup(
+        parent, Kit::Ui("piggy_bank_title"), PiggyBankData::LiveOpsName,
+        {{PiggyBankTutorialScreen(false), Kit::Ui("piggy_bank_tutorial_fill"), Kit::Ui("next")},
+         {PiggyBankTutorialScreen(true), Kit::Ui("piggy_bank_tutorial_break"), Kit::Ui("ok")}});
+  };
+  data->DebugComponent = [](Node& parent) {
+    const Ref<LiveOpsDebugComponent> block = BuildLiveOpsDebugComponent(parent, LiveOpsTimeUnit::Days);
+    Ref<Toggle> purchased;
+    Ref<Text> coins;
+    Kit::SettingRow("coin", Kit::Fixed("Bought"), Kit::Switch("PiggyBankBought", &purchased))
+        .Into(block->GetNode());
+    Kit::Label(Kit::Fixed(""), Kit::TextStyle::Body, &coins).Into(block->GetNode());
+    block->GetNode().Add<PiggyBankDebugExtension>(purchased, coins);
+    return block;
+  };
+  return data;
+}
+
+std::shared_ptr<LiveOpsData> MakeWinStreak(Composition& app) {
+  const auto settings = app.Settings<WinStreakSettings>("win_streak");
+  app.List<IRemoteSerializable>().push_back(std::make_shared<WinStreakSerializable>(settings));
+  auto data = std::make_shared<WinStreakData>(settings);
+  data->IconTemplate = &BuildWinStreakIcon;
+  data->AnnounceIconTemplate = &BuildWinStreakAnnounceIcon;
+  data->LiveOpsTemplate = &BuildWinStreakStartPopup;
+  data->TutorialTemplate = [](Node& parent) -> Ref<UIView> {
+    return BuildTutorialPopup(
+        parent, Kit::Ui("win_streak_title"), WinStreakData::LiveOpsName,
+        {{WinStreakTutorialScreen(false), Kit::Ui("win_streak_tutorial_win"), Kit::Ui("next")},
+         {WinStreakTutorialScreen(true), Kit::Ui("win_streak_tutorial_chest"), Kit::Ui("ok")}});
+  };
+  data->DebugComponent = [](Node& parent) -> Ref<LiveOpsDebugComponent> {
+    return BuildLiveOpsDebugComponent(parent, LiveOpsTimeUnit::Minutes);
+  };
+  return data;
+}
+
+}  // namespace Lexora

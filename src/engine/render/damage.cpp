@@ -1,0 +1,198 @@
+#include "engine/render/damage.h"
+
+#include <cstring>
+#include <glm/common.hpp>
+#include <span>
+
+namespace Engine {
+namespace {
+
+// Past this many edits a frame is taken as new.
+constexpr int MostEdits = 256;
+// More rectangles than this cost more in passes over the batches than they save in pixels.
+constexpr size_t MostRectangles = 6;
+// Above this share of the window, one pass over all of it is cheaper.
+constexpr double WholeWindowShare = 0.6;
+
+struct Triangle {
+  const Vertex* vertices;
+  const DrawList::Batch* batch;
+  PixelRect clip;
+};
+
+std::vector<Triangle> TrianglesOf(const DrawList& list) {
+  std::vector<Triangle> all;
+  all.reserve(list.vertices.size() / 3);
+  for (const DrawList::Batch& batch : list.batches) {
+    const PixelRect clip = ClipOf(batch);
+    for (size_t first = batch.first; first + 3 <= batch.first + batch.count; first += 3) {
+      all.push_back({&list.vertices[first], &batch, clip});
+    }
+  }
+  return all;
+}
+
+bool operator==(const Triangle& a, const Triangle& b) {
+  return a.batch->texture == b.batch->texture && a.clip == b.clip &&
+         std::memcmp(a.vertices, b.vertices, 3 * sizeof(Vertex)) == 0;
+}
+
+// Marks the items of a longest common subsequence of a and b (the greedy O(ND) search). False when
+// more than `limit` insertions and deletions are needed.
+bool MatchInOrder(std::span<const Triangle> a, std::span<const Triangle> b, std::vector<char>& keptA,
+                  std::vector<char>& keptB, int limit) {
+  const int n = static_cast<int>(a.size()), m = static_cast<int>(b.size());
+  limit = std::min(limit, n + m);
+  const int offset = limit + 1;
+  std::vector<int> furthest(2 * static_cast<size_t>(limit) + 3, 0);
+  std::vector<std::vector<int>> trace;
+  for (int d = 0; d <= limit; ++d) {
+    trace.push_back(furthest);
+    for (int k = -d; k <= d; k += 2) {
+      const bool down = k == -d || (k != d && furthest[offset + k - 1] < furthest[offset + k + 1]);
+      int x = down ? furthest[offset + k + 1] : furthest[offset + k - 1] + 1;
+      int y = x - k;
+      while (x < n && y < m && a[x] == b[y]) ++x, ++y;
+      furthest[offset + k] = x;
+      if (x < n || y < m) continue;
+      // Walks the edits back, keeping the diagonal runs between them.
+      for (int step = d; step >= 0; --step) {
+        const std::vector<int>& before = trace[step];
+        const int diagonal = x - y;
+        int startX = 0, startY = 0;
+        if (step > 0) {
+          const bool cameDown = diagonal == -step || (diagonal != step && before[offset + diagonal - 1] <
+                                                                              before[offset + diagonal + 1]);
+          const int previous = cameDown ? diagonal + 1 : diagonal - 1;
+          startX = before[offset + previous];
+          startY = startX - previous;
+          const int runX = cameDown ? startX : startX + 1;
+          for (; x > runX && y > runX - diagonal; --x, --y) keptA[x - 1] = keptB[y - 1] = 1;
+        } else {
+          for (; x > 0 && y > 0; --x, --y) keptA[x - 1] = keptB[y - 1] = 1;
+        }
+        x = startX;
+        y = startY;
+      }
+      return true;
+    }
+  }
+  return false;
+}
+
+PixelRect BoundsOf(const Triangle& triangle, const PixelRect& window) {
+  Vec2 low = triangle.vertices[0].position, high = low;
+  for (int i = 1; i < 3; ++i) {
+    low = glm::min(low, triangle.vertices[i].position);
+    high = glm::max(high, triangle.vertices[i].position);
+  }
+  // A pixel further on each side, for the rounding of the renderer.
+  const int left = Saturate(std::floor(low.x)) - 1, top = Saturate(std::floor(low.y)) - 1;
+  const PixelRect bounds{left, top, Saturate(std::ceil(high.x)) + 1 - left,
+                         Saturate(std::ceil(high.y)) + 1 - top};
+  return bounds.Intersection(triangle.clip).Intersection(window);
+}
+
+bool Touch(const PixelRect& a, const PixelRect& b) {
+  return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+}
+
+void Add(std::vector<PixelRect>& rects, PixelRect rect) {
+  if (rect.IsEmpty()) return;
+  for (auto found = rects.begin(); found != rects.end();) {
+    if (Touch(*found, rect)) {
+      rect = rect.Union(*found);
+      rects.erase(found);
+      found = rects.begin();
+    } else {
+      ++found;
+    }
+  }
+  rects.push_back(rect);
+}
+
+}  // namespace
+
+PixelRect PixelRect::Intersection(const PixelRect& other) const {
+  const int left = std::max(x, other.x), top = std::max(y, other.y);
+  const int right = std::min(x + width, other.x + other.width),
+            bottom = std::min(y + height, other.y + other.height);
+  return right > left && bottom > top ? PixelRect{left, top, right - left, bottom - top} : PixelRect{};
+}
+
+PixelRect PixelRect::Union(const PixelRect& other) const {
+  if (IsEmpty()) return other;
+  if (other.IsEmpty()) return *this;
+  const int left = std::min(x, other.x), top = std::min(y, other.y);
+  const int right = std::max(x + width, other.x + other.width),
+            bottom = std::max(y + height, other.y + other.height);
+  return {left, top, right - left, bottom - top};
+}
+
+PixelRect ClipOf(const DrawList::Batch& batch) {
+  const auto whole = [](float value) { return Saturate(std::round(value)); };
+  const int left = whole(batch.clip.min.x), top = whole(batch.clip.min.y);
+  return {left, top, whole(batch.clip.max.x) - left, whole(batch.clip.max.y) - top};
+}
+
+Damage FindDamage(const DrawList& before, const DrawList& after, Vec2 windowPixels) {
+  const PixelRect window{0, 0, Saturate(windowPixels.x), Saturate(windowPixels.y)};
+  const std::vector<Triangle> a = TrianglesOf(before), b = TrianglesOf(after);
+
+  // Most frames change a few triangles in the middle: the ends are matched without the search.
+  size_t head = 0, tail = 0;
+  while (head < a.size() && head < b.size() && a[head] == b[head]) ++head;
+  while (tail < a.size() - head && tail < b.size() - head &&
+         a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) {
+    ++tail;
+  }
+  const std::span<const Triangle> middleA(a.begin() + head, a.end() - tail),
+      middleB(b.begin() + head, b.end() - tail);
+  std::vector<char> keptA(middleA.size()), keptB(middleB.size());
+  // Too different to match: then all of the middle counts as changed.
+  if (!MatchInOrder(middleA, middleB, keptA, keptB, MostEdits)) {
+    std::ranges::fill(keptA, 0);
+    std::ranges::fill(keptB, 0);
+  }
+
+  std::vector<PixelRect> rects;
+  for (size_t i = 0; i < middleA.size(); ++i) {
+    if (!keptA[i]) Add(rects, BoundsOf(middleA[i], window));
+  }
+  for (size_t i = 0; i < middleB.size(); ++i) {
+    if (!keptB[i]) Add(rects, BoundsOf(middleB[i], window));
+  }
+  if (rects.size() > 4 * MostRectangles) {
+    // Scattered pieces: one rectangle for each band of the window is quick to find and wastes little.
+    std::vector<PixelRect> bands(MostRectangles);
+    for (const PixelRect& rect : rects) {
+      const size_t band = static_cast<size_t>(std::clamp(
+          (rect.y + rect.height / 2) * static_cast<int>(MostRectangles) / std::max(window.height, 1), 0,
+          static_cast<int>(MostRectangles) - 1));
+      bands[band] = bands[band].Union(rect);
+    }
+    rects.clear();
+    for (const PixelRect& band : bands) Add(rects, band);
+  }
+  while (rects.size() > MostRectangles) {
+    // Joins the two that waste the fewest pixels together.
+    size_t bestA = 0, bestB = 1;
+    int64_t leastWaste = std::numeric_limits<int64_t>::max();
+    for (size_t i = 0; i < rects.size(); ++i) {
+      for (size_t j = i + 1; j < rects.size(); ++j) {
+        const int64_t waste = rects[i].Union(rects[j]).Area() - rects[i].Area() - rects[j].Area();
+        if (waste < leastWaste) leastWaste = waste, bestA = i, bestB = j;
+      }
+    }
+    const PixelRect joined = rects[bestA].Union(rects[bestB]);
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestB));
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestA));
+    Add(rects, joined);
+  }
+  int64_t area = 0;
+  for (const PixelRect& rect : rects) area += rect.Area();
+  if (static_cast<double>(area) > WholeWindowShare * static_cast<double>(window.Area())) rects = {window};
+  return {rects, head};
+}
+
+}  // namespace Engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/painter.h"
+
+namespace Engine {
+
+// Whole window pixels, y down.
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  bool IsEmpty() const { return width <= 0 || height <= 0; }
+  int64_t Area() const { return IsEmpty() ? 0 : int64_t{width} * height; }
+  PixelRect Intersection(const PixelRect& other) const;
+  PixelRect Union(const PixelRect& other) const;
+  bool operator==(const PixelRect&) const = default;
+};
+
+// A batch's clip in whole pixels, as the renderer applies it.
+PixelRect ClipOf(const DrawList::Batch& batch);
+
+struct Damage {
+  // The few rectangles of the window whose pixels may differ: the old and the new bounds of every
+  // triangle that is not drawn the same, in the same order, in both frames. Empty when the frames look
+  // alike; the whole window when nearly all of it changed.
+  std::vector<PixelRect> rects;
+  // How many triangles at the bottom of both are the same.
+  size_t unchanged = 0;
+};
+
+Damage FindDamage(const DrawList& before, const DrawList& after, Vec2 windowPixels);
+
+}  // namespace Engine
