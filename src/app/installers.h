@@ -6,6 +6,10 @@
 // One installer per feature, each in the file of its name. Only these name concrete services.
 namespace Lexora {
 
+namespace LiveOps {
+class LiveOpsData;
+}
+
 void InstallUi(Composition& app);
 void InstallLocalization(Composition& app);
 void InstallPuzzle(Composition& app);
@@ -18,6 +22,10 @@ void InstallTutorials(Composition& app);
 void InstallLiveOps(Composition& app);
 void InstallPlayerData(Composition& app);
 void InstallFramework(Composition& app);
+
+// The level-play events' live-ops, made from their authored entries by InstallLiveOps.
+std::shared_ptr<LiveOps::LiveOpsData> MakePreboosts(Composition& app);
+std::shared_ptr<LiveOps::LiveOpsData> MakeWordQuest(Composition& app);
 
 // Run for every load of the level scene, with that scene's container.
 void InstallPuzzleSystems(CoreSystems& systems, Container& scene);

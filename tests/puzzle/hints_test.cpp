@@ -5,7 +5,7 @@
 #include "puzzle/api/i_game_generic_service.h"
 #include "puzzle/api/i_hint_core_system.h"
 #include "puzzle/board/category_colors.h"
-#include "puzzle/hints/i_coin_core_system.h"
+#include "puzzle/api/i_coin_core_system.h"
 #include "screens/api/core_hud_view_model.h"
 #include "screens/api/resource_button.h"
 #include "support/board_test.h"
