@@ -3,6 +3,9 @@
 #include "events/preboosts/preboosts_play_button_view.h"
 #include "events/preboosts/preboosts_start_view.h"
 #include "events/preboosts/preboosts_tutorials.h"
+#include "events/word_quest/word_quest.h"
+#include "events/word_quest/word_quest_core_module.h"
+#include "events/word_quest/word_quest_views.h"
 #include "kit/kit.h"
 #include "liveops/core/live_ops_debug_component.h"
 #include "tutorials/tutorial_view.h"
@@ -35,6 +38,35 @@ Ref<LiveOpsDebugComponent> BuildPreboostsDebug(Node& parent) {
 }
 
 }  // namespace
+
+std::shared_ptr<IExecutionModule> MakeWordQuestModule() {
+  WordQuestCoreModule::Templates templates{
+      .floatUp =
+          [](Node& parent) {
+            Ref<Image> icon;
+            Ref<Text> amount;
+            const Widget item = Row({.gap = 4}, Picture(Sprite(), Vec2(64), &icon),
+                                    Label(Fixed(""), TextStyle::Banner, &amount).FontSize(44))
+                                    .Named("QuestFloatUp")
+                                    .OnLayer(Layer::AboveBars)
+                                    .Into(parent);
+            return item.Add<WordQuestFloatUpItem>(icon, amount);
+          },
+      .bookmark = &BuildWordQuestBookmark,
+      .bookmarkOffset = {24, -22},
+      .collectOffset = {0, 20}};
+  return std::make_shared<WordQuestCoreModule>(std::move(templates));
+}
+
+std::shared_ptr<LiveOpsData> MakeWordQuest(Composition& app) {
+  const auto settings = app.Settings<WordQuestSettings>("word_quest");
+  app.List<IRemoteSerializable>().push_back(std::make_shared<WordQuestSerializable>(settings));
+  auto data = std::make_shared<WordQuestData>(settings);
+  data->IconTemplate = &BuildWordQuestIcon;
+  data->LiveOpsTemplate = &BuildWordQuestPopup;
+  data->DebugComponent = [](Node& parent) { return BuildLiveOpsDebugComponent(parent, LiveOpsTimeUnit::Days); };
+  return data;
+}
 
 std::shared_ptr<LiveOpsData> MakePreboosts(Composition& app) {
   const auto settings = app.Settings<PreboostsSettings>("preboosts");

@@ -44,7 +44,7 @@ std::shared_ptr<LiveOpsData> MakeDailyReward(Composition& app) {
 const std::map<std::string, Maker>& Makers() {
   static const std::map<std::string, Maker> makers = {
       {"DailyReward", &MakeDailyReward}, {"PiggyBank", &MakePiggyBank}, {"WinStreak", &MakeWinStreak},
-      {"Preboosts", &MakePreboosts}};
+      {"Preboosts", &MakePreboosts}, {"WordQuest", &MakeWordQuest}};
   return makers;
 }
 

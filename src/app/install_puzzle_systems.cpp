@@ -23,6 +23,7 @@ Ref<LevelView> BuildDefaultLevel(Node& parent) {
   view->AddLevelModule(std::make_shared<AutoplayModule>());
   view->AddLevelModule(std::make_shared<LanguageCoreModule>());
   view->AddLevelModule(std::make_shared<PreboostsCoreModule>());
+  view->AddLevelModule(MakeWordQuestModule());
   return view;
 }
 
