@@ -132,7 +132,7 @@ Ref<PreCoinView> BuildPreCoinView(Node& parent) {
   return Box({76, 76}, Icon("coin", 60).At(Anchor::Center))
       .Plate("PreCoinMarker")
       .Named("PreCoin")
-      .At(Anchor::TopRight, {-18, -18})
+      .At(Anchor::TopRight, {-24, -24})
       .Into(parent)
       .Add<PreCoinView>();
 }
