@@ -30,8 +30,9 @@ Ref<LiveOpsDebugComponent> BuildPreboostsDebug(Node& parent) {
   const auto toggle = [](const char* name, Ref<Toggle>* out) {
     return Row({.gap = Space::S}, Label(Fixed(name), TextStyle::Caption).Size({220, 60}), Switch(name, out));
   };
-  Column({.gap = Space::XS}, toggle("ForceEnabled", &c.forceEnabled), toggle("ForcePlay", &c.forcePlayEnabled),
-         field("PreHint", &c.preHint), field("PreLens", &c.preLens), field("PreCoin", &c.preCoin))
+  Column({.gap = Space::XS}, toggle("ForceEnabled", &c.forceEnabled),
+         toggle("ForcePlay", &c.forcePlayEnabled), field("PreHint", &c.preHint), field("PreLens", &c.preLens),
+         field("PreCoin", &c.preCoin))
       .Into(block->GetNode());
   block->GetNode().Add<PreboostsDebugExtension>(c);
   return block;
@@ -64,7 +65,9 @@ std::shared_ptr<LiveOpsData> MakeWordQuest(Composition& app) {
   auto data = std::make_shared<WordQuestData>(settings);
   data->IconTemplate = &BuildWordQuestIcon;
   data->LiveOpsTemplate = &BuildWordQuestPopup;
-  data->DebugComponent = [](Node& parent) { return BuildLiveOpsDebugComponent(parent, LiveOpsTimeUnit::Days); };
+  data->DebugComponent = [](Node& parent) {
+    return BuildLiveOpsDebugComponent(parent, LiveOpsTimeUnit::Days);
+  };
   return data;
 }
 
@@ -78,10 +81,11 @@ std::shared_ptr<LiveOpsData> MakePreboosts(Composition& app) {
   data->LiveOpsTemplate = {};
   data->TutorialTemplate = [](Node& parent) -> Ref<UIView> {
     const std::vector<Widget> screens = BuildPreboostsTutorialScreens();
-    return BuildTutorialPopup(parent, LiveOpsText("preboosts_tutorial_title"), "Preboosts",
-                              {{screens[0], LiveOpsText("preboosts_tutorial_1"), Ui("next")},
-                               {screens[1], LiveOpsText("preboosts_tutorial_2"), Ui("next")},
-                               {screens[2], LiveOpsText("preboosts_tutorial_3"), LiveOpsText("preboosts_tutorial_done")}});
+    return BuildTutorialPopup(
+        parent, LiveOpsText("preboosts_tutorial_title"), "Preboosts",
+        {{screens[0], LiveOpsText("preboosts_tutorial_1"), Ui("next")},
+         {screens[1], LiveOpsText("preboosts_tutorial_2"), Ui("next")},
+         {screens[2], LiveOpsText("preboosts_tutorial_3"), LiveOpsText("preboosts_tutorial_done")}});
   };
   data->DebugComponent = &BuildPreboostsDebug;
   return data;

@@ -22,8 +22,16 @@ TEST(WordQuestSettingsTest, PastTheListTheLastStagesRepeat) {
     int index;
     int expected;
   };
-  for (const Case c : {Case{10, 9, 9}, {10, 10, 4}, {10, 15, 9}, {10, 16, 4}, {3, 3, 0}, {3, 5, 2}, {3, 7, 1},
-                       {1, 50, 0}, {6, 6, 0}, {10, -3, 0}}) {
+  for (const Case c : {Case{10, 9, 9},
+                       {10, 10, 4},
+                       {10, 15, 9},
+                       {10, 16, 4},
+                       {3, 3, 0},
+                       {3, 5, 2},
+                       {3, 7, 1},
+                       {1, 50, 0},
+                       {6, 6, 0},
+                       {10, -3, 0}}) {
     const WordQuestSettings settings = WithStages(c.stages);
     EXPECT_EQ(settings.GetStage(c.index).Value, c.expected + 1) << c.stages << " stages, index " << c.index;
   }
@@ -32,7 +40,8 @@ TEST(WordQuestSettingsTest, PastTheListTheLastStagesRepeat) {
 TEST(WordQuestSettingsTest, KindsComeInOneOrderAndAMissingOneEarnsNothing) {
   EXPECT_EQ(GetIndividualTypes(static_cast<QuestType>(7 | 8)),
             (std::vector{QuestType::Word, QuestType::Image, QuestType::Category}));
-  EXPECT_EQ(GetIndividualTypes(static_cast<QuestType>(5)), (std::vector{QuestType::Word, QuestType::Category}));
+  EXPECT_EQ(GetIndividualTypes(static_cast<QuestType>(5)),
+            (std::vector{QuestType::Word, QuestType::Category}));
   WordQuestSettings settings = WithStages(1);
   settings.PointsPerAction = {{QuestType::Word, 2}};
   EXPECT_EQ(settings.PointsOf(QuestType::Word), 2);

@@ -59,10 +59,14 @@ const ReactiveProperty<int>& Preboosts::GetBalanceProperty(ResourceType type) co
 int* Preboosts::PendingOf(ResourceType type) const {
   PreboostsRuntime& runtime = Runtime();
   switch (type) {
-    case ResourceType::PreHint: return &runtime.PendingPreHint;
-    case ResourceType::PreLens: return &runtime.PendingPreLens;
-    case ResourceType::PreCoin: return &runtime.PendingPreCoin;
-    default: return nullptr;
+    case ResourceType::PreHint:
+      return &runtime.PendingPreHint;
+    case ResourceType::PreLens:
+      return &runtime.PendingPreLens;
+    case ResourceType::PreCoin:
+      return &runtime.PendingPreCoin;
+    default:
+      return nullptr;
   }
 }
 
@@ -132,8 +136,8 @@ void Preboosts::Convert() {
     const int balance = GetBalance(type);
     if (!conversion || balance <= 0) continue;
     _resourcesService->Subtract(type, balance, ConversionReason, ResourceAcquireType::Free);
-    _resourcesService->Add(conversion->target, Saturate(int64_t{balance} * conversion->value), ConversionReason,
-                           ResourceAcquireType::Free);
+    _resourcesService->Add(conversion->target, Saturate(int64_t{balance} * conversion->value),
+                           ConversionReason, ResourceAcquireType::Free);
   }
 }
 
@@ -171,11 +175,13 @@ Task<> Preboosts::UpdatePopups() {
 void PreboostsDebugExtension::Read(LiveOps::ILiveOps& liveOps) {
   auto* preboosts = dynamic_cast<Preboosts*>(&liveOps);
   if (!preboosts) return;
-  if (_controls.forceEnabled) _controls.forceEnabled->SetIsOnWithoutNotify(preboosts->Settings().ForceEnabled);
+  if (_controls.forceEnabled)
+    _controls.forceEnabled->SetIsOnWithoutNotify(preboosts->Settings().ForceEnabled);
   if (_controls.forcePlayEnabled)
     _controls.forcePlayEnabled->SetIsOnWithoutNotify(preboosts->Settings().ForcePlay);
   for (const ResourceType type : Preboosts::PreResources) {
-    if (const Ref<TextInput> field = FieldOf(type)) field->SetText(std::to_string(preboosts->GetBalance(type)));
+    if (const Ref<TextInput> field = FieldOf(type))
+      field->SetText(std::to_string(preboosts->GetBalance(type)));
   }
 }
 
@@ -188,16 +194,21 @@ void PreboostsDebugExtension::Apply(LiveOps::ILiveOps& liveOps) {
   for (const ResourceType type : Preboosts::PreResources) {
     const Ref<TextInput> field = FieldOf(type);
     const std::optional<int> value = field ? ParseInt(field->GetText()) : std::nullopt;
-    if (value && *value >= 0 && *value != preboosts->GetBalance(type)) preboosts->DebugSetBalance(type, *value);
+    if (value && *value >= 0 && *value != preboosts->GetBalance(type))
+      preboosts->DebugSetBalance(type, *value);
   }
 }
 
 Ref<TextInput> PreboostsDebugExtension::FieldOf(ResourceType type) const {
   switch (type) {
-    case ResourceType::PreHint: return _controls.preHint;
-    case ResourceType::PreLens: return _controls.preLens;
-    case ResourceType::PreCoin: return _controls.preCoin;
-    default: return {};
+    case ResourceType::PreHint:
+      return _controls.preHint;
+    case ResourceType::PreLens:
+      return _controls.preLens;
+    case ResourceType::PreCoin:
+      return _controls.preCoin;
+    default:
+      return {};
   }
 }
 

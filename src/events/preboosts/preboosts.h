@@ -58,7 +58,8 @@ struct ReceiveInfo {
 // when a wallet rule says so, and flies newly received ones into the play button.
 class Preboosts : public LiveOps::LiveOpsBase<PreboostsData, PreboostsRuntime>, public IPreboosts {
  public:
-  static constexpr std::array PreResources{ResourceType::PreHint, ResourceType::PreLens, ResourceType::PreCoin};
+  static constexpr std::array PreResources{ResourceType::PreHint, ResourceType::PreLens,
+                                           ResourceType::PreCoin};
 
   Preboosts(Container& container, std::shared_ptr<PreboostsData> data);
 

@@ -55,15 +55,17 @@ void PreboostsCoreModule::Construct(Ref<ILevelExecutionCoreSystem> levelExecutio
 void PreboostsCoreModule::Initialize() {
   _disposables = DisposableBag();
   _cancellationTokenSource = CancellationTokenSource();
-  const Ref<Preboosts> preboosts = _liveOpsService ? _liveOpsService->GetLiveOps<Preboosts>() : Ref<Preboosts>();
+  const Ref<Preboosts> preboosts =
+      _liveOpsService ? _liveOpsService->GetLiveOps<Preboosts>() : Ref<Preboosts>();
   if (!preboosts || !preboosts->Enabled()) return;
   _settings = preboosts->TypedData().Settings;
   _levelIntroCoreSystem->Register(Ref<ILevelIntroBlock>(this));
   _registered = true;
-  _disposables += _levelExecutionCoreSystem->OnLevelCompletedStream().Subscribe([this](LevelEndReason reason) {
-    if (reason == LevelEndReason::Retry) PreboostsLastPlayedLevel.Set(*_progressService, -1);
-    CleanUp();
-  });
+  _disposables +=
+      _levelExecutionCoreSystem->OnLevelCompletedStream().Subscribe([this](LevelEndReason reason) {
+        if (reason == LevelEndReason::Retry) PreboostsLastPlayedLevel.Set(*_progressService, -1);
+        CleanUp();
+      });
 }
 
 void PreboostsCoreModule::Release() {
@@ -86,7 +88,8 @@ bool PreboostsCoreModule::CanPlay() {
   if (!_settings->ForcePlay && PreboostsLastPlayedLevel.Get(*_progressService) == _levelIndex) return false;
 
   if (_resourcesService->HasAmount(ResourceType::PreHint, 1)) {
-    if (const std::optional<HintPair> pair = _hintCoreSystem->TryGetHintPair(); pair && pair->first && pair->second) {
+    if (const std::optional<HintPair> pair = _hintCoreSystem->TryGetHintPair();
+        pair && pair->first && pair->second) {
       _hintFirst = pair->first;
       _hintSecond = pair->second;
       _hasHint = true;
@@ -115,10 +118,11 @@ Task<> PreboostsCoreModule::PlaySequence(CancellationToken token) {
 
   if (_coinWidget && _coinCoreSystem) {
     const std::string& word = _coinWidget->Id();
-    _coinToken = _coinCoreSystem->RegisterCoin(word, _wordGridCoreSystem->ParentOf(word),
-                                               _settings->CoinRewardAmount, false, [self](const CoinCollectedInfo&) {
-                                                 if (self) self->OnPreCoinCollected();
-                                               });
+    _coinToken =
+        _coinCoreSystem->RegisterCoin(word, _wordGridCoreSystem->ParentOf(word), _settings->CoinRewardAmount,
+                                      false, [self](const CoinCollectedInfo&) {
+                                        if (self) self->OnPreCoinCollected();
+                                      });
   }
 
   const auto& level = _levelExecutionCoreSystem->ExecutionData().Value();
@@ -136,8 +140,8 @@ Task<> PreboostsCoreModule::PlaySequence(CancellationToken token) {
     std::vector<Task<>> flights;
     const auto flight = [&](Task<> (PreboostsCoreModule::*fly)(Ref<PreboostsStartView>, CancellationToken)) {
       const float wait = static_cast<float>(flights.size()) * view->FlyStartInterval();
-      flights.push_back([](Ref<PreboostsCoreModule> module, auto fly, Ref<PreboostsStartView> view, float wait,
-                           CancellationToken token) -> Task<> {
+      flights.push_back([](Ref<PreboostsCoreModule> module, auto fly, Ref<PreboostsStartView> view,
+                           float wait, CancellationToken token) -> Task<> {
         if (wait > 0) co_await Delay(wait, token);
         co_await ((*module).*fly)(view, token);
       }(self, fly, view, wait, token));
@@ -171,9 +175,12 @@ Task<> PreboostsCoreModule::FlyHint(Ref<PreboostsStartView> view, CancellationTo
   co_await Squeeze(pair, 0, Ease::InBack, token);
   ApplyHint();
   std::vector<Task<>> back;
-  if (_hintFirst) back.push_back(Tweens::Scale(_hintFirst->GetNode(), firstScale, TileBounce).SetEase(Ease::OutBack).AsTask(token));
+  if (_hintFirst)
+    back.push_back(
+        Tweens::Scale(_hintFirst->GetNode(), firstScale, TileBounce).SetEase(Ease::OutBack).AsTask(token));
   if (_hintSecond)
-    back.push_back(Tweens::Scale(_hintSecond->GetNode(), secondScale, TileBounce).SetEase(Ease::OutBack).AsTask(token));
+    back.push_back(
+        Tweens::Scale(_hintSecond->GetNode(), secondScale, TileBounce).SetEase(Ease::OutBack).AsTask(token));
   co_await WhenAll(std::move(back));
 }
 

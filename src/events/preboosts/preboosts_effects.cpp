@@ -33,9 +33,7 @@ Task<> Electrify::PlayAsync(CancellationToken token) {
 }
 
 Template<HitFlash> HitFlashTemplate() {
-  return [](Node& parent) {
-    return Picture("effects/hit_flash", {160, 160}).Into(parent).Add<HitFlash>();
-  };
+  return [](Node& parent) { return Picture("effects/hit_flash", {160, 160}).Into(parent).Add<HitFlash>(); };
 }
 
 Ref<Electrify> AddElectrify(Node& icon) {

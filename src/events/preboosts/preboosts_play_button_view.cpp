@@ -14,9 +14,10 @@ void PreboostsPlayButtonView::Initialize(Ref<IPreboosts> preboosts, DisposableBa
   _audioService = _preboosts->AudioService();
   for (const Item& item : _controls.items) {
     _shown[item.Resource] = _preboosts->GetSeenBalance(item.Resource);
-    disposables += _preboosts->GetBalanceProperty(item.Resource).Subscribe([self = Ref(this), &item](int value) {
-      if (self) self->Apply(item, value);
-    });
+    disposables +=
+        _preboosts->GetBalanceProperty(item.Resource).Subscribe([self = Ref(this), &item](int value) {
+          if (self) self->Apply(item, value);
+        });
   }
   if (_controls.infoButton) {
     disposables += _controls.infoButton->OnClick().Subscribe([preboosts = _preboosts] {
@@ -166,11 +167,12 @@ void PreboostsPlayButtonView::BounceButton() {
   }
   _buttonHitSequence.Kill();
   button.SetAnchoredPosition(_buttonBasePosition);
-  _buttonHitSequence =
-      Sequence(button)
-          .Append(Tweens::AnchorPosY(button, _buttonBasePosition.y - _timings.hitDropOffset, _timings.hitDropDuration)
-                      .SetEase(Ease::OutQuad))
-          .Append(Tweens::AnchorPosY(button, _buttonBasePosition.y, _timings.hitRiseDuration).SetEase(Ease::OutSine));
+  _buttonHitSequence = Sequence(button)
+                           .Append(Tweens::AnchorPosY(button, _buttonBasePosition.y - _timings.hitDropOffset,
+                                                      _timings.hitDropDuration)
+                                       .SetEase(Ease::OutQuad))
+                           .Append(Tweens::AnchorPosY(button, _buttonBasePosition.y, _timings.hitRiseDuration)
+                                       .SetEase(Ease::OutSine));
 }
 
 void PreboostsPlayButtonView::StartIdle() {
@@ -186,7 +188,8 @@ void PreboostsPlayButtonView::StopIdle() {
   _idle = CancellationTokenSource();
 }
 
-Task<> PreboostsPlayButtonView::ElectrifyLoop(Ref<Electrify> effect, Ref<Image> icon, CancellationToken token) {
+Task<> PreboostsPlayButtonView::ElectrifyLoop(Ref<Electrify> effect, Ref<Image> icon,
+                                              CancellationToken token) {
   while (true) {
     co_await Delay(Random::Range(_timings.electrifyMinDelay, _timings.electrifyMaxDelay), token);
     if (effect && icon && icon->GetNode().ActiveInHierarchy()) co_await effect->PlayAsync(token);
@@ -212,11 +215,10 @@ Ref<IPreboostsPanel> BuildPreboostsPlayButtonPanel(Node& parent) {
   PreboostsPlayButtonView::Controls c;
   c.items.resize(3);
   const Widget info = IconButton("PreboostsInfo", "info", ButtonStyle::Secondary, &c.infoButton, 64);
-  const Widget root = Box({480, 88},
-                          Row({.gap = 4}, Counter(ResourceType::PreHint, "pre_hint", c.items[0]),
-                              Counter(ResourceType::PreLens, "pre_lens", c.items[1]),
-                              Counter(ResourceType::PreCoin, "pre_coin", c.items[2]), info)
-                              .At(Anchor::Center))
+  const Widget root = Box({480, 88}, Row({.gap = 4}, Counter(ResourceType::PreHint, "pre_hint", c.items[0]),
+                                         Counter(ResourceType::PreLens, "pre_lens", c.items[1]),
+                                         Counter(ResourceType::PreCoin, "pre_coin", c.items[2]), info)
+                                         .At(Anchor::Center))
                           .Plate("PreboostsPanel")
                           .Named("PreboostsPanel")
                           .At(Anchor::Top, {0, 34});

@@ -117,12 +117,15 @@ Ref<PreboostsStartView> BuildPreboostsStartView(Node& parent) {
   for (const char* bone : {"glow", "rays"}) {
     if (const Ref<Image> image = c.skeleton->Bone(bone).Get<Image>()) image->SetColor(Color::Hex(0xffd23e));
   }
-  const Widget shade =
-      Widget("Shade").Stretch().With<Image>(Sprite(), Image::Mode::Bleed).Tint("PreboostsShade").With<FadeIn>();
-  const Widget icons = Box({600, 600}, Icon("pre_hint", 120).Bind(&c.hintIcon).Hidden(),
-                           Icon("pre_lens", 120).Bind(&c.lensIcon).Hidden(),
-                           Icon("pre_coin", 120).Bind(&c.coinIcon).Hidden())
-                           .At(Anchor::Center, {0, 80});
+  const Widget shade = Widget("Shade")
+                           .Stretch()
+                           .With<Image>(Sprite(), Image::Mode::Bleed)
+                           .Tint("PreboostsShade")
+                           .With<FadeIn>();
+  const Widget icons =
+      Box({600, 600}, Icon("pre_hint", 120).Bind(&c.hintIcon).Hidden(),
+          Icon("pre_lens", 120).Bind(&c.lensIcon).Hidden(), Icon("pre_coin", 120).Bind(&c.coinIcon).Hidden())
+          .At(Anchor::Center, {0, 80});
   const Widget root = Widget("PreboostsStart").Stretch().Holding(shade, rig, icons).Into(parent);
   c.canvasGroup = root.Add<CanvasGroup>();
   return root.Add<PreboostsStartView>(c);

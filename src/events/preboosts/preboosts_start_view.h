@@ -45,7 +45,8 @@ class PreboostsStartView : public Component {
   float PreCoinSpawnDelay() const { return _timings.preCoinSpawnDelay; }
   float FlyStartInterval() const { return _timings.flyStartInterval; }
 
-  Task<> PlayOpenAsync(Ref<IAudioService> audioService, bool hint, bool lens, bool coin, CancellationToken token);
+  Task<> PlayOpenAsync(Ref<IAudioService> audioService, bool hint, bool lens, bool coin,
+                       CancellationToken token);
   // Targets are world positions.
   Task<> FlyHintAsync(Vec2 firstTarget, Vec2 secondTarget, CancellationToken token);
   Task<> FlyLensAsync(Vec2 target, CancellationToken token);

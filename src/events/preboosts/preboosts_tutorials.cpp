@@ -57,7 +57,8 @@ Task<> PreboostsTutorial1::Loop(CancellationToken token) {
         if (i > 0) co_await Delay(AppearInterval, token);
         const Ref<Image> icon = _parts.flyIconTemplate(*_parts.flySpawnPoint);
         const float angle = (float(i) * 360.f / float(n) + 90) * std::numbers::pi_v<float> / 180;
-        icon->GetNode().SetAnchoredPosition(n > 1 ? Vec2(std::cos(angle), std::sin(angle)) * SpreadRadius : Vec2());
+        icon->GetNode().SetAnchoredPosition(n > 1 ? Vec2(std::cos(angle), std::sin(angle)) * SpreadRadius
+                                                  : Vec2());
         if (_parts.items[i]) icon->SetSprite(_parts.items[i]->GetSprite());
         icon->GetNode().SetScale(0);
         Tweens::Scale(icon->GetNode(), 1, AppearDuration).SetEase(Ease::OutBack);
@@ -115,7 +116,8 @@ void PreboostsTutorial1::Hit(Image& item) {
   button.SetAnchoredPosition(_buttonBasePosition);
   _buttonHitSequence =
       Sequence(button)
-          .Append(Tweens::AnchorPosY(button, _buttonBasePosition.y - HitDropOffset, HitDropDuration).SetEase(Ease::OutQuad))
+          .Append(Tweens::AnchorPosY(button, _buttonBasePosition.y - HitDropOffset, HitDropDuration)
+                      .SetEase(Ease::OutQuad))
           .Append(Tweens::AnchorPosY(button, _buttonBasePosition.y, HitRiseDuration).SetEase(Ease::OutSine));
 }
 
@@ -139,14 +141,16 @@ Task<> PreboostsTutorial2::Loop(CancellationToken token) {
     second->ResetColor(_originalColor);
     if (_flash) _flash->SetAlpha(0);
     if (std::exchange(firstPass, false)) co_await Delay(StartDelay, token);
-    if (_flash) Sequence(*_flash).Append(Tweens::Fade(*_flash, 1, 0.3f)).Append(Tweens::Fade(*_flash, 0, 0.5f));
+    if (_flash)
+      Sequence(*_flash).Append(Tweens::Fade(*_flash, 1, 0.3f)).Append(Tweens::Fade(*_flash, 0, 0.5f));
     co_await Delay(0.8f, token);
     co_await WhenAll({Tweens::Scale(first->GetNode(), 0, 0.15f).SetEase(Ease::InBack).AsTask(token),
                       Tweens::Scale(second->GetNode(), 0, 0.15f).SetEase(Ease::InBack).AsTask(token)});
     first->SetColor({_hintColor, -1});
     second->SetColor({_hintColor, -1});
-    co_await WhenAll({Tweens::Scale(first->GetNode(), _baseScales[0], 0.15f).SetEase(Ease::OutBack).AsTask(token),
-                      Tweens::Scale(second->GetNode(), _baseScales[1], 0.15f).SetEase(Ease::OutBack).AsTask(token)});
+    co_await WhenAll(
+        {Tweens::Scale(first->GetNode(), _baseScales[0], 0.15f).SetEase(Ease::OutBack).AsTask(token),
+         Tweens::Scale(second->GetNode(), _baseScales[1], 0.15f).SetEase(Ease::OutBack).AsTask(token)});
     co_await Delay(LoopPause, token);
   }
 }
@@ -187,7 +191,8 @@ void PreboostsTutorial3::Drop() {
     Node& node = _items[i]->GetNode();
     node.SetAnchoredPosition(_basePositions[i] + Vec2(0, OffsetY));
     _items[i]->SetAlpha(0);
-    _animation.Insert(Stagger * float(i), Tweens::AnchorPos(node, _basePositions[i], Duration).SetEase(Ease::OutBack));
+    _animation.Insert(Stagger * float(i),
+                      Tweens::AnchorPos(node, _basePositions[i], Duration).SetEase(Ease::OutBack));
     _animation.Insert(Stagger * float(i), Tweens::Fade(*_items[i], 1, Duration / 2));
   }
 }
@@ -208,10 +213,10 @@ Widget ReceiveDemo() {
   const Widget counterRow = Box({380, 104}, Row({.gap = Space::S}, counters).At(Anchor::Center))
                                 .Plate("PreboostsPanel")
                                 .At(Anchor::Top, {0, 40});
-  const Widget button = Box({420, 140}, Widget().Stretch().Plate(LookOf(ButtonStyle::Primary).plate),
-                            ButtonLabel(Ui("play"), ButtonStyle::Primary).At(Anchor::Center, {0, 6}).FontSize(60),
-                            counterRow)
-                            .At(Anchor::Center, {0, -90});
+  const Widget button =
+      Box({420, 140}, Widget().Stretch().Plate(LookOf(ButtonStyle::Primary).plate),
+          ButtonLabel(Ui("play"), ButtonStyle::Primary).At(Anchor::Center, {0, 6}).FontSize(60), counterRow)
+          .At(Anchor::Center, {0, -90});
   const Widget spawn = Box({10, 10}).At(Anchor::Center, {0, 160});
   parts.buttonRoot = &button.GetNode();
   parts.flySpawnPoint = &spawn.GetNode();
@@ -244,7 +249,10 @@ Widget BoostsDemo() {
   std::vector<Widget> cards;
   for (const std::string& kind : {"pre_hint", "pre_lens", "pre_coin"}) {
     const Widget card = Box({220, 260}, Icon(kind, 150).At(Anchor::Center, {0, 30}),
-                            Label(Ui(kind + "_name"), TextStyle::Heading).FontSize(34).MaxSize({196, 70}).At(Anchor::Bottom, {0, 44}))
+                            Label(Ui(kind + "_name"), TextStyle::Heading)
+                                .FontSize(34)
+                                .MaxSize({196, 70})
+                                .At(Anchor::Bottom, {0, 44}))
                             .Plate("PreboostsCard");
     items.push_back(card.Add<CanvasGroup>());
     cards.push_back(card);

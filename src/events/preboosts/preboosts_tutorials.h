@@ -42,7 +42,8 @@ class PreboostsTutorial1 : public Component {
 // A pre-hint colours two demo tiles at a level's start.
 class PreboostsTutorial2 : public TutorialBase {
  public:
-  PreboostsTutorial2(Words words, Ref<Image> flash) : TutorialBase(std::move(words)), _flash(std::move(flash)) {}
+  PreboostsTutorial2(Words words, Ref<Image> flash)
+      : TutorialBase(std::move(words)), _flash(std::move(flash)) {}
 
  protected:
   void OnEnable() override;

@@ -87,11 +87,12 @@ WordQuest::WordQuest(Container& container, std::shared_ptr<WordQuestData> data)
     : LiveOpsBase(container, std::move(data)),
       _gameGenericService(container.TryResolve<IGameGenericService>()) {
   auto module = std::make_shared<LiveOps::LiveOpsAnalyticsModule<WordQuest>>(container, *this,
-                                                                            LiveOps::LiveOpsTimeUnit::Days);
+                                                                             LiveOps::LiveOpsTimeUnit::Days);
   _disposables += Subscription([module] { module->Dispose(); });
   // A stored record from outside must not index the stages backwards or hide its points.
   LiveOps::LiveOpsRuntime& runtime = Runtime();
-  if (runtime.Inner < 0 || runtime.Value < 0 || runtime.Addend < 0 || runtime.State == LiveOps::State::Finished) {
+  if (runtime.Inner < 0 || runtime.Value < 0 || runtime.Addend < 0 ||
+      runtime.State == LiveOps::State::Finished) {
     runtime.Inner = std::max(0, runtime.Inner);
     runtime.Value = std::max(0, runtime.Value);
     runtime.Addend = std::max(0, runtime.Addend);
@@ -110,7 +111,8 @@ bool WordQuest::IsLocked() const { return GetLevelProgress(*_progressService) < 
 
 void WordQuest::UpdatePrepare(bool) {
   const LiveOps::LiveOpsRuntime& runtime = Runtime();
-  if (runtime.State != LiveOps::State::NotStarted && IsExpired() && runtime.Addend == 0 && !HasUnclaimedStage())
+  if (runtime.State != LiveOps::State::NotStarted && IsExpired() && runtime.Addend == 0 &&
+      !HasUnclaimedStage())
     FinishEvent();
 }
 
@@ -162,7 +164,8 @@ Task<> WordQuest::ClaimStage() {
   const int stage = Runtime().Inner;
   const LiveOpsReward reward = GetCurrentStage().Reward;
   try {
-    co_await _gameGenericService->OpenBoxReward(reward.Rewards, reward.BoxColor, Name(), ResourceAcquireType::Free);
+    co_await _gameGenericService->OpenBoxReward(reward.Rewards, reward.BoxColor, Name(),
+                                                ResourceAcquireType::Free);
   } catch (...) {
     if (self) _claiming = false;
     throw;

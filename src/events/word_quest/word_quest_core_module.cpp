@@ -69,7 +69,8 @@ class WordQuestCategoryStrategy : public WordQuestStrategy {
  public:
   WordQuestCategoryStrategy(WordQuestCoreModule& module, IWordGridCoreSystem& grid)
       : WordQuestStrategy(module, grid) {
-    _disposables += module.LevelExecution().RegisterPreWinAction([this] { return CollectAll(CollectInterval); });
+    _disposables +=
+        module.LevelExecution().RegisterPreWinAction([this] { return CollectAll(CollectInterval); });
   }
   QuestType Kind() const override { return QuestType::Category; }
 
@@ -198,12 +199,17 @@ void WordQuestCoreModule::Initialize() {
   for (size_t i = 0; i < kinds.size(); ++i) {
     std::shared_ptr<WordQuestStrategy> strategy;
     switch (kinds[i]) {
-      case QuestType::Word: strategy = std::make_shared<WordQuestWordStrategy>(*this, *_wordGridCoreSystem); break;
-      case QuestType::Image: strategy = std::make_shared<WordQuestImageStrategy>(*this, *_wordGridCoreSystem); break;
+      case QuestType::Word:
+        strategy = std::make_shared<WordQuestWordStrategy>(*this, *_wordGridCoreSystem);
+        break;
+      case QuestType::Image:
+        strategy = std::make_shared<WordQuestImageStrategy>(*this, *_wordGridCoreSystem);
+        break;
       case QuestType::Category:
         strategy = std::make_shared<WordQuestCategoryStrategy>(*this, *_wordGridCoreSystem);
         break;
-      default: throw std::out_of_range("questType");
+      default:
+        throw std::out_of_range("questType");
     }
     _disposables += Subscription([strategy] { strategy->Dispose(); });
     strategy->InitializeProgress((*_saveData.Progress)[i], content);
@@ -217,9 +223,10 @@ void WordQuestCoreModule::Initialize() {
     CreateBookmarks();
   });
   _disposables += Subscription([appeared] { *appeared = Subscription(); });
-  _disposables += _levelExecutionCoreSystem->OnLevelCompletedStream().Subscribe([this](LevelEndReason reason) {
-    if (reason == LevelEndReason::Win) OnLevelWin();
-  });
+  _disposables +=
+      _levelExecutionCoreSystem->OnLevelCompletedStream().Subscribe([this](LevelEndReason reason) {
+        if (reason == LevelEndReason::Win) OnLevelWin();
+      });
 }
 
 void WordQuestCoreModule::Release() {
@@ -280,7 +287,8 @@ void WordQuestCoreModule::CollectBookmark(QuestType kind, Image& bookmark) {
   Node& node = bookmark.GetNode();
   const Vec2 start = node.ToWorld().Apply(_templates.collectOffset);
   node.Destroy();
-  if (_wordQuest) PlayFloatUp(_wordQuest->Settings().IconOf(kind), _wordQuest->Settings().PointsOf(kind), start);
+  if (_wordQuest)
+    PlayFloatUp(_wordQuest->Settings().IconOf(kind), _wordQuest->Settings().PointsOf(kind), start);
 }
 
 void WordQuestCoreModule::PlayFloatUp(const Sprite& sprite, int amount, Vec2 position) {
@@ -298,7 +306,8 @@ void WordQuestCoreModule::OnLevelWin() {
   if (!_wordQuest) return;
   int points = 0;
   for (const auto& strategy : _strategies) {
-    const int64_t earned = int64_t{_wordQuest->Settings().PointsOf(strategy->Kind())} * strategy->Progress().TotalPoints;
+    const int64_t earned =
+        int64_t{_wordQuest->Settings().PointsOf(strategy->Kind())} * strategy->Progress().TotalPoints;
     points = SaturatingAdd(points, Saturate(earned));
   }
   _wordQuest->AddPoints(points);

@@ -31,7 +31,8 @@ class WordQuestCoreModule;
 // The points that rise from a solved target.
 class WordQuestFloatUpItem : public Component {
  public:
-  WordQuestFloatUpItem(Ref<Image> icon, Ref<Text> amount) : _icon(std::move(icon)), _amount(std::move(amount)) {}
+  WordQuestFloatUpItem(Ref<Image> icon, Ref<Text> amount)
+      : _icon(std::move(icon)), _amount(std::move(amount)) {}
   // Shows "x{amount}", at least 1.
   void SetData(const Sprite& sprite, int amount);
 
@@ -89,7 +90,8 @@ class WordQuestCoreModule : public IWordQuestCoreModule {
 
   INJECT_CONSTRUCT
   void Construct(Ref<IWordGridCoreSystem> wordGridCoreSystem, Ref<LiveOps::ILiveOpsService> liveOpsService,
-                 Ref<IAnimationService> animationService, Ref<ILevelExecutionCoreSystem> levelExecutionCoreSystem,
+                 Ref<IAnimationService> animationService,
+                 Ref<ILevelExecutionCoreSystem> levelExecutionCoreSystem,
                  Ref<IProgressService> progressService);
 
   void Initialize() override;

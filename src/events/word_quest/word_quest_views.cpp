@@ -1,7 +1,7 @@
 #include "events/word_quest/word_quest_views.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "engine/async/waits.h"
 #include "engine/core/unicode.h"
@@ -89,7 +89,8 @@ void WordQuestView::RefreshQuestState(WordQuest& quest) {
   const WordQuestStage& stage = quest.GetCurrentStage();
   const int total = std::max(1, stage.Value);
   const int seen = std::clamp(quest.Runtime().LastSeenValue, 0, total);
-  if (_controls.progressBar) _controls.progressBar->SetValue(std::clamp(float(seen) / float(total), 0.f, 1.f));
+  if (_controls.progressBar)
+    _controls.progressBar->SetValue(std::clamp(float(seen) / float(total), 0.f, 1.f));
   SetProgressText(seen, total);
 
   const std::vector<LiveOpsReward>& rewards = stage.Reward.Rewards;
@@ -139,10 +140,10 @@ Task<> WordQuestView::AnimateProgress(WordQuest& quest, CancellationToken token)
     if (const Ref<IAudioService> audio = DerivedModel().DiContainer()->TryResolve<IAudioService>())
       audio->PlaySoundOneShot(AudioId::ProgressBarFill);
     co_await Tweens::Float(_controls.progressBar, from, to, 0.5f,
-                          [this, total](float value) {
-                            _controls.progressBar->SetValue(value);
-                            SetProgressText(static_cast<int>(std::nearbyint(total * value)), total);
-                          })
+                           [this, total](float value) {
+                             _controls.progressBar->SetValue(value);
+                             SetProgressText(static_cast<int>(std::nearbyint(total * value)), total);
+                           })
         .SetEase(Ease::Linear)
         .AsTask(token);
   }
@@ -157,19 +158,22 @@ Ref<LiveOps::LiveOpsIcon> BuildWordQuestIcon(Node& parent) {
   LiveOps::LiveOpsIcon::Parts parts;
   LiveOps::IconGain::Parts gain;
   Ref<Text> countdown;
-  const Widget disc = Box(Vec2(Disc), Widget().Stretch().Plate("LiveOpsIcon"),
-                          Picture("word_quest/quest", Vec2(Disc - 22)),
-                          Badge(Fixed("!"), nullptr).At(Anchor::TopRight, {-14, -14}).Hidden().Bind(&parts.indicator))
-                          .At(Anchor::Top, {0, -Disc / 2});
-  const Widget caption = Box({IconSize.x, 44}, Label(Fixed(""), TextStyle::Badge, &countdown).Stretch({8, 2, 8, 2}))
-                             .Plate("LiveOpsCaption")
-                             .At(Anchor::Bottom, {0, 24});
-  const Widget amount = Label(Fixed(""), TextStyle::Banner, &gain.amount).FontSize(52).At(Anchor::Center, {0, 40});
+  const Widget disc =
+      Box(Vec2(Disc), Widget().Stretch().Plate("LiveOpsIcon"), Picture("word_quest/quest", Vec2(Disc - 22)),
+          Badge(Fixed("!"), nullptr).At(Anchor::TopRight, {-14, -14}).Hidden().Bind(&parts.indicator))
+          .At(Anchor::Top, {0, -Disc / 2});
+  const Widget caption =
+      Box({IconSize.x, 44}, Label(Fixed(""), TextStyle::Badge, &countdown).Stretch({8, 2, 8, 2}))
+          .Plate("LiveOpsCaption")
+          .At(Anchor::Bottom, {0, 24});
+  const Widget amount =
+      Label(Fixed(""), TextStyle::Banner, &gain.amount).FontSize(52).At(Anchor::Center, {0, 40});
   const Widget face = Box(IconSize, disc, caption, amount);
   gain.countdownTimerView = caption.Add<CountdownTimerView>(countdown);
   for (const char* kind : {"word_quest/word", "word_quest/image", "word_quest/category"}) {
     Ref<Image> image;
-    face.Holding(Picture(kind, Vec2(44)).Bind(&image).At(Anchor::Center, {float(gain.images.size() * 40) - 40, -10}));
+    face.Holding(
+        Picture(kind, Vec2(44)).Bind(&image).At(Anchor::Center, {float(gain.images.size() * 40) - 40, -10}));
     gain.images.push_back(image);
   }
   return Pressable(face, "WordQuest", &parts.button).Into(parent).Add<WordQuestIcon>(parts, gain);
@@ -179,12 +183,13 @@ Ref<WordQuestView> BuildWordQuestPopup(Node& parent) {
   WordQuestView::Controls c;
   Ref<Text> countdown;
   const Widget timer = Box({260, 56}, Row({.gap = Space::XS}, Icon("clock", 40),
-                                         Label(Fixed(""), TextStyle::Badge, &countdown)))
+                                          Label(Fixed(""), TextStyle::Badge, &countdown)))
                            .Plate("LiveOpsCaption");
   std::vector<Widget> kinds;
   for (int i = 0; i < 3; ++i) {
     Ref<Image> icon;
-    kinds.push_back(Box({120, 120}, Picture(Sprite(), {104, 104}, &icon).At(Anchor::Center)).Plate("DayCard"));
+    kinds.push_back(
+        Box({120, 120}, Picture(Sprite(), {104, 104}, &icon).At(Anchor::Center)).Plate("DayCard"));
     c.questIcons.push_back(icon);
   }
   std::vector<Widget> rewards;
@@ -195,15 +200,18 @@ Ref<WordQuestView> BuildWordQuestPopup(Node& parent) {
     c.rewards.push_back(slot);
   }
   const Widget box = Pressable(Picture(Sprite(), {220, 220}, &c.boxImage), "QuestBox", &c.boxButton);
-  const Widget progress = Row({.gap = Space::S}, ProgressSlider({440, 44}, &c.progressBar),
-                              Label(Fixed("0/1"), TextStyle::Heading, &c.progressText).Named("QuestProgress"));
+  const Widget progress =
+      Row({.gap = Space::S}, ProgressSlider({440, 44}, &c.progressBar),
+          Label(Fixed("0/1"), TextStyle::Heading, &c.progressText).Named("QuestProgress"));
   Ref<Text> continueLabel;
-  const Widget next = Button("Continue", LiveOpsText("word_quest_continue"), ButtonStyle::Primary, &c.continueButton)
-                          .Bind(&continueLabel);
+  const Widget next =
+      Button("Continue", LiveOpsText("word_quest_continue"), ButtonStyle::Primary, &c.continueButton)
+          .Bind(&continueLabel);
   c.continueText = continueLabel;
-  const Widget root = Popup(parent, {.title = LiveOpsText("word_quest_title"), .close = &c.closeButton}, timer,
-                            Label(LiveOpsText("word_quest_hint"), TextStyle::Body).MaxSize({720, 110}),
-                            Row({.gap = Space::S}, kinds), progress, box, Row({.gap = Space::M}, rewards), next);
+  const Widget root =
+      Popup(parent, {.title = LiveOpsText("word_quest_title"), .close = &c.closeButton}, timer,
+            Label(LiveOpsText("word_quest_hint"), TextStyle::Body).MaxSize({720, 110}),
+            Row({.gap = Space::S}, kinds), progress, box, Row({.gap = Space::M}, rewards), next);
   c.countdownTimerView = timer.Add<CountdownTimerView>(countdown);
   return root.Add<WordQuestView>(std::move(c));
 }
