@@ -63,8 +63,20 @@ Task<> WordQuestView::OnOpenAsync(CancellationToken token) {
   RefreshQuestState(quest);
   RefreshButtonStates(quest, true);
 
+  // The view's own going ends the opening too: nothing else cancels its waits.
+  const auto open = CancellationTokenSource::Linked({token, DestroyToken()});
+  try {
+    co_await PlayOpening(questRef, open.Token());
+  } catch (const OperationCancelled&) {
+    co_return;
+  }
+  co_await LiveOpsView::OnOpenAsync(token);
+}
+
+Task<> WordQuestView::PlayOpening(Ref<WordQuest> questRef, CancellationToken token) {
   co_await Delay(0.5f, token);
-  co_await AnimateProgress(quest, token);
+  if (!questRef) co_return;
+  co_await AnimateProgress(*questRef, token);
   if (questRef && questRef->HasUnclaimedStage()) {
     co_await Delay(0.2f, token);
     if (_controls.boxButton)
@@ -72,7 +84,6 @@ Task<> WordQuestView::OnOpenAsync(CancellationToken token) {
     co_await Delay(0.2f, token);
     if (questRef) co_await questRef->ClaimStage();
   }
-  co_await LiveOpsView::OnOpenAsync(token);
 }
 
 void WordQuestView::OnClose() {
