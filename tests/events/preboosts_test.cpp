@@ -4,15 +4,15 @@
 #include "framework/progress/progress_keys.h"
 #include "liveops/api/i_live_ops_service.h"
 #include "player_data/api/i_resources_service.h"
-#include "support/game_test.h"
+#include "support/home_test.h"
 
 namespace Lexora {
 namespace {
 
-class PreboostsTest : public GameTest {
+class PreboostsTest : public HomeTest {
  protected:
   void SetUp() override {
-    SkipTutorials();
+    QuietMetaEvents();
     Prefs().SetInt("TutorialProgressPreboosts", 1);
     game->SetLevelsWon(9);
   }

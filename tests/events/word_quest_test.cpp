@@ -5,7 +5,7 @@
 #include "framework/progress/progress_keys.h"
 #include "liveops/api/i_live_ops_service.h"
 #include "player_data/api/i_resources_service.h"
-#include "support/game_test.h"
+#include "support/home_test.h"
 
 namespace Lexora {
 namespace {
@@ -63,10 +63,10 @@ TEST(WordQuestSettingsTest, ARemoteDocumentWithoutUsableStagesIsRefused) {
   EXPECT_EQ(settings->Stages.size(), 6u);
 }
 
-class WordQuestTest : public GameTest {
+class WordQuestTest : public HomeTest {
  protected:
   void SetUp() override {
-    SkipTutorials();
+    QuietMetaEvents();
     game->SetLevelsWon(12);
   }
   WordQuest& Quest() { return *Get<LiveOps::ILiveOpsService>().GetLiveOps<WordQuest>(); }
