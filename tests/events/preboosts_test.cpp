@@ -13,6 +13,10 @@ class PreboostsTest : public HomeTest {
  protected:
   void SetUp() override {
     QuietMetaEvents();
+    // Today's calendar day is taken, so its popup stays shut.
+    Prefs().SetString(
+        "LiveOpsDailyReward",
+        fmt::format(R"({{"State":1,"Inner":1,"Value":1,"EarnedAt":"{}"}})", FormatIso(Clock::UtcNow())));
     Prefs().SetInt("TutorialProgressPreboosts", 1);
     game->SetLevelsWon(9);
   }
@@ -60,9 +64,9 @@ TEST_F(PreboostsTest, CountersStayHiddenUntilTheFirstUnitThenStay) {
 
 TEST_F(PreboostsTest, SwitchedOffTheyTurnIntoTheirTargets) {
   SetRemote({{"Preboosts", R"({"Enabled": false})"}});
-  Prefs().SetInt("Resource_PreHint", 5);
-  Prefs().SetInt("Resource_PreCoin", 2);
   Start();
+  Live().DebugSetBalance(ResourceType::PreHint, 5);
+  Live().DebugSetBalance(ResourceType::PreCoin, 2);
   const int hints = Balance(ResourceType::Hints), coins = Balance(ResourceType::Coins);
   RunPass();
   EXPECT_EQ(Live().Runtime().State, LiveOps::State::NotStarted);
@@ -76,9 +80,9 @@ TEST_F(PreboostsTest, SwitchedOffTheyTurnIntoTheirTargets) {
 }
 
 TEST_F(PreboostsTest, ALevelSpendsWhatCanActOncePerLevelAndAgainOnARetry) {
-  Prefs().SetInt("Resource_PreHint", 2);
-  Prefs().SetInt("Resource_PreCoin", 1);
   Start();
+  Live().DebugSetBalance(ResourceType::PreHint, 2);
+  Live().DebugSetBalance(ResourceType::PreCoin, 1);
   Tap("Play");
   ASSERT_TRUE(game->WaitForBoard());
   game->Wait(4);

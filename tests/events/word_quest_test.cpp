@@ -67,6 +67,10 @@ class WordQuestTest : public HomeTest {
  protected:
   void SetUp() override {
     QuietMetaEvents();
+    // Today's calendar day is taken, so its popup stays shut.
+    Prefs().SetString(
+        "LiveOpsDailyReward",
+        fmt::format(R"({{"State":1,"Inner":1,"Value":1,"EarnedAt":"{}"}})", FormatIso(Clock::UtcNow())));
     game->SetLevelsWon(12);
   }
   WordQuest& Quest() { return *Get<LiveOps::ILiveOpsService>().GetLiveOps<WordQuest>(); }
