@@ -1,19 +1,102 @@
 #include "app/installers.h"
+#include "events/preboosts/preboosts.h"
+#include "events/preboosts/preboosts_play_button_view.h"
+#include "events/preboosts/preboosts_start_view.h"
+#include "events/preboosts/preboosts_tutorials.h"
 #include "events/word_pass/event_icons.h"
 #include "events/word_pass/event_widgets.h"
 #include "events/word_pass/word_pass.h"
 #include "events/word_pass/word_pass_claim_view.h"
 #include "events/word_pass/word_pass_tutorial.h"
 #include "events/word_pass/word_pass_view.h"
+#include "events/word_quest/word_quest.h"
+#include "events/word_quest/word_quest_core_module.h"
+#include "events/word_quest/word_quest_views.h"
 #include "events/word_race/word_race.h"
 #include "events/word_race/word_race_view.h"
 #include "kit/kit.h"
+#include "liveops/core/live_ops_debug_component.h"
 #include "liveops/core/live_ops_icons.h"
 #include "tutorials/tutorial_view.h"
 
 namespace Lexora {
+namespace {
 
 using namespace LiveOps;
+using namespace Kit;
+
+Ref<LiveOpsDebugComponent> BuildPreboostsDebug(Node& parent) {
+  const Ref<LiveOpsDebugComponent> block = BuildLiveOpsDebugComponent(parent, LiveOpsTimeUnit::Days);
+  PreboostsDebugExtension::Controls c;
+  const auto field = [](const char* name, Ref<TextInput>* out) {
+    Ref<Text> label;
+    const Widget input = Label(Fixed(""), TextStyle::Body, &label).Size({360, 60}).Plate("Inset").Named(name);
+    *out = input.Add<TextInput>(label);
+    return Row({.gap = Space::S}, Label(Fixed(name), TextStyle::Caption).Size({220, 60}), input);
+  };
+  const auto toggle = [](const char* name, Ref<Toggle>* out) {
+    return Row({.gap = Space::S}, Label(Fixed(name), TextStyle::Caption).Size({220, 60}), Switch(name, out));
+  };
+  Column({.gap = Space::XS}, toggle("ForceEnabled", &c.forceEnabled),
+         toggle("ForcePlay", &c.forcePlayEnabled), field("PreHint", &c.preHint), field("PreLens", &c.preLens),
+         field("PreCoin", &c.preCoin))
+      .Into(block->GetNode());
+  block->GetNode().Add<PreboostsDebugExtension>(c);
+  return block;
+}
+
+}  // namespace
+
+std::shared_ptr<IExecutionModule> MakeWordQuestModule() {
+  WordQuestCoreModule::Templates templates{
+      .floatUp =
+          [](Node& parent) {
+            Ref<Image> icon;
+            Ref<Text> amount;
+            const Widget item = Row({.gap = 4}, Picture(Sprite(), Vec2(64), &icon),
+                                    Label(Fixed(""), TextStyle::Banner, &amount).FontSize(44))
+                                    .Named("QuestFloatUp")
+                                    .OnLayer(Layer::AboveBars)
+                                    .Into(parent);
+            return item.Add<WordQuestFloatUpItem>(icon, amount);
+          },
+      .bookmark = &BuildWordQuestBookmark,
+      .bookmarkOffset = {24, -22},
+      .collectOffset = {0, 20}};
+  return std::make_shared<WordQuestCoreModule>(std::move(templates));
+}
+
+std::shared_ptr<LiveOpsData> MakeWordQuest(Composition& app) {
+  const auto settings = app.Settings<WordQuestSettings>("word_quest");
+  app.List<IRemoteSerializable>().push_back(std::make_shared<WordQuestSerializable>(settings));
+  auto data = std::make_shared<WordQuestData>(settings);
+  data->IconTemplate = &BuildWordQuestIcon;
+  data->LiveOpsTemplate = &BuildWordQuestPopup;
+  data->DebugComponent = [](Node& parent) {
+    return BuildLiveOpsDebugComponent(parent, LiveOpsTimeUnit::Days);
+  };
+  return data;
+}
+
+std::shared_ptr<LiveOpsData> MakePreboosts(Composition& app) {
+  const auto settings = app.Settings<PreboostsSettings>("preboosts");
+  app.List<IRemoteSerializable>().push_back(std::make_shared<PreboostsSerializable>(settings));
+  settings->PreCoinViewTemplate = &BuildPreCoinView;
+  settings->StartViewTemplate = &BuildPreboostsStartView;
+  settings->PlayButtonPanels = {&BuildPreboostsPlayButtonPanel};
+  auto data = std::make_shared<PreboostsData>(settings);
+  data->LiveOpsTemplate = {};
+  data->TutorialTemplate = [](Node& parent) -> Ref<UIView> {
+    const std::vector<Widget> screens = BuildPreboostsTutorialScreens();
+    return BuildTutorialPopup(
+        parent, LiveOpsText("preboosts_tutorial_title"), "Preboosts",
+        {{screens[0], LiveOpsText("preboosts_tutorial_1"), Ui("next")},
+         {screens[1], LiveOpsText("preboosts_tutorial_2"), Ui("next")},
+         {screens[2], LiveOpsText("preboosts_tutorial_3"), LiveOpsText("preboosts_tutorial_done")}});
+  };
+  data->DebugComponent = &BuildPreboostsDebug;
+  return data;
+}
 
 std::shared_ptr<LiveOpsData> MakeWordPass(Composition& app) {
   const auto settings = app.Settings<WordPassSettings>("word_pass");

@@ -46,7 +46,9 @@ const std::map<std::string, Maker>& Makers() {
                                                       {"PiggyBank", &MakePiggyBank},
                                                       {"WinStreak", &MakeWinStreak},
                                                       {"WordPass", &MakeWordPass},
-                                                      {"WordRace", &MakeWordRace}};
+                                                      {"WordRace", &MakeWordRace},
+                                                      {"Preboosts", &MakePreboosts},
+                                                      {"WordQuest", &MakeWordQuest}};
   return makers;
 }
 

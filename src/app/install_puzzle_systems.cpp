@@ -1,4 +1,5 @@
 #include "app/installers.h"
+#include "events/preboosts/preboosts_core_module.h"
 #include "platform_services/languages/language_core_module.h"
 #include "puzzle/api/board_templates.h"
 #include "puzzle/api/level_view.h"
@@ -21,6 +22,8 @@ Ref<LevelView> BuildDefaultLevel(Node& parent) {
   view->AddLevelModule(std::make_shared<HintHighlightCoreModule>());
   view->AddLevelModule(std::make_shared<AutoplayModule>());
   view->AddLevelModule(std::make_shared<LanguageCoreModule>());
+  view->AddLevelModule(std::make_shared<PreboostsCoreModule>());
+  view->AddLevelModule(MakeWordQuestModule());
   return view;
 }
 

@@ -23,6 +23,12 @@ void InstallLiveOps(Composition& app);
 void InstallPlayerData(Composition& app);
 void InstallFramework(Composition& app);
 
+// The level-play events' live-ops, made from their authored entries by InstallLiveOps.
+std::shared_ptr<LiveOps::LiveOpsData> MakePreboosts(Composition& app);
+std::shared_ptr<LiveOps::LiveOpsData> MakeWordQuest(Composition& app);
+// The quest's part of a level, with its marks and float-ups.
+std::shared_ptr<IExecutionModule> MakeWordQuestModule();
+
 // Run for every load of the level scene, with that scene's container.
 void InstallPuzzleSystems(CoreSystems& systems, Container& scene);
 void InstallBoardSystems(CoreSystems& systems, Container& scene);

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "kit/views/i_ui_service.h"
 #include "kit/widget.h"
+#include "tutorials/api/tutorial_base.h"
 
 namespace Corvane {
 
@@ -111,7 +112,6 @@ struct TutorialPage {
 };
 
 // The popup of every paged tutorial. A page's screen has TutorialScreenSize to itself.
-inline constexpr Vec2 TutorialScreenSize{816, 500};
 Ref<TutorialUIView> BuildTutorialPopup(Node& parent, const LocalizedString& title, std::string analyticsName,
                                        const std::vector<TutorialPage>& pages);
 

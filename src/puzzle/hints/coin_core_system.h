@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "puzzle/api/i_coin_core_system.h"
 #include "puzzle/api/i_hint_core_system.h"
-#include "puzzle/hints/i_coin_core_system.h"
 #include "screens/api/animation_utility.h"
 
 namespace Lexora {

@@ -47,6 +47,7 @@ Ref<StartMenuUIView> BuildStartMenu(Node& parent) {
                               .Sound(AudioId::PlayClick));
   const Widget prestige =
       StartButton("Prestige", Ui("prestige"), ButtonStyle::Gold, {420, PlaySize.y}, c.prestigeActivate);
+  c.playArea = &play.GetNode();
   return Screen(parent, Layer::Views, LevelBooks(&c.animationController).At(Anchor::Bottom, {0, 960}),
                 PrestigeHeader(c).Pinned(Anchor::Bottom, {0, 1270}),
                 Row({.gap = Space::M}, prestige, play).At(Anchor::Bottom, {0, 530}))
@@ -84,7 +85,23 @@ Task<> StartMenuUIView::OnOpenAsync(CancellationToken token) {
     books.SetIdleState();
   }
   BindPlayTexts();
+  SetupPreboostsPanels();
   return {};
+}
+
+void StartMenuUIView::SetupPreboostsPanels() {
+  const StartMenuUIViewModel& model = DerivedModel();
+  if (_preboostsPanels.empty() && model.Preboosts() && _controls.playArea) {
+    for (const Template<IPreboostsPanel>& panel : model.Preboosts()->Settings().PlayButtonPanels) {
+      if (panel) _preboostsPanels.push_back(panel(*_controls.playArea));
+    }
+  }
+  const bool visible = model.PreboostsCountersVisible();
+  for (const Ref<IPreboostsPanel>& panel : _preboostsPanels) {
+    if (!panel) continue;
+    panel->SetVisible(visible);
+    if (model.Preboosts()) panel->Initialize(model.Preboosts(), _disposables);
+  }
 }
 
 Task<> StartMenuUIView::OnCloseAsync(CancellationToken) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/api/preboosts.h"
 #include "kit/widgets/custom_button.h"
 #include "screens/home/start_menu_animation_controller.h"
 #include "screens/home/start_menu_view_model.h"
@@ -28,6 +29,8 @@ class StartMenuUIView : public UIViewOf<StartMenuUIViewModel> {
     Ref<Node> prestigeNoticeText;
     Ref<StartMenuAnimationController> animationController;
     ViewTemplate prestigePopupUIView;
+    // The pre-boost panels go on it when the page opens.
+    Ref<Node> playArea;
   };
   explicit StartMenuUIView(Controls controls) : _controls(std::move(controls)) {}
 
@@ -44,11 +47,13 @@ class StartMenuUIView : public UIViewOf<StartMenuUIViewModel> {
   Task<> OnCloseAsync(CancellationToken) override;
 
  private:
+  void SetupPreboostsPanels();
   void ApplyPrestigeState();
   void BindPlayTexts();
   void OnPrestigeActivatePressed();
 
   Controls _controls;
+  std::vector<Ref<IPreboostsPanel>> _preboostsPanels;
   CancellationTokenSource _open;
 };
 

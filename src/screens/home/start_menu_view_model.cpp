@@ -1,11 +1,13 @@
 #include "screens/home/start_menu_view_model.h"
 
+#include "events/api/preboosts.h"
 #include "framework/progress/progress_keys.h"
 #include "framework/scenes/scene_services.h"
 #include "kit/audio/i_haptic_service.h"
 #include "kit/kit.h"
 #include "kit/views/custom_cursor_view.h"
 #include "kit/views/scene_loading_view.h"
+#include "liveops/api/i_live_ops_service.h"
 #include "player_data/api/project_resources_settings.h"
 #include "puzzle/api/gameplay_settings.h"
 #include "puzzle/api/i_game_generic_service.h"
@@ -24,6 +26,8 @@ void StartMenuUIViewModel::Construct(Ref<Container> container, Ref<IProgressServ
   _progressService = std::move(progressService);
   _sceneManagementService = std::move(sceneManagementService);
   _gameGenericService = std::move(gameGenericService);
+  if (const Ref<LiveOps::ILiveOpsService> liveOps = container->TryResolve<LiveOps::ILiveOpsService>())
+    _preboosts = liveOps->GetLiveOps<IPreboosts>();
 
   const int number = _gameGenericService->GetCurrentLevelIndex() + 1;
   const LevelsTable& table = _gameGenericService->LevelsTable();
@@ -41,6 +45,10 @@ void StartMenuUIViewModel::Construct(Ref<Container> container, Ref<IProgressServ
 
 const ProjectResourcesSettings& StartMenuUIViewModel::ResourcesSettings() const {
   return *_gameGenericService->GameplaySettings().ProjectResourcesSettings;
+}
+
+bool StartMenuUIViewModel::PreboostsCountersVisible() const {
+  return _preboosts && _preboosts->CheckShowCounters();
 }
 
 bool StartMenuUIViewModel::HasPendingLevelComplete() const {

@@ -16,6 +16,7 @@ class ISceneManagementService;
 namespace Lexora {
 
 class IGameGenericService;
+class IPreboosts;
 
 struct PrestigeState {
   // Every level has been won once, and prestige has never been started.
@@ -43,6 +44,9 @@ class StartMenuUIViewModel : public IUIViewModel, public IDisposable {
   // Replays the reward presentation. Set by the open view.
   std::function<void()> PlayCoinsTestAnimation;
 
+  // The pre-boosts live-op, when the game has one.
+  const Ref<IPreboosts>& Preboosts() const { return _preboosts; }
+  bool PreboostsCountersVisible() const;
   const CompletionSource<>& OfferShown() const { return _offerShown; }
   bool HasPendingLevelComplete() const;
   // The reward's coins, or all of it when it has none.
@@ -66,6 +70,7 @@ class StartMenuUIViewModel : public IUIViewModel, public IDisposable {
   Ref<IProgressService> _progressService;
   Ref<ISceneManagementService> _sceneManagementService;
   Ref<IGameGenericService> _gameGenericService;
+  Ref<IPreboosts> _preboosts;
   DisposableBag _disposables;
 };
 

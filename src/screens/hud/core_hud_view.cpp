@@ -57,7 +57,8 @@ Ref<CoreHudUIView> BuildCoreHud(Node& parent) {
                             Label(Fixed(""), TextStyle::Body, &c.progressInfo).Named("Steps")))
                      .Bind(&c.levelDescriptionContainer),
                  BuildHudCategoryPanel(&c.categoryPanel).Hidden(), BuildHudLensPanel(&c.lensPanel).Hidden())
-                 .Pinned(Anchor::Top, {0, -Metrics::TopBarHeight}),
+                 .Pinned(Anchor::Top, {0, -Metrics::TopBarHeight})
+                 .Anchored("InfoPanel"),
              BuildResourceButton("Hint", "hint", ResourceType::Hints, &c.hintButton)
                  .At(Anchor::Bottom, {-136, ButtonsY})
                  .OnLayer(AboveBlocker),

@@ -8,6 +8,9 @@
 
 namespace Lexora {
 
+// What a page of a tutorial popup gives its screen.
+inline constexpr Vec2 TutorialScreenSize{816, 500};
+
 // The string table of the demos' words.
 inline constexpr const char* TutorialTable = "Tutorial";
 

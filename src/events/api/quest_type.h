@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/core_systems/core_system.h"
+#include "framework/progress/progress_keys.h"
+
+namespace Lexora {
+
+using Corvane::QuestType;
+
+// The kinds set in a stage's flags, one by one, always word, image, category; other bits are ignored.
+inline std::vector<QuestType> GetIndividualTypes(QuestType flags) {
+  std::vector<QuestType> types;
+  for (const QuestType type : {QuestType::Word, QuestType::Image, QuestType::Category}) {
+    if (unsigned(flags) & unsigned(type)) types.push_back(type);
+  }
+  return types;
+}
+
+// The word quest's side of a level: the targets it has marked on the board.
+class IWordQuestCoreModule : public virtual IExecutionModule {
+ public:
+  // A chosen target that is not solved yet.
+  virtual bool IsBookmarked(const std::string& id) const = 0;
+};
+
+}  // namespace Lexora

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "kit/widgets/countdown_timer_view.h"
+#include "liveops/api/live_ops_icon.h"
+#include "liveops/api/live_ops_view.h"
+
+namespace Corvane {
+class IHapticService;
+class ISystemService;
+}  // namespace Corvane
+
+namespace Lexora {
+
+class IResourcesService;
+class WordQuest;
+
+// The quest on the home strip: its countdown, and the points that a pass adds.
+class WordQuestIcon : public LiveOps::BaseAnimatedLiveOpsIcon {
+ public:
+  using BaseAnimatedLiveOpsIcon::BaseAnimatedLiveOpsIcon;
+
+ protected:
+  void AppendAnimation(Sequence& sequence, int addend, bool debug) override;
+};
+
+// The stage's kinds, its progress and its box. Opened with a full stage, it fills the bar and pays the box.
+class WordQuestView : public LiveOps::LiveOpsView {
+ public:
+  struct RewardSlot {
+    Ref<Image> icon;
+    Ref<Text> amount;
+  };
+  struct Controls {
+    Ref<ButtonControl> closeButton;
+    Ref<ButtonControl> continueButton;
+    Ref<Text> continueText;
+    Ref<CountdownTimerView> countdownTimerView;
+    std::vector<Ref<Image>> questIcons;
+    Ref<Slider> progressBar;
+    Ref<Text> progressText;
+    Ref<ButtonControl> boxButton;
+    Ref<Image> boxImage;
+    std::vector<RewardSlot> rewards;
+  };
+  explicit WordQuestView(Controls controls) : _controls(std::move(controls)) {}
+
+  INJECT_CONSTRUCT
+  void Construct(Ref<ISystemService> systemService, Ref<IResourcesService> resourcesService,
+                 Ref<IHapticService> hapticService);
+
+ protected:
+  Task<> OnOpenAsync(CancellationToken token) override;
+
+ private:
+  void OnClose();
+  Task<> PlayOpening(Ref<WordQuest> quest, CancellationToken token);
+  Task<> AnimateProgress(WordQuest& quest, CancellationToken token);
+  void RefreshQuestState(WordQuest& quest);
+  void SetQuestIcons(WordQuest& quest);
+  void RefreshButtonStates(WordQuest& quest, bool animate);
+  void SetProgressText(int seen, int total);
+
+  Controls _controls;
+  Ref<ISystemService> _systemService;
+  Ref<IResourcesService> _resourcesService;
+  Ref<IHapticService> _hapticService;
+};
+
+Ref<LiveOps::LiveOpsIcon> BuildWordQuestIcon(Node& parent);
+Ref<WordQuestView> BuildWordQuestPopup(Node& parent);
+// A mark on a tile or panel, and the points that rise from it.
+Ref<Image> BuildWordQuestBookmark(Node& parent);
+
+}  // namespace Lexora

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "events/preboosts/preboosts.h"
+#include "framework/progress/progress_keys.h"
+#include "liveops/api/i_live_ops_service.h"
+#include "player_data/api/i_resources_service.h"
+#include "support/home_test.h"
+
+namespace Lexora {
+namespace {
+
+class PreboostsTest : public HomeTest {
+ protected:
+  void SetUp() override {
+    QuietMetaEvents();
+    // Today's calendar day is taken, so its popup stays shut.
+    Prefs().SetString(
+        "LiveOpsDailyReward",
+        fmt::format(R"({{"State":1,"Inner":1,"Value":1,"EarnedAt":"{}"}})", FormatIso(Clock::UtcNow())));
+    Prefs().SetInt("TutorialProgressPreboosts", 1);
+    game->SetLevelsWon(9);
+  }
+  Preboosts& Live() { return *Get<LiveOps::ILiveOpsService>().GetLiveOps<Preboosts>(); }
+  IResourcesService& Wallet() { return Get<IResourcesService>(); }
+  int Balance(ResourceType type) { return Wallet().GetAmount(type); }
+  void RunPass() {
+    Get<LiveOps::ILiveOpsService>().UpdateLiveOps({}, false, false).Forget();
+    game->Wait(3);
+  }
+};
+
+TEST_F(PreboostsTest, AGrantWaitsForThePlayButtonAndFliesInOnce) {
+  Start();
+  Wallet().Add(ResourceType::PreHint, 3, "Test");
+  EXPECT_EQ(Live().GetPending(ResourceType::PreHint), 3);
+  // A set raises no event, so nothing becomes pending.
+  Live().DebugSetBalance(ResourceType::PreCoin, 2);
+  EXPECT_EQ(Live().GetPending(ResourceType::PreCoin), 0);
+
+  const std::vector<ReceiveInfo> list = Live().BuildReceiveList();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0], (ReceiveInfo{ResourceType::PreHint, 0, 3}));
+  // Units spent since they came animate only what is left.
+  Wallet().Subtract(ResourceType::PreHint, 2, "Test");
+  EXPECT_EQ(Live().BuildReceiveList()[0], (ReceiveInfo{ResourceType::PreHint, 0, 1}));
+
+  // Leaving and coming back home runs the pass that plays the flight.
+  Quit();
+  Start();
+  game->Wait(4);
+  EXPECT_EQ(Live().GetPending(ResourceType::PreHint), 0);
+  EXPECT_TRUE(Shows("1"));
+  EXPECT_TRUE(Live().CheckShowCounters());
+}
+
+TEST_F(PreboostsTest, CountersStayHiddenUntilTheFirstUnitThenStay) {
+  Start();
+  EXPECT_FALSE(Live().CheckShowCounters());
+  Live().DebugSetBalance(ResourceType::PreLens, 1);
+  EXPECT_TRUE(Live().CheckShowCounters());
+  Live().DebugSetBalance(ResourceType::PreLens, 0);
+  EXPECT_TRUE(Live().CheckShowCounters());
+}
+
+TEST_F(PreboostsTest, SwitchedOffTheyTurnIntoTheirTargets) {
+  SetRemote({{"Preboosts", R"({"Enabled": false})"}});
+  Start();
+  Live().DebugSetBalance(ResourceType::PreHint, 5);
+  Live().DebugSetBalance(ResourceType::PreCoin, 2);
+  const int hints = Balance(ResourceType::Hints), coins = Balance(ResourceType::Coins);
+  RunPass();
+  EXPECT_EQ(Live().Runtime().State, LiveOps::State::NotStarted);
+  RunPass();
+  EXPECT_EQ(Balance(ResourceType::PreHint), 0);
+  EXPECT_EQ(Balance(ResourceType::Hints), hints + 5);
+  EXPECT_EQ(Balance(ResourceType::Coins), coins + 2 * 25);
+  // New grants are redirected at once.
+  Wallet().Add(ResourceType::PreLens, 1, "Test");
+  EXPECT_EQ(Balance(ResourceType::PreLens), 0);
+}
+
+TEST_F(PreboostsTest, ALevelSpendsWhatCanActOncePerLevelAndAgainOnARetry) {
+  Start();
+  Live().DebugSetBalance(ResourceType::PreHint, 2);
+  Live().DebugSetBalance(ResourceType::PreCoin, 1);
+  Tap("Play");
+  ASSERT_TRUE(game->WaitForBoard());
+  game->Wait(4);
+  EXPECT_EQ(Balance(ResourceType::PreHint), 1);
+  EXPECT_EQ(Balance(ResourceType::PreCoin), 0);
+  EXPECT_EQ(PreboostsLastPlayedLevel.Get(Get<IProgressService>()), 9);
+  EXPECT_TRUE(Shows("Level 10"));
+
+  // The same level again, from its saved board, plays nothing.
+  Quit();
+  Start();
+  Tap("Play");
+  ASSERT_TRUE(game->WaitForBoard());
+  game->Wait(4);
+  EXPECT_EQ(Balance(ResourceType::PreHint), 1);
+}
+
+TEST(PreboostsRemote, ADocumentOutOfRangeLeavesTheSettings) {
+  auto settings = std::make_shared<PreboostsSettings>();
+  PreboostsSerializable twin(settings);
+  twin.DeserializeJson(JsonDocument::Parse(R"({"CoinRewardAmount": 7})").Root());
+  EXPECT_EQ(settings->CoinRewardAmount, 7);
+  EXPECT_TRUE(settings->Enabled);
+  for (const char* spoiled : {R"({"CoinRewardAmount": -1})", R"({"StartActivationDelay": 1e9})"}) {
+    EXPECT_THROW(twin.DeserializeJson(JsonDocument::Parse(spoiled).Root()), JsonError) << spoiled;
+    EXPECT_EQ(settings->CoinRewardAmount, 7);
+  }
+}
+
+}  // namespace
+}  // namespace Lexora

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "events/word_quest/word_quest.h"
+#include "events/word_quest/word_quest_core_module.h"
+#include "framework/progress/progress_keys.h"
+#include "liveops/api/i_live_ops_service.h"
+#include "player_data/api/i_resources_service.h"
+#include "support/home_test.h"
+
+namespace Lexora {
+namespace {
+
+WordQuestSettings WithStages(int count) {
+  WordQuestSettings settings;
+  for (int i = 0; i < count; ++i) settings.Stages.push_back({.Type = QuestType::Word, .Value = i + 1});
+  return settings;
+}
+
+TEST(WordQuestSettingsTest, PastTheListTheLastStagesRepeat) {
+  struct Case {
+    int stages;
+    int index;
+    int expected;
+  };
+  for (const Case c : {Case{10, 9, 9},
+                       {10, 10, 4},
+                       {10, 15, 9},
+                       {10, 16, 4},
+                       {3, 3, 0},
+                       {3, 5, 2},
+                       {3, 7, 1},
+                       {1, 50, 0},
+                       {6, 6, 0},
+                       {10, -3, 0}}) {
+    const WordQuestSettings settings = WithStages(c.stages);
+    EXPECT_EQ(settings.GetStage(c.index).Value, c.expected + 1) << c.stages << " stages, index " << c.index;
+  }
+}
+
+TEST(WordQuestSettingsTest, KindsComeInOneOrderAndAMissingOneEarnsNothing) {
+  EXPECT_EQ(GetIndividualTypes(static_cast<QuestType>(7 | 8)),
+            (std::vector{QuestType::Word, QuestType::Image, QuestType::Category}));
+  EXPECT_EQ(GetIndividualTypes(static_cast<QuestType>(5)),
+            (std::vector{QuestType::Word, QuestType::Category}));
+  WordQuestSettings settings = WithStages(1);
+  settings.PointsPerAction = {{QuestType::Word, 2}};
+  EXPECT_EQ(settings.PointsOf(QuestType::Word), 2);
+  EXPECT_EQ(settings.PointsOf(QuestType::Category), 0);
+}
+
+TEST(WordQuestSettingsTest, ARemoteDocumentWithoutUsableStagesIsRefused) {
+  auto settings = std::make_shared<WordQuestSettings>(WithStages(6));
+  WordQuestSerializable twin(settings);
+  for (const char* spoiled : {R"({"Stages": []})", R"({"Stages": [{"Type": 1, "Value": 0}]})",
+                              R"({"Stages": [{"Type": 8, "Value": 3}]})", R"({"DurationDays": 0})"}) {
+    EXPECT_THROW(twin.DeserializeJson(JsonDocument::Parse(spoiled).Root()), JsonError) << spoiled;
+    EXPECT_EQ(settings->Stages.size(), 6u);
+    EXPECT_EQ(settings->DurationDays, 7);
+  }
+  twin.DeserializeJson(JsonDocument::Parse(R"({"DurationDays": 3, "PointsPerAction": {"Image": 4}})").Root());
+  EXPECT_EQ(settings->DurationDays, 3);
+  EXPECT_EQ(settings->PointsOf(QuestType::Image), 4);
+  EXPECT_EQ(settings->Stages.size(), 6u);
+}
+
+class WordQuestTest : public HomeTest {
+ protected:
+  void SetUp() override {
+    QuietMetaEvents();
+    // Today's calendar day is taken, so its popup stays shut.
+    Prefs().SetString(
+        "LiveOpsDailyReward",
+        fmt::format(R"({{"State":1,"Inner":1,"Value":1,"EarnedAt":"{}"}})", FormatIso(Clock::UtcNow())));
+    game->SetLevelsWon(12);
+  }
+  WordQuest& Quest() { return *Get<LiveOps::ILiveOpsService>().GetLiveOps<WordQuest>(); }
+  void CloseQuestView() {
+    if (WaitForView("WordQuestView")) Tap("Continue");
+    WaitForView("WordQuestView", false);
+  }
+};
+
+TEST_F(WordQuestTest, AWinCreditsEveryChosenTargetAndAFullStagePaysItsBoxOnce) {
+  Start();
+  CloseQuestView();
+  ASSERT_EQ(Quest().Runtime().State, LiveOps::State::Active);
+  ASSERT_EQ(Quest().GetCurrentQuestTypes(), QuestType::Word);
+  Tap("Play");
+  ASSERT_TRUE(game->WaitForBoard());
+  const auto stored = GetWordQuestCoreData(Get<IProgressService>());
+  ASSERT_TRUE(stored && stored->Progress && stored->Progress->size() == 1);
+  const int targets = stored->Progress->front().TotalPoints;
+  EXPECT_GT(targets, 0);
+  game->PlayToWin();
+  game->Wait(2);
+  EXPECT_EQ(Quest().Runtime().Addend, targets * Quest().Settings().PointsOf(QuestType::Word));
+
+  // Enough for the stage: the next visit home shows the points and pays the box.
+  Quest().Runtime().Addend = Quest().GetCurrentStage().Value;
+  Quest().Save();
+  const int coins = Get<IResourcesService>().GetAmount(ResourceType::Coins);
+  Quit();
+  Start();
+  ASSERT_TRUE(WaitForView("GiftPopupUIView"));
+  Tap("Accept");
+  ASSERT_TRUE(WaitForView("GiftPopupUIView", false));
+  EXPECT_EQ(Quest().Runtime().Inner, 1);
+  EXPECT_EQ(Quest().Runtime().Value, 0);
+  EXPECT_GT(Get<IResourcesService>().GetAmount(ResourceType::Coins), coins);
+  const int paid = Get<IResourcesService>().GetAmount(ResourceType::Coins);
+  CloseQuestView();
+  Quit();
+  Start();
+  game->Wait(4);
+  EXPECT_FALSE(IsOpen("GiftPopupUIView"));
+  EXPECT_EQ(Get<IResourcesService>().GetAmount(ResourceType::Coins), paid);
+}
+
+TEST_F(WordQuestTest, AStoredChoiceThatDoesNotFitTheStageIsMadeAfresh) {
+  Start();
+  CloseQuestView();
+  Quest().Runtime().Inner = 6;  // Word, Image and Category.
+  Quest().Save();
+  // The record of this level, but with one kind where the stage has three.
+  WordQuestCoreData spoiled{.LevelName = "13", .QuestType = static_cast<QuestType>(7)};
+  spoiled.Progress = std::vector<QuestTypeProgress>(1);
+  SetWordQuestCoreData(Get<IProgressService>(), spoiled);
+  Tap("Play");
+  ASSERT_TRUE(game->WaitForBoard());
+  const auto stored = GetWordQuestCoreData(Get<IProgressService>());
+  ASSERT_TRUE(stored && stored->Progress);
+  EXPECT_EQ(stored->Progress->size(), 3u);
+  EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(WordQuestTest, AnExpiredEventWithNothingPendingStartsAfreshAtStageZero) {
+  Prefs().SetString("LiveOpsWordQuest",
+                    R"({"Id":"default","State":1,"Inner":3,"Value":1,"StartedAt":"2029-12-01T10:00:00Z"})");
+  Start();
+  ASSERT_TRUE(WaitForView("WordQuestView"));
+  EXPECT_EQ(Quest().Runtime().Inner, 0);
+  EXPECT_EQ(Quest().Runtime().State, LiveOps::State::Active);
+  EXPECT_GT(Quest().GetRemainingTime(), std::chrono::hours(24 * 6));
+}
+
+}  // namespace
+}  // namespace Lexora
