@@ -87,30 +87,38 @@ void WordPassTutorial4::Construct(Ref<IUIService> uiService, Ref<IProgressServic
   _liveOpsService = std::move(liveOpsService);
 }
 
+Node* WordPassTutorial4::PopupRoot() const {
+  // The node that holds the popup's shade and card.
+  for (Node* node = GetNode().Parent(); node; node = node->Parent()) {
+    if (node->Find("Card") && node->Find("Dim")) return node;
+  }
+  return nullptr;
+}
+
 Ref<ButtonControl> WordPassTutorial4::NextButton() const {
-  const Node* root = &GetNode();
-  while (root->Parent()) root = root->Parent();
-  const Ref<Node> next = root->Find("Next");
+  Node* root = PopupRoot();
+  const Ref<Node> next = root ? root->Find("Next") : Ref<Node>();
   return next ? next->Get<ButtonControl>() : Ref<ButtonControl>();
 }
 
 void WordPassTutorial4::Finish() {
+  if (_finished) return;
+  _finished = true;
   _disposables.Dispose();
-  if (_parts.tutorialRectController) _parts.tutorialRectController->SetActive(false, false);
-  if (_parts.hand) _parts.hand->SetActive(false);
+  _target = {};
+  GetNode().SetActive(false);
+  for (const auto& object : _objectsToDisable) {
+    if (object) object->SetActive(true);
+  }
   if (const Ref<ButtonControl> next = NextButton()) next->Click();
 }
 
 void WordPassTutorial4::OnEnable() {
-  if (!_liveOpsService || !_progressService) return;
+  if (!_liveOpsService || !_progressService || _finished) return;
   const Ref<WordPass> pass = _liveOpsService->GetLiveOps<WordPass>();
   const std::string name = pass ? pass->Name() : "WordPass";
-  _parts.tutorialRectController->Initialize();
   // Someone who has seen the guide is not walked through the pass again.
   if (GetTutorialProgress(*_progressService, name) > 0) return Finish();
-  for (const auto& object : _parts.objectsToDisable) {
-    if (object) object->SetActive(false);
-  }
   _freeButton = {};
   _paidButton = {};
   if (const Ref<LiveOpsViewModel> model =
@@ -119,16 +127,49 @@ void WordPassTutorial4::OnEnable() {
       std::tie(_freeButton, _paidButton) = view->GetFirstLineButtons();
     }
   }
+  const auto shown = [](const Ref<ButtonControl>& button) {
+    return button && button->GetNode().ActiveInHierarchy();
+  };
+  if (!shown(_freeButton) && !shown(_paidButton)) return Finish();
+  if (Node* root = PopupRoot()) {
+    GetNode().SetParent(*root);
+    for (const auto& child : root->Children()) {
+      if (child.get() == &GetNode() || !child->ActiveSelf()) continue;
+      _objectsToDisable.emplace_back(child.get());
+      child->SetActive(false);
+    }
+  }
+  _parts.tutorialRectController->Initialize();
   _parts.tutorialRectController->SetActive(true, false);
   PointAtFree();
 }
 
-void WordPassTutorial4::Point(const ButtonControl& button) {
+void WordPassTutorial4::Update() {
+  if (_finished || !GetNode().ActiveInHierarchy()) return;
+  if (!_target || !_target->GetNode().ActiveInHierarchy()) {
+    // The pass was closed, or the button went with its claim.
+    if (_target == _freeButton) return PointAtPaid();
+    return Finish();
+  }
+  Point(_target);
+}
+
+void WordPassTutorial4::Point(const Ref<ButtonControl>& button) {
+  _target = button;
+  const Node& node = button->GetNode();
+  const Vec2 center = node.ToWorld().Apply(node.LocalRect().Center());
   if (_parts.hand) {
     _parts.hand->SetActive(true);
-    _parts.hand->SetPosition(button.GetNode().Position());
+    _parts.hand->SetPosition(center + Vec2(node.Size().x * 0.25f, -node.Size().y * 0.35f));
   }
-  _parts.tutorialRectController->SetTarget(button.GetNode());
+  // Below the line, or above it near the bottom of the screen.
+  if (_parts.caption) {
+    const float offset = node.Size().y / 2 + _parts.caption->Size().y / 2 + 200;
+    const float below = center.y - offset;
+    _parts.caption->SetPosition(
+        {CanvasSize.x / 2, below > _parts.caption->Size().y ? below : center.y + offset});
+  }
+  _parts.tutorialRectController->SetTarget(node);
 }
 
 void WordPassTutorial4::PointAtFree() {
@@ -137,13 +178,14 @@ void WordPassTutorial4::PointAtFree() {
     _disposables.Dispose();
     PointAtPaid();
   });
-  Point(*_freeButton);
+  Point(_freeButton);
 }
 
 void WordPassTutorial4::PointAtPaid() {
+  _target = {};
   if (!_paidButton || !_paidButton->GetNode().ActiveInHierarchy()) return Finish();
   _disposables += _paidButton->OnClick().Subscribe([this] { Finish(); });
-  Point(*_paidButton);
+  Point(_paidButton);
 }
 
 namespace {
@@ -197,17 +239,22 @@ std::vector<WordPassTutorialScreen> BuildWordPassTutorialScreens(Vec2 size) {
 
   WordPassTutorial4::Parts four;
   Ref<TutorialHand> hand;
-  const Widget art = Picture("word_pass/icon", Vec2(260)).Bind(&four.objectsToDisable.emplace_back());
-  const Widget corners =
-      Widget("Frame").OnLayer(Layer::Tutorial).Holding(Corner(0), Corner(-90), Corner(180), Corner(90));
+  // Clockwise from the upper right; the art is an upper left corner.
+  const Widget corners = Widget("Frame").Holding(Corner(-90), Corner(180), Corner(90), Corner(0));
   const auto& children = corners.GetNode().Children();
   four.tutorialRectController = corners.Add<TutorialRectController>(
       TutorialRectController::Corners{children[0], children[1], children[2], children[3]},
       std::vector<Ref<ButtonControl>>{});
-  const Widget handLayer = Widget("Guide").OnLayer(Layer::Tutorial).Holding(Hand(&hand).Hidden());
+  const Widget caption =
+      Box({760, 170}, Label(LiveOpsText("word_pass_tutorial_4"), TextStyle::Body).MaxSize({700, 150}))
+          .Plate("Panel")
+          .Named("GuideCaption")
+          .Bind(&four.caption);
+  const Widget guide =
+      Widget("Guide").Stretch().OnLayer(Layer::Tutorial).Holding(corners, caption, Hand(&hand).Hidden());
   four.hand = Ref<Node>(&hand->GetNode());
-  const Widget fourth = Stage(size, art).Holding(corners, handLayer);
-  fourth.Add<WordPassTutorial4>(four);
+  const Widget fourth = Stage(size, Picture("word_pass/icon", Vec2(260))).Holding(guide);
+  guide.Add<WordPassTutorial4>(four);
   screens.push_back({fourth, "word_pass_tutorial_4"});
   return screens;
 }

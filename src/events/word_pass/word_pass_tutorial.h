@@ -84,12 +84,13 @@ class WordPassTutorial3 : public Component {
 };
 
 // Points at line 0 of the real pass underneath: its free reward, then its locked paid one. A step
-// whose button is not shown is passed over.
+// whose button is not shown is passed over. It sits on the page's guide, which it lifts out of the
+// card so that the card and its shade can make way for the pass.
 class WordPassTutorial4 : public Component {
  public:
   struct Parts {
-    std::vector<Ref<Node>> objectsToDisable;
     Ref<Node> hand;
+    Ref<Node> caption;
     Ref<TutorialRectController> tutorialRectController;
   };
   explicit WordPassTutorial4(Parts parts) : _parts(std::move(parts)) {}
@@ -101,13 +102,16 @@ class WordPassTutorial4 : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override { _disposables.Dispose(); }
+  // Follows the button when the list scrolls, and lets go when the pass closes under it.
+  void Update() override;
 
  private:
+  Node* PopupRoot() const;
   Ref<ButtonControl> NextButton() const;
   void PointAtFree();
   void PointAtPaid();
   void Finish();
-  void Point(const ButtonControl& button);
+  void Point(const Ref<ButtonControl>& button);
 
   Parts _parts;
   Ref<IUIService> _uiService;
@@ -115,6 +119,10 @@ class WordPassTutorial4 : public Component {
   Ref<ILiveOpsService> _liveOpsService;
   Ref<ButtonControl> _freeButton;
   Ref<ButtonControl> _paidButton;
+  Ref<ButtonControl> _target;
+  // The card and shade hidden while pointing.
+  std::vector<Ref<Node>> _objectsToDisable;
+  bool _finished = false;
   DisposableBag _disposables;
 };
 
