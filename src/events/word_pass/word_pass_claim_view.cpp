@@ -10,12 +10,21 @@
 #include "kit/motion.h"
 #include "kit/views/i_ui_service.h"
 #include "liveops/api/i_live_ops_service.h"
+#include "liveops/api/live_ops_reward_bubble.h"
 #include "monetisation/api/i_iap_service.h"
 #include "player_data/api/i_resources_service.h"
 
 namespace Lexora::LiveOps {
 
 using namespace Kit;
+
+namespace {
+
+const RewardItemLook SmallItem{.size = {170, 200}, .picture = 120, .plate = "Card"};
+// The boxes of an offer stand out.
+const RewardItemLook LargeItem{.size = {230, 270}, .picture = 170, .plate = "Card"};
+
+}  // namespace
 
 void WordPassClaimViewModel::Construct(Ref<ILiveOpsService> liveOpsService, Ref<IUIService> uiService,
                                        Ref<IIapService> iapService, Ref<IResourcesService> resourcesService) {
@@ -138,7 +147,9 @@ void WordPassClaimView::UpdateStateView(ClaimPopupMode mode) {
   for (size_t i = 0; i < shown.size(); ++i) {
     const LiveOpsReward& reward = shown[i];
     Node& parent = hasBox && i < 3 ? *_controls.largePanelRoot : *_controls.itemsRoot;
-    BuildRewardChip(parent, model.Pass().GetRewardSprite(reward), reward.Amount, hasBox && i < 3);
+    const bool large = hasBox && i < 3;
+    BuildRewardItem(parent, large ? LargeItem : SmallItem)
+        ->SetData(model.Pass().GetRewardSprite(reward), reward.Amount);
   }
 }
 
@@ -171,7 +182,7 @@ Ref<WordPassClaimView> BuildWordPassClaimPopup(Node& parent) {
   const Widget grid =
       Column({.gap = Space::M}, Label(Fixed(""), TextStyle::Body, &c.descriptionText).MaxSize({Width, 180}),
              Row({.gap = Space::M}).Named("LargeRewards").Bind(&c.largePanelRoot),
-             Grid(4, RewardChipSize, {.gap = Space::S}).Named("Rewards").Bind(&c.itemsRoot),
+             Grid(4, SmallItem.size, {.gap = Space::S}).Named("Rewards").Bind(&c.itemsRoot),
              Button("Buy", ButtonLabel(Fixed(""), ButtonStyle::Gold, &c.buttonText), ButtonStyle::Gold,
                     &c.actionButton))
           .Named("Grid")

@@ -301,8 +301,6 @@ Task<> WordPassView::OnOpenAsync(CancellationToken token) {
     _disposables += _iapService->OnPurchaseSuccess().Subscribe(
         [this](const std::string& key) { OnPurchaseSuccess(key); });
   }
-  _disposables +=
-      _controls.bubbleDismiss->OnClick().Subscribe([this] { _controls.bubble->SetActive(false); });
 
   for (int i = 0; i < n; ++i) {
     const WordPassLevel& level = pass.Settings().Rewards.Levels[i];
@@ -369,19 +367,11 @@ void WordPassView::OnClaim(const LiveOpsReward& reward, const Ref<Node>& from, i
 
 void WordPassView::ShowBubble(const LiveOpsReward& reward, const Ref<Node>& target) {
   Haptic();
-  Node& items = *_controls.bubbleItems;
-  for (const auto& child : items.Children()) child->Destroy();
-  for (const LiveOpsReward& content : reward.Rewards) {
-    BuildRewardChip(items, Pass().GetRewardSprite(content), content.Amount);
-  }
-  Node& bubble = *_controls.bubble;
-  bubble.SetActive(true);
-  if (target) {
-    Node& panel = *bubble.Children().front();
-    panel.SetPosition(target->Position() + Vec2(0, 190));
-    panel.SetScale(Vec2(0));
-    Tweens::Scale(panel, 1, 0.2f).SetEase(Ease::OutBack);
-  }
+  if (!target) return;
+  const Ref<WordPass> pass(&Pass());
+  _controls.rewardBubble->Show(*target, reward.Rewards, [pass](const LiveOpsReward& content) {
+    return pass ? pass->GetRewardSprite(content) : Sprite();
+  });
 }
 
 void WordPassView::OnPurchaseSuccess(const std::string& key) {
@@ -489,15 +479,9 @@ Ref<WordPassView> BuildWordPassView(Node& parent) {
           .Tint("PassGold")
           .Hidden()
           .Bind(&c.activatedLabel));
-  const Widget bubble = Widget("Bubble").Stretch().Holding(
-      Box({}, Grid(4, RewardChipSize, {.gap = Space::S}).Bind(&c.bubbleItems)).Plate("RewardBubble"));
   const Widget root = Popup(parent, {.title = LiveOpsText("word_pass_title"), .close = &c.closeButton},
                             header, tracks, window, purchase);
-  Pressable(bubble, "CloseBubble", &c.bubbleDismiss)
-      .Sound(AudioId::None)
-      .Hidden()
-      .Bind(&c.bubble)
-      .Into(root.GetNode());
+  c.rewardBubble = BuildRewardBubble(root.GetNode());
   return root.Add<WordPassView>(c);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "events/word_pass/word_pass_settings.h"
 #include "kit/widgets/countdown_timer_view.h"
+#include "liveops/api/live_ops_reward_bubble.h"
 #include "liveops/api/live_ops_view.h"
 
 namespace Corvane {
@@ -166,9 +167,7 @@ class WordPassView : public LiveOpsView {
     Ref<CountdownTimerView> countdownTimerView;
     Template<WordPassRewardLine> smallLineTemplate;
     Template<WordPassRewardLine> largeLineTemplate;
-    Ref<Node> bubble;
-    Ref<Node> bubbleItems;
-    Ref<ButtonControl> bubbleDismiss;
+    Ref<LiveOpsRewardBubble> rewardBubble;
   };
   explicit WordPassView(Controls controls) : _controls(std::move(controls)) {}
 

@@ -136,8 +136,6 @@ Task<> WordRaceView::OnOpenAsync(CancellationToken token) {
   _disposables += _controls.startButton->OnClick().Subscribe([this] { OpenRaceView(); });
   _disposables += _controls.medal->OnClick().Subscribe([this] { ShowRewardsBubble(); });
   _disposables += _controls.claimRewardButton->OnClick().Subscribe([this] { OnClaimRewardPressed(); });
-  _disposables +=
-      _controls.bubbleDismiss->OnClick().Subscribe([this] { _controls.bubble->SetActive(false); });
   if (_systemService) {
     _disposables += _controls.countdownTimerView->Initialize(
         [race = Ref(&Race())] { return race ? race->GetRemainingTime() : TimeSpan::zero(); },
@@ -233,17 +231,11 @@ void WordRaceView::UpdateMedal(const WordRaceTrackStateData& state) {
 
 void WordRaceView::ShowRewardsBubble() {
   if (_hapticService) _hapticService->PlayHaptic(HapticType::LightImpact);
-  Node& items = *_controls.bubbleItems;
-  items.DestroyChildren();
-  for (const LiveOpsReward& reward : Race().Settings().GetNextTrackData(_shownTrack).Rewards) {
-    BuildRewardChip(items, _resourcesService ? _resourcesService->GetRewardSprite(reward) : Sprite(),
-                    reward.Amount);
-  }
-  _controls.bubble->SetActive(true);
-  Node& panel = *_controls.bubble->Children().front();
-  panel.SetPosition(_controls.medal->GetNode().Position() + Vec2(0, -230));
-  panel.SetScale(0);
-  Tweens::Scale(panel, 1, 0.2f).SetEase(Ease::OutBack);
+  const Ref<IResourcesService> wallet = _resourcesService;
+  _controls.rewardBubble->Show(_controls.medal->GetNode(), Race().Settings().GetNextTrackData(_shownTrack).Rewards,
+                               [wallet](const LiveOpsReward& reward) {
+                                 return wallet ? wallet->GetRewardSprite(reward) : Sprite();
+                               });
 }
 
 void WordRaceView::OnClaimRewardPressed() {
@@ -327,11 +319,12 @@ Ref<WordRaceView> BuildWordRaceView(Node& parent, int participants) {
   const Widget sky = Box(TrackSize).Plate("RaceSky").Named("Track");
   for (int i = 0; i < 4; ++i) {
     const Widget cloud =
-        Picture("word_race/cloud", {220, 120}).At(Anchor::Center, {i % 2 ? 250.f : -240.f, 450.f - 260 * i});
+        Picture("word_race/cloud", {220, 120}).At(Anchor::Center, {i % 2 ? 250.f : -240.f, 380.f - 190 * i});
     cloud.Into(sky.GetNode());
     clouds.push_back(Ref<Node>(&cloud.GetNode()));
   }
-  sky.GetNode().Add<LoopVerticalMover>(clouds, 560, 1120, 40);
+  // They drift within the sky, clear of the text above it.
+  sky.GetNode().Add<LoopVerticalMover>(clouds, 380, 760, 40);
   sky.Holding(Picture("word_race/finish", {TrackSize.x, 60}).At(Anchor::Top, {0, -60}));
   std::vector<Ref<WordRaceBalloonUIComponent>> balloons;
   for (int i = 0; i < participants; ++i) balloons.push_back(Balloon(sky.GetNode(), i, participants));
@@ -355,17 +348,11 @@ Ref<WordRaceView> BuildWordRaceView(Node& parent, int participants) {
           .Named("Race")
           .Hidden()
           .Bind(&c.raceView);
-  const Widget bubble = Widget("Bubble").Stretch().Holding(
-      Box({}, Grid(4, RewardChipSize, {.gap = Space::S}).Bind(&c.bubbleItems)).Plate("RewardBubble"));
   const Widget root = Popup(
       parent,
       {.title = LiveOpsText("word_race_title"), .close = &c.closeButton, .outside = &c.backgroundCloseButton},
       timer, description, race);
-  Pressable(bubble, "CloseBubble", &c.bubbleDismiss)
-      .Sound(AudioId::None)
-      .Hidden()
-      .Bind(&c.bubble)
-      .Into(root.GetNode());
+  c.rewardBubble = BuildRewardBubble(root.GetNode());
   return root.Add<WordRaceView>(c);
 }
 

@@ -12,6 +12,7 @@
 #include "events/word_race/word_race.h"
 #include "kit/widgets/countdown_timer_view.h"
 #include "liveops/api/live_ops_icon.h"
+#include "liveops/api/live_ops_reward_bubble.h"
 #include "liveops/api/live_ops_view.h"
 
 namespace Corvane {
@@ -103,9 +104,7 @@ class WordRaceView : public LiveOpsView {
     Ref<Text> descriptionText2;
     Ref<Node> raceEndContainer;
     Ref<ButtonControl> claimRewardButton;
-    Ref<Node> bubble;
-    Ref<Node> bubbleItems;
-    Ref<ButtonControl> bubbleDismiss;
+    Ref<LiveOpsRewardBubble> rewardBubble;
     Ref<Node> lostLabel;
   };
   explicit WordRaceView(Controls controls) : _controls(std::move(controls)) {}
