@@ -1,4 +1,5 @@
 #include "app/installers.h"
+#include "app/live_ops_makers.h"
 #include "events/preboosts/preboosts.h"
 #include "events/preboosts/preboosts_play_button_view.h"
 #include "events/preboosts/preboosts_start_view.h"
@@ -28,20 +29,35 @@ using namespace Kit;
 Ref<LiveOpsDebugComponent> BuildPreboostsDebug(Node& parent) {
   const Ref<LiveOpsDebugComponent> block = BuildLiveOpsDebugComponent(parent, LiveOpsTimeUnit::Days);
   PreboostsDebugExtension::Controls c;
-  const auto field = [](const char* name, Ref<TextInput>* out) {
-    Ref<Text> label;
-    const Widget input = Label(Fixed(""), TextStyle::Body, &label).Size({360, 60}).Plate("Inset").Named(name);
-    *out = input.Add<TextInput>(label);
-    return Row({.gap = Space::S}, Label(Fixed(name), TextStyle::Caption).Size({220, 60}), input);
-  };
-  const auto toggle = [](const char* name, Ref<Toggle>* out) {
-    return Row({.gap = Space::S}, Label(Fixed(name), TextStyle::Caption).Size({220, 60}), Switch(name, out));
-  };
-  Column({.gap = Space::XS}, toggle("ForceEnabled", &c.forceEnabled),
-         toggle("ForcePlay", &c.forcePlayEnabled), field("PreHint", &c.preHint), field("PreLens", &c.preLens),
-         field("PreCoin", &c.preCoin))
+  Column({.gap = Space::XS}, DebugSwitch("ForceEnabled", &c.forceEnabled),
+         DebugSwitch("ForcePlay", &c.forcePlayEnabled), DebugField("PreHint", &c.preHint),
+         DebugField("PreLens", &c.preLens), DebugField("PreCoin", &c.preCoin))
       .Into(block->GetNode());
   block->GetNode().Add<PreboostsDebugExtension>(c);
+  return block;
+}
+
+Ref<LiveOpsDebugComponent> BuildWordPassDebug(Node& parent) {
+  const Ref<LiveOpsDebugComponent> block = BuildLiveOpsDebugComponent(parent, LiveOpsTimeUnit::Days);
+  Ref<ButtonControl> claim;
+  Ref<Text> claimLabel;
+  Ref<Toggle> paid;
+  Column({.gap = Space::XS}, DebugStepper("ClaimState", &claim, &claimLabel), DebugSwitch("Paid", &paid))
+      .Into(block->GetNode());
+  block->GetNode().Add<WordPassDebugExtension>(claim, claimLabel, paid);
+  return block;
+}
+
+Ref<LiveOpsDebugComponent> BuildWordRaceDebug(Node& parent) {
+  constexpr LiveOpsTimeUnit Unit = LiveOpsTimeUnit::Minutes;
+  const Ref<LiveOpsDebugComponent> block = BuildLiveOpsDebugComponent(parent, Unit);
+  Ref<ButtonControl> state;
+  Ref<Text> stateLabel;
+  Ref<TextInput> startedAt;
+  Column({.gap = Space::XS}, DebugStepper("RaceState", &state, &stateLabel),
+         DebugField("RaceStartedAt", &startedAt))
+      .Into(block->GetNode());
+  block->GetNode().Add<WordRaceDebugExtension>(state, stateLabel, startedAt, Unit);
   return block;
 }
 
@@ -67,9 +83,7 @@ std::shared_ptr<IExecutionModule> MakeWordQuestModule() {
 }
 
 std::shared_ptr<LiveOpsData> MakeWordQuest(Composition& app) {
-  const auto settings = app.Settings<WordQuestSettings>("word_quest");
-  app.List<IRemoteSerializable>().push_back(std::make_shared<WordQuestSerializable>(settings));
-  auto data = std::make_shared<WordQuestData>(settings);
+  auto data = MakeRemoteLiveOps<WordQuestData, WordQuestSettings, WordQuestSerializable>(app, "word_quest");
   data->IconTemplate = &BuildWordQuestIcon;
   data->LiveOpsTemplate = &BuildWordQuestPopup;
   data->DebugComponent = [](Node& parent) {
@@ -99,14 +113,11 @@ std::shared_ptr<LiveOpsData> MakePreboosts(Composition& app) {
 }
 
 std::shared_ptr<LiveOpsData> MakeWordPass(Composition& app) {
-  const auto settings = app.Settings<WordPassSettings>("word_pass");
-  app.List<IRemoteSerializable>().push_back(std::make_shared<WordPassSerializable>(settings));
-  auto data = std::make_shared<WordPassData>(settings);
+  auto data = MakeRemoteLiveOps<WordPassData, WordPassSettings, WordPassSerializable>(app, "word_pass");
   data->IconTemplate = &BuildWordPassIcon;
   // A plain icon: the pass's own would write its count over the "Level N" caption.
-  data->LockedIconTemplate = [](Node& parent) {
-    return BuildLockedIcon(parent, {"WordPass", "word_pass/icon", LiveOpsText("word_pass_title")});
-  };
+  data->LockedIconTemplate = LockedIcon({"WordPass", "word_pass/icon", LiveOpsText("word_pass_title")});
+  data->DebugComponent = &BuildWordPassDebug;
   data->LiveOpsTemplate = &BuildWordPassView;
   data->ClaimView = &BuildWordPassClaimPopup;
   data->TutorialTemplate = [](Node& parent) -> Ref<UIView> {
@@ -124,9 +135,8 @@ std::shared_ptr<LiveOpsData> MakeWordRace(Composition& app) {
   const auto settings = app.Settings<WordRaceSettings>("word_race");
   auto data = std::make_shared<WordRaceData>(settings);
   data->IconTemplate = &BuildWordRaceIcon;
-  data->LockedIconTemplate = [](Node& parent) {
-    return BuildLockedIcon(parent, {"WordRace", "word_race/icon", LiveOpsText("word_race_title")});
-  };
+  data->LockedIconTemplate = LockedIcon({"WordRace", "word_race/icon", LiveOpsText("word_race_title")});
+  data->DebugComponent = &BuildWordRaceDebug;
   data->LiveOpsTemplate = [participants = settings->BotCount() + 1](Node& parent) -> Ref<UIView> {
     return BuildWordRaceView(parent, participants);
   };

@@ -325,6 +325,37 @@ void WordPassAnalyticsModule::OnFinished(const Ref<ILiveOps>& liveOps) {
   LogFinish(*liveOps, {{"IsPaid", TypedLiveOps().Runtime().IsPaid}});
 }
 
+void WordPassDebugExtension::Initialize(Ref<ILiveOps>) {
+  _clicks.Dispose();
+  SelectAction(ClaimAction::Nothing);
+  if (_claimState) {
+    _clicks += _claimState->OnClick().Subscribe(
+        [this] { SelectAction(static_cast<ClaimAction>((static_cast<int>(_action) + 1) % 3)); });
+  }
+}
+
+void WordPassDebugExtension::SelectAction(ClaimAction action) {
+  _action = action;
+  if (_claimLabel) _claimLabel->SetText(std::string(NameOf(action)));
+}
+
+void WordPassDebugExtension::Read(ILiveOps& liveOps) {
+  if (_paid) _paid->SetIsOnWithoutNotify(dynamic_cast<const WordPassRuntime&>(liveOps.Runtime()).IsPaid);
+}
+
+void WordPassDebugExtension::Apply(ILiveOps& liveOps) {
+  auto& pass = dynamic_cast<WordPass&>(liveOps);
+  WordPassRuntime& runtime = pass.Runtime();
+  const auto& levels = pass.Settings().Rewards.Levels;
+  if (_paid) runtime.IsPaid = _paid->IsOn();
+  // Whatever the block wrote, the record must still fit the ladder.
+  runtime.FitTo(pass.LevelCount());
+  if (!levels.empty()) runtime.Value = std::min(runtime.Value, levels.back().Value);
+  if (_action == ClaimAction::ClaimAll) runtime.ClaimAll();
+  if (_action == ClaimAction::UnclaimAll) runtime.UnclaimAll();
+  SelectAction(ClaimAction::Nothing);
+}
+
 void AddGrouped(IResourcesService& wallet, const std::vector<LiveOpsReward>& rewards,
                 const std::string& reason, ResourceAcquireType acquireType) {
   std::vector<std::pair<RewardType, int>> groups;

@@ -5,7 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ui/controls.h"
+#include "engine/ui/text.h"
 #include "events/word_pass/word_pass_settings.h"
+#include "liveops/api/i_live_ops_debug_extension.h"
 #include "liveops/api/live_ops_analytics_module.h"
 #include "liveops/api/live_ops_base.h"
 
@@ -111,6 +114,29 @@ class WordPassAnalyticsModule : public LiveOpsAnalyticsModule<WordPass> {
 
  protected:
   void OnFinished(const Ref<ILiveOps>& liveOps) override;
+};
+
+// The pass's part of its debug block: whether the pass is owned, and claiming or unclaiming all.
+class WordPassDebugExtension : public Component, public ILiveOpsDebugExtension {
+ public:
+  // Tapping the claim button steps through the actions. Any control may be missing.
+  WordPassDebugExtension(Ref<ButtonControl> claimState, Ref<Text> claimLabel, Ref<Toggle> paid)
+      : _claimState(std::move(claimState)), _claimLabel(std::move(claimLabel)), _paid(std::move(paid)) {}
+
+  void Initialize(Ref<ILiveOps> liveOps) override;
+  void Read(ILiveOps& liveOps) override;
+  void Apply(ILiveOps& liveOps) override;
+  void Dispose() override { _clicks.Dispose(); }
+
+  ClaimAction SelectedAction() const { return _action; }
+  void SelectAction(ClaimAction action);
+
+ private:
+  Ref<ButtonControl> _claimState;
+  Ref<Text> _claimLabel;
+  Ref<Toggle> _paid;
+  ClaimAction _action = ClaimAction::Nothing;
+  DisposableBag _clicks;
 };
 
 // Grants rewards grouped by type, one wallet call each, in the order types first occur.

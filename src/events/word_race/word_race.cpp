@@ -407,4 +407,31 @@ Task<> WordRace::CheckEndConditions() {
   FinishLiveOps();
 }
 
+void WordRaceDebugExtension::Initialize(Ref<ILiveOps>) {
+  _clicks.Dispose();
+  if (_raceState) {
+    _clicks += _raceState->OnClick().Subscribe(
+        [this] { SelectState(static_cast<LiveOps::State>((static_cast<int>(_selected) + 1) % 3)); });
+  }
+}
+
+void WordRaceDebugExtension::SelectState(LiveOps::State state) {
+  _selected = state;
+  if (_raceStateLabel) _raceStateLabel->SetText(std::string(NameOf(state)));
+}
+
+void WordRaceDebugExtension::Read(ILiveOps& liveOps) {
+  const auto& runtime = dynamic_cast<const WordRaceRuntime&>(liveOps.Runtime());
+  SelectState(runtime.RaceState);
+  if (_raceStartedAt) _raceStartedAt->SetText(FormatDebugTime(runtime.RaceStartedAt, _timeUnit));
+}
+
+void WordRaceDebugExtension::Apply(ILiveOps& liveOps) {
+  auto& runtime = dynamic_cast<WordRaceRuntime&>(liveOps.Runtime());
+  runtime.RaceState = _selected;
+  if (!_raceStartedAt) return;
+  if (const std::optional<DateTime> started = ParseDebugTime(_raceStartedAt->GetText()))
+    runtime.RaceStartedAt = *started;
+}
+
 }  // namespace Lexora::LiveOps

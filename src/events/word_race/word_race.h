@@ -7,6 +7,9 @@
 
 #include "engine/core/json.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/text.h"
+#include "liveops/api/i_live_ops_debug_extension.h"
 #include "liveops/api/live_ops_analytics_module.h"
 #include "liveops/api/live_ops_base.h"
 #include "player_data/api/live_ops_reward.h"
@@ -189,6 +192,34 @@ class WordRace : public LiveOpsBase<WordRaceData, WordRaceRuntime> {
   bool IsFinished() const { return Runtime().Value + std::max(0, Runtime().Addend) >= CurrentTrack().Levels; }
 
   WordRaceTrackProcessor _wordRaceTrackProcessor;
+};
+
+// The race's part of its debug block: the state of the race and when it started.
+class WordRaceDebugExtension : public Component, public ILiveOpsDebugExtension {
+ public:
+  // Tapping the state button steps through the states. Any control may be missing.
+  WordRaceDebugExtension(Ref<ButtonControl> raceState, Ref<Text> raceStateLabel, Ref<TextInput> raceStartedAt,
+                         LiveOpsTimeUnit timeUnit)
+      : _raceState(std::move(raceState)),
+        _raceStateLabel(std::move(raceStateLabel)),
+        _raceStartedAt(std::move(raceStartedAt)),
+        _timeUnit(timeUnit) {}
+
+  void Initialize(Ref<ILiveOps> liveOps) override;
+  void Read(ILiveOps& liveOps) override;
+  void Apply(ILiveOps& liveOps) override;
+  void Dispose() override { _clicks.Dispose(); }
+
+  LiveOps::State SelectedState() const { return _selected; }
+  void SelectState(LiveOps::State state);
+
+ private:
+  Ref<ButtonControl> _raceState;
+  Ref<Text> _raceStateLabel;
+  Ref<TextInput> _raceStartedAt;
+  LiveOpsTimeUnit _timeUnit;
+  LiveOps::State _selected = LiveOps::State::NotStarted;
+  DisposableBag _clicks;
 };
 
 }  // namespace Lexora::LiveOps

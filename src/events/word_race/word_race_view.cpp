@@ -232,10 +232,9 @@ void WordRaceView::UpdateMedal(const WordRaceTrackStateData& state) {
 void WordRaceView::ShowRewardsBubble() {
   if (_hapticService) _hapticService->PlayHaptic(HapticType::LightImpact);
   const Ref<IResourcesService> wallet = _resourcesService;
-  _controls.rewardBubble->Show(_controls.medal->GetNode(), Race().Settings().GetNextTrackData(_shownTrack).Rewards,
-                               [wallet](const LiveOpsReward& reward) {
-                                 return wallet ? wallet->GetRewardSprite(reward) : Sprite();
-                               });
+  _controls.rewardBubble->Show(
+      _controls.medal->GetNode(), Race().Settings().GetNextTrackData(_shownTrack).Rewards,
+      [wallet](const LiveOpsReward& reward) { return wallet ? wallet->GetRewardSprite(reward) : Sprite(); });
 }
 
 void WordRaceView::OnClaimRewardPressed() {
