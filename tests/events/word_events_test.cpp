@@ -7,6 +7,9 @@
 #include "events/word_race/word_race.h"
 #include "framework/progress/progress_service.h"
 #include "liveops/api/i_live_ops_service.h"
+#include "liveops/core/live_ops_debug_component.h"
+#include "player_data/api/i_resources_service.h"
+#include "puzzle/api/game_messages.h"
 #include "support/home_test.h"
 
 namespace Lexora::LiveOps {
@@ -137,6 +140,115 @@ TEST_F(WordEventsTest, AfterTheSeasonThePassPaysOnlyWhatWasLeftAndOnlyOnce) {
   // Free rewards that were not paid stay unclaimed for the collect popup.
   EXPECT_FALSE(pass.Runtime().IsClaimed(1, false));
   EXPECT_TRUE(pass.Runtime().IsClaimed(2, true));
+}
+
+// A player at level 16 for whom only the race runs, its guide seen.
+class WordRaceTest : public HomeTest {
+ protected:
+  void SetUp() override {
+    Prefs().SetInt("CompletedLevelCount", 15);
+    Prefs().SetInt("TutorialProgressWordRace", 1);
+    SetRemote(
+        {{"LiveOps",
+          R"({"DailyReward":100,"PiggyBank":100,"WinStreak":100,"Preboosts":100,"WordPass":100,"WordQuest":100})"}});
+  }
+  WordRace& Race() const { return *Get<ILiveOpsService>().GetLiveOps<WordRace>(); }
+  static void WinLevels(int count) {
+    for (int i = 0; i < count; ++i) MessagesUtility::Invoke(MessageType::EndLevel, EndLevelMessageData(15));
+  }
+  void RunUpdatePass() {
+    Get<ILiveOpsService>().UpdateLiveOps({}, false, false).Forget();
+    game->Wait(3);
+  }
+};
+
+TEST_F(WordRaceTest, AWonRaceIsPaidOnceAndTheNextRaceTakesTheNextTrack) {
+  Start();
+  ASSERT_TRUE(WaitForView("WordRaceView"));
+  Tap("Start");
+  EXPECT_EQ(Race().Runtime().RaceState, State::Active);
+  EXPECT_EQ(Race().Runtime().Inner, 0);
+  Tap("Close");
+  ASSERT_TRUE(WaitForView("WordRaceView", false));
+
+  const WordRaceTrackData& track = Race().CurrentTrack();
+  WinLevels(track.Levels + 2);
+  // Wins past the finish leave the finishing time alone.
+  EXPECT_EQ(Race().Runtime().Addend, track.Levels);
+  RunUpdatePass();
+  ASSERT_TRUE(WaitForView("WordRaceView"));
+  Tap("Claim");
+  // Until the box is taken the race stays finished, so a quit here keeps the prize.
+  EXPECT_EQ(Race().Runtime().RaceState, State::Finished);
+  const int coins = Wallet().GetAmount(ResourceType::Coins);
+  ASSERT_TRUE(WaitForView("GiftPopupUIView"));
+  Tap("Accept");
+  ASSERT_TRUE(WaitForView("GiftPopupUIView", false));
+  game->Wait(1);
+  int paid = 0;
+  for (const LiveOpsReward& reward : track.Rewards)
+    paid += reward.Type == RewardType::Coin ? reward.Amount : 0;
+  EXPECT_EQ(Wallet().GetAmount(ResourceType::Coins), coins + paid);
+  EXPECT_EQ(Race().Runtime().RaceState, State::NotStarted);
+  EXPECT_TRUE(Shows(std::to_string(Race().NextTrack().Levels)));
+  EXPECT_FALSE(IsOpen("GiftPopupUIView"));
+
+  Tap("Start");
+  EXPECT_EQ(Race().Runtime().Inner, 1);
+}
+
+TEST_F(WordRaceTest, ARaceABotWonIsShownAtItsFinishAndThenRunAgain) {
+  // The second track, started five hours ago: its fastest bot needs 260 minutes.
+  Prefs().SetString("LiveOpsWordRace", fmt::format(R"({{"Id":"default","State":1,"Inner":1,"Value":2,
+      "StartedAt":"{0}","RaceState":1,"RaceStartedAt":"{1}","LastLevelWinTime":"{1}"}})",
+                                                   FormatIso(Clock::UtcNow() - std::chrono::hours(6)),
+                                                   FormatIso(Clock::UtcNow() - std::chrono::hours(5))));
+  Start();
+  ASSERT_TRUE(WaitForView("WordRaceView"));
+  ASSERT_TRUE(game->WaitUntil([&] { return Race().Runtime().RaceState == State::NotStarted; }, 20));
+  // The same track comes again, and nothing was paid for it.
+  EXPECT_EQ(Race().Runtime().Inner, 0);
+  EXPECT_FALSE(IsOpen("GiftPopupUIView"));
+  // After a pause the description of that track is back.
+  Tap("Start");
+  EXPECT_EQ(Race().Runtime().Inner, 1);
+}
+
+TEST_F(WordEventsTest, TheDebugBlocksWriteTheirOwnFieldsIntoTheRecords) {
+  Start();
+  WordPass& pass = Pass();
+  Node& page = Stage::Get().Root();
+  const Ref<LiveOpsDebugComponent> passBlock = pass.Data().DebugComponent(page);
+  passBlock->Initialize(Ref<ILiveOps>(&pass));
+  passBlock->Read();
+  Node& passNode = passBlock->GetNode();
+  passNode.Find("Inner")->Get<TextInput>()->SetText("99");
+  passNode.Find("Paid")->Get<Toggle>()->SetIsOn(true);
+  const auto step = [](Node& block, const char* name) { block.Find(name)->Get<ButtonControl>()->Click(); };
+  step(passNode, "ClaimState");  // ClaimAll
+  passBlock->Apply();
+  EXPECT_TRUE(pass.Runtime().IsPaid);
+  EXPECT_EQ(pass.Runtime().Inner, pass.LevelCount());
+  EXPECT_TRUE(pass.Runtime().IsAllClaimed());
+  step(passNode, "ClaimState");
+  step(passNode, "ClaimState");  // UnclaimAll
+  passBlock->Apply();
+  EXPECT_FALSE(pass.Runtime().IsClaimed(0, false));
+  passBlock->GetNode().Destroy();
+
+  WordRace& race = *Get<ILiveOpsService>().GetLiveOps<WordRace>();
+  const Ref<LiveOpsDebugComponent> raceBlock = race.Data().DebugComponent(page);
+  raceBlock->Initialize(Ref<ILiveOps>(&race));
+  raceBlock->Read();
+  Node& raceNode = raceBlock->GetNode();
+  step(raceNode, "RaceState");  // Active
+  raceNode.Find("RaceStartedAt")->Get<TextInput>()->SetText("2030-01-01 08:30:00");
+  raceBlock->Apply();
+  EXPECT_EQ(race.Runtime().RaceState, State::Active);
+  EXPECT_EQ(FormatIso(race.Runtime().RaceStartedAt), "2030-01-01T08:30:00.0000000Z");
+  raceNode.Find("RaceStartedAt")->Get<TextInput>()->SetText("soon");
+  raceBlock->Apply();
+  EXPECT_EQ(FormatIso(race.Runtime().RaceStartedAt), "2030-01-01T08:30:00.0000000Z");
 }
 
 }  // namespace

@@ -66,6 +66,8 @@ std::optional<DateTime> LiveOpsDebugComponent::TryParseEndTime() const {
 }
 
 std::string FormatDebugTime(DateTime time, LiveOpsTimeUnit unit) {
+  // A date never set is shown as none.
+  if (time.time_since_epoch() < DateTime::duration::zero()) return "";
   const auto seconds = std::chrono::floor<std::chrono::seconds>(time);
   return unit == LiveOpsTimeUnit::Days ? fmt::format("{:%Y-%m-%d}", seconds)
                                        : fmt::format("{:%Y-%m-%d %H:%M:%S}", seconds);
