@@ -10,6 +10,7 @@
 #include "kit/kit.h"
 #include "kit/views/i_ui_service.h"
 #include "liveops/api/i_live_ops_service.h"
+#include "tutorials/api/tutorial_demos.h"
 #include "tutorials/api/tutorial_hand.h"
 
 namespace Lexora::LiveOps {
@@ -201,17 +202,20 @@ std::vector<WordPassTutorialScreen> BuildWordPassTutorialScreens(Vec2 size) {
 
   WordPassTutorial1::Parts one;
   const auto book = [&](const std::string& art, Ref<Text>* points) {
-    const Widget item = Row(
-        {.gap = Space::S}, Picture(art, Vec2(150)),
-        Row({.gap = 6}, Label(Fixed("+"), TextStyle::Display), Label(Fixed("0"), TextStyle::Display, points)),
-        Picture("word_pass/star", Vec2(90)));
+    const Widget item =
+        Row({.gap = 6}, Picture(art, Vec2(96)),
+            Row({.gap = 2}, Label(Fixed("+"), TextStyle::Title), Label(Fixed("0"), TextStyle::Title, points)),
+            Picture("word_pass/star", Vec2(60)));
     one.panelItems.push_back(Ref<Node>(&item.GetNode()));
     return item;
   };
+  // The swap that wins a level on the left, what a won level earns on the right.
   const Widget panel = Column({.gap = Space::M}, book("word_pass/book_blue", &one.blueBookText),
                               book("word_pass/book_red", &one.redBookText))
                            .Bind(&one.panel);
-  const Widget first = Stage(size, panel);
+  const Widget first =
+      Stage(size, Box(size, BuildSwapDemo().Scaled(0.62f).At(Anchor::Center, {-size.x / 2 + 258, 0}),
+                      Box({300, size.y}, panel).At(Anchor::Center, {size.x / 2 - 160, 0})));
   first.Add<WordPassTutorial1>(one);
   screens.push_back({first, "word_pass_tutorial_1"});
 
