@@ -409,8 +409,11 @@ Ref<WordPassRewardSlot> Slot(Node& parent, bool isPaid, bool isBox, int index) {
           Picture("effects/glow", size * 1.15f, &p.glow).At(Anchor::Center),
           Pressable(Picture(Sprite(), Vec2(isBox ? 150 : 110), &p.icon),
                     "Box" + track + std::to_string(index), &p.bubbleButton)
-              .At(Anchor::Center, {0, isBox ? 30.f : 24.f}),
-          Label(Fixed(""), TextStyle::Heading, &p.amount).At(Anchor::Center, {isBox ? 0.f : 90.f, -10}),
+              .At(Anchor::Center, {isBox ? 0.f : -40.f, isBox ? 30.f : 24.f}),
+          // Beside the picture and inside the slot, however many digits.
+          Label(Fixed(""), TextStyle::Heading, &p.amount)
+              .MaxSize({124, 60})
+              .At(Anchor::Center, {isBox ? 0.f : 76.f, -6}),
           claim, Picture("live_ops/check", Vec2(84)).At(Anchor::BottomRight, {-44, 44}).Bind(&p.claimedSign));
   if (isPaid) {
     slot.Holding(Pressable(Box({size.x, size.y},
