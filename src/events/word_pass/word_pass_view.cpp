@@ -411,7 +411,9 @@ Ref<WordPassRewardSlot> Slot(Node& parent, bool isPaid, bool isBox, int index) {
                     "Box" + track + std::to_string(index), &p.bubbleButton)
               .At(Anchor::Center, {isBox ? 0.f : -40.f, isBox ? 30.f : 24.f}),
           // Beside the picture and inside the slot, however many digits.
+          // The slot art is light in both themes.
           Label(Fixed(""), TextStyle::Heading, &p.amount)
+              .Tint("PassSlotText")
               .MaxSize({124, 60})
               .At(Anchor::Center, {isBox ? 0.f : 76.f, -6}),
           claim, Picture("live_ops/check", Vec2(84)).At(Anchor::BottomRight, {-44, 44}).Bind(&p.claimedSign));
