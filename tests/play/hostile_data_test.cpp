@@ -207,15 +207,17 @@ TEST_P(HostileDataTest, StoredRecords) {
   }
 
   ForEachRound(24, [&](int round) {
-    // The keys that hold the level and the coins are spoiled in every third round only.
+    // The keys that hold the level and the coins are spoiled in every third round only. A calendar
+    // whose record is lost starts afresh, and so pays its first day again.
     const bool all = round % 3 == 2;
     Spoiled spoiled{.keepsLevel = !all, .keepsCoins = !all};
     // A restore from the cloud would mend everything before it is read.
     Files::Remove(Application::DataPath("cloud/corvane_progress"));
     for (const auto& [key, values] : mutants) {
-      const bool isProgress = std::ranges::count(
-          Strings{"CompletedLevelCount", "Resource_Coins", "CyclesCompleted", "PrestigeLevel", "IsPrestige"},
-          key);
+      const bool isProgress =
+          std::ranges::count(Strings{"CompletedLevelCount", "Resource_Coins", "CyclesCompleted",
+                                     "PrestigeLevel", "IsPrestige", "LiveOpsDailyReward"},
+                             key);
       if (isProgress && !all) continue;
       const PreferenceValue& value = Nth(values, round);
       Preferences::Get().Set(key, value);

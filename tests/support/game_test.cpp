@@ -31,6 +31,9 @@ void GameTest::SkipTutorials() {
   Prefs().SetInt(LanguageKeys::LanguageTutorial, LanguageTutorialStepsCount);
   // The first levels are guided whatever the progress.
   Get<TutorialSettings>().LevelSetups.clear();
+  // Today's daily reward is had, so that its calendar opens only for a test that asks for it.
+  Prefs().SetString("LiveOpsDailyReward", "{\"State\":1,\"Inner\":1,\"Value\":1,\"EarnedAt\":\"" +
+                                              FormatIso(options.clock) + "\"}");
 }
 
 void GameTest::Start() {

@@ -18,7 +18,8 @@ class GameTest : public testing::Test {
   GameTest() { Launch(); }
   void TearDown() override;
 
-  // Before a start: a player who has seen the tutorial popups, and whose boards no hand guides.
+  // Before a start: a player who has seen the tutorial popups, whose boards no hand guides, and who
+  // has had today's daily reward.
   void SkipTutorials();
   // Starts and waits until the first scene stands and the loading screen has gone.
   void Start();
