@@ -31,7 +31,11 @@ void GameTest::SkipTutorials() {
   Prefs().SetInt(LanguageKeys::LanguageTutorial, LanguageTutorialStepsCount);
   // The first levels are guided whatever the progress.
   Get<TutorialSettings>().LevelSetups.clear();
-  // Today's daily reward is had, so that its calendar opens only for a test that asks for it.
+  // Today's daily reward is had and the other meta events are quiet, so that their popups open only
+  // for a test that asks for them.
+  Prefs().SetString("LiveOpsPiggyBank", R"({"State":0,"IsRunOnce":true})");
+  Prefs().SetString("LiveOpsWinStreak", fmt::format(R"({{"Id":"streak_classic","State":0,"StartedAt":"{}"}})",
+                                                    FormatIso(options.clock)));
   Prefs().SetString("LiveOpsDailyReward", "{\"State\":1,\"Inner\":1,\"Value\":1,\"EarnedAt\":\"" +
                                               FormatIso(options.clock) + "\"}");
 }
