@@ -5,7 +5,7 @@
 #include "engine/core/files.h"
 #include "engine/scene/scenes.h"
 #include "framework/progress/progress_keys.h"
-#include "platform_services/localization/language_keys.h"
+#include "platform_services/api/language_keys.h"
 #include "tutorials/tutorial_settings.h"
 
 namespace Lexora {

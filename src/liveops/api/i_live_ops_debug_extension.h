@@ -14,4 +14,12 @@ class ILiveOpsDebugExtension : public IDisposable {
   virtual void Apply(ILiveOps& liveOps) = 0;
 };
 
+// One live-op's block on the debug page: its record, shown and overwritten.
+class ILiveOpsDebugBlock : public virtual Object, public IDisposable {
+ public:
+  virtual void Initialize(Ref<ILiveOps> liveOps) = 0;
+  // Shows the record as it stands now.
+  virtual void Read() = 0;
+};
+
 }  // namespace Lexora::LiveOps
