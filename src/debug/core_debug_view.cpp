@@ -12,10 +12,6 @@ using namespace DebugWidgets;
 constexpr float PanelHeight = 1760;
 constexpr float BodyHeight = 1540;
 
-Widget Third(std::string name, const std::string& text, ButtonStyle style, Ref<ButtonControl>* out) {
-  return Action(std::move(name), text, style, ThirdWidth, out);
-}
-
 Widget Half(std::string name, const std::string& text, ButtonStyle style, Ref<ButtonControl>* out) {
   return Action(std::move(name), text, style, HalfWidth, out);
 }
@@ -28,13 +24,13 @@ Widget Body(CoreDebugUIView::Controls& c) {
                               Half("StartLevel", "Start level", ButtonStyle::Primary, &c.startLevelButton)}),
                         Line({Half("RestartLevel", "Restart level", Blue, &c.restartLevelButton),
                               Half("EndLevel", "Win level", ButtonStyle::Gold, &c.endLevel)})}),
-      Section("Wallet", {Line({Third("AddHints", "+10 hints", Blue, &c.addHints),
-                               Third("SubtractHints", "-10 hints", Blue, &c.subtractHints),
-                               Third("UseMaxHints", "Show 12 hints", Blue, &c.useMaxHints)}),
-                         Line({Third("AddLens", "+10 lenses", Blue, &c.addLens),
-                               Third("SubtractLens", "-10 lenses", Blue, &c.subtractLens)}),
-                         Line({Third("AddCoins", "+100 coins", Blue, &c.addCoins),
-                               Third("SubtractCoins", "-10 coins", Blue, &c.subtractCoins)})}),
+      Section("Wallet", {Line({Half("AddHints", "+10 hints", Blue, &c.addHints),
+                               Half("SubtractHints", "-10 hints", Blue, &c.subtractHints)}),
+                         Line({Half("AddLens", "+10 lenses", Blue, &c.addLens),
+                               Half("SubtractLens", "-10 lenses", Blue, &c.subtractLens)}),
+                         Line({Half("AddCoins", "+100 coins", Blue, &c.addCoins),
+                               Half("SubtractCoins", "-10 coins", Blue, &c.subtractCoins)}),
+                         Line({Half("UseMaxHints", "Show 12 hints", Blue, &c.useMaxHints)})}),
       Section("Switches", {SwitchLine("Autoplay", "Autoplay", &c.autoplayToggle),
                            SwitchLine("Skip interstitials", "SkipAds", &c.skipAds),
                            SwitchLine("Payer", "Payer", &c.isPayer),

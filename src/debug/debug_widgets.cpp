@@ -30,7 +30,7 @@ Widget Panel(const std::string& title, const Widget& header, const Widget& body,
 }
 
 Widget Action(std::string name, const std::string& text, ButtonStyle style, float width, Ref<ButtonControl>* out) {
-  const Widget label = ButtonLabel(Fixed(text), style).FontSize(40).MaxSize({width - 40, ActionHeight - 24});
+  const Widget label = ButtonLabel(Fixed(text), style).FontSize(38).MaxSize({width - 40, ActionHeight - 24});
   return Button(std::move(name), label, style, out).Size({width, ActionHeight});
 }
 
