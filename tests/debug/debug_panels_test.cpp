@@ -4,6 +4,7 @@
 #include "framework/progress/progress_keys.h"
 #include "framework/system/game_start_settings.h"
 #include "kit/views/i_ui_service.h"
+#include "player_data/api/i_resources_service.h"
 #include "player_data/cloud/cloud_save_restore_view.h"
 #include "puzzle/api/gameplay_settings.h"
 #include "puzzle/api/i_game_generic_service.h"
@@ -96,12 +97,16 @@ TEST_F(DebugPanelsTest, TheMadeUpSnapshotRestoresIntsThatTheGameCanRead) {
 TEST_F(DebugPanelsTest, TheMenuPanelsCheatsReachTheServices) {
   StartWithDebug();
   Tap("OpenDebug");
-  const int hints = Prefs().GetInt("Resource_Hints");
+  const auto hints = [&] { return Get<IResourcesService>().GetResourceData(ResourceType::Hints).Amount().Value(); };
+  const int before = hints();
   Tap("AddHints");
-  EXPECT_EQ(Prefs().GetInt("Resource_Hints"), hints + 10);
+  EXPECT_EQ(hints(), before + 10);
 
   Tap("SkipAds");
   EXPECT_TRUE(Get<GameStartSettings>().SkipInters);
+  // Down to the bottom of the page, where the pointer is.
+  Input::Get().PushWheel(-40);
+  game->Wait(1);
 
   Type("CampaignInput", "spring");
   Tap("SetCampaign");
