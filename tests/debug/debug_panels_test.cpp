@@ -133,6 +133,22 @@ TEST_F(DebugPanelsTest, ARecordChangedOnTheLiveOpsPageTakesEffectWhenThePanelClo
   EXPECT_TRUE(WaitForView("DailyRewardView"));
 }
 
+TEST_F(DebugPanelsTest, TheShopsFreeItemsComeBackFifteenSecondsLaterAlsoWhenThePanelIsGone) {
+  Prefs().SetString("ShopFreeCoins", "2030-01-01T09:59:00Z");
+  StartWithDebug();
+  Tap("OpenDebug");
+  Tap("TabPush");
+  Tap("SendPush");
+  Tap("ResetFreeItems");
+  Tap("Close");
+  StartLevel();
+  EXPECT_FALSE(IsOpen("MenuDebugUIView"));
+  game->Wait(10);
+  EXPECT_EQ(Prefs().GetString("ShopFreeCoins"), "2030-01-01T09:59:00Z");
+  game->Wait(6);
+  EXPECT_EQ(Prefs().GetString("ShopFreeCoins"), "");
+}
+
 TEST_F(DebugPanelsTest, EndingALevelWinsOnlyARunningLevelAndPaysItOnce) {
   StartWithDebug();
   StartLevel();
