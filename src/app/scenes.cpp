@@ -4,8 +4,8 @@
 #include "kit/kit.h"
 #include "player_data/cloud/cloud_save_restore_view.h"
 #include "puzzle/game/scene_starters.h"
-#include "screens/home/prestige_popup_view.h"
 #include "screens/api/menu_view.h"
+#include "screens/home/prestige_popup_view.h"
 
 namespace Lexora {
 

@@ -35,14 +35,17 @@ Widget Body(CoreDebugUIView::Controls& c) {
                            SwitchLine("Skip interstitials", "SkipAds", &c.skipAds),
                            SwitchLine("Payer", "Payer", &c.isPayer),
                            SwitchLine("Force coin timer", "ForceCoinTimer", &c.forceCoinTimer)}),
-      Section("Reset", {Line({Half("ResetTutorial", "Tutorial", Blue, &c.resetTutorial),
-                              Half("ResetLanguageTutorial", "Language tutorial", Blue, &c.resetLanguageTutorial)}),
-                        Line({Half("ResetRateMe", "Rate-me", Blue, &c.resetRateMe),
-                              Half("ResetNoAds", "No-ads offer", Blue, &c.resetNoAds)}),
-                        Line({Half("ResetShopTimers", "Shop timers", Blue, &c.resetShopTimers),
-                              Half("RewindShopTimers", "Rewind daily offer", Blue, &c.rewindShopTimers)})}),
-      Section("Other", {Line({Half("OpenRateMe", "Open rate-me", Blue, &c.openRateMe),
-                              Half("DeleteCloudSave", "Delete cloud save", ButtonStyle::Danger, &c.deleteCloudSave)})}),
+      Section("Reset",
+              {Line({Half("ResetTutorial", "Tutorial", Blue, &c.resetTutorial),
+                     Half("ResetLanguageTutorial", "Language tutorial", Blue, &c.resetLanguageTutorial)}),
+               Line({Half("ResetRateMe", "Rate-me", Blue, &c.resetRateMe),
+                     Half("ResetNoAds", "No-ads offer", Blue, &c.resetNoAds)}),
+               Line({Half("ResetShopTimers", "Shop timers", Blue, &c.resetShopTimers),
+                     Half("RewindShopTimers", "Rewind daily offer", Blue, &c.rewindShopTimers)})}),
+      Section(
+          "Other",
+          {Line({Half("OpenRateMe", "Open rate-me", Blue, &c.openRateMe),
+                 Half("DeleteCloudSave", "Delete cloud save", ButtonStyle::Danger, &c.deleteCloudSave)})}),
       Section("Level sequences", {Note("", &c.sequencesInfo)}));
   return Scroll(column.Width(SectionWidth)).Size({SectionWidth, BodyHeight});
 }
@@ -58,11 +61,14 @@ Widget HudAutoplay(Ref<Toggle>* out) {
 
 Ref<CoreDebugUIView> BuildCoreDebugPanel(Node& parent) {
   CoreDebugUIView::Controls c;
-  const Widget panel = Panel("Level debug", Widget().Size({SectionWidth, 0}), Body(c), &c.closeButton).Height(PanelHeight);
-  const Widget content = Widget("DebugContent").Stretch().Holding(Dim(), panel).Hidden().Bind(&c.contentContainer);
+  const Widget panel =
+      Panel("Level debug", Widget().Size({SectionWidth, 0}), Body(c), &c.closeButton).Height(PanelHeight);
+  const Widget content =
+      Widget("DebugContent").Stretch().Holding(Dim(), panel).Hidden().Bind(&c.contentContainer);
   const Widget edge = Column({.gap = Space::S, .align = Anchor::Left}, OpenTab("OpenDebug", &c.openButton),
                              HudAutoplay(&c.hudAutoplayToggle));
-  return Screen(parent, Layer::AboveBars, edge.Pinned(Anchor::Left, {0, -560}), content).Add<CoreDebugUIView>(c);
+  return Screen(parent, Layer::AboveBars, edge.Pinned(Anchor::Left, {0, -560}), content)
+      .Add<CoreDebugUIView>(c);
 }
 
 Task<> CoreDebugUIView::OnOpenAsync(CancellationToken) {
@@ -86,7 +92,8 @@ void CoreDebugUIView::BindButtons() {
   bind(_controls.openButton, [this] { ToggleVisibility(); });
   bind(_controls.closeButton, [this] { ToggleVisibility(); });
   bind(_controls.restartLevelButton, [&model] { model.RestartLevel(); });
-  bind(_controls.startLevelButton, [this, &model] { model.StartLevel(_controls.levelInputField->GetText()); });
+  bind(_controls.startLevelButton,
+       [this, &model] { model.StartLevel(_controls.levelInputField->GetText()); });
   bind(_controls.addHints, [&model] { model.AddHints(10); });
   bind(_controls.subtractHints, [&model] { model.AddHints(-10); });
   bind(_controls.useMaxHints, [&model] { model.UseMaxHints(); });
@@ -105,13 +112,15 @@ void CoreDebugUIView::BindButtons() {
   bind(_controls.deleteCloudSave, [&model] { model.DeleteCloudSave(); });
 
   _disposables += _controls.skipAds->OnValueChanged().Subscribe([&model](bool isOn) { model.SkipAds(isOn); });
-  _disposables += _controls.isPayer->OnValueChanged().Subscribe([&model](bool isOn) { model.SetIsPayer(isOn); });
-  _disposables += _controls.autoplayToggle->OnValueChanged().Subscribe([this](bool isOn) { UpdateAutoplay(isOn); });
+  _disposables +=
+      _controls.isPayer->OnValueChanged().Subscribe([&model](bool isOn) { model.SetIsPayer(isOn); });
+  _disposables +=
+      _controls.autoplayToggle->OnValueChanged().Subscribe([this](bool isOn) { UpdateAutoplay(isOn); });
   _disposables +=
       _controls.hudAutoplayToggle->OnValueChanged().Subscribe([this](bool isOn) { UpdateAutoplay(isOn); });
   if (_controls.forceCoinTimer) {
-    _disposables +=
-        _controls.forceCoinTimer->OnValueChanged().Subscribe([&model](bool isOn) { model.ForceCoinTimer(isOn); });
+    _disposables += _controls.forceCoinTimer->OnValueChanged().Subscribe(
+        [&model](bool isOn) { model.ForceCoinTimer(isOn); });
   }
 }
 

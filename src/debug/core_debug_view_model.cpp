@@ -1,7 +1,5 @@
 #include "debug/api/core_debug_view_model.h"
 
-#include <charconv>
-
 #include "framework/progress/monetisation_keys.h"
 #include "framework/progress/progress_keys.h"
 #include "framework/system/game_start_settings.h"
@@ -17,26 +15,21 @@
 #include "puzzle/api/i_level_execution_core_system.h"
 #include "puzzle/api/level_execution_data.h"
 #include "puzzle/api/level_sequence_settings.h"
+#include "utility/text/string_extensions.h"
 
 namespace Lexora {
 namespace {
 
 constexpr int MaxHintRequests = 12;
 
-std::optional<int> ParseInt(const std::string& text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
 }  // namespace
 
 void CoreDebugUIViewModel::Construct(Ref<ILevelExecutionCoreSystem> levelExecutionCoreSystem,
                                      Ref<IGameGenericService> gameGenericService,
-                                     Ref<IResourcesService> resourcesService, Ref<IProgressService> progressService,
-                                     Ref<IShopService> shopService, Ref<IRateMeService> rateMeService,
-                                     Ref<IIapService> iapService, Ref<ICloudSaveService> cloudSaveService,
+                                     Ref<IResourcesService> resourcesService,
+                                     Ref<IProgressService> progressService, Ref<IShopService> shopService,
+                                     Ref<IRateMeService> rateMeService, Ref<IIapService> iapService,
+                                     Ref<ICloudSaveService> cloudSaveService,
                                      Ref<ILevelSequenceService> levelSequenceService,
                                      Ref<IHintCoreSystem> hintCoreSystem) {
   _levelExecutionCoreSystem = levelExecutionCoreSystem;
@@ -64,7 +57,8 @@ std::string CoreDebugUIViewModel::SequencesInfo() const {
     // An entry may name a sequence that this build does not have.
     if (sequence != sequences.end()) {
       for (const std::string& id : entry.ChunkIds) {
-        if (std::ranges::find(sequence->Chunks, id, &SequenceChunkData::Id) == sequence->Chunks.end()) continue;
+        if (std::ranges::find(sequence->Chunks, id, &SequenceChunkData::Id) == sequence->Chunks.end())
+          continue;
         chunks += (chunks.empty() ? "" : ", ") + id;
       }
     }
@@ -80,7 +74,7 @@ void CoreDebugUIViewModel::RestartLevel() {
 }
 
 void CoreDebugUIViewModel::StartLevel(const std::string& levelNumber) {
-  const std::optional<int> number = ParseInt(levelNumber);
+  const std::optional<int> number = TryParseInt(levelNumber);
   // Below 1 there is no level, and the saved board must not be lost for nothing.
   if (!number || *number < 1) return;
   CleanLevelSaveData(*_progressService);
@@ -117,7 +111,9 @@ void CoreDebugUIViewModel::SetAutoplay(bool isEnabled) {
 
 void CoreDebugUIViewModel::ResetTutorial() { SetTutorialProgress(*_progressService, 0); }
 
-void CoreDebugUIViewModel::ResetLanguageTutorial() { _progressService->SetInt(LanguageKeys::LanguageTutorial, 0); }
+void CoreDebugUIViewModel::ResetLanguageTutorial() {
+  _progressService->SetInt(LanguageKeys::LanguageTutorial, 0);
+}
 
 void CoreDebugUIViewModel::ResetRateMe() { SetRateMe(*_progressService, false); }
 

@@ -1,7 +1,5 @@
 #include "debug/debug_pages.h"
 
-#include <charconv>
-
 #include "debug/api/menu_debug_view_model.h"
 #include "debug/debug_widgets.h"
 #include "engine/async/waits.h"
@@ -10,6 +8,7 @@
 #include "liveops/api/i_live_ops_service.h"
 #include "monetisation/api/i_shop_service.h"
 #include "platform_services/api/i_push_notifications_service.h"
+#include "utility/text/string_extensions.h"
 
 namespace Lexora {
 namespace {
@@ -17,13 +16,6 @@ namespace {
 using namespace Kit;
 
 constexpr float TestDelaySeconds = 15;
-
-std::optional<int> ParseInt(const std::string& text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 // Outlives the panel, and holds nothing of it.
 Task<> ResetShopTimersLater(Ref<IShopService> shopService) {
@@ -48,7 +40,7 @@ Ref<IDisposable> RegularMenuDebugPage::Initialize(MenuDebugUIViewModel& model) {
   };
   bind(c.startLevelButton, [this, &model] {
     // The field counts from 1.
-    if (const std::optional<int> number = ParseInt(_controls.levelInputField->GetText()))
+    if (const std::optional<int> number = TryParseInt(_controls.levelInputField->GetText()))
       model.StartLevel(*number - 1);
   });
   bind(c.addHints, [&model] { model.AddHints(); });
@@ -62,7 +54,8 @@ Ref<IDisposable> RegularMenuDebugPage::Initialize(MenuDebugUIViewModel& model) {
   bind(c.setCampaignButton, [this, &model] { model.SetCampaignName(_controls.campaignInput->GetText()); });
   bind(c.openPrestige, [this, &model] { model.OpenPrestige(_controls.prestigePopupUIView); });
   bind(c.deleteCloudSave, [&model] { model.DeleteCloudSave(); });
-  bind(c.showCloudSaveRestore, [this, &model] { model.ShowCloudSaveRestore(_controls.cloudSaveRestoreUIView); });
+  bind(c.showCloudSaveRestore,
+       [this, &model] { model.ShowCloudSaveRestore(_controls.cloudSaveRestoreUIView); });
   bind(c.openBoxReward, [&model] { model.OpenBoxReward(); });
   bind(c.copyPlayerInfo, [this, &model] {
     model.CopyPlayerInfoToClipboard();
@@ -73,8 +66,8 @@ Ref<IDisposable> RegularMenuDebugPage::Initialize(MenuDebugUIViewModel& model) {
     _controls.campaignName->SetText("Campaign: " + (name.empty() ? std::string("none") : name));
   });
   if (c.playerInfo) {
-    _disposables +=
-        model.PlayerInfo().Subscribe([this](const std::string& info) { _controls.playerInfo->SetText(info); });
+    _disposables += model.PlayerInfo().Subscribe(
+        [this](const std::string& info) { _controls.playerInfo->SetText(info); });
   }
   OnOpenMenu();
   return this;

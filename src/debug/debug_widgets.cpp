@@ -11,7 +11,8 @@ constexpr float FieldHeight = 92;
 }  // namespace
 
 Widget OpenTab(std::string name, Ref<ButtonControl>* out) {
-  const Widget face = Box({120, 120}, Icon("bug", 64).Tint(LookOf(ButtonStyle::Secondary).color)
+  const Widget face = Box({120, 120}, Icon("bug", 64)
+                                          .Tint(LookOf(ButtonStyle::Secondary).color)
                                           .At(Anchor::Center, {0, Metrics::ButtonLip / 2}));
   return Pressable(face.Plate(LookOf(ButtonStyle::Secondary).plate), std::move(name), out);
 }
@@ -29,7 +30,8 @@ Widget Panel(const std::string& title, const Widget& header, const Widget& body,
       .Blocking();
 }
 
-Widget Action(std::string name, const std::string& text, ButtonStyle style, float width, Ref<ButtonControl>* out) {
+Widget Action(std::string name, const std::string& text, ButtonStyle style, float width,
+              Ref<ButtonControl>* out) {
   const Widget label = ButtonLabel(Fixed(text), style).FontSize(38).MaxSize({width - 40, ActionHeight - 24});
   return Button(std::move(name), label, style, out).Size({width, ActionHeight});
 }
@@ -71,7 +73,10 @@ void SetSwitch(Toggle& toggle, bool isOn) {
 }
 
 Widget Note(const std::string& text, Ref<Text>* out) {
-  return Label(Fixed(text), TextStyle::Caption).Aligned(TextAlign::Left).MaxSize({ContentWidth, 400}).Bind(out);
+  return Label(Fixed(text), TextStyle::Caption)
+      .Aligned(TextAlign::Left)
+      .MaxSize({ContentWidth, 400})
+      .Bind(out);
 }
 
 }  // namespace Lexora::DebugWidgets

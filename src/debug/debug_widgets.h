@@ -23,7 +23,8 @@ inline constexpr float ThirdWidth = (ContentWidth - 2 * Space::S) / 3;
 Widget OpenTab(std::string name, Ref<ButtonControl>* out);
 // A panel that fills most of the screen, its header above, and its body below; hidden at first.
 Widget Panel(const std::string& title, const Widget& header, const Widget& body, Ref<ButtonControl>* close);
-Widget Action(std::string name, const std::string& text, ButtonStyle style, float width, Ref<ButtonControl>* out);
+Widget Action(std::string name, const std::string& text, ButtonStyle style, float width,
+              Ref<ButtonControl>* out);
 // A titled group of rows.
 Widget Section(const std::string& title, const std::vector<Widget>& rows);
 Widget Line(const std::vector<Widget>& items);

@@ -19,7 +19,8 @@ Widget PageScroll(const Widget& column) {
 }
 
 Widget RegularPage(RegularMenuDebugPage::Controls& c) {
-  const auto half = [](std::string name, const std::string& text, ButtonStyle style, Ref<ButtonControl>* out) {
+  const auto half = [](std::string name, const std::string& text, ButtonStyle style,
+                       Ref<ButtonControl>* out) {
     return Action(std::move(name), text, style, HalfWidth, out);
   };
   const auto third = [](std::string name, const std::string& text, Ref<ButtonControl>* out) {
@@ -40,26 +41,30 @@ Widget RegularPage(RegularMenuDebugPage::Controls& c) {
                                third("OfferRestock", "Restock", &c.offerRestock)}),
                          Line({third("OfferMystery", "Mystery", &c.offerMystery),
                                third("OfferDaily", "Daily", &c.offerDaily)})}),
-      Section("Popups", {Line({half("OpenPrestige", "Prestige", ButtonStyle::Secondary, &c.openPrestige),
-                               half("ShowCloudSaveRestore", "Cloud restore", ButtonStyle::Secondary,
-                                    &c.showCloudSaveRestore)}),
-                         Line({half("DeleteCloudSave", "Delete cloud save", ButtonStyle::Danger,
-                                    &c.deleteCloudSave)})}),
-      Section("Campaign", {Note("", &c.campaignName),
-                           Line({Field("CampaignInput", HalfWidth, &c.campaignInput),
-                                 half("SetCampaign", "Set campaign", ButtonStyle::Secondary, &c.setCampaignButton)})}),
-      Section("Player", {Note("", &c.signals), Note("", &c.playerInfo),
-                         Line({half("CopyPlayerInfo", "Copy ids", ButtonStyle::Secondary, &c.copyPlayerInfo)})}));
+      Section(
+          "Popups",
+          {Line({half("OpenPrestige", "Prestige", ButtonStyle::Secondary, &c.openPrestige),
+                 half("ShowCloudSaveRestore", "Cloud restore", ButtonStyle::Secondary,
+                      &c.showCloudSaveRestore)}),
+           Line({half("DeleteCloudSave", "Delete cloud save", ButtonStyle::Danger, &c.deleteCloudSave)})}),
+      Section("Campaign",
+              {Note("", &c.campaignName),
+               Line({Field("CampaignInput", HalfWidth, &c.campaignInput),
+                     half("SetCampaign", "Set campaign", ButtonStyle::Secondary, &c.setCampaignButton)})}),
+      Section("Player",
+              {Note("", &c.signals), Note("", &c.playerInfo),
+               Line({half("CopyPlayerInfo", "Copy ids", ButtonStyle::Secondary, &c.copyPlayerInfo)})}));
 }
 
 Widget PushPage(PushNotificationDebugPanel::Controls& c) {
-  return Column({.gap = Space::S, .align = Anchor::Top},
-                Section("Notifications", {Note("A test notification, due 15 seconds after the tap."),
-                                          Line({Action("SendPush", "Send push in 15 s", ButtonStyle::Secondary,
-                                                       ContentWidth, &c.sendPushIn15Sec)})}),
-                Section("Shop", {Note("The free and ad-paid items come back 15 seconds after the tap."),
-                                 Line({Action("ResetFreeItems", "Reset free items in 15 s", ButtonStyle::Secondary,
-                                              ContentWidth, &c.resetFreeItemsIn15Sec)})}));
+  return Column(
+      {.gap = Space::S, .align = Anchor::Top},
+      Section("Notifications", {Note("A test notification, due 15 seconds after the tap."),
+                                Line({Action("SendPush", "Send push in 15 s", ButtonStyle::Secondary,
+                                             ContentWidth, &c.sendPushIn15Sec)})}),
+      Section("Shop", {Note("The free and ad-paid items come back 15 seconds after the tap."),
+                       Line({Action("ResetFreeItems", "Reset free items in 15 s", ButtonStyle::Secondary,
+                                    ContentWidth, &c.resetFreeItemsIn15Sec)})}));
 }
 
 Widget Tab(std::string name, const std::string& text, DebugPage& page) {
@@ -96,14 +101,14 @@ Ref<MenuDebugUIView> BuildMenuDebugPanel(Node& parent, const MenuDebugTemplates&
 
   const Widget tabs = Row({.gap = Space::S}, Tab("TabPlayer", "Player", c.pages[0]),
                           Tab("TabPush", "Push", c.pages[1]), Tab("TabLiveOps", "Live-ops", c.pages[2]));
-  const Widget header =
-      Column({.gap = Space::S},
-             Action("RunLiveOpsAnim", "Replay live-ops animations", ButtonStyle::Gold, SectionWidth,
-                    &c.runLiveOpsAnimButton),
-             tabs);
+  const Widget header = Column({.gap = Space::S},
+                               Action("RunLiveOpsAnim", "Replay live-ops animations", ButtonStyle::Gold,
+                                      SectionWidth, &c.runLiveOpsAnimButton),
+                               tabs);
   const Widget body = Box({SectionWidth, PageHeight}, regularPage, pushPage, liveOpsPage);
   const Widget panel = Panel("Debug", header, body, &c.closeButton).Height(PanelHeight);
-  const Widget content = Widget("DebugContent").Stretch().Holding(Dim(), panel).Hidden().Bind(&c.contentContainer);
+  const Widget content =
+      Widget("DebugContent").Stretch().Holding(Dim(), panel).Hidden().Bind(&c.contentContainer);
 
   return Screen(parent, Layer::AboveBars, OpenTab("OpenDebug", &c.openButton).Pinned(Anchor::Left, {0, -560}),
                 content)
@@ -121,7 +126,8 @@ Task<> MenuDebugUIView::OnOpenAsync(CancellationToken) {
     ToggleVisibility();
   });
   for (size_t i = 0; i < _controls.pages.size(); ++i) {
-    _disposables += _controls.pages[i].Button->OnClick().Subscribe([this, i] { OnPageChange(static_cast<int>(i)); });
+    _disposables +=
+        _controls.pages[i].Button->OnClick().Subscribe([this, i] { OnPageChange(static_cast<int>(i)); });
   }
   for (const DebugPage& page : _controls.pages) {
     const Ref<IDisposable> disposable = page.Page->Initialize(model);

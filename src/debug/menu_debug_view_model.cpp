@@ -30,8 +30,8 @@ void MenuDebugUIViewModel::Construct(Ref<Container> diContainer, Ref<IGameGeneri
                                      Ref<IAnalyticsService> analyticsService,
                                      std::optional<Ref<ICustomSignalsModule>> customSignals,
                                      Ref<ICloudSaveService> cloudSaveService,
-                                     Ref<LiveOps::ILiveOpsService> liveOpsService, Ref<IAdsService> adsService,
-                                     Ref<IPatchService> patchService) {
+                                     Ref<LiveOps::ILiveOpsService> liveOpsService,
+                                     Ref<IAdsService> adsService, Ref<IPatchService> patchService) {
   _diContainer = diContainer;
   _gameGenericService = gameGenericService;
   _resourcesService = resourcesService;
@@ -44,17 +44,21 @@ void MenuDebugUIViewModel::Construct(Ref<Container> diContainer, Ref<IGameGeneri
   _liveOpsService = liveOpsService;
   _adsService = adsService;
   _playerInfo.SetValue(BuildPlayerInfoString());
-  _disposables += patchService->IdsUpdated().Subscribe([this] { _playerInfo.SetValue(BuildPlayerInfoString()); });
+  _disposables +=
+      patchService->IdsUpdated().Subscribe([this] { _playerInfo.SetValue(BuildPlayerInfoString()); });
 }
 
-GameStartSettings& MenuDebugUIViewModel::StartSettings() const { return _gameGenericService->GameStartSettings(); }
+GameStartSettings& MenuDebugUIViewModel::StartSettings() const {
+  return _gameGenericService->GameStartSettings();
+}
 
 std::string MenuDebugUIViewModel::BuildPlayerInfoString() const {
   const auto read = [this](const char* key) {
     const std::string value = _progressService->GetString(key).value_or("");
     return value.empty() ? std::string("N/A") : value;
   };
-  return "DeviceId: " + read(IPatchService::DeviceIdProgressKey) + "\nUUID: " + read(IPatchService::UuidProgressKey) +
+  return "DeviceId: " + read(IPatchService::DeviceIdProgressKey) +
+         "\nUUID: " + read(IPatchService::UuidProgressKey) +
          "\nDeviceIdHash: " + read(IPatchService::DeviceIdHashProgressKey);
 }
 
@@ -84,7 +88,9 @@ void MenuDebugUIViewModel::SkipAds(bool isEnabled) {
 
 void MenuDebugUIViewModel::DisableAds() { _adsService->DisableAds(true); }
 
-void MenuDebugUIViewModel::AddHints() { _resourcesService->Add(ResourceType::Hints, 10, "", ResourceAcquireType::Free); }
+void MenuDebugUIViewModel::AddHints() {
+  _resourcesService->Add(ResourceType::Hints, 10, "", ResourceAcquireType::Free);
+}
 
 void MenuDebugUIViewModel::OpenPrestige(ViewTemplate popup) {
   const auto model = std::make_shared<PrestigePopupUIViewModel>();
@@ -96,9 +102,13 @@ void MenuDebugUIViewModel::ShowOffer(OfferType offerType) {
   _offerService->ShowOffer(offerType, Rarity::Five, std::string(NameOf(Placement::Debug))).Forget();
 }
 
-void MenuDebugUIViewModel::SetCampaignName(const std::string& name) { _analyticsService->SetCampaignName(name); }
+void MenuDebugUIViewModel::SetCampaignName(const std::string& name) {
+  _analyticsService->SetCampaignName(name);
+}
 
-void MenuDebugUIViewModel::CopyPlayerInfoToClipboard() const { Application::CopyToClipboard(_playerInfo.Value()); }
+void MenuDebugUIViewModel::CopyPlayerInfoToClipboard() const {
+  Application::CopyToClipboard(_playerInfo.Value());
+}
 
 void MenuDebugUIViewModel::DeleteCloudSave() { _cloudSaveService->DeleteAsync().Forget(); }
 
@@ -108,7 +118,8 @@ void MenuDebugUIViewModel::OpenBoxReward() {
       {.Type = RewardType::Hint, .Amount = 3},
       {.Type = RewardType::Offer, .Amount = 1},
   };
-  _gameGenericService->OpenBoxReward(std::move(rewards), BoxColor::Green, "", ResourceAcquireType::Free).Forget();
+  _gameGenericService->OpenBoxReward(std::move(rewards), BoxColor::Green, "", ResourceAcquireType::Free)
+      .Forget();
 }
 
 void MenuDebugUIViewModel::ShowCloudSaveRestore(ViewTemplate popup) {

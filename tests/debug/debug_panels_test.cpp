@@ -97,7 +97,9 @@ TEST_F(DebugPanelsTest, TheMadeUpSnapshotRestoresIntsThatTheGameCanRead) {
 TEST_F(DebugPanelsTest, TheMenuPanelsCheatsReachTheServices) {
   StartWithDebug();
   Tap("OpenDebug");
-  const auto hints = [&] { return Get<IResourcesService>().GetResourceData(ResourceType::Hints).Amount().Value(); };
+  const auto hints = [&] {
+    return Get<IResourcesService>().GetResourceData(ResourceType::Hints).Amount().Value();
+  };
   const int before = hints();
   Tap("AddHints");
   EXPECT_EQ(hints(), before + 10);

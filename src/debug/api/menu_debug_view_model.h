@@ -35,7 +35,8 @@ class MenuDebugUIViewModel : public IUIViewModel, public IDisposable {
   void Construct(Ref<Container> diContainer, Ref<IGameGenericService> gameGenericService,
                  Ref<IResourcesService> resourcesService, Ref<IUIService> uiService,
                  Ref<IProgressService> progressService, Ref<IOfferService> offerService,
-                 Ref<IAnalyticsService> analyticsService, std::optional<Ref<ICustomSignalsModule>> customSignals,
+                 Ref<IAnalyticsService> analyticsService,
+                 std::optional<Ref<ICustomSignalsModule>> customSignals,
                  Ref<ICloudSaveService> cloudSaveService, Ref<LiveOps::ILiveOpsService> liveOpsService,
                  Ref<IAdsService> adsService, Ref<IPatchService> patchService);
 

@@ -53,7 +53,9 @@ class MenuSceneStarter : public SceneStarter {
  public:
   // Without a debug panel the Debug switch opens nothing.
   MenuSceneStarter(SceneContext& context, ViewTemplate menuUIView, ViewTemplate menuDebugUIView = {})
-      : _menuUIView(std::move(menuUIView)), _menuDebugUIView(std::move(menuDebugUIView)), _sceneContext(context) {}
+      : _menuUIView(std::move(menuUIView)),
+        _menuDebugUIView(std::move(menuDebugUIView)),
+        _sceneContext(context) {}
 
   INJECT_CONSTRUCT
   void Construct(Ref<Container> container, Ref<IProgressService> progressService,
