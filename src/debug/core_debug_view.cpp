@@ -80,7 +80,8 @@ Task<> CoreDebugUIView::OnOpenAsync(CancellationToken) {
   if (_controls.forceCoinTimer) SetSwitch(*_controls.forceCoinTimer, model.GameplaySettings().ForceCoinTimer);
   BindButtons();
   _disposables += model.OnToggleVisibility().Subscribe([this](bool) { ToggleVisibility(); });
-  _controls.sequencesInfo->SetText(model.SequencesInfo());
+  const std::string sequences = model.SequencesInfo();
+  _controls.sequencesInfo->SetText(sequences.empty() ? "No entries" : sequences);
   return {};
 }
 
