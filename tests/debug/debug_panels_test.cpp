@@ -16,9 +16,10 @@ namespace {
 // A player past the tutorials, before level 2, with the Debug switch on.
 class DebugPanelsTest : public GameTest {
  protected:
-  void StartWithDebug(bool debug = true, int levelsWon = 1) {
+  void StartWithDebug(bool debug = true, const std::map<std::string, std::string>& records = {}) {
     SkipTutorials();
-    Prefs().SetInt("CompletedLevelCount", levelsWon);
+    for (const auto& [key, record] : records) Prefs().SetString(key, record);
+    Prefs().SetInt("CompletedLevelCount", 1);
     Get<GameStartSettings>().Debug = debug;
     Start();
   }
@@ -123,7 +124,7 @@ TEST_F(DebugPanelsTest, TheMenuPanelsCheatsReachTheServices) {
 }
 
 TEST_F(DebugPanelsTest, ARecordChangedOnTheLiveOpsPageTakesEffectWhenThePanelCloses) {
-  StartWithDebug();
+  StartWithDebug(true, {{"LiveOpsDailyReward", R"({"State":0})"}});
   Tap("OpenDebug");
   Tap("TabLiveOps");
   EXPECT_TRUE(Shows("DailyReward"));
