@@ -1,6 +1,8 @@
 #include "support/game_test.h"
 
 #include <filesystem>
+#include <limits>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/files.h"
 #include "engine/scene/scenes.h"
@@ -66,6 +68,15 @@ void GameTest::Kill() {
 
 void GameTest::SetRemote(const std::map<std::string, std::string>& values) const {
   Files::Write(DataPath("remote_config.json"), ToJsonText(values));
+}
+
+void GameTest::QuietLiveOps() const {
+  Json never = Json::object();
+  for (const char* name :
+       {"DailyReward", "PiggyBank", "WinStreak", "Preboosts", "WordPass", "WordQuest", "WordRace"}) {
+    never[name] = std::numeric_limits<int>::max();
+  }
+  SetRemote({{"LiveOps", never.dump()}});
 }
 
 bool GameTest::IsOpen(const std::string& view) const { return std::ranges::count(game->Views(), view) > 0; }

@@ -28,6 +28,8 @@ class GameTest : public testing::Test {
   void Kill();
   // Token to JSON document, as remote_config.json. Read by the next start.
   void SetRemote(const std::map<std::string, std::string>& values) const;
+  // Before a start, for a test about something else: no live-op ever starts, whatever the level.
+  void QuietLiveOps() const;
 
   template <class T>
   T& Get() const {
