@@ -6,6 +6,7 @@
 #include "engine/ui/rig_player.h"
 #include "framework/lifecycle/services_installer.h"
 #include "framework/scenes/scene_settings.h"
+#include "framework/system/game_start_settings.h"
 #include "kit/style.h"
 
 namespace Lexora::Game {
@@ -30,7 +31,7 @@ const char* Version() { return LEXORA_VERSION; }
 
 RuntimeOptions DefaultOptions() { return {.version = Version(), .assetsDir = Assets::FindRoot("lexora")}; }
 
-void Install(Runtime& runtime) {
+void Install(Runtime& runtime, LaunchSwitches switches) {
   Preload();
   Composition app(runtime.ProjectContainer());
   app.container.Bind<Sdk::StandIns>(std::make_shared<Sdk::StandIns>());
@@ -46,8 +47,10 @@ void Install(Runtime& runtime) {
   InstallPlatformServices(app);
   InstallTutorials(app);
   InstallLiveOps(app);
+  InstallDebug(app);
   InstallFramework(app);
   InstallPlayerData(app);
+  if (switches.debug) app.Settings<GameStartSettings>("start")->Debug = true;
 
   ServicesInstaller(
       app.services.InOrder([](ServiceSlot slot) { return slot < ServiceSlot::FirstConcurrent; }),

@@ -39,7 +39,10 @@ void InstallAnalytics(Composition& app) {
 
   const auto signals = app.Settings<CustomSignalsSettings>("custom_signals");
   app.List<IRemoteSerializable>().push_back(std::make_shared<CustomSignalsSettingsSerializable>(signals));
-  app.List<IGenericServiceModule>().push_back(std::make_shared<CustomSignalsModule>(signals));
+  const auto signalsModule = std::make_shared<CustomSignalsModule>(signals);
+  app.List<IGenericServiceModule>().push_back(signalsModule);
+  // The debug panel reads its figures.
+  app.container.Bind<ICustomSignalsModule>(signalsModule);
 }
 
 void InstallNotifications(Composition& app) {

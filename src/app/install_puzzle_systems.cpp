@@ -1,4 +1,5 @@
 #include "app/installers.h"
+#include "debug/core_debug_view.h"
 #include "events/preboosts/preboosts_core_module.h"
 #include "platform_services/languages/language_core_module.h"
 #include "puzzle/api/board_templates.h"
@@ -30,7 +31,8 @@ Ref<LevelView> BuildDefaultLevel(Node& parent) {
 }  // namespace
 
 void InstallPuzzleSystems(CoreSystems& systems, Container&) {
-  const UICoreSystem::Templates huds{.commonHud = &BuildTopBar, .coreHud = &BuildCoreHud};
+  const UICoreSystem::Templates huds{
+      .commonHud = &BuildTopBar, .coreHud = &BuildCoreHud, .coreDebug = &BuildCoreDebugPanel};
   const LevelExecutionCoreSystem::Templates views{.levelWin = &BuildLevelEndScreen,
                                                   .defaultLevelView = &BuildDefaultLevel};
   systems.Add<IUICoreSystem>(CoreSlot::UI, std::make_shared<UICoreSystem>(huds));

@@ -22,6 +22,7 @@ void InstallTutorials(Composition& app);
 void InstallLiveOps(Composition& app);
 void InstallPlayerData(Composition& app);
 void InstallFramework(Composition& app);
+void InstallDebug(Composition& app);
 
 // The level-play events' live-ops, made from their authored entries by InstallLiveOps.
 std::shared_ptr<LiveOps::LiveOpsData> MakePreboosts(Composition& app);

@@ -17,11 +17,13 @@ int main(int argc, char** argv) try {
   options.seed = std::random_device()();
   options.echoLevel = LogLevel::Assertion;
 
+  Game::LaunchSwitches switches;
   CLI::App cli("Lexora: swap the tiles until every row holds one category.", "lexora");
   cli.set_version_flag("--version", std::string("Lexora ") + Game::Version());
   cli.add_option("--data-dir", options.dataDir, "Where progress is kept")
       ->type_name("DIR")
       ->capture_default_str();
+  cli.add_flag("--debug", switches.debug, "Open the debug panels, for this run only");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::Success& request) {
@@ -33,7 +35,7 @@ int main(int argc, char** argv) try {
   std::future<void> installing = std::async(std::launch::async, [&] {
     runtime.emplace(options);
     ReadSystemSettings(Device::Get());
-    Game::Install(*runtime);
+    Game::Install(*runtime, switches);
   });
   const std::unique_ptr<IWindow> window = OpenWindow("Lexora", "app_icon");
   installing.get();

@@ -1,14 +1,21 @@
 #include "app/installers.h"
+#include "debug/menu_debug_view.h"
 #include "framework/level/core_scene_references.h"
 #include "kit/kit.h"
+#include "player_data/cloud/cloud_save_restore_view.h"
 #include "puzzle/game/scene_starters.h"
 #include "screens/api/menu_view.h"
+#include "screens/home/prestige_popup_view.h"
 
 namespace Lexora {
 
 void BuildMenuScene(Node& root, SceneContext& context) {
   Kit::Backdrop().Into(root);
-  root.Add<MenuSceneStarter>(context, &BuildMenu);
+  const MenuDebugTemplates debug{.prestigePopup = &BuildPrestigePopup,
+                                 .cloudSaveRestorePopup = &BuildCloudSaveRestorePopup,
+                                 .settings = *context.GetContainer().ResolveShared<DebugPanelSettings>()};
+  root.Add<MenuSceneStarter>(context, &BuildMenu,
+                             [debug](Node& parent) { return BuildMenuDebugPanel(parent, debug); });
 }
 
 void BuildCoreScene(Node& root, SceneContext& context) {

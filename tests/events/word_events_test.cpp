@@ -218,7 +218,7 @@ TEST_F(WordEventsTest, TheDebugBlocksWriteTheirOwnFieldsIntoTheRecords) {
   Start();
   WordPass& pass = Pass();
   Node& page = Stage::Get().Root();
-  const Ref<LiveOpsDebugComponent> passBlock = pass.Data().DebugComponent(page);
+  const Ref<LiveOpsDebugComponent> passBlock = pass.Data().DebugComponent(page).As<LiveOpsDebugComponent>();
   passBlock->Initialize(Ref<ILiveOps>(&pass));
   passBlock->Read();
   Node& passNode = passBlock->GetNode();
@@ -237,7 +237,7 @@ TEST_F(WordEventsTest, TheDebugBlocksWriteTheirOwnFieldsIntoTheRecords) {
   passBlock->GetNode().Destroy();
 
   WordRace& race = *Get<ILiveOpsService>().GetLiveOps<WordRace>();
-  const Ref<LiveOpsDebugComponent> raceBlock = race.Data().DebugComponent(page);
+  const Ref<LiveOpsDebugComponent> raceBlock = race.Data().DebugComponent(page).As<LiveOpsDebugComponent>();
   raceBlock->Initialize(Ref<ILiveOps>(&race));
   raceBlock->Read();
   Node& raceNode = raceBlock->GetNode();

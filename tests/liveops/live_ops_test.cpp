@@ -51,7 +51,10 @@ TEST(PriorityPlacementTest, TheHighestPriorityTakesTheFirstSlotAndTheRestCloseUp
 
 class LiveOpsTest : public HomeTest {
  protected:
-  LiveOpsTest() { QuietMetaEvents(); }
+  LiveOpsTest() {
+    QuietMetaEvents();
+    Prefs().DeleteKey("LiveOpsDailyReward");
+  }
   ILiveOpsService& Service() const { return Get<ILiveOpsService>(); }
 };
 

@@ -6,7 +6,7 @@
 #include "monetisation/api/i_offer_service.h"
 #include "platform_services/api/i_custom_localization_service.h"
 #include "platform_services/api/i_rate_me_service.h"
-#include "platform_services/localization/language_keys.h"
+#include "platform_services/api/language_keys.h"
 #include "player_data/api/i_resources_service.h"
 #include "puzzle/api/i_game_generic_service.h"
 #include "puzzle/api/i_level_execution_core_system.h"

@@ -116,6 +116,8 @@ class HostileDataTest : public testing::TestWithParam<int> {
     Strings refusals;
     bool keepsLevel = true;
     bool keepsCoins = true;
+    // Balances that the spoiled data itself makes negative, as a restored snapshot may.
+    Strings debts;
   };
 
   void ForEachRound(int rounds, const std::function<Spoiled(int round)>& spoil) {
@@ -131,7 +133,8 @@ class HostileDataTest : public testing::TestWithParam<int> {
       Strings faults = game.TakeFaults();
       const auto keyOf = [](const std::string& fault) { return fault.substr(0, fault.find(' ')); };
       std::erase_if(faults, [&](const std::string& fault) {
-        return std::ranges::count(debts, keyOf(fault), keyOf) > 0;
+        return std::ranges::count(debts, keyOf(fault), keyOf) > 0 ||
+               std::ranges::count(spoiled.debts, keyOf(fault)) > 0;
       });
       EXPECT_EQ(faults, Strings());
     }
@@ -207,15 +210,17 @@ TEST_P(HostileDataTest, StoredRecords) {
   }
 
   ForEachRound(24, [&](int round) {
-    // The keys that hold the level and the coins are spoiled in every third round only.
+    // The keys that hold the level and the coins are spoiled in every third round only. A calendar
+    // whose record is lost starts afresh, and so pays its first day again.
     const bool all = round % 3 == 2;
     Spoiled spoiled{.keepsLevel = !all, .keepsCoins = !all};
     // A restore from the cloud would mend everything before it is read.
     Files::Remove(Application::DataPath("cloud/corvane_progress"));
     for (const auto& [key, values] : mutants) {
-      const bool isProgress = std::ranges::count(
-          Strings{"CompletedLevelCount", "Resource_Coins", "CyclesCompleted", "PrestigeLevel", "IsPrestige"},
-          key);
+      const bool isProgress =
+          std::ranges::count(Strings{"CompletedLevelCount", "Resource_Coins", "CyclesCompleted",
+                                     "PrestigeLevel", "IsPrestige", "LiveOpsDailyReward"},
+                             key);
       if (isProgress && !all) continue;
       const PreferenceValue& value = Nth(values, round);
       Preferences::Get().Set(key, value);
@@ -226,6 +231,15 @@ TEST_P(HostileDataTest, StoredRecords) {
     if (round == 0) spoiled.refusals = {ProgressKeys::LevelSaveData};
     return spoiled;
   });
+}
+
+// The balance that a spoiled snapshot sets, which a restore then carries in as it stands.
+Strings DebtsIn(const Mutant& snapshot) {
+  constexpr std::string_view Prefix = "/IntValues/Resource_";
+  const size_t at = snapshot.where.find(Prefix);
+  if (at == std::string::npos) return {};
+  const size_t start = at + std::string_view("/IntValues/").size();
+  return {snapshot.where.substr(start, snapshot.where.find_first_of("=/ ", start) - start)};
 }
 
 TEST_P(HostileDataTest, CloudSnapshotNotificationsAndOrders) {
@@ -259,7 +273,8 @@ TEST_P(HostileDataTest, CloudSnapshotNotificationsAndOrders) {
         .what = {"cloud " + cloud.where, "orders " + order.where, fmt::format("notifications at {}", at)},
         .refusals = round == 0 ? Strings{"[CloudSave]", "notifications file", OrdersFile} : Strings(),
         .keepsLevel = !touches(cloud, "CompletedLevelCount"),
-        .keepsCoins = !touches(cloud, "Coins") && !touches(order, "Con")};
+        .keepsCoins = !touches(cloud, "Coins") && !touches(order, "Con"),
+        .debts = DebtsIn(cloud)};
   });
 }
 

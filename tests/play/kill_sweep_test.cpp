@@ -9,6 +9,8 @@ namespace {
 
 constexpr int Shares = 4;
 constexpr int StartingCoins = 100, StartingHints = 5, LevelReward = 20, BoughtCoins = 1100;
+// The daily calendar opens at home from level index 2, and its first day pays this.
+constexpr int DailyFirstDay = 25;
 
 // What a kill would have left.
 struct Remains {
@@ -78,7 +80,7 @@ TEST_P(KillSweepTest, HintCollapseWinAndPurchase) {
     player.GoOnUntil([&] { return game.FindTappable("Play").has_value(); });
     player.Buy("coins2");
     player.ReachBoard();
-    ASSERT_EQ(Owned(game, ResourceType::Coins), StartingCoins + LevelReward + BoughtCoins);
+    ASSERT_EQ(Owned(game, ResourceType::Coins), StartingCoins + LevelReward + DailyFirstDay + BoughtCoins);
   };
 
   for (const Remains& remains : Record(Level, play)) {
@@ -90,7 +92,8 @@ TEST_P(KillSweepTest, HintCollapseWinAndPurchase) {
     const bool hintGiven = !prefs.GetString(ProgressKeys::HintDataKey).empty() ||
                            prefs.GetInt(NameOf(ProgressIntProp::CompletedLevelCount)) == Level;
     PlayPast(*game, Level);
-    EXPECT_EQ(Owned(*game, ResourceType::Coins), StartingCoins + LevelReward + (paid ? BoughtCoins : 0));
+    EXPECT_EQ(Owned(*game, ResourceType::Coins),
+              StartingCoins + LevelReward + DailyFirstDay + (paid ? BoughtCoins : 0));
     EXPECT_EQ(Owned(*game, ResourceType::Hints), StartingHints - hintGiven);
   }
 }

@@ -2,7 +2,7 @@
 #include "framework/progress/progress_keys.h"
 #include "player_data/api/i_cloud_save_service.h"
 #include "player_data/api/i_resources_service.h"
-#include "player_data/cloud/progress_snapshot.h"
+#include "player_data/api/progress_snapshot.h"
 #include "support/game_test.h"
 
 #include "kit/themes/visual_theme_service.h"

@@ -1,11 +1,13 @@
 #include "support/game_test.h"
 
 #include <filesystem>
+#include <limits>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/files.h"
 #include "engine/scene/scenes.h"
 #include "framework/progress/progress_keys.h"
-#include "platform_services/localization/language_keys.h"
+#include "platform_services/api/language_keys.h"
 #include "tutorials/tutorial_settings.h"
 
 namespace Lexora {
@@ -31,6 +33,13 @@ void GameTest::SkipTutorials() {
   Prefs().SetInt(LanguageKeys::LanguageTutorial, LanguageTutorialStepsCount);
   // The first levels are guided whatever the progress.
   Get<TutorialSettings>().LevelSetups.clear();
+  // Today's daily reward is had and the other meta events are quiet, so that their popups open only
+  // for a test that asks for them.
+  Prefs().SetString("LiveOpsPiggyBank", R"({"State":0,"IsRunOnce":true})");
+  Prefs().SetString("LiveOpsWinStreak", fmt::format(R"({{"Id":"streak_classic","State":0,"StartedAt":"{}"}})",
+                                                    FormatIso(options.clock)));
+  Prefs().SetString("LiveOpsDailyReward", "{\"State\":1,\"Inner\":1,\"Value\":1,\"EarnedAt\":\"" +
+                                              FormatIso(options.clock) + "\"}");
 }
 
 void GameTest::Start() {
@@ -59,6 +68,15 @@ void GameTest::Kill() {
 
 void GameTest::SetRemote(const std::map<std::string, std::string>& values) const {
   Files::Write(DataPath("remote_config.json"), ToJsonText(values));
+}
+
+void GameTest::QuietLiveOps() const {
+  Json never = Json::object();
+  for (const char* name :
+       {"DailyReward", "PiggyBank", "WinStreak", "Preboosts", "WordPass", "WordQuest", "WordRace"}) {
+    never[name] = std::numeric_limits<int>::max();
+  }
+  SetRemote({{"LiveOps", never.dump()}});
 }
 
 bool GameTest::IsOpen(const std::string& view) const { return std::ranges::count(game->Views(), view) > 0; }

@@ -18,7 +18,8 @@ class GameTest : public testing::Test {
   GameTest() { Launch(); }
   void TearDown() override;
 
-  // Before a start: a player who has seen the tutorial popups, and whose boards no hand guides.
+  // Before a start: a player who has seen the tutorial popups, whose boards no hand guides, and who
+  // has had today's daily reward.
   void SkipTutorials();
   // Starts and waits until the first scene stands and the loading screen has gone.
   void Start();
@@ -27,6 +28,8 @@ class GameTest : public testing::Test {
   void Kill();
   // Token to JSON document, as remote_config.json. Read by the next start.
   void SetRemote(const std::map<std::string, std::string>& values) const;
+  // Before a start, for a test about something else: no live-op ever starts, whatever the level.
+  void QuietLiveOps() const;
 
   template <class T>
   T& Get() const {

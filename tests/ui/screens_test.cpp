@@ -185,6 +185,7 @@ TEST_F(ScreensTest, NoTextIsClippedInAnyLanguage) {
   };
   Prefs().SetInt("CompletedLevelCount", 0);
   Prefs().SetInt("CyclesCompleted", 1);
+  QuietLiveOps();
   Start();
   OpenBox({{RewardType::Coin, 15000}, {RewardType::Offer, 1}}).Forget();
   check();

@@ -6,6 +6,7 @@
 
 #include "app/game.h"
 #include "engine/audio/audio.h"
+#include "engine/platform/device.h"
 #include "engine/platform/display.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
@@ -17,6 +18,18 @@ namespace Lexora {
 namespace {
 
 constexpr float FaintestVisible = 0.02f;
+
+// What the game copies to the system clipboard, as calls.
+class ClipboardStandIn : public Sdk::StandIn {
+ public:
+  ClipboardStandIn() : StandIn("clipboard", {"ok"}) {
+    _watch = Device::Get().clipboardChanged.Subscribe(
+        [this](const std::string& text) { Record("SetText", Sdk::Args()("text", text)); });
+  }
+
+ private:
+  Subscription _watch;
+};
 
 RuntimeOptions RuntimeOptionsFor(const DriverOptions& options, const TempFolder* tempFolder) {
   RuntimeOptions runtime = Game::DefaultOptions();
@@ -90,7 +103,9 @@ Driver::Driver(DriverOptions options)
     : _tempFolder(options.dataDir.empty() ? std::make_unique<TempFolder>() : nullptr),
       _size(options.size),
       _runtime(RuntimeOptionsFor(options, _tempFolder.get())) {
-  Game::Install(_runtime);
+  Game::Install(_runtime, {.debug = options.debug});
+  _clipboard = std::make_shared<ClipboardStandIn>();
+  StandIns().Add(*_clipboard);
   StandIns().StartRecording();
   _soundWatch = AudioMixer::Get().played.Subscribe([this](const std::string& clip) {
     constexpr size_t Kept = 1000;

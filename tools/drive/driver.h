@@ -41,6 +41,8 @@ struct DriverOptions {
   DateTime clock = std::chrono::sys_days(std::chrono::year(2030) / 1 / 1) + std::chrono::hours(10);
   Vec2 size{540, 960};
   LogLevel echoLevel = LogLevel::Info;
+  // The start settings' Debug switch, for this run.
+  bool debug = false;
 };
 
 // A visible text or control. The rectangle is x, y, width and height in window pixels.
@@ -168,6 +170,7 @@ class Driver {
   std::unique_ptr<IOffscreen> _offscreen;
   std::vector<std::string> _sounds;
   Subscription _soundWatch;
+  std::shared_ptr<Sdk::StandIn> _clipboard;
   FrameRunner _frameRunner;
   size_t _logEntriesSeen = 0;
   bool _started = false;

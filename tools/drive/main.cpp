@@ -34,6 +34,7 @@ int main(int argc, char** argv) try {
   cli.add_option("--seed", options.seed, "Seed of the random generator");
   cli.add_option("--clock", clock, "The wall clock at launch, such as 2030-01-01T10:00:00Z");
   cli.add_option("--size", size, "The window in pixels, such as 540x960");
+  cli.add_flag("--debug", options.debug, "Open the debug panels");
   cli.add_option("--kill-at-write", killAtWrite, "Exit just before the Nth preference commit after start");
   try {
     cli.parse(argc, argv);

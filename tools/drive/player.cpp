@@ -16,8 +16,9 @@ constexpr double HintAfterSeconds = 5;
 constexpr int MostMovesPerLevel = 500;
 
 // What leads on, the most direct first. The store's list of failures has only its reasons.
-constexpr const char* OnwardControls[] = {"Accept", "Next",    "Close",    "Decline", "Skip",     "Ok",
-                                          "Retry",  "Unknown", "Continue", "Play",    "Prestige", "Home"};
+constexpr const char* OnwardControls[] = {
+    "BubbleDismiss", "Accept",  "Next", "Day1", "Day2",  "Day3",    "Day4",     "Day5", "Day6",     "Day7",
+    "Close",         "Decline", "Skip", "Ok",   "Retry", "Unknown", "Continue", "Play", "Prestige", "Home"};
 
 }  // namespace
 

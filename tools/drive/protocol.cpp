@@ -140,6 +140,18 @@ void Protocol::Run(const Words& words, JsonFields& answer) {
     _driver.Drag({words[1], words[2]});
   } else if (is("drag", 4)) {
     _driver.Drag(point(1), point(3));
+  } else if (is("type", 1)) {
+    Input::Get().textTyped.OnNext(words[1]);
+    _driver.Step();
+  } else if (is("key", 1)) {
+    if (words[1] == "enter") {
+      Input::Get().enterPressed.OnNext();
+    } else if (words[1] == "backspace") {
+      Input::Get().backspacePressed.OnNext();
+    } else {
+      throw std::invalid_argument("Expected enter or backspace");
+    }
+    _driver.Step();
   } else if (is("wheel", 1)) {
     Input::Get().PushWheel(static_cast<float>(Number(words[1])));
     _driver.Step();

@@ -24,7 +24,8 @@ Ref<LogConsole> LogConsole::Build(Node& parent) {
       window, "", window.LocalRect().Grown(-24),
       {.size = 26, .minSize = 10, .weight = 500, .align = TextAlign::Left, .verticalAlign = 1}, {});
   const Ref<LogConsole> console = root.Add<LogConsole>(window, lines);
-  const auto tab = Plain::AddButton(root, "Console", "Log", {{430, 560}, {540, 630}}, Color::Hex(0x3b4252));
+  // Low on the right edge, clear of the home screen's event icons and the level's board.
+  const auto tab = Plain::AddButton(root, "Console", "Log", {{430, -610}, {540, -540}}, Color::Hex(0x3b4252));
   console->Own(tab->OnClick().Subscribe([console] { console->SetOpen(!console->_isOpen.Value()); }));
   return console;
 }

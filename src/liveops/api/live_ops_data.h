@@ -18,10 +18,10 @@ namespace Lexora::LiveOps {
 
 class ILiveOps;
 class LiveOpsIcon;
-class LiveOpsDebugComponent;
+class ILiveOpsDebugBlock;
 
 using LiveOpsIconTemplate = Template<LiveOpsIcon>;
-using LiveOpsDebugTemplate = Template<LiveOpsDebugComponent>;
+using LiveOpsDebugTemplate = Template<ILiveOpsDebugBlock>;
 
 // A start condition of a live-op.
 class ICondition {

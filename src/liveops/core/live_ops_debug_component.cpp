@@ -122,7 +122,11 @@ Ref<LiveOpsDebugComponent> BuildLiveOpsDebugComponent(Node& parent, LiveOpsTimeU
 Kit::Widget DebugField(const char* name, Ref<TextInput>* out) {
   using namespace Kit;
   Ref<Text> label;
-  const Widget input = Label(Fixed(""), TextStyle::Body, &label).Size({360, 60}).Plate("Inset").Named(name);
+  // The text needs a node above the plate, and the field a target for the tap.
+  const Widget input = Box({360, 60}, Label(Fixed(""), TextStyle::Body, &label).Stretch({12, 4, 12, 4}))
+                           .Plate("Card")
+                           .Blocking()
+                           .Named(name);
   *out = input.Add<TextInput>(label);
   return Row({.gap = Space::S}, Label(Fixed(name), TextStyle::Caption).Size({220, 60}), input);
 }

@@ -12,7 +12,7 @@
 namespace Lexora::LiveOps {
 
 // One live-op's block on the debug page: its record, shown and overwritten as it stands.
-class LiveOpsDebugComponent : public Component, public IDisposable {
+class LiveOpsDebugComponent : public Component, public ILiveOpsDebugBlock {
  public:
   struct Controls {
     Ref<Text> header;
@@ -26,8 +26,8 @@ class LiveOpsDebugComponent : public Component, public IDisposable {
   };
   explicit LiveOpsDebugComponent(Controls controls) : _controls(std::move(controls)) {}
 
-  void Initialize(Ref<ILiveOps> liveOps);
-  void Read();
+  void Initialize(Ref<ILiveOps> liveOps) override;
+  void Read() override;
   // Empty for a live-op without end or without time left.
   std::string FormatEndTime() const;
   std::string EndTimeText() const { return _controls.endTime ? _controls.endTime->GetText() : ""; }

@@ -9,6 +9,8 @@ using namespace Kit;
 
 constexpr Vec2 IconSize{150, 170};
 constexpr float Disc = 128;
+// Wider than the disc, so that a countdown of days and hours fits.
+constexpr float CaptionWidth = 172;
 
 Widget Face(const IconLook& look, bool locked, LiveOpsIcon::Parts& parts) {
   Widget picture = Picture(look.art, Vec2(Disc - 22));
@@ -19,7 +21,7 @@ Widget Face(const IconLook& look, bool locked, LiveOpsIcon::Parts& parts) {
   if (locked) disc.Holding(Picture("live_ops/lock", Vec2(54)).At(Anchor::BottomRight, {-10, 10}));
   disc.Holding(Badge(Fixed("!"), nullptr).At(Anchor::TopRight, {-14, -14}).Hidden().Bind(&parts.indicator));
   const Widget caption =
-      Box({IconSize.x, 44},
+      Box({CaptionWidth, 44},
           Label(locked ? Fixed("") : look.caption, TextStyle::Badge, &parts.counter).Stretch({8, 2, 8, 2}))
           .Plate("LiveOpsCaption")
           .At(Anchor::Bottom, {0, 24});

@@ -45,7 +45,7 @@ Widget TickingClock(float size, Ref<ClockHandAnimation>* out) {
 }
 
 Widget Timer(Ref<ClockHandAnimation>* clock, Ref<CountdownTimerView>* countdown, float fontSize = 28) {
-  return Box({164, 52}, Row({.gap = 2}, TickingClock(42, clock), Countdown(fontSize, {114, 44}, countdown)))
+  return Box({184, 52}, Row({.gap = 2}, TickingClock(42, clock), Countdown(fontSize, {134, 44}, countdown)))
       .Plate("Pill");
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/platform/preferences.h"
 #include "kit/kit.h"
+#include "platform_services/api/language_keys.h"
 #include "platform_services/languages/language_steps.h"
-#include "platform_services/localization/language_keys.h"
 #include "puzzle/api/draggable_widget.h"
 #include "screens/api/language_popup_view.h"
 #include "tutorials/api/tutorial_base.h"

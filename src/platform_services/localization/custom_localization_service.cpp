@@ -1,7 +1,7 @@
 #include "platform_services/localization/custom_localization_service.h"
 
+#include "platform_services/api/language_keys.h"
 #include "platform_services/languages/language_view_model.h"
-#include "platform_services/localization/language_keys.h"
 
 namespace Lexora {
 namespace {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "framework/system/generic_service.h"
+#include "platform_services/api/i_custom_signals_module.h"
 #include "platform_services/signals/custom_signals_settings.h"
 
 namespace Corvane {
@@ -34,7 +35,7 @@ struct CustomLayeredData {
 };
 
 // Turns the player's actions into points, and the points into engagement signals.
-class CustomSignalsModule : public IGenericServiceModule {
+class CustomSignalsModule : public IGenericServiceModule, public ICustomSignalsModule {
  public:
   explicit CustomSignalsModule(std::shared_ptr<const CustomSignalsSettings> settings)
       : _settings(std::move(settings)) {}
@@ -45,6 +46,8 @@ class CustomSignalsModule : public IGenericServiceModule {
   const CustomSignalsSettings& Settings() const { return *_settings; }
   const std::vector<CustomBatchedData>& BatchedData() const { return _batchedData; }
   const std::vector<CustomLayeredData>& LayeredData() const { return _layeredData; }
+  int FirstBatchedValue() const override { return _batchedData.empty() ? 0 : _batchedData.front().Value; }
+  int FirstLayeredValue() const override { return _layeredData.empty() ? 0 : _layeredData.front().Value; }
 
  private:
   void CustomSignalsInitialize(Container& container);

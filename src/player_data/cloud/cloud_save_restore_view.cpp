@@ -3,7 +3,7 @@
 #include "framework/progress/progress_keys.h"
 #include "kit/kit.h"
 #include "player_data/api/i_resources_service.h"
-#include "player_data/cloud/progress_snapshot.h"
+#include "player_data/api/progress_snapshot.h"
 
 namespace Corvane {
 namespace {

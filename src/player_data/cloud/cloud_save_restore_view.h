@@ -2,8 +2,8 @@
 
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
+#include "player_data/api/cloud_save_restore_view_model.h"
 #include "player_data/api/i_resources_service.h"
-#include "player_data/cloud/cloud_save_restore_view_model.h"
 
 namespace Corvane {
 

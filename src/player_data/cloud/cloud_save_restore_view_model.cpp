@@ -1,4 +1,4 @@
-#include "player_data/cloud/cloud_save_restore_view_model.h"
+#include "player_data/api/cloud_save_restore_view_model.h"
 
 #include <algorithm>
 

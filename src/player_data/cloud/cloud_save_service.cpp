@@ -2,7 +2,7 @@
 
 #include "engine/async/waits.h"
 #include "kit/views/i_ui_service.h"
-#include "player_data/cloud/cloud_save_restore_view_model.h"
+#include "player_data/api/cloud_save_restore_view_model.h"
 #include "utility/text/conversions.h"
 
 namespace Corvane {

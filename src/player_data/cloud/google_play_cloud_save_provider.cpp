@@ -3,7 +3,7 @@
 #include "engine/async/waits.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_time.h"
-#include "player_data/cloud/progress_snapshot.h"
+#include "player_data/api/progress_snapshot.h"
 #include "utility/text/conversions.h"
 
 namespace Corvane {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/progress/progress_service.h"
-#include "player_data/cloud/progress_snapshot.h"
+#include "player_data/api/progress_snapshot.h"
 
 namespace Corvane {
 

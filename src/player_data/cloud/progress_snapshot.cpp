@@ -1,4 +1,4 @@
-#include "player_data/cloud/progress_snapshot.h"
+#include "player_data/api/progress_snapshot.h"
 
 #include "engine/core/log.h"
 #include "framework/progress/progress_keys.h"

@@ -1,8 +1,11 @@
 #include "puzzle/flow/ui_core_system.h"
 
+#include "debug/api/core_debug_view_model.h"
 #include "framework/scenes/scene_services.h"
+#include "framework/system/game_start_settings.h"
 #include "kit/views/i_ui_service.h"
 #include "kit/views/scene_loading_view.h"
+#include "puzzle/api/i_game_generic_service.h"
 #include "puzzle/api/i_input_core_system.h"
 #include "puzzle/api/i_level_execution_core_system.h"
 #include "screens/api/common_hud_view_model.h"
@@ -12,10 +15,12 @@ namespace Lexora {
 
 void UICoreSystem::Construct(Ref<ISceneContextsService> sceneContextsService,
                              Ref<ILevelExecutionCoreSystem> levelExecutionCoreSystem,
-                             Ref<IUIService> uiService, Ref<IInputCoreSystem> inputCoreSystem) {
+                             Ref<IUIService> uiService, Ref<IInputCoreSystem> inputCoreSystem,
+                             Ref<IGameGenericService> gameGenericService) {
   _levelExecutionCoreSystem = levelExecutionCoreSystem;
   _uiService = uiService;
   _inputCoreSystem = inputCoreSystem;
+  _gameGenericService = gameGenericService;
   _disposables += sceneContextsService->OnSceneContextInstalledStream().Subscribe([this] { CreateUI(); });
 }
 
@@ -35,8 +40,9 @@ Task<> UICoreSystem::OnInitializeAsync(CancellationToken) {
 }
 
 void UICoreSystem::BlockWhileOpen(const Ref<IUIViewModel>& model) {
-  // The HUD stays open for the whole level.
-  if (model.As<CommonHudUIViewModel>() || model.As<CoreHudUIViewModel>()) return;
+  // The HUD and the debug panel stay open for the whole level.
+  if (model.As<CommonHudUIViewModel>() || model.As<CoreHudUIViewModel>() || model.As<CoreDebugUIViewModel>())
+    return;
   _blockingViews.push_back(model);
   BlockUI(true);
 }
@@ -48,10 +54,15 @@ void UICoreSystem::CreateUI() {
   _coreViewModel = std::make_shared<CoreHudUIViewModel>(SettingsType::Game);
   _uiService->OpenViewAsync(_templates.commonHud, _hudViewModel).Forget();
   _uiService->OpenViewAsync(_templates.coreHud, _coreViewModel).Forget();
+  if (_templates.coreDebug && _gameGenericService->GameStartSettings().Debug) {
+    _debugViewModel = std::make_shared<CoreDebugUIViewModel>();
+    _uiService->OpenViewAsync(_templates.coreDebug, _debugViewModel).Forget();
+  }
 }
 
 void UICoreSystem::OnRelease() {
   if (!_uiService) return;
+  if (_debugViewModel) _uiService->CloseViewAsync(_debugViewModel).Forget();
   _uiService->CloseViewAsync(_coreViewModel).Forget();
   _uiService->CloseViewAsync(_hudViewModel).Forget();
 }

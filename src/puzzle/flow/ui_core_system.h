@@ -14,7 +14,9 @@ class IUIService;
 namespace Lexora {
 
 class CommonHudUIViewModel;
+class CoreDebugUIViewModel;
 class CoreHudUIViewModel;
+class IGameGenericService;
 class IInputCoreSystem;
 class ILevelExecutionCoreSystem;
 
@@ -24,13 +26,15 @@ class UICoreSystem : public Initializable, public IUICoreSystem {
   struct Templates {
     ViewTemplate commonHud;
     ViewTemplate coreHud;
+    // Opened only while the Debug switch is on.
+    ViewTemplate coreDebug;
   };
   explicit UICoreSystem(Templates templates) : _templates(std::move(templates)) {}
 
   INJECT_CONSTRUCT
   void Construct(Ref<ISceneContextsService> sceneContextsService,
                  Ref<ILevelExecutionCoreSystem> levelExecutionCoreSystem, Ref<IUIService> uiService,
-                 Ref<IInputCoreSystem> inputCoreSystem);
+                 Ref<IInputCoreSystem> inputCoreSystem, Ref<IGameGenericService> gameGenericService);
 
   const ReactiveProperty<bool>& IsResourceButtonsBlocked() const override { return _resourceButtonsBlocked; }
   void BlockUI(bool shouldBlock) override;
@@ -48,6 +52,7 @@ class UICoreSystem : public Initializable, public IUICoreSystem {
   Ref<ILevelExecutionCoreSystem> _levelExecutionCoreSystem;
   Ref<IInputCoreSystem> _inputCoreSystem;
   Ref<IUIService> _uiService;
+  Ref<IGameGenericService> _gameGenericService;
   bool _isUIBlocked = false;
   int _blockCounter = 0;
   ReactiveProperty<bool> _resourceButtonsBlocked;
@@ -56,6 +61,7 @@ class UICoreSystem : public Initializable, public IUICoreSystem {
   std::vector<Ref<IUIViewModel>> _blockingViews;
   std::shared_ptr<CommonHudUIViewModel> _hudViewModel;
   std::shared_ptr<CoreHudUIViewModel> _coreViewModel;
+  std::shared_ptr<CoreDebugUIViewModel> _debugViewModel;
 };
 
 }  // namespace Lexora

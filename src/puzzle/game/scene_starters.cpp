@@ -1,13 +1,16 @@
 #include "puzzle/game/scene_starters.h"
 
+#include "debug/api/menu_debug_view_model.h"
 #include "framework/core_systems/core_systems_installer.h"
 #include "framework/progress/progress_keys.h"
 #include "framework/scenes/scene_services.h"
+#include "framework/system/game_start_settings.h"
 #include "kit/audio/i_audio_service.h"
 #include "kit/audio/i_haptic_service.h"
 #include "kit/views/i_ui_service.h"
 #include "monetisation/api/i_ads_service.h"
 #include "monetisation/api/i_iap_service.h"
+#include "puzzle/api/i_game_generic_service.h"
 #include "puzzle/api/i_level_execution_core_system.h"
 #include "screens/api/menu_view.h"
 
@@ -51,7 +54,7 @@ void MenuSceneStarter::Construct(Ref<Container> container, Ref<IProgressService>
                                  Ref<IUIService> uiService, Ref<IAudioService> audioService,
                                  Ref<ISceneContextsService> sceneContextsService,
                                  Ref<IHapticService> hapticService, Ref<IAdsService> adsService,
-                                 Ref<IIapService> iapService) {
+                                 Ref<IIapService> iapService, Ref<IGameGenericService> gameGenericService) {
   SceneStarter::Inject(*container);
   _progressService = progressService;
   _sceneManagementService = sceneManagementService;
@@ -61,6 +64,7 @@ void MenuSceneStarter::Construct(Ref<Container> container, Ref<IProgressService>
   _hapticService = hapticService;
   _adsService = adsService;
   _iapService = iapService;
+  _gameGenericService = gameGenericService;
 }
 
 bool MenuSceneStarter::ShouldStartTutorial() const {
@@ -89,6 +93,9 @@ void MenuSceneStarter::OnServicesInitialized() {
 Task<> MenuSceneStarter::OpenHomeAsync() {
   _adsService->ShowBanner(false);
   co_await _uiService->OpenViewAsync(_menuUIView, std::make_shared<MenuUIViewModel>());
+  if (_menuDebugUIView && _gameGenericService->GameStartSettings().Debug) {
+    _uiService->OpenViewAsync(_menuDebugUIView, std::make_shared<MenuDebugUIViewModel>()).Forget();
+  }
   co_await _sceneManagementService->CloseLoadingScreen({});
 }
 

@@ -18,6 +18,7 @@ class IUIService;
 
 namespace Lexora {
 
+class IGameGenericService;
 class ILevelExecutionCoreSystem;
 
 // Brings the level scene's systems up and starts the player's level.
@@ -50,14 +51,18 @@ class CoreSceneStarter : public Component {
 // Opens the home screen, or sends a new player straight into the first level.
 class MenuSceneStarter : public SceneStarter {
  public:
-  MenuSceneStarter(SceneContext& context, ViewTemplate menuUIView)
-      : _menuUIView(std::move(menuUIView)), _sceneContext(context) {}
+  // Without a debug panel the Debug switch opens nothing.
+  MenuSceneStarter(SceneContext& context, ViewTemplate menuUIView, ViewTemplate menuDebugUIView = {})
+      : _menuUIView(std::move(menuUIView)),
+        _menuDebugUIView(std::move(menuDebugUIView)),
+        _sceneContext(context) {}
 
   INJECT_CONSTRUCT
   void Construct(Ref<Container> container, Ref<IProgressService> progressService,
                  Ref<ISceneManagementService> sceneManagementService, Ref<IUIService> uiService,
                  Ref<IAudioService> audioService, Ref<ISceneContextsService> sceneContextsService,
-                 Ref<IHapticService> hapticService, Ref<IAdsService> adsService, Ref<IIapService> iapService);
+                 Ref<IHapticService> hapticService, Ref<IAdsService> adsService, Ref<IIapService> iapService,
+                 Ref<IGameGenericService> gameGenericService);
 
   bool ShouldStartTutorial() const;
 
@@ -68,6 +73,7 @@ class MenuSceneStarter : public SceneStarter {
   Task<> OpenHomeAsync();
 
   ViewTemplate _menuUIView;
+  ViewTemplate _menuDebugUIView;
   Ref<SceneContext> _sceneContext;
   Ref<IProgressService> _progressService;
   Ref<ISceneManagementService> _sceneManagementService;
@@ -77,6 +83,7 @@ class MenuSceneStarter : public SceneStarter {
   Ref<IHapticService> _hapticService;
   Ref<IAdsService> _adsService;
   Ref<IIapService> _iapService;
+  Ref<IGameGenericService> _gameGenericService;
 };
 
 }  // namespace Lexora

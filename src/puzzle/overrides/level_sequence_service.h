@@ -13,11 +13,6 @@ namespace Lexora {
 class ICustomLocalizationService;
 class LevelsTable;
 
-class ILevelSequenceService : public virtual IService {
- public:
-  virtual const LevelSequenceSettings& Settings() const = 0;
-};
-
 // Puts the content and the words of the active chunks into the level table, in memory.
 class LevelSequenceService : public Initializable, public ILevelSequenceService {
  public:

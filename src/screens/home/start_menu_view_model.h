@@ -7,6 +7,7 @@
 #include "kit/views/ui_view.h"
 #include "puzzle/api/levels_table.h"
 #include "screens/api/animation_utility.h"
+#include "screens/api/i_start_menu_page.h"
 
 namespace Corvane {
 class IProgressService;
@@ -25,7 +26,7 @@ struct PrestigeState {
   bool hasProgress = false;
 };
 
-class StartMenuUIViewModel : public IUIViewModel, public IDisposable {
+class StartMenuUIViewModel : public IUIViewModel, public IStartMenuPage, public IDisposable {
  public:
   explicit StartMenuUIViewModel(CompletionSource<> offerShown) : _offerShown(std::move(offerShown)) {}
 
@@ -54,7 +55,10 @@ class StartMenuUIViewModel : public IUIViewModel, public IDisposable {
   bool IsHardLevel() const;
   PrestigeState Prestige() const;
 
-  void OnPlayButtonPressed();
+  void OnPlayButtonPressed() override;
+  void ReplayCoinsAnimation() override {
+    if (PlayCoinsTestAnimation) PlayCoinsTestAnimation();
+  }
   // Without a callback, the popup only informs.
   void OpenPrestigePopup(ViewTemplate popup, std::function<void(bool)> onPrestigeAccepted = {});
   // Only shows the reward: the wallet has had it since the win.

@@ -1,0 +1,82 @@
+#include "debug/debug_widgets.h"
+
+#include "kit/audio/control_feedback.h"
+
+namespace Lexora::DebugWidgets {
+namespace {
+
+constexpr float ActionHeight = 104;
+constexpr float FieldHeight = 92;
+
+}  // namespace
+
+Widget OpenTab(std::string name, Ref<ButtonControl>* out) {
+  const Widget face = Box({120, 120}, Icon("bug", 64)
+                                          .Tint(LookOf(ButtonStyle::Secondary).color)
+                                          .At(Anchor::Center, {0, Metrics::ButtonLip / 2}));
+  return Pressable(face.Plate(LookOf(ButtonStyle::Secondary).plate), std::move(name), out);
+}
+
+Widget Panel(const std::string& title, const Widget& header, const Widget& body, Ref<ButtonControl>* close) {
+  const Widget top =
+      Row({.gap = Space::M}, Label(Fixed(title), TextStyle::Title).Aligned(TextAlign::Left).GrowWidth(),
+          CloseButton(close))
+          .Width(SectionWidth);
+  return Column({.gap = Space::S, .padding = Insets::All(PanelPadding), .align = Anchor::Top}, top, header,
+                body.GrowHeight())
+      .Named("DebugPanel")
+      .Width(PanelWidth)
+      .Plate("Panel")
+      .Blocking();
+}
+
+Widget Action(std::string name, const std::string& text, ButtonStyle style, float width,
+              Ref<ButtonControl>* out) {
+  const Widget label = ButtonLabel(Fixed(text), style).FontSize(38).MaxSize({width - 40, ActionHeight - 24});
+  return Button(std::move(name), label, style, out).Size({width, ActionHeight});
+}
+
+Widget Section(const std::string& title, const std::vector<Widget>& rows) {
+  return Column({.gap = Space::S, .padding = Insets::All(SectionPadding), .align = Anchor::TopLeft},
+                Label(Fixed(title), TextStyle::Heading).FontSize(40), rows)
+      .Width(SectionWidth)
+      .Plate("Inset");
+}
+
+Widget Line(const std::vector<Widget>& items) { return Row({.gap = Space::S, .align = Anchor::Left}, items); }
+
+Widget SwitchLine(const std::string& text, std::string name, Ref<Toggle>* out) {
+  return Row({.gap = Space::S},
+             Label(Fixed(text), TextStyle::Body).FontSize(40).Aligned(TextAlign::Left).GrowWidth().Height(96),
+             Switch(std::move(name), out))
+      .Width(ContentWidth);
+}
+
+Widget Field(std::string name, float width, Ref<TextInput>* out) {
+  Ref<Text> text;
+  // The text stands above the plate, on a node of its own.
+  const Widget field = Box({width, FieldHeight}, Label(Fixed(""), TextStyle::Body, &text)
+                                                     .FontSize(42)
+                                                     .Stretch({Space::S, Space::XS, Space::S, Space::XS}))
+                           .Plate("Card")
+                           .Blocking()
+                           .Named(std::move(name));
+  *out = field.Add<TextInput>(text);
+  return field;
+}
+
+void SetSwitch(Toggle& toggle, bool isOn) {
+  const Ref<ToggleAudio> audio = toggle.GetNode().Get<ToggleAudio>();
+  if (audio) audio->SetEnabled(false);
+  toggle.SetIsOn(isOn);
+  if (audio) audio->SetEnabled(true);
+}
+
+Widget Note(const std::string& text, Ref<Text>* out) {
+  return Label(Fixed(text), TextStyle::Caption)
+      .Aligned(TextAlign::Left)
+      .MaxSize({ContentWidth, 400})
+      .Bind(out);
+}
+
+}  // namespace Lexora::DebugWidgets
