@@ -146,6 +146,7 @@ TEST_F(WordEventsTest, AfterTheSeasonThePassPaysOnlyWhatWasLeftAndOnlyOnce) {
 class WordRaceTest : public HomeTest {
  protected:
   void SetUp() override {
+    Prefs().DeleteKey("LiveOpsWordRace");
     Prefs().SetInt("CompletedLevelCount", 15);
     Prefs().SetInt("TutorialProgressWordRace", 1);
     SetRemote(
