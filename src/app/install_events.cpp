@@ -42,8 +42,8 @@ Ref<LiveOpsDebugComponent> BuildWordPassDebug(Node& parent) {
   Ref<ButtonControl> claim;
   Ref<Text> claimLabel;
   Ref<Toggle> paid;
-  Column({.gap = Space::XS}, DebugStepper("ClaimState", &claim, &claimLabel), DebugSwitch("Paid", &paid))
-      .Into(block->GetNode());
+  AddDebugRows(*block, Column({.gap = Space::XS}, DebugStepper("ClaimState", &claim, &claimLabel),
+                              DebugSwitch("Paid", &paid)));
   block->GetNode().Add<WordPassDebugExtension>(claim, claimLabel, paid);
   return block;
 }
@@ -54,9 +54,8 @@ Ref<LiveOpsDebugComponent> BuildWordRaceDebug(Node& parent) {
   Ref<ButtonControl> state;
   Ref<Text> stateLabel;
   Ref<TextInput> startedAt;
-  Column({.gap = Space::XS}, DebugStepper("RaceState", &state, &stateLabel),
-         DebugField("RaceStartedAt", &startedAt))
-      .Into(block->GetNode());
+  AddDebugRows(*block, Column({.gap = Space::XS}, DebugStepper("RaceState", &state, &stateLabel),
+                              DebugField("RaceStartedAt", &startedAt)));
   block->GetNode().Add<WordRaceDebugExtension>(state, stateLabel, startedAt, Unit);
   return block;
 }

@@ -1,5 +1,6 @@
 #include "liveops/core/live_ops_debug_component.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 
@@ -129,6 +130,12 @@ Kit::Widget DebugField(const char* name, Ref<TextInput>* out) {
                            .Named(name);
   *out = input.Add<TextInput>(label);
   return Row({.gap = Space::S}, Label(Fixed(name), TextStyle::Caption).Size({220, 60}), input);
+}
+
+void AddDebugRows(LiveOpsDebugComponent& block, const Kit::Widget& rows) {
+  Node& node = block.GetNode();
+  rows.Into(node);
+  rows.GetNode().SetSiblingIndex(std::max(0, static_cast<int>(node.Children().size()) - 2));
 }
 
 Kit::Widget DebugSwitch(const char* name, Ref<Toggle>* out) {
