@@ -215,7 +215,8 @@ class SqliteStorage : public IPreferenceStorage {
     }
   }
 
-  PreferenceMap Load() override { return _loaded; }
+  // Read anew while the file is open, so that another reader sees what the game has written.
+  PreferenceMap Load() override { return _db ? Inspect(*_db).values : _loaded; }
   SaveProblem StartProblem() const override { return _startProblem; }
   bool TakeSetAside() override { return std::exchange(_setAside, false); }
 
