@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "drive/driver.h"
 #include "engine/core/files.h"
@@ -26,7 +27,8 @@ class StorageTest : public testing::Test {
   // Opens the store as the game does, listening for what it would tell the player.
   std::unique_ptr<Preferences> Open() {
     auto preferences = std::make_unique<Preferences>(OpenPreferenceStorage(path));
-    preferences->OnNotice([this](SaveNotice notice, SaveProblem problem) { heard.emplace_back(notice, problem); });
+    preferences->OnNotice(
+        [this](SaveNotice notice, SaveProblem problem) { heard.emplace_back(notice, problem); });
     return preferences;
   }
 
@@ -115,13 +117,16 @@ TEST_F(StorageTest, AFileThatFailsItsCheckIsSetAsideAndWhatCanBeReadIsCarriedOve
                 "('CompletedLevelCount', 9), ('CompletedLevelCount', 10), ('TutorialProgress', 9)"),
        {{"CompletedLevelCount", 10}, {"TutorialProgress", 9}}},
       {"whole-number keys",
-       replaced("CREATE TABLE preferences(key INTEGER PRIMARY KEY, value); INSERT INTO preferences VALUES(1, 2)"),
+       replaced(
+           "CREATE TABLE preferences(key INTEGER PRIMARY KEY, value); INSERT INTO preferences VALUES(1, 2)"),
        {}},
       {"a trigger that refuses writes",
-       sql("CREATE TRIGGER refuse BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'no'); END"), veteran},
+       sql("CREATE TRIGGER refuse BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'no'); END"),
+       veteran},
       {"bytes for a value", sql("UPDATE preferences SET value = x'00ff' WHERE key = 'CompletedLevelCount'"),
        withoutLevel},
-      {"no value", sql("UPDATE preferences SET value = NULL WHERE key = 'CompletedLevelCount'"), withoutLevel},
+      {"no value", sql("UPDATE preferences SET value = NULL WHERE key = 'CompletedLevelCount'"),
+       withoutLevel},
   };
   for (const auto& [name, spoil, carried] : cases) {
     SCOPED_TRACE(name);
@@ -147,8 +152,8 @@ TEST_F(StorageTest, AValueOfTheWrongKindIsReadAsItsNumberOrLoggedAndKept) {
   const struct {
     const char* stored;
     std::optional<int> read;
-  } cases[] = {{"'10'", 10},     {"10.0", 10},           {"'-3'", -3},        {"3.7", {}},   {"'lots'", {}},
-               {"'10 coins'", {}}, {"1e300", {}},        {"4294967296", {}}, {"''", {}}};
+  } cases[] = {{"'10'", 10},       {"10.0", 10},  {"'-3'", -3},       {"3.7", {}}, {"'lots'", {}},
+               {"'10 coins'", {}}, {"1e300", {}}, {"4294967296", {}}, {"''", {}}};
   for (const auto& [stored, read] : cases) {
     SCOPED_TRACE(stored);
     for (const char* suffix : {"", ".unreadable"}) Files::Remove(path + suffix);
@@ -212,7 +217,8 @@ TEST_F(StorageTest, WhileNothingCanBeWrittenTheValuesWaitInMemoryAndThePlayerIsT
       disk.*fault = false;
       preferences->SetInt("TutorialProgress", 10);
       EXPECT_TRUE(preferences->Checkpoint());
-      EXPECT_EQ(heard, (Heard{{SaveNotice::CannotSave, problem}, {SaveNotice::SavingAgain, SaveProblem::None}}));
+      EXPECT_EQ(heard,
+                (Heard{{SaveNotice::CannotSave, problem}, {SaveNotice::SavingAgain, SaveProblem::None}}));
     }
     PreferenceMap saved = veteran;
     saved.erase("Locale");
@@ -265,6 +271,32 @@ TEST(JsonTest, RefusesWhatDoesNotFit) {
                R"({"Items":[null]})", std::string(100'000, '[')}) {
     EXPECT_THROW(FromJsonText<Sample>(text), JsonError) << text.substr(0, 30);
   }
+}
+
+// Long lists and objects are read and written in proportion to their size: at the square of it,
+// these would take hours.
+TEST(JsonTest, LongDocumentsKeepTheirOrderAndTheLastOfARepeatedName) {
+  for (const int members : {3, 40}) {
+    std::string text = "{";
+    for (int i = 0; i < members; ++i) text += fmt::format("\"k{}\": {}, ", i, i);
+    text += R"("k1": "again", "k0": [1]})";
+    const JsonDocument document = JsonDocument::Parse(text);
+    const Json& root = document.Root();
+    ASSERT_EQ(root.size(), static_cast<size_t>(members));
+    EXPECT_EQ(root.begin().key(), "k0");
+    EXPECT_EQ(root["k0"], Json::array({1}));
+    EXPECT_EQ(root["k1"], "again");
+  }
+
+  std::map<std::string, int> keys;
+  for (int i = 0; i < 100'000; ++i) keys.emplace(fmt::format("key{}", i), i);
+  const std::string written = ToJsonText(keys);
+  EXPECT_EQ((FromJsonText<std::map<std::string, int>>(written)), keys);
+
+  std::string list = "[";
+  for (int i = 0; i < 100'000; ++i) list += R"({"FromLevel": 3, "Seconds": 60},)";
+  list.back() = ']';
+  EXPECT_EQ(JsonDocument::Parse(list).Root().size(), 100'000u);
 }
 
 TEST(ClockTest, ParsesOnlyRealDates) {

@@ -375,6 +375,80 @@ TEST_F(SavedFilesTest, AFullDiskOrAReadOnlyFolderLetsThePlayerPlayAndSavesWhenIt
   }
 }
 
+// Each document here would hold the start for minutes at a cost of the square of its size.
+TEST_F(SavedFilesTest, DataLargerThanAnyHonestIsRefusedInOneLineAndTheRestKept) {
+  const auto timers = [](int count) {
+    return Json{{"AdsSettings",
+                 {{"TimerData", Json(static_cast<size_t>(count), {{"FromLevel", 3}, {"Seconds", 60}})}}}};
+  };
+  const auto orders = [](int count, bool open) {
+    Json list = Json::array();
+    for (int i = 1; i <= count; ++i)
+      list.push_back({{"TransactionId", fmt::format("local-{}", i)},
+                      {"ProductId", "coins1"},
+                      {"Confirmed", false},
+                      {"Consumed", !open}});
+    return Json{{"Orders", list}}.dump();
+  };
+  const auto snapshot = [](int keys) {
+    std::string values;
+    for (int i = 0; i < keys; ++i) values += fmt::format(R"({}"Junk{}": {})", i ? ", " : "", i, i);
+    return fmt::format(R"({{"SchemaVersion": 1, "UpdatedAtUnixMs": 4102444800000, "IntValues": {{{}}}}})",
+                       values);
+  };
+  std::string authored;
+  {
+    Driver game(QuietOptions(_veteran));
+    Player(game).ReachBoard();
+    authored = game.Services().Resolve<ISerializationService>()->GetSerializedConfig("AdsSettings");
+  }
+  const struct {
+    const char* name;
+    std::string file;
+    std::string text;
+    // The one line that the log must hold, or none.
+    std::string refusal;
+    size_t timers;
+  } cases[] = {
+      {"a server file of a million timers", "remote_config.json", timers(1'000'000).dump(),
+       "remote_config.json", 0},
+      {"a token just too long", "remote_config.json", timers(3'000).dump(), "AdsSettings is ignored", 0},
+      {"a long token that fits", "remote_config.json", timers(2'000).dump(), "", 2'000},
+      {"a name of 50 MB", "remote_config.json",
+       Json{{"AdsAnalyticsSettings", {{"BatchType", std::string(50'000'000, 'x')}}}}.dump(),
+       "remote_config.json", 0},
+      {"a name of 60 kB", "remote_config.json",
+       Json{{"AdsAnalyticsSettings", {{"BatchType", std::string(60'000, 'x')}}}}.dump(), "BatchType", 0},
+      {"100,000 orders", "store.json", orders(100'000, false), "store.json is set aside", 0},
+      {"5,000 open orders of one product", "store.json", orders(5'000, true), "store.json holds 4999", 0},
+      {"a saved game of 200,000 keys", "cloud/corvane_progress", snapshot(200'000), "saved game is refused",
+       0},
+  };
+  for (const auto& [name, file, text, refusal, count] : cases) {
+    SCOPED_TRACE(name);
+    const TempFolder data(_veteran.Path());
+    Files::Write(data.Path() + "/" + file, text);
+    Driver game(QuietOptions(data));
+    Player(game).ReachBoard();
+    EXPECT_EQ(game.Board().level, "11");
+    const Strings errors = Logger::Get().TakeErrors();
+    if (refusal.empty()) {
+      EXPECT_EQ(errors, Strings());
+    } else {
+      ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors).substr(0, 2000);
+      EXPECT_NE(errors[0].find(refusal), std::string::npos) << errors[0].substr(0, 300);
+      EXPECT_LT(errors[0].size(), 1000u);
+    }
+    const std::string settings =
+        game.Services().Resolve<ISerializationService>()->GetSerializedConfig("AdsSettings");
+    if (count == 0) {
+      EXPECT_EQ(settings, authored);
+    } else {
+      EXPECT_EQ(Json::parse(settings)["TimerData"].size(), count);
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shares, HostileDataTest, testing::Range(0, Shares),
                          testing::PrintToStringParamName());
 

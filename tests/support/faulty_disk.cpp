@@ -40,11 +40,15 @@ int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 at) {
 int Truncate(sqlite3_file* file, sqlite3_int64 size) {
   return Of(file)->Inner()->pMethods->xTruncate(Of(file)->Inner(), size);
 }
-int Sync(sqlite3_file* file, int flags) { return Of(file)->Inner()->pMethods->xSync(Of(file)->Inner(), flags); }
+int Sync(sqlite3_file* file, int flags) {
+  return Of(file)->Inner()->pMethods->xSync(Of(file)->Inner(), flags);
+}
 int FileSize(sqlite3_file* file, sqlite3_int64* size) {
   return Of(file)->Inner()->pMethods->xFileSize(Of(file)->Inner(), size);
 }
-int Lock(sqlite3_file* file, int level) { return Of(file)->Inner()->pMethods->xLock(Of(file)->Inner(), level); }
+int Lock(sqlite3_file* file, int level) {
+  return Of(file)->Inner()->pMethods->xLock(Of(file)->Inner(), level);
+}
 int Unlock(sqlite3_file* file, int level) {
   return Of(file)->Inner()->pMethods->xUnlock(Of(file)->Inner(), level);
 }
@@ -83,10 +87,25 @@ int Unfetch(sqlite3_file* file, sqlite3_int64 at, void* data) {
   return Of(file)->Inner()->pMethods->xUnfetch(Of(file)->Inner(), at, data);
 }
 
-const sqlite3_io_methods Methods = {3,        Close,    Read,         Write,     Truncate,
-                                    Sync,     FileSize, Lock,         Unlock,    CheckReservedLock,
-                                    FileControl, SectorSize, DeviceCharacteristics, ShmMap, ShmLock,
-                                    ShmBarrier, ShmUnmap, Fetch, Unfetch};
+const sqlite3_io_methods Methods = {3,
+                                    Close,
+                                    Read,
+                                    Write,
+                                    Truncate,
+                                    Sync,
+                                    FileSize,
+                                    Lock,
+                                    Unlock,
+                                    CheckReservedLock,
+                                    FileControl,
+                                    SectorSize,
+                                    DeviceCharacteristics,
+                                    ShmMap,
+                                    ShmLock,
+                                    ShmBarrier,
+                                    ShmUnmap,
+                                    Fetch,
+                                    Unfetch};
 
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
   File* wrapper = Of(file);
@@ -138,7 +157,8 @@ void RunSql(const std::string& path, const std::string& sql) {
   sqlite3* database = nullptr;
   const int opened = sqlite3_open(path.c_str(), &database);
   char* error = nullptr;
-  const int ran = opened == SQLITE_OK ? sqlite3_exec(database, sql.c_str(), nullptr, nullptr, &error) : opened;
+  const int ran =
+      opened == SQLITE_OK ? sqlite3_exec(database, sql.c_str(), nullptr, nullptr, &error) : opened;
   const std::string reason = error ? error : sqlite3_errstr(ran);
   sqlite3_free(error);
   sqlite3_close(database);

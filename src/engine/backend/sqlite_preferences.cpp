@@ -23,7 +23,7 @@ constexpr std::string_view Header{"SQLite format 3\0", 16};
 SaveProblem ProblemOfFolder(const std::string& folder) {
   if (access(folder.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
     return SaveProblem::NoPermission;
-  struct statvfs room {};
+  struct statvfs room{};
   if (statvfs(folder.c_str(), &room) == 0 && room.f_bavail == 0) return SaveProblem::DiskFull;
   return SaveProblem::Failed;
 }
@@ -48,7 +48,8 @@ SaveProblem ProblemOf(int result, int systemError, const std::string& folder) {
     case SQLITE_IOERR:
     case SQLITE_CANTOPEN:
       if (systemError == ENOSPC || systemError == EDQUOT) return SaveProblem::DiskFull;
-      if (systemError == EACCES || systemError == EPERM || systemError == EROFS) return SaveProblem::NoPermission;
+      if (systemError == EACCES || systemError == EPERM || systemError == EROFS)
+        return SaveProblem::NoPermission;
       return (result & 0xff) == SQLITE_CANTOPEN ? SaveProblem::NoPermission : ProblemOfFolder(folder);
     default:
       return SaveProblem::Failed;
@@ -163,8 +164,10 @@ Inspection Inspect(Connection& db) {
         case SQLITE_INTEGER: {
           // Out of range it keeps its digits, which read as unreadable rather than as a wrong number.
           const int64_t number = sqlite3_column_int64(row, 1);
-          const bool fits = number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
-          found.values.insert_or_assign(key, fits ? PreferenceValue(static_cast<int>(number)) : TextIn(row, 1));
+          const bool fits =
+              number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+          found.values.insert_or_assign(key,
+                                        fits ? PreferenceValue(static_cast<int>(number)) : TextIn(row, 1));
           break;
         }
         case SQLITE_FLOAT: {
@@ -314,7 +317,8 @@ class SqliteStorage : public IPreferenceStorage {
 
   static void Initialise(Connection& db) {
     db.Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
-    db.Execute(fmt::format("CREATE TABLE IF NOT EXISTS {}", Schema.substr(std::string_view("CREATE TABLE ").size())));
+    db.Execute(fmt::format("CREATE TABLE IF NOT EXISTS {}",
+                           Schema.substr(std::string_view("CREATE TABLE ").size())));
   }
 
   void StartAnew(const PreferenceMap& values) {

@@ -5,9 +5,9 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <unordered_map>
-#include <nlohmann/json.hpp>
 
 namespace Engine {
 namespace {
@@ -70,11 +70,14 @@ class TreeBuilder : public nlohmann::json_sax<Json> {
   Json* Place(Json value) {
     if (_open.empty()) return &(_root = std::move(value));
     Level& level = _open.back();
-    if (level.container->is_array()) return &level.container->get_ref<Json::array_t&>().emplace_back(std::move(value));
+    if (level.container->is_array())
+      return &level.container->get_ref<Json::array_t&>().emplace_back(std::move(value));
 
     // A repeated name keeps its first place and takes the last value.
-    auto& members = static_cast<std::vector<Json::object_t::value_type>&>(level.container->get_ref<Json::object_t&>());
-    if (const std::optional<size_t> at = Find(level, members)) return &(members[*at].second = std::move(value));
+    auto& members =
+        static_cast<std::vector<Json::object_t::value_type>&>(level.container->get_ref<Json::object_t&>());
+    if (const std::optional<size_t> at = Find(level, members))
+      return &(members[*at].second = std::move(value));
     if (!level.names.empty() || members.size() == WalkedMembers) {
       if (level.names.empty())
         for (size_t i = 0; i < members.size(); ++i) level.names.emplace(members[i].first, i);

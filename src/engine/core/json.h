@@ -64,7 +64,8 @@ void MakeArray(Json& json);
 void MakeObject(Json& json);
 Json& AddItem(Json& array);
 Json& AddMember(Json& object, std::string_view name);
-// For a name that the object cannot hold yet: no search, so a long object is written in proportion to its size.
+// For a name that the object cannot hold yet: no search, so a long object is written in proportion to its
+// size.
 Json& AddNewMember(Json& object, std::string_view name);
 [[noreturn]] void FailIn(std::string_view member, const JsonError& error);
 // A text from the document as an error may quote it.

@@ -21,7 +21,8 @@ std::optional<double> NumberIn(const std::string& text) {
 
 std::optional<int> WholeNumber(double number) {
   if (!std::isfinite(number) || number != std::trunc(number)) return std::nullopt;
-  if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) return std::nullopt;
+  if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+    return std::nullopt;
   return static_cast<int>(number);
 }
 
