@@ -1,0 +1,254 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/stage.h"
+#include "framework/progress/progress_service.h"
+#include "player_data/api/i_resources_service.h"
+#include "puzzle/api/gameplay_settings.h"
+#include "puzzle/api/i_game_generic_service.h"
+#include "puzzle/api/i_level_execution_core_system.h"
+#include "puzzle/api/level_execution_data.h"
+#include "support/board_test.h"
+#include "tutorials/api/coin_timer_keys.h"
+#include "tutorials/coin_timer/coin_timer_core_module.h"
+#include "tutorials/coin_timer/coin_timer_view.h"
+
+namespace Lexora {
+namespace {
+
+// The eleventh level is the first with a coin timer, and it has eight matches.
+constexpr int FirstLevel = 11;
+
+class CoinTimerTest : public BoardTest {
+ protected:
+  CoinTimerSettings& Settings() const { return Get<CoinTimerSettings>(); }
+  CoinTimerCoreModule& Module() const {
+    return *Get<ILevelExecutionCoreSystem>()
+                .ExecutionData()
+                .Value()
+                ->LevelView->GetLevelModule<CoinTimerCoreModule>();
+  }
+  SpawnState State() const { return Module().State(); }
+  const CoinTimerRuntime& Timer() const { return *Module().ActiveTimer(); }
+  int Amount(ResourceType type) const { return Get<IResourcesService>().GetAmount(type); }
+
+  std::optional<std::string> Counter() const {
+    for (const ScreenItem& item : game->Items()) {
+      if (item.name == "CoinTimer") return item.text;
+    }
+    return std::nullopt;
+  }
+
+  // Two tiles of one row change places: that never completes a row.
+  void CleanSwap(const std::string& avoid = "") {
+    for (const auto& row : game->Board().rows) {
+      std::vector<std::string> free;
+      for (const BoardTile& tile : row) {
+        if (!tile.locked && tile.id != avoid) free.push_back(tile.id);
+      }
+      if (free.size() >= 2) return Swap(free[0], free[1]);
+    }
+    FAIL() << "No two free tiles share a row";
+  }
+
+  // Completes the category of a coin timer's word: a swap for each of its missing tiles.
+  void CompleteTimerRow() {
+    const std::string word = Timer().WordId, category = Timer().CategoryId;
+    const Cell cell = Tile(word).GridIndices();
+    for (int column = 0; column < Grid().Grid().Columns(); ++column) {
+      const std::string here = Grid().Grid()[{cell.row, column}]->Id();
+      if (Grid().ParentOf(here) == category) continue;
+      for (const Ref<DraggableWidget>& other : Grid().Grid().All()) {
+        if (Grid().ParentOf(other->Id()) == category && other->GridIndices().row != cell.row) {
+          Swap(other->Id(), here);
+          break;
+        }
+      }
+    }
+  }
+
+  // One match, and then a swap that matches nothing.
+  void EarnTimer() {
+    game->PlayToStep(game->Board().stepsDone + 1);
+    CleanSwap();
+    ASSERT_TRUE(game->WaitUntil([&] { return State() == SpawnState::Counting; }));
+  }
+};
+
+TEST_F(CoinTimerTest, AMatchAndACleanSwapPutABronzeCoinOnAWordThatCountsDownAndPaysWhenItsRowIsDone) {
+  OpenLevel(FirstLevel);
+  EXPECT_EQ(State(), SpawnState::Idle);
+  EXPECT_EQ(Prefs().GetInt("CoinTimerLastPlayedLevel"), FirstLevel - 1);
+  CleanSwap();
+  EXPECT_EQ(Counter(), std::nullopt) << "Not before the first match";
+
+  EarnTimer();
+  EXPECT_EQ(Timer().Tier, CoinTimerTier::Bronze);
+  EXPECT_EQ(Counter(), "6");
+  EXPECT_EQ(Grid().ParentOf(Timer().WordId), Timer().CategoryId);
+  EXPECT_THAT(game->TakeSounds(), testing::Contains("coin_timer_start"));
+
+  CleanSwap(Timer().WordId);
+  EXPECT_EQ(Counter(), "5");
+  EXPECT_THAT(game->TakeSounds(), testing::Contains("coin_timer_tick"));
+
+  const int coins = Amount(ResourceType::Coins), movesBefore = Timer().MovesLeft;
+  const int swapsNeeded = [&] {
+    int missing = 0;
+    const Cell cell = Tile(Timer().WordId).GridIndices();
+    for (const Ref<DraggableWidget>& tile : Grid().Grid().Row(cell.row)) {
+      missing += Grid().ParentOf(tile->Id()) != Timer().CategoryId;
+    }
+    return missing;
+  }();
+  ASSERT_LT(swapsNeeded, movesBefore) << "The row could not be done in time";
+  CompleteTimerRow();
+  game->Wait(3);
+  EXPECT_EQ(Module().ActiveTimer(), std::nullopt);
+  EXPECT_EQ(Counter(), std::nullopt);
+  EXPECT_EQ(Amount(ResourceType::Coins), coins + Settings().Bronze.Amount);
+  EXPECT_THAT(game->TakeSounds(), testing::Contains("coin_timer_collect"));
+}
+
+TEST_F(CoinTimerTest, SilverAndGoldFollowWithAHintAndALens) {
+  OpenLevel(FirstLevel);
+  EarnTimer();
+  CompleteTimerRow();
+  for (const auto& [tier, reward] : {std::pair(CoinTimerTier::Silver, ResourceType::Hints),
+                                     std::pair(CoinTimerTier::Gold, ResourceType::Lens)}) {
+    const int before = Amount(reward);
+    // Silver waits for the third match; gold may follow the silver row at once.
+    if (tier == CoinTimerTier::Silver && game->Board().stepsDone < 3) game->PlayToStep(3);
+    CleanSwap();
+    ASSERT_TRUE(game->WaitUntil([&] { return State() == SpawnState::Counting; })) << NameOf(tier);
+    EXPECT_EQ(Timer().Tier, tier);
+    EXPECT_EQ(Counter(), std::to_string(Settings().GetTierConfig(int(tier)).Moves));
+    CompleteTimerRow();
+    game->Wait(3);
+    EXPECT_EQ(Amount(reward), before + 1) << NameOf(tier);
+  }
+  // Three tiers at most.
+  game->PlayToStep(game->Board().stepsDone + 1);
+  CleanSwap();
+  game->Wait(1);
+  EXPECT_EQ(Module().ActiveTimer(), std::nullopt);
+}
+
+TEST_F(CoinTimerTest, ABronzeTimerThatRunsOutBreaksAndComesBackOneMatchLater) {
+  OpenLevel(FirstLevel);
+  EarnTimer();
+  for (int move = 0; move < Settings().Bronze.Moves; ++move) CleanSwap(Timer().WordId);
+  EXPECT_EQ(Module().ActiveTimer(), std::nullopt);
+  EXPECT_THAT(game->TakeSounds(), testing::Contains("coin_timer_end"));
+  game->Wait(1);
+  EXPECT_EQ(Counter(), std::nullopt) << "The broken coin is gone";
+
+  CleanSwap();
+  EXPECT_EQ(Module().ActiveTimer(), std::nullopt) << "Not without another match";
+  EarnTimer();
+  EXPECT_EQ(Timer().Tier, CoinTimerTier::Bronze);
+}
+
+TEST_F(CoinTimerTest, ASilverTimerThatRunsOutEndsTheTimersOfTheLevel) {
+  OpenLevel(FirstLevel);
+  EarnTimer();
+  CompleteTimerRow();
+  if (game->Board().stepsDone < 3) game->PlayToStep(3);
+  CleanSwap();
+  ASSERT_TRUE(game->WaitUntil([&] { return State() == SpawnState::Counting; }));
+  for (int move = 0; move < Settings().Silver.Moves; ++move) CleanSwap(Timer().WordId);
+  EXPECT_EQ(State(), SpawnState::Disabled);
+}
+
+TEST_F(CoinTimerTest, WhichLevelsHaveTimers) {
+  struct Case {
+    const char* name;
+    int level;
+    std::function<void()> setUp;
+    SpawnState state;
+  };
+  const std::vector<Case> cases{
+      {"eligible", FirstLevel, {}, SpawnState::Idle},
+      {"too early", FirstLevel - 1, {}, SpawnState::Disabled},
+      {"switched off", FirstLevel, [this] { Settings().Enabled = false; }, SpawnState::Disabled},
+      {"too few matches", FirstLevel, [this] { Settings().FromCategories = 9; }, SpawnState::Disabled},
+      {"already had one", FirstLevel,
+       [this] { CoinTimerProgress::LastPlayedLevelKey.Set(Get<IProgressService>(), FirstLevel - 1); },
+       SpawnState::Disabled},
+      {"forced", 2, [this] { Get<IGameGenericService>().GameplaySettings().ForceCoinTimer = true; },
+       SpawnState::Idle},
+  };
+  for (const Case& test : cases) {
+    Settings() = [&] {
+      CoinTimerSettings fresh = Settings();
+      fresh.Enabled = true;
+      fresh.FromCategories = 8;
+      return fresh;
+    }();
+    if (game->IsStarted()) {
+      Get<IGameGenericService>().GameplaySettings().ForceCoinTimer = false;
+      CoinTimerProgress::LastPlayedLevelKey.Set(Get<IProgressService>(), -1);
+    }
+    if (test.setUp) test.setUp();
+    OpenLevel(test.level);
+    EXPECT_EQ(State(), test.state) << test.name;
+  }
+}
+
+TEST_F(CoinTimerTest, ARestartOfTheSameLevelHasNoTimer) {
+  OpenLevel(FirstLevel);
+  Get<ILevelExecutionCoreSystem>().RestartLevel(false);
+  ASSERT_TRUE(game->WaitForBoard());
+  EXPECT_EQ(State(), SpawnState::Disabled);
+}
+
+TEST_F(CoinTimerTest, NoTimerStartsWhenTooFewMatchesWouldRemain) {
+  Settings().MinUnmergedCategories = 7;
+  OpenLevel(FirstLevel);
+  game->PlayToStep(1);
+  CleanSwap();
+  game->Wait(1);
+  EXPECT_EQ(State(), SpawnState::Idle);
+  EXPECT_EQ(Counter(), std::nullopt);
+}
+
+TEST_F(CoinTimerTest, AResourceWithoutAButtonIsPaidAtOnce) {
+  Settings().Bronze.Reward = ResourceType::PreHint;
+  Settings().Bronze.Amount = 2;
+  OpenLevel(FirstLevel);
+  // Outside the pre-boost event the wallet turns it into hints.
+  const auto held = [&] { return Amount(ResourceType::PreHint) + Amount(ResourceType::Hints); };
+  const int before = held();
+  EarnTimer();
+  CompleteTimerRow();
+  game->Wait(1);
+  EXPECT_EQ(held(), before + 2);
+}
+
+TEST_F(CoinTimerTest, TheBubbleLeansAwayFromTheBoardsEdges) {
+  OpenLevel(FirstLevel);
+  EarnTimer();
+  const std::string word = Timer().WordId;
+  const int row = Tile(word).GridIndices().row, columns = Grid().Grid().Columns();
+  const float shift = Settings().EdgeArrowShiftX;
+  int swaps = 0;
+  for (const auto& [column, lean] :
+       {std::pair(1, 0.f), std::pair(0, shift), std::pair(columns - 1, -shift)}) {
+    const std::string there = Grid().Grid()[{row, column}]->Id();
+    if (there != word) {
+      Swap(word, there);
+      ++swaps;
+    }
+    game->Tap("CoinTimer");
+    game->Wait(0.3);
+    const Ref<Node> bubble = Stage::Get().Root().Find("CoinTimerBubble");
+    ASSERT_TRUE(bubble);
+    EXPECT_FLOAT_EQ(bubble->AnchoredPosition().x, lean) << "column " << column;
+    EXPECT_FLOAT_EQ(bubble->Find("Pipka")->AnchoredPosition().x, -lean) << "column " << column;
+    EXPECT_FLOAT_EQ(bubble->Scale().x, 1);
+  }
+  // The tap went to the badge, not to the tile below it.
+  EXPECT_EQ(Timer().MovesLeft, Settings().Bronze.Moves - swaps);
+}
+
+}  // namespace
+}  // namespace Lexora
