@@ -234,7 +234,8 @@ void CoinTimerCoreModule::TryBeginSpawn() {
 Task<> CoinTimerCoreModule::DoSpawnTimerAsync(int tier, Ref<DraggableWidget> word, std::string category,
                                               CancellationToken token) {
   const std::shared_ptr<CoinToken> coin = _activeToken;
-  {
+  // Without a pause the badge comes at once, and the player's next swap is never turned away.
+  if (_settings->SpawnDelay > 0) {
     const Subscription blocked = HoldBoard(_uiCoreSystem);
     if (co_await SuppressCancellation(Delay(_settings->SpawnDelay, token))) co_return;
   }
@@ -250,7 +251,7 @@ Task<> CoinTimerCoreModule::DoSpawnTimerAsync(int tier, Ref<DraggableWidget> wor
   const Ref<CoinTimerView> view = _activeTimer->View;
   _coinCoreSystem->SetCoinView(coin, view->GetNode());
 
-  co_await Delay(_settings->CountdownStartDelay, token);
+  if (_settings->CountdownStartDelay > 0) co_await Delay(_settings->CountdownStartDelay, token);
   if (_activeTimer && _activeTimer->View == view) _spawnState = SpawnState::Counting;
 }
 

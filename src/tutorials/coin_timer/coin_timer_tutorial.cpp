@@ -26,6 +26,8 @@ void CoinTimerTutorial1::Reset() const {
 
 void CoinTimerTutorial1::Drop() const {
   Tutorial1::Drop();
+  // Its tile lies over the others, so that nothing hides the coin.
+  _coinTimerView->GetNode().Parent()->SetAsLastSibling();
   _coinTimerView->GetNode().SetActive(true);
   _coinTimerView->PlaySpawnAnimation();
 }
@@ -59,7 +61,11 @@ void CoinTimerTutorial2::Reset() const {
     half->SetAlpha(1);
   }
   _parts.coinTimerView->SetMovesLeft(_parts.initialMoves);
+  BadgeOnTop();
 }
+
+// The badge's tile lies over the others, so that no passing tile hides the coin.
+void CoinTimerTutorial2::BadgeOnTop() const { _parts.coinTimerView->GetNode().Parent()->SetAsLastSibling(); }
 
 void CoinTimerTutorial2::BuildRound(const Sequence& round) {
   Reset();
@@ -97,6 +103,7 @@ void CoinTimerTutorial2::AppendSwap(const Sequence& round, int move, std::vector
         hand.SetScale(1.2f);
         handImage.SetAlpha(0);
         tile.SetAsLastSibling();
+        BadgeOnTop();
       })
       .Join(Tweens::Scale(hand, 0.8f, 1))
       .Join(Tweens::Fade(handImage, 1, 1))
@@ -146,7 +153,8 @@ Widget RowDemo() {
   parts.categoryPanel->GetNode().SetAnchoredPosition(DemoPlace({1.5f, 0}, {4, 3}));
   board.Holding(Hand(&parts.hand));
   Ref<CoinTimerView> badge;
-  PinBadge(board, 9, &badge, nullptr);
+  PinBadge(board, 11, &badge, nullptr);
+  badge->SetMovesLeft(6);
 
   const Widget stage = Stage(board);
   const TutorialBase::Words words{"Apple", "Pear", "Plum",  "Cherry", "Owl",   "Tea",
@@ -160,7 +168,7 @@ Widget CountdownDemo() {
   CoinTimerTutorial2::Parts parts{
       .draggableColor = DragColor(), .swapFromIndices = {0, 8, 9}, .swapToIndices = {6, 3, 2}};
   board.Holding(Hand(&parts.hand));
-  PinBadge(board, 5, &parts.coinTimerView, &parts.coin);
+  PinBadge(board, 7, &parts.coinTimerView, &parts.coin);
 
   const Widget stage = Stage(board);
   const TutorialBase::Words words{"Mars",  "Tea",   "Owl",   "Rose",  "Ship", "Fox",

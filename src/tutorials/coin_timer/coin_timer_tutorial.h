@@ -45,6 +45,7 @@ class CoinTimerTutorial2 : public LoopingTutorial {
  private:
   Node& Board() const;
   void Reset() const;
+  void BadgeOnTop() const;
   // `places` are where the tiles stand by then.
   void AppendSwap(const Sequence& round, int move, std::vector<Vec2>& places) const;
 

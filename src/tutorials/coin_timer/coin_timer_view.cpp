@@ -14,7 +14,7 @@ using namespace Kit;
 
 constexpr float CoinSize = 96;
 // On the upper right corner of a tile, off the word.
-constexpr Vec2 BadgeAnchor{1 - 12 / BoardStyle::TileSize.x, 1 - 10 / BoardStyle::TileSize.y};
+constexpr Vec2 BadgeAnchor{1 - 20 / BoardStyle::TileSize.x, 1 - 16 / BoardStyle::TileSize.y};
 // Above every tile, below every view.
 constexpr int BadgeLayer = 1;
 constexpr int BubbleLayer = Layer::Views + 10;
@@ -73,9 +73,9 @@ Ref<CoinTimerView> BuildSilverCoinTimer(Node& parent) { return BuildBadge(parent
 Ref<CoinTimerView> BuildGoldCoinTimer(Node& parent) { return BuildBadge(parent, CoinTimerTier::Gold); }
 
 Ref<Node> BuildCoinTimerBubble(Node& parent) {
-  const Widget text = Label(Ui("coin_timer_bubble"), TextStyle::Caption).Tint("Ink").MaxSize({364, 124});
-  const Widget body = Box({404, 150}, text).Plate("CoinTimerBubble").At(Anchor::Center, {0, 94});
-  const Widget arrow = Picture("coin_timer/bubble_tip", {52, 30})
+  const Widget text = Label(Ui("coin_timer_bubble"), TextStyle::Caption).Tint("Ink").MaxSize({360, 124});
+  const Widget body = Box({400, 150}, text).Plate("CoinTimerBubble").At(Anchor::Center, {0, 94});
+  const Widget arrow = Picture("coin_timer/bubble_tip", {44, 28})
                            .Tint("CoinTimerBubbleTip")
                            .Named("Pipka")
                            .At(Anchor::Center, {0, 8});
