@@ -11,6 +11,7 @@
 #include "tutorials/api/coin_timer_keys.h"
 #include "tutorials/coin_timer/coin_timer_core_module.h"
 #include "tutorials/coin_timer/coin_timer_view.h"
+#include "tutorials/tutorial_view.h"
 
 namespace Lexora {
 namespace {
@@ -64,6 +65,16 @@ class CoinTimerTest : public BoardTest {
         }
       }
     }
+  }
+
+  // The first eligible level of a player who has not seen the coin timer yet.
+  void OpenWithTutorial() {
+    SkipTutorials();
+    Prefs().SetInt("TutorialProgressCoinTimer", 0);
+    Prefs().SetInt("CompletedLevelCount", FirstLevel - 1);
+    Start();
+    Tap("Play");
+    ASSERT_TRUE(WaitForView("TutorialUIView"));
   }
 
   // One match, and then a swap that matches nothing.
@@ -248,6 +259,129 @@ TEST_F(CoinTimerTest, TheBubbleLeansAwayFromTheBoardsEdges) {
   }
   // The tap went to the badge, not to the tile below it.
   EXPECT_EQ(Timer().MovesLeft, Settings().Bronze.Moves - swaps);
+}
+
+TEST_F(CoinTimerTest, TheFirstTimerComesAtOnceAndItsTutorialExplainsIt) {
+  ASSERT_NO_FATAL_FAILURE(OpenWithTutorial());
+  EXPECT_EQ(Timer().Tier, CoinTimerTier::Bronze) << "On the board before any move";
+  Tap("Next");
+  Tap("Next");
+  ASSERT_TRUE(WaitForView("TutorialUIView", false));
+  EXPECT_EQ(Prefs().GetInt("TutorialProgressCoinTimer"), 1);
+  EXPECT_TRUE(game->WaitForBoard());
+}
+
+// The first-play screen and the coin timer's tutorial are one kind of popup, of which one opens at a time.
+TEST_F(CoinTimerTest, ItsTutorialWaitsForTheFirstPlayScreenToClose) {
+  Prefs().SetInt("CompletedLevelCount", FirstLevel - 1);
+  Prefs().SetInt("LanguageTutorialKey", 3);
+  Start();
+  Tap("Play");
+  ASSERT_TRUE(WaitForView("TutorialUIView"));
+  for (int page = 0; page < 3; ++page) Tap("Next");
+  ASSERT_TRUE(game->WaitUntil([&] { return Shows("Timed coin"); }));
+  Tap("Next");
+  Tap("Next");
+  ASSERT_TRUE(WaitForView("TutorialUIView", false));
+  EXPECT_EQ(Prefs().GetInt("TutorialProgress"), 1);
+  EXPECT_EQ(Prefs().GetInt("TutorialProgressCoinTimer"), 1);
+  EXPECT_TRUE(game->WaitForBoard()) << "The board is free again";
+}
+
+TEST_F(CoinTimerTest, TheCountdownDemoCountsEverySwapAndBreaksTheCoin) {
+  ASSERT_NO_FATAL_FAILURE(OpenWithTutorial());
+  Tap("Next");
+  const auto demo = [&] {
+    for (const Ref<CoinTimerView>& view : Stage::Get().Root().GetAllInChildren<CoinTimerView>()) {
+      if (view->IsActiveAndEnabled() && view->GetNode().GetInParent<TutorialUIView>()) return view;
+    }
+    return Ref<CoinTimerView>();
+  };
+  const auto counter = [&] {
+    const auto& texts = demo()->GetNode().GetAllInChildren<Text>();
+    return texts.empty() ? "" : texts[0]->GetText();
+  };
+  // A swap takes 3.6 s and counts at 2.2 s; the first begins 0.6 s after the coin.
+  game->Wait(0.3);
+  ASSERT_TRUE(demo());
+  EXPECT_EQ(counter(), "3");
+  for (const std::string moves : {"2", "1", "0"}) {
+    game->Wait(3.6);
+    EXPECT_EQ(counter(), moves);
+  }
+  game->Wait(1.6);
+  EXPECT_FALSE(demo()->GetNode().Find("Coin")->ActiveSelf()) << "The whole coin is gone";
+  game->Wait(1.5);
+  EXPECT_EQ(counter(), "3") << "The next round starts with a whole coin";
+}
+
+TEST_F(CoinTimerTest, ABumpEndsThePopAndABreakEndsTheBadge) {
+  OpenLevel(FirstLevel);
+  const Ref<CoinTimerView> badge = BuildGoldCoinTimer(Stage::Get().Root());
+  Node& coin = *badge->GetNode().Children().front();
+  badge->PlaySpawnAnimation();
+  game->Wait(0.1);
+  badge->PlayTickAnimation();
+  game->Wait(0.2);
+  EXPECT_FLOAT_EQ(coin.Scale().x, 1);
+  game->Wait(0.5);
+  EXPECT_FLOAT_EQ(coin.Scale().x, 1) << "Nothing of the pop is left";
+
+  int ended = 0;
+  badge->PlayDestroyAnimation([&] { ++ended; });
+  game->Wait(0.7);
+  EXPECT_TRUE(badge);
+  game->Wait(0.1);
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(badge);
+}
+
+TEST(CoinTimerSettingsTest, ARemoteDocumentChangesOnlyWhatItNames) {
+  struct Case {
+    const char* document;
+    std::function<void(const CoinTimerSettings&)> expect;
+  };
+  const CoinTimerSettings authored;
+  const std::vector<Case> cases{
+      {R"({"Silver": {"Reward": "PreHint", "Moves": 7}})",
+       [&](const CoinTimerSettings& settings) {
+         EXPECT_EQ(settings.Silver.Reward, ResourceType::PreHint);
+         EXPECT_EQ(settings.Silver.Moves, 7);
+         EXPECT_EQ(settings.Silver.Amount, authored.Silver.Amount);
+       }},
+      // A reward is a name; a number, an unknown name or an empty one is skipped, and the rest applies.
+      {R"({"Gold": {"Reward": 1, "Amount": 3}})",
+       [&](const CoinTimerSettings& settings) {
+         EXPECT_EQ(settings.Gold.Reward, ResourceType::Lens);
+         EXPECT_EQ(settings.Gold.Amount, 3);
+       }},
+      {R"({"Gold": {"Reward": "Gems", "Moves": 2}, "Bronze": {"Reward": ""}})",
+       [&](const CoinTimerSettings& settings) {
+         EXPECT_EQ(settings.Gold.Reward, ResourceType::Lens);
+         EXPECT_EQ(settings.Gold.Moves, 2);
+         EXPECT_EQ(settings.Bronze.Reward, ResourceType::Coins);
+       }},
+      {R"({"Enabled": null, "FromLevel": 4, "SpawnDelay": 0.5, "Gold": null})",
+       [&](const CoinTimerSettings& settings) {
+         EXPECT_TRUE(settings.Enabled);
+         EXPECT_EQ(settings.FromLevel, 4);
+         EXPECT_FLOAT_EQ(settings.SpawnDelay, 0.5f);
+         EXPECT_EQ(settings.Gold.Moves, authored.Gold.Moves);
+       }},
+  };
+  for (const Case& test : cases) {
+    const auto settings = std::make_shared<CoinTimerSettings>();
+    CoinTimerSettingsSerializable(settings).DeserializeJson(JsonDocument::Parse(test.document).Root());
+    SCOPED_TRACE(test.document);
+    test.expect(*settings);
+  }
+  const auto settings = std::make_shared<CoinTimerSettings>();
+  CoinTimerSettingsSerializable twin(settings);
+  EXPECT_NE(twin.SerializeJson().find(R"("Silver":{"Moves":5,"Reward":"Hints","Amount":1})"),
+            std::string::npos)
+      << twin.SerializeJson();
+  EXPECT_THROW(twin.DeserializeJson(JsonDocument::Parse(R"({"Bronze": {"Moves": "six"}})").Root()),
+               JsonError);
 }
 
 }  // namespace

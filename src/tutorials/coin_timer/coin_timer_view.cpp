@@ -47,7 +47,7 @@ Widget CoinTimerBadge(CoinTimerTier tier, Ref<CoinTimerView>* out, CoinTimerView
                               .MaxSize({76, 64})
                               .At(Anchor::Center, {0, 2}),
                           Box(Vec2(CoinSize * 0.56f)).With<RectMask>().Holding(glint));
-  const Widget face = Box(Vec2(CoinSize), coin.Bind(&c.coinVisual),
+  const Widget face = Box(Vec2(CoinSize), coin.Named("Coin").Bind(&c.coinVisual),
                           Picture(art + "_left", Vec2(CoinSize), &c.leftHalf).Hidden(),
                           Picture(art + "_right", Vec2(CoinSize), &c.rightHalf).Hidden());
   const Widget badge =
