@@ -5,6 +5,7 @@
 
 #include "engine/async/waits.h"
 #include "engine/tween/tweens.h"
+#include "events/api/collectable_word_picker.h"
 #include "framework/progress/progress_keys.h"
 #include "kit/audio/i_audio_service.h"
 #include "kit/views/i_ui_service.h"
@@ -20,7 +21,6 @@
 #include "screens/api/i_animation_service.h"
 #include "tutorials/api/coin_timer_keys.h"
 #include "tutorials/coin_timer/coin_timer_view.h"
-#include "tutorials/coin_timer/collectable_word_picker.h"
 #include "tutorials/tutorial_view.h"
 
 namespace Lexora {
@@ -215,8 +215,8 @@ void CoinTimerCoreModule::TryBeginSpawn() {
     _spawnState = SpawnState::Idle;
     return;
   }
-  const Ref<DraggableWidget> word =
-      CollectableWordPicker::Pick(*_wordGridCoreSystem, *_levelExecutionCoreSystem, _coinCoreSystem.Get());
+  const Ref<DraggableWidget> word = CollectableWordPicker::Pick(
+      *_wordGridCoreSystem, _levelExecutionCoreSystem.Get(), _coinCoreSystem.Get());
   if (!word) return;
 
   const int tier = _tierProgress;
