@@ -1,7 +1,9 @@
 #include "player_data/cloud/progress_cloud_save_serializer.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/platform/device.h"
+#include "framework/progress/progress_keys.h"
 
 namespace Corvane {
 
@@ -43,7 +45,14 @@ ProgressSnapshot ProgressCloudSaveSerializer::Export() {
 }
 
 void ProgressCloudSaveSerializer::Import(const ProgressSnapshot& snapshot) {
-  ImportValues(snapshot.IntValues, _progressService->IntValuesDictionary());
+  std::map<std::string, int> ints = snapshot.IntValues;
+  // No wallet holds less than nothing: such a balance keeps the one on the device.
+  std::erase_if(ints, [](const auto& entry) {
+    const bool isDebt = entry.first.starts_with(ProgressKeys::ResourceKey) && entry.second < 0;
+    if (isDebt) Log::Error("[CloudSave] Refused the balance {} of {}", entry.second, entry.first);
+    return isDebt;
+  });
+  ImportValues(ints, _progressService->IntValuesDictionary());
   ImportValues(snapshot.BoolValues, _progressService->BoolValuesDictionary());
   ImportValues(snapshot.StringValues, _progressService->StringValuesDictionary());
 }
