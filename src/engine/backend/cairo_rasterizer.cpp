@@ -410,6 +410,9 @@ std::unique_ptr<Rasterizer> Rasterizer::Create() { return std::make_unique<Cairo
 
 }  // namespace Engine
 
-// The font stack keeps its caches until the process ends.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libexpat\n"; }
+// The font stack keeps its caches until the process ends, and the syllable library drops small buffers
+// of its own while it breaks a word with limits at its ends.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\nleak:libexpat\nleak:libhyphen\n";
+}
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
