@@ -172,6 +172,8 @@ void Tutorial2::AppendNewRow(const Sequence& round) const {
       })
       .AppendInterval(3)
       .Append(Tweens::Fade(GroupOf(panel), 0, 0.3f));
+  // The new row leaves with its panel, so that the next round starts from the old one alone.
+  for (const Ref<DraggableWidget>& tile : row) round.Join(Tweens::Fade(GroupOf(*tile), 0, 0.3f));
 }
 
 void Tutorial3::Prepare() const {

@@ -94,6 +94,28 @@ TEST_F(CloudSaveTest, ACopyWithANegativeBalanceRestoresAllButThatBalance) {
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Resource_Lens")));
 }
 
+TEST_F(CloudSaveTest, TheDevicesOwnCopyIsNotOfferedAfterAKillLostItsTime) {
+  StartAndSettle();
+  SetLevelProgress(Get<IProgressService>(), 11);
+  EXPECT_TRUE(Await(Cloud().SaveAsync()).Success);
+  Quit();
+  const ProgressSnapshot own = Stored();
+  // What a kill between the save and storing its time leaves.
+  Prefs().Set("CloudSaveSeenTimestampKey", std::string("0"));
+  Prefs().Flush();
+  Start();
+  game->Wait(1);
+  EXPECT_FALSE(IsOpen(Popup));
+  EXPECT_GE(std::stoll(Prefs().GetString("CloudSaveSeenTimestampKey")), own.UpdatedAtUnixMs);
+
+  Quit();
+  ProgressSnapshot other = Stored();
+  other.UpdatedAtUnixMs += 1000;
+  other.IntValues["CompletedLevelCount"] = 12;
+  Files::Write(CloudPath(), ToJsonText(other));
+  StartIntoTheQuestion();
+}
+
 TEST_F(CloudSaveTest, PressesDuringAnAcceptAreIgnored) {
   Files::Write(CloudPath(), OtherDevicesSave);
   StartIntoTheQuestion();

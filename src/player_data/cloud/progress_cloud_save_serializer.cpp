@@ -1,5 +1,7 @@
 #include "player_data/cloud/progress_cloud_save_serializer.h"
 
+#include <algorithm>
+
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
@@ -34,6 +36,14 @@ void ProgressCloudSaveSerializer::ImportValues(const std::map<std::string, T>& v
   }
 }
 
+template <class T>
+bool ProgressCloudSaveSerializer::HoldsValues(const std::map<std::string, T>& values,
+                                              ICachedReactiveDictionary<T>& store) const {
+  return std::ranges::all_of(values, [&](const auto& entry) {
+    return _excludedKeys.contains(entry.first) || store.TryGetValue(entry.first) == entry.second;
+  });
+}
+
 ProgressSnapshot ProgressCloudSaveSerializer::Export() {
   return {
       .UpdatedAtUnixMs = ToUnixMilliseconds(Clock::UtcNow()),
@@ -55,6 +65,12 @@ void ProgressCloudSaveSerializer::Import(const ProgressSnapshot& snapshot) {
   ImportValues(ints, _progressService->IntValuesDictionary());
   ImportValues(snapshot.BoolValues, _progressService->BoolValuesDictionary());
   ImportValues(snapshot.StringValues, _progressService->StringValuesDictionary());
+}
+
+bool ProgressCloudSaveSerializer::IsHeld(const ProgressSnapshot& snapshot) {
+  return HoldsValues(snapshot.IntValues, _progressService->IntValuesDictionary()) &&
+         HoldsValues(snapshot.BoolValues, _progressService->BoolValuesDictionary()) &&
+         HoldsValues(snapshot.StringValues, _progressService->StringValuesDictionary());
 }
 
 }  // namespace Corvane
