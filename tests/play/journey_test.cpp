@@ -1,6 +1,7 @@
 #include "drive/player.h"
 #include "framework/progress/progress_keys.h"
 #include "support/game_test.h"
+#include "tutorials/coin_timer/coin_timer_settings.h"
 
 namespace Lexora {
 namespace {
@@ -16,7 +17,10 @@ TEST_F(JourneyTest, AFreshInstallPlaysThroughEveryLevelIntoPrestige) {
   }
   EXPECT_EQ(player.WinLevel(), "1");
   EXPECT_TRUE(GetIsPrestige(Get<IProgressService>()));
-  EXPECT_EQ(Prefs().GetInt("Resource_Coins"), 100 + 20 * (Levels + 1));
+  // The level rewards, and whatever bronze coin timers were won on the way.
+  const int timerCoins = Prefs().GetInt("Resource_Coins") - (100 + 20 * (Levels + 1));
+  EXPECT_GE(timerCoins, 0);
+  EXPECT_EQ(timerCoins % Get<CoinTimerSettings>().Bronze.Amount, 0);
 }
 
 }  // namespace
