@@ -104,7 +104,8 @@ Task<> WordRaceTrackUIComponent::SetInfo(WordRaceRuntime& runtime, const WordRac
         std::max(0.f, (participant.YPosition - from) / std::max(1.f, settings.AnimationSpeed));
     _climb.Append(Tweens::AnchorPosY(node, participant.YPosition, duration).SetEase(Ease::Linear));
   }
-  co_await _climb.AsTask(std::move(token));
+  // Not a coroutine: the record and settings are read only before the climb starts.
+  return _climb.AsTask(std::move(token));
 }
 
 void LoopVerticalMover::Update() {
