@@ -171,7 +171,7 @@ void WordPass::OnLevelCompleted(int levelIndex) {
   WordPassRuntime& runtime = Runtime();
   if (runtime.State != State::Active || runtime.Inner >= LevelCount()) return;
   const LevelVisualType type = _gameGenericService->LevelsTable().GetLevelVisualType(levelIndex + 1);
-  runtime.Addend += Settings().PointsFor(type);
+  runtime.Addend = SaturatingAdd(runtime.Addend, Settings().PointsFor(type));
   Save();
 }
 
@@ -271,7 +271,7 @@ Task<> WordPass::UpdateVisual(Ref<Node>, bool debug) {
   const int n = LevelCount();
   if (runtime.Inner >= n || runtime.Addend < 1) co_return;
   const int added = runtime.Addend;
-  runtime.Value += added;
+  runtime.Value = SaturatingAdd(runtime.Value, added);
   runtime.Addend = 0;
   while (runtime.Inner < n && runtime.Value >= levels[runtime.Inner].Value) {
     runtime.Value -= std::max(0, levels[runtime.Inner].Value);

@@ -248,9 +248,20 @@ Task<> WordRaceView::ShowRewards(CancellationToken token) {
   const Ref<WordRace> race(&Race());
   _controls.raceEndContainer->SetActive(false);
   const std::vector<LiveOpsReward> rewards = race->CurrentTrack().Rewards;
-  if (_gameGenericService)
-    co_await _gameGenericService->OpenBoxReward(rewards, BoxColor::Green, race->Name(),
-                                                ResourceAcquireType::Free);
+  if (_gameGenericService) {
+    try {
+      co_await _gameGenericService->OpenBoxReward(rewards, BoxColor::Green, race->Name(),
+                                                  ResourceAcquireType::Free);
+    } catch (const OperationCancelled&) {
+      throw;
+    } catch (const std::exception& error) {
+      // Nothing was paid: the claim stays on offer.
+      Log::Error("[LiveOps] {}: the box could not be opened: {}", race->Name(), error.what());
+      _claiming = false;
+      if (!token.IsCancellationRequested()) _controls.raceEndContainer->SetActive(true);
+      co_return;
+    }
+  }
   // Recorded even when the view has gone meanwhile: the box has been paid.
   if (!race) co_return;
   race->WinRace();
