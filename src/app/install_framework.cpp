@@ -16,19 +16,16 @@
 #include "kit/views/scene_loading_view.h"
 #include "monetisation/api/i_ads_service.h"
 #include "screens/game_cursor_view.h"
-#include "sdk/toast.h"
+#include "sdk/save_notices.h"
 #include "utility/platform/debug_console_open_handler.h"
 #include "utility/reactive/stream_utilities.h"
 
 namespace Lexora {
 namespace {
 
-class UnreadableSaveNotice : public IStartAction {
+class SaveNotices : public IStartAction {
  public:
-  void Apply() override {
-    if (Preferences::Get().WasReset())
-      Sdk::IToast::Get().Show(LocalizedString{"UI", "save_unreadable"}.Resolve(), true);
-  }
+  void Apply() override { Sdk::TellSaveNotices(); }
 };
 
 }  // namespace
@@ -70,7 +67,7 @@ void BuildEntryScene(Node& root, SceneContext& context) {
       .firstScene = {.scene = SceneName::Menu, .manualLoadingClose = true},
       .startSettings = context.GetContainer().ResolveShared<GameStartSettings>(),
       .startActions = {std::make_shared<DebugConsoleStartAction>(buildConsole),
-                       std::make_shared<UnreadableSaveNotice>()},
+                       std::make_shared<SaveNotices>()},
   });
 }
 

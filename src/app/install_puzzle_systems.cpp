@@ -13,11 +13,12 @@
 #include "screens/bars/common_hud_view.h"
 #include "screens/hud/core_hud_view.h"
 #include "screens/level_end/level_end_view.h"
+#include "tutorials/coin_timer/coin_timer_core_module.h"
 
 namespace Lexora {
 namespace {
 
-Ref<LevelView> BuildDefaultLevel(Node& parent) {
+Ref<LevelView> BuildDefaultLevel(Node& parent, const std::shared_ptr<const CoinTimerSettings>& coinTimer) {
   const Ref<LevelView> view = BuildLevelView(parent);
   view->AddLevelModule(std::make_shared<EffectsCoreModule>());
   view->AddLevelModule(std::make_shared<HintHighlightCoreModule>());
@@ -25,16 +26,20 @@ Ref<LevelView> BuildDefaultLevel(Node& parent) {
   view->AddLevelModule(std::make_shared<LanguageCoreModule>());
   view->AddLevelModule(std::make_shared<PreboostsCoreModule>());
   view->AddLevelModule(MakeWordQuestModule());
+  view->AddLevelModule(std::make_shared<CoinTimerCoreModule>(coinTimer));
   return view;
 }
 
 }  // namespace
 
-void InstallPuzzleSystems(CoreSystems& systems, Container&) {
+void InstallPuzzleSystems(CoreSystems& systems, Container& scene) {
   const UICoreSystem::Templates huds{
       .commonHud = &BuildTopBar, .coreHud = &BuildCoreHud, .coreDebug = &BuildCoreDebugPanel};
-  const LevelExecutionCoreSystem::Templates views{.levelWin = &BuildLevelEndScreen,
-                                                  .defaultLevelView = &BuildDefaultLevel};
+  const LevelExecutionCoreSystem::Templates views{
+      .levelWin = &BuildLevelEndScreen,
+      .defaultLevelView = [coinTimer = scene.ResolveShared<CoinTimerSettings>()](Node& parent) {
+        return BuildDefaultLevel(parent, coinTimer);
+      }};
   systems.Add<IUICoreSystem>(CoreSlot::UI, std::make_shared<UICoreSystem>(huds));
   systems.Add<ILevelExecutionCoreSystem>(CoreSlot::LevelExecution,
                                          std::make_shared<LevelExecutionCoreSystem>(views));

@@ -45,5 +45,6 @@ int main(int argc, char** argv) try {
   return 0;
 } catch (const std::exception& error) {
   std::fprintf(stderr, "lexora: %s\n", error.what());
+  ShowStopReason("Lexora", error.what());
   return 1;
 }

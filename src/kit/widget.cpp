@@ -121,6 +121,12 @@ Widget Widget::FontSize(float size) const {
   return *this;
 }
 
+Widget Widget::Hyphenated() const {
+  const Ref<Text> text = _node->GetInChildren<Text>();
+  text->SetFormat(BreakingWords(text->Format()));
+  return *this;
+}
+
 Widget Widget::Aligned(TextAlign align) const {
   const Ref<Text> text = _node->Get<Text>();
   TextFormat format = text->Format();

@@ -58,6 +58,8 @@ class Widget {
   Widget Material(std::string key) const;
   Widget FontSize(float size) const;
   Widget Aligned(TextAlign align) const;
+  // Breaks long words between syllables before the text shrinks; see BreakingWords.
+  Widget Hyphenated() const;
   // Catches the pointer, so that nothing behind it does.
   Widget Blocking() const;
   // What a button plays when it is tapped, in place of the click; None for silence.

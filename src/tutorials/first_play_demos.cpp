@@ -11,7 +11,6 @@ namespace {
 
 constexpr size_t RowSize = 4;
 constexpr float PanelDuration = 0.7f;
-constexpr size_t MatchingTiles[] = {0, 1, 3, 5};
 
 CanvasGroup& GroupOf(const Component& component) { return *component.GetNode().GetOrAdd<CanvasGroup>(); }
 
@@ -29,10 +28,10 @@ void LoopingTutorial::Play() {
 }
 
 void Tutorial1::Reset() const {
-  for (const size_t index : MatchingTiles) ResetTile(index);
+  for (const size_t index : _parts.coloredTiles) ResetTile(index);
   ResetTile(_parts.toIndex);
   ResetTile(_parts.fromIndex);
-  _parts.glow->SetActive(false);
+  ShowGlow(false);
   _parts.categoryPanel->GetNode().SetActive(false);
 
   Node& hand = _parts.hand->GetNode();
@@ -49,7 +48,7 @@ void Tutorial1::BuildRound(const Sequence& round) {
   Image& handImage = _parts.hand->GetImage();
   round.Join(Tweens::Scale(hand, 0.8f, 1))
       .Join(Tweens::Fade(handImage, 1, 1))
-      .AppendCallback([this] { _parts.glow->SetActive(true); })
+      .AppendCallback([this] { ShowGlow(true); })
       .Append(Tweens::Scale(tile, 1.2f, 0.1f))
       .AppendCallback([this, &dragged, &hand] {
         hand.SetParent(dragged.GetNode());
@@ -63,11 +62,15 @@ void Tutorial1::BuildRound(const Sequence& round) {
       .AppendInterval(1.5f);
 }
 
+void Tutorial1::ShowGlow(bool isShown) const {
+  if (_parts.glow) _parts.glow->SetActive(isShown);
+}
+
 void Tutorial1::Drop() const {
-  _parts.glow->SetActive(false);
+  ShowGlow(false);
   _elements[_parts.fromIndex]->OnEndDrag();
   Words ids;
-  for (const size_t index : MatchingTiles) {
+  for (const size_t index : _parts.coloredTiles) {
     ids.push_back(_elements[index]->Id());
     GiveWayToPanel(*_elements[index], _parts.categoryColor);
   }
@@ -169,6 +172,8 @@ void Tutorial2::AppendNewRow(const Sequence& round) const {
       })
       .AppendInterval(3)
       .Append(Tweens::Fade(GroupOf(panel), 0, 0.3f));
+  // The new row leaves with its panel, so that the next round starts from the old one alone.
+  for (const Ref<DraggableWidget>& tile : row) round.Join(Tweens::Fade(GroupOf(*tile), 0, 0.3f));
 }
 
 void Tutorial3::Prepare() const {

@@ -35,17 +35,21 @@ class Tutorial1 : public LoopingTutorial {
     Sprite categoryColor;
     Ref<TutorialHand> hand;
     Ref<CategoryPanel> categoryPanel;
-    // Shown while the tile is held.
+    // Shown while the tile is held; may be missing.
     Ref<Node> glow;
+    // The tiles of the row that the swap completes.
+    std::vector<size_t> coloredTiles{0, 1, 3, 5};
   };
   Tutorial1(Words words, Parts parts) : LoopingTutorial(std::move(words)), _parts(std::move(parts)) {}
 
  protected:
   void BuildRound(const Sequence& round) override;
+  virtual void Reset() const;
+  // When the dragged tile has landed and the row turns into its panel.
+  virtual void Drop() const;
 
  private:
-  void Reset() const;
-  void Drop() const;
+  void ShowGlow(bool isShown) const;
 
   Parts _parts;
 };

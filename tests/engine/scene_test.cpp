@@ -113,6 +113,25 @@ TEST_F(SceneTest, TextWrapsThenShrinksAndSaysWhenThatIsNotEnough) {
   EXPECT_LE(tooLong.size.x, 220.01);
 }
 
+TEST_F(SceneTest, ALongWordBreaksBetweenSyllablesBeforeItShrinksPastReading) {
+  const TextFormat format = BreakingWords({.size = 43, .lineHeight = 1.1f});
+  const struct {
+    const char *text, *language;
+    bool hyphenated;
+  } cases[] = {
+      {"Atmosphäre", "de", true},  {"Photosynthesis", "en", true}, {"Необитаемый остров", "ru", true},
+      {"Regenwolke", "fa", false}, {"Pole", "de", false},          {"Atmosphäre", "xx", false},
+  };
+  for (const auto& [text, language, hyphenated] : cases) {
+    const TextMetrics fit = Rasterizer::Get().FitText(text, format, {220, 132}, language);
+    EXPECT_EQ(fit.hyphenated, hyphenated) << text << " in " << language;
+    if (hyphenated) EXPECT_FALSE(fit.clipped) << text << " at " << fit.fontSize;
+    // What was measured is what is drawn: the bitmap holds the block, not one overlong line.
+    const Bitmap drawn = Rasterizer::Get().DrawText(text, format, fit, {}, {}, 1);
+    EXPECT_LT(drawn.width, 220 + 0.3 * format.size) << text;
+  }
+}
+
 TEST_F(SceneTest, ALongSmallTextIsDrawnFromEndToEnd) {
   const std::string text(60, 'H');
   const TextFormat format{.size = 24};

@@ -92,6 +92,11 @@ TEST_F(AnalyticsTest, TheConfigurationAndTheCampaignLabelTheEvents) {
   Start();
   EXPECT_EQ(Analytics().CampaignName().Value(), "local_campaign");
   EXPECT_EQ(TakeEventsWith("Attribution"), Strings());
+
+  EXPECT_EQ(GetCampaignNameStatic(), "local_campaign");
+  ClearCampaignName(Progress());
+  EXPECT_EQ(GetCampaignName(Progress()), std::nullopt);
+  EXPECT_EQ(GetCampaignNameStatic(), std::nullopt);
 }
 
 TEST_F(AnalyticsTest, AttributionStartsOnlyAfterTheConsentFormAndHearsLinks) {

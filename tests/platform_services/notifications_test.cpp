@@ -231,6 +231,13 @@ TEST_F(NotificationsTest, TheRemindersAreTimedByTheHourOfLeaving) {
   for (const char* key : {"ShopFreeCoins", "ShopAdCoins", "ShopAdHints"})
     Get<IShopService>().SetTimeStamp(key);
   EXPECT_EQ(Leave()["Your free gifts are here"].time, "2030-01-04T09:00:00");
+  // A clock that moves while the leaving is handled drops nothing that was timed before it moved.
+  Return();
+  WallClock::Get().Set(ParseIso("2030-01-05T18:59:57Z").value());
+  const Subscription slowPass = Push().OnFocusChanged().Subscribe([](bool focused) {
+    if (!focused) WallClock::Get().Advance(2s);
+  });
+  EXPECT_EQ(Leave()["Time for a puzzle?"].time, "2030-01-05T19:00:00");
   // A window that never fits.
   EXPECT_EQ(FreeItemsRestockPushConditionHandler::GetNextSuitableTime(At("02T12:00"), 9h, -72h),
             At("05T09:00"));

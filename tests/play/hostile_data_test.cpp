@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/player.h"
+#include "engine/assets/string_tables.h"
 #include "engine/core/files.h"
 #include "engine/core/random.h"
 #include "engine/platform/device.h"
@@ -10,6 +11,7 @@
 #include "player_data/api/i_resources_service.h"
 #include "player_data/remote/serialization_service.h"
 #include "support/engine_test.h"
+#include "support/faulty_disk.h"
 
 namespace Lexora {
 namespace {
@@ -70,6 +72,10 @@ std::vector<Mutant> MutantsOf(const std::string& text) {
   return mutants;
 }
 
+DriverOptions QuietOptions(const TempFolder& data) {
+  return {.dataDir = data.Path(), .echoLevel = LogLevel::Exception};
+}
+
 template <class T>
 const T& Nth(const std::vector<T>& list, int round) {
   return list[round % list.size()];
@@ -102,9 +108,7 @@ class HostileDataTest : public testing::TestWithParam<int> {
     stored.emplace("TimeStamp_Hints", "01/01/2030 10:00:00");
   }
 
-  static DriverOptions Options(const TempFolder& data) {
-    return {.dataDir = data.Path(), .echoLevel = LogLevel::Exception};
-  }
+  static DriverOptions Options(const TempFolder& data) { return QuietOptions(data); }
   static int Coins(const Driver& game) {
     return game.Services().Resolve<IResourcesService>()->GetAmount(ResourceType::Coins);
   }
@@ -291,6 +295,173 @@ TEST_P(HostileDataTest, CloudSnapshotNotificationsAndOrders) {
         .keepsCoins = !touches(cloud, "Coins") && !touches(order, "Con"),
         .debts = DebtsIn(cloud)};
   });
+}
+
+// A veteran's preferences spoiled from outside, or a disk that takes nothing: the game plays on,
+// says what happened, and what it wins is there at the next start.
+class SavedFilesTest : public testing::Test {
+ protected:
+  SavedFilesTest() {
+    Driver game(QuietOptions(_veteran));
+    game.SetLevelsWon(10);
+  }
+
+  struct Run {
+    std::string level;
+    Strings toasts;
+  };
+
+  // Reaches the board, tells what the game says, and wins the level.
+  static Run Play(Driver& game) {
+    Player player(game);
+    player.ReachBoard();
+    Run run{.level = game.Board().level};
+    player.WinLevel();
+    player.GoOnUntil([&] { return game.FindTappable("Play").has_value(); });
+    for (const Sdk::Call& call : game.StandIns().TakeCalls()) {
+      if (call.sdk == "toast") run.toasts.push_back(call.args.Root()["message"].get<std::string>());
+    }
+    return run;
+  }
+
+  static std::string Level(const TempFolder& data) {
+    Driver game(QuietOptions(data));
+    Player(game).ReachBoard();
+    return game.Board().level;
+  }
+
+  static std::string Text(const char* key) { return LocalizedString{"UI", key}.Resolve(); }
+
+  TempFolder _veteran;
+};
+
+TEST_F(SavedFilesTest, ASpoiledFileIsSetAsideWithWhatItHeld) {
+  const std::string file = "/preferences.db";
+  const struct {
+    const char* name;
+    std::string sql;
+    bool told;
+  } cases[] = {
+      {"the level as a text", "UPDATE preferences SET value = '10' WHERE key = 'CompletedLevelCount'", false},
+      {"a trigger that refuses writes",
+       "CREATE TRIGGER refuse BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'no'); END", true},
+      {"coins as a word", "INSERT INTO preferences VALUES('Resource_Coins', 'lots')", true},
+  };
+  for (const auto& [name, sql, told] : cases) {
+    SCOPED_TRACE(name);
+    const TempFolder data(_veteran.Path());
+    RunSql(data.Path() + file, sql);
+    {
+      Driver game(QuietOptions(data));
+      const Run run = Play(game);
+      EXPECT_EQ(run.level, "11");
+      EXPECT_EQ(run.toasts, told ? Strings{Text("save_unreadable")} : Strings());
+      EXPECT_EQ(Files::Exists(data.Path() + file + ".unreadable"), told);
+    }
+    EXPECT_EQ(Level(data), "12");
+  }
+}
+
+TEST_F(SavedFilesTest, AFullDiskOrAReadOnlyFolderLetsThePlayerPlayAndSavesWhenItCan) {
+  const struct {
+    const char* name;
+    bool FaultyDisk::* fault;
+    const char* text;
+  } cases[] = {{"a full disk", &FaultyDisk::full, "save_disk_full"},
+               {"a read-only folder", &FaultyDisk::readOnly, "save_no_permission"}};
+  for (const auto& [name, fault, text] : cases) {
+    SCOPED_TRACE(name);
+    const TempFolder data(_veteran.Path());
+    {
+      FaultyDisk disk;
+      disk.*fault = true;
+      Driver game(QuietOptions(data));
+      const Run run = Play(game);
+      EXPECT_EQ(run.level, "11");
+      EXPECT_EQ(run.toasts, Strings{Text(text)});
+      EXPECT_EQ(Logger::Get().TakeErrors().size(), 1u);
+
+      disk.*fault = false;
+      const Run after = Play(game);
+      EXPECT_EQ(after.level, "12");
+      EXPECT_EQ(after.toasts, Strings{Text("save_working")});
+    }
+    EXPECT_EQ(Level(data), "13");
+  }
+}
+
+// Each document here would hold the start for minutes at a cost of the square of its size.
+TEST_F(SavedFilesTest, DataLargerThanAnyHonestIsRefusedInOneLineAndTheRestKept) {
+  const auto timers = [](int count) {
+    return Json{{"AdsSettings",
+                 {{"TimerData", Json(static_cast<size_t>(count), {{"FromLevel", 3}, {"Seconds", 60}})}}}};
+  };
+  const auto orders = [](int count, bool open) {
+    Json list = Json::array();
+    for (int i = 1; i <= count; ++i)
+      list.push_back({{"TransactionId", fmt::format("local-{}", i)},
+                      {"ProductId", "coins1"},
+                      {"Confirmed", false},
+                      {"Consumed", !open}});
+    return Json{{"Orders", list}}.dump();
+  };
+  const auto snapshot = [](int keys) {
+    std::string values;
+    for (int i = 0; i < keys; ++i) values += fmt::format(R"({}"Junk{}": {})", i ? ", " : "", i, i);
+    return fmt::format(R"({{"SchemaVersion": 1, "UpdatedAtUnixMs": 4102444800000, "IntValues": {{{}}}}})",
+                       values);
+  };
+  std::string authored;
+  {
+    Driver game(QuietOptions(_veteran));
+    Player(game).ReachBoard();
+    authored = game.Services().Resolve<ISerializationService>()->GetSerializedConfig("AdsSettings");
+  }
+  const struct {
+    const char* name;
+    std::string file;
+    std::string text;
+    // The one line that the log must hold, or none.
+    std::string refusal;
+    size_t timers;
+  } cases[] = {
+      {"a server file of a million timers", "remote_config.json", timers(1'000'000).dump(),
+       "remote_config.json", 0},
+      {"a token just too long", "remote_config.json", timers(3'000).dump(), "AdsSettings is ignored", 0},
+      {"a long token that fits", "remote_config.json", timers(2'000).dump(), "", 2'000},
+      {"a name of 50 MB", "remote_config.json",
+       Json{{"AdsAnalyticsSettings", {{"BatchType", std::string(50'000'000, 'x')}}}}.dump(),
+       "remote_config.json", 0},
+      {"a name of 60 kB", "remote_config.json",
+       Json{{"AdsAnalyticsSettings", {{"BatchType", std::string(60'000, 'x')}}}}.dump(), "BatchType", 0},
+      {"100,000 orders", "store.json", orders(100'000, false), "store.json is set aside", 0},
+      {"5,000 open orders of one product", "store.json", orders(5'000, true), "store.json holds 4999", 0},
+      {"a saved game of 200,000 keys", "cloud/corvane_progress", snapshot(200'000), "saved game is refused",
+       0},
+  };
+  for (const auto& [name, file, text, refusal, count] : cases) {
+    SCOPED_TRACE(name);
+    const TempFolder data(_veteran.Path());
+    Files::Write(data.Path() + "/" + file, text);
+    Driver game(QuietOptions(data));
+    Player(game).ReachBoard();
+    EXPECT_EQ(game.Board().level, "11");
+    const Strings errors = Logger::Get().TakeErrors();
+    if (refusal.empty()) {
+      EXPECT_EQ(errors, Strings());
+    } else {
+      ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors).substr(0, 2000);
+      EXPECT_NE(errors[0].find(refusal), std::string::npos) << errors[0].substr(0, 300);
+      EXPECT_LT(errors[0].size(), 1000u);
+    }
+    const std::string settings =
+        game.Services().Resolve<ISerializationService>()->GetSerializedConfig("AdsSettings");
+    if (count == 0) {
+      EXPECT_EQ(settings, authored);
+    } else {
+      EXPECT_EQ(Json::parse(settings)["TimerData"].size(), count);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, HostileDataTest, testing::Range(0, Shares),

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/core/files.h"
 #include "framework/progress/progress_keys.h"
 #include "player_data/api/i_cloud_save_service.h"
@@ -78,6 +80,40 @@ TEST_F(CloudSaveTest, ADeclinedCopyIsNotOfferedAgain) {
   Quit();
   Start();
   EXPECT_EQ(Prefs().GetInt("CompletedLevelCount"), 0);
+}
+
+TEST_F(CloudSaveTest, ACopyWithANegativeBalanceRestoresAllButThatBalance) {
+  std::string save = OtherDevicesSave;
+  save.replace(save.find("\"TutorialProgress\""), 0, R"("Resource_Lens":-2147483648,)");
+  Files::Write(CloudPath(), save);
+  StartIntoTheQuestion();
+  Tap("Accept");
+  ASSERT_TRUE(WaitForStartUp());
+  EXPECT_EQ(Wallet().GetAmount(ResourceType::Coins), 345);
+  EXPECT_GE(Wallet().GetAmount(ResourceType::Lens), 0);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Resource_Lens")));
+}
+
+TEST_F(CloudSaveTest, TheDevicesOwnCopyIsNotOfferedAfterAKillLostItsTime) {
+  StartAndSettle();
+  SetLevelProgress(Get<IProgressService>(), 11);
+  EXPECT_TRUE(Await(Cloud().SaveAsync()).Success);
+  Quit();
+  const ProgressSnapshot own = Stored();
+  // What a kill between the save and storing its time leaves.
+  Prefs().Set("CloudSaveSeenTimestampKey", std::string("0"));
+  Prefs().Flush();
+  Start();
+  game->Wait(1);
+  EXPECT_FALSE(IsOpen(Popup));
+  EXPECT_GE(std::stoll(Prefs().GetString("CloudSaveSeenTimestampKey")), own.UpdatedAtUnixMs);
+
+  Quit();
+  ProgressSnapshot other = Stored();
+  other.UpdatedAtUnixMs += 1000;
+  other.IntValues["CompletedLevelCount"] = 12;
+  Files::Write(CloudPath(), ToJsonText(other));
+  StartIntoTheQuestion();
 }
 
 TEST_F(CloudSaveTest, PressesDuringAnAcceptAreIgnored) {

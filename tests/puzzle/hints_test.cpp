@@ -101,10 +101,13 @@ TEST_F(Hints, ALensWithNothingToShowLeavesItsButtonAlive) {
   EXPECT_TRUE(Shows("Level 4") && game->FindTappable("Lens"));
 }
 
-TEST_F(Hints, AreLockedOnTheFirstLevel) {
+TEST_F(Hints, AreLockedOnTheFirstLevelUnderACaptionInThePlayersLanguage) {
   OpenLevel(1);
   EXPECT_FALSE(game->FindTappable("Hint") || game->FindTappable("Lens"));
   EXPECT_TRUE(Shows("Level 2"));
+  StringTables::Get().Select("ru");
+  game->Wait(0.1);
+  EXPECT_TRUE(Shows("Уровень 2"));
 }
 
 TEST_F(Hints, AnIdlePlayerIsNudgedTowardsTheHelpTheyHave) {

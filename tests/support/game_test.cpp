@@ -8,6 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/progress/progress_keys.h"
 #include "platform_services/api/language_keys.h"
+#include "tutorials/api/coin_timer_keys.h"
 #include "tutorials/tutorial_settings.h"
 
 namespace Lexora {
@@ -31,6 +32,7 @@ void GameTest::SkipTutorials() {
   constexpr int PastEveryStep = 100;
   Prefs().SetInt(ProgressKeys::TutorialProgressKey, PastEveryStep);
   Prefs().SetInt(LanguageKeys::LanguageTutorial, LanguageTutorialStepsCount);
+  Prefs().SetInt(ProgressKeys::TutorialProgressKey + std::string(CoinTimerProgress::TutorialPostfix), 1);
   // The first levels are guided whatever the progress.
   Get<TutorialSettings>().LevelSetups.clear();
   // Today's daily reward is had and the other meta events are quiet, so that their popups open only

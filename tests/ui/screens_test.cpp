@@ -156,6 +156,23 @@ TEST_F(ScreensTest, TakingTheSecondLanguageAsOnesOwnSwapsTheTwo) {
   EXPECT_EQ(Get<ICustomLocalizationService>().OverrideLocale().Value()->ShortName, "English");
 }
 
+TEST_F(ScreensTest, APersianPlayerReadsEveryViewFromTheRightAndBackAfterSwitching) {
+  Prefs().SetString("Locale", "Persian");
+  Start();
+  const auto x = [&](const std::string& name) { return game->FindTappable(name).value().Center().x; };
+  const float middle = options.size.x / 2;
+  EXPECT_LT(x("Settings"), middle);
+  Tap("Settings");
+  EXPECT_LT(x("Sounds"), middle) << "the switches stand at the far end, on the left";
+
+  StringTables::Get().Select("en");
+  game->Wait(0.1);
+  EXPECT_GT(x("Sounds"), middle);
+  Tap("Close");
+  game->Wait(1);
+  EXPECT_GT(x("Settings"), middle);
+}
+
 TEST_F(ScreensTest, TheStockSettingsPanelShowsOnlyItsActiveToggles) {
   Start();
   const auto model =

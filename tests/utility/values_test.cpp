@@ -36,6 +36,8 @@ TEST_F(ValueHelpersTest, TextHelpersKnowUnicode) {
       {RemoveLastOccurence("Forest", "_Level"), "Forest"},
       {Escape("a.b c\n"), "a\\.b\\ c\\n"},
       {FormatPlural("coin{0}", 2), "coins"},
+      {JoinList({"Tea", "Fox", "Owl"}), "Tea, Fox, Owl"},
+      {JoinList({"چای", "روباه"}, "fa"), "چای، روباه"},
       {CRV::TextUtility::RemoveWhitespaces("a\u00a0b\u3000 c"), "abc"},
       {CRV::TextUtility::RemoveSpecialCharacters("é, ж-1!"), "é ж1"}};
   for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);

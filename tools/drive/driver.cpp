@@ -165,8 +165,12 @@ std::vector<std::string> Driver::TakeFaults() {
       faults.push_back(message);
   }
   for (const auto& [key, value] : Preferences::Get().All()) {
-    const int* amount = key.starts_with(ProgressKeys::ResourceKey) ? std::get_if<int>(&value) : nullptr;
-    if (amount && *amount < 0) faults.push_back(fmt::format("{} is {}", key, *amount));
+    // A whole number stored as a real one reads as that number too.
+    const int* whole = std::get_if<int>(&value);
+    const float* real = std::get_if<float>(&value);
+    const double amount = whole ? *whole : real ? *real : 0;
+    if (key.starts_with(ProgressKeys::ResourceKey) && amount <= -1)
+      faults.push_back(fmt::format("{} is {}", key, amount));
   }
   return faults;
 }

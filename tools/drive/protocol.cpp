@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "drive/player.h"
+#include "engine/assets/string_tables.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/input.h"
@@ -73,6 +74,15 @@ JsonDocument AllPreferences() {
   return all;
 }
 
+// The device names its language in English ("German"); a locale's code ("de") says the same.
+std::string LanguageName(const std::string& word) {
+  for (const Locale& locale : StringTables::Get().Locales()) {
+    const std::string name = locale.displayName.substr(0, locale.displayName.find(' '));
+    if (word == locale.code || word == name) return name;
+  }
+  return word;
+}
+
 }  // namespace
 
 std::string Protocol::Execute(const std::string& line) {
@@ -111,6 +121,13 @@ void Protocol::Run(const Words& words, JsonFields& answer) {
     if (_driver.IsStarted()) throw std::logic_error("set works only before start");
     Preferences::Get().Set(words[1], ParseValue(words[2]));
     Preferences::Get().Flush();
+  } else if (is("device", 2) && (words[1] == "dark" || words[1] == "locale")) {
+    if (_driver.IsStarted()) throw std::logic_error("device works only before start");
+    if (words[1] == "dark") {
+      Device::Get().darkMode = Switch(words[2]);
+    } else {
+      Device::Get().language = LanguageName(words[2]);
+    }
   } else if (is("start", 0)) {
     Start();
   } else if (is("wait", 1)) {

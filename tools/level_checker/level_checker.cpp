@@ -104,21 +104,36 @@ void LevelChecker::CheckLanguage(const LevelFile& level, size_t column, const st
     const auto [first, isNew] = idsByText.emplace(Unicode::ToLower(text), id);
     if (!isNew) Report(fmt::format("\"{}\" and \"{}\" read the same in {}", first->second, id, locale));
     if (!Rasterizer::Get().CanShow(text)) Report(fmt::format("the fonts cannot show \"{}\"", text));
-    if (!data.Parent.empty() && !data.Icon) CheckFit(text, BoardStyle::TileText, "a tile");
+    if (!data.Parent.empty() && !data.Icon) CheckFit(text, BoardStyle::TileText, "a tile", locale);
     childTexts[data.Parent].push_back(ToCamelCaseWithSpaces(text));
   }
   for (const std::string& id : GetTopCategoryElements(level.content)) {
-    CheckFit(ToCamelCaseWithSpaces(textOf(id)), BoardStyle::PanelName, "a panel's title");
-    CheckFit(fmt::format("{}", fmt::join(childTexts[id], ", ")), BoardStyle::PanelWords, "a panel");
+    CheckFit(ToCamelCaseWithSpaces(textOf(id)), BoardStyle::PanelName, "a panel's title", locale);
+    CheckFit(JoinList(childTexts[id], locale), BoardStyle::PanelWords, "a panel", locale);
   }
 }
 
-void LevelChecker::CheckFit(const std::string& text, const BoardStyle::TextBox& box,
-                            const std::string& place) {
-  const TextMetrics fit = Rasterizer::Get().FitText(text, box.format, box.size);
+void LevelChecker::CheckFit(const std::string& text, const BoardStyle::TextBox& box, const std::string& place,
+                            const std::string& locale) {
+  const TextMetrics fit = Rasterizer::Get().FitText(text, box.format, box.size, locale);
+  const std::string where = _key + " " + locale;
+  if (_smallest.empty() || _smallest.back().first != where) _smallest.emplace_back(where, Smallest());
+  if (Smallest& smallest = _smallest.back().second; fit.fontSize / box.format.size < smallest.share) {
+    smallest = {fit.fontSize / box.format.size, text, place};
+  }
   if (!fit.clipped) return;
-  Report(fmt::format("\"{}\" fits {} only at size {:.1f}; the least readable is {}", text, place,
+  Report(fmt::format("\"{}\" fits {} only at size {:.1f}; the least readable is {:.1f}", text, place,
                      fit.fontSize, box.format.minSize));
+}
+
+std::vector<std::string> LevelChecker::SizeReport() const {
+  std::vector<std::string> lines;
+  for (const auto& [where, smallest] : _smallest) {
+    lines.push_back(smallest.text.empty() ? fmt::format("{}: every text at its full size", where)
+                                          : fmt::format("{}: {:.0f}% at the least, \"{}\" on {}", where,
+                                                        smallest.share * 100, smallest.text, smallest.place));
+  }
+  return lines;
 }
 
 }  // namespace Lexora

@@ -20,6 +20,8 @@ class LevelChecker {
 
   // Each names its file and the reason.
   const std::vector<std::string>& Problems() const { return _problems; }
+  // For each file and language, its smallest text as a share of the size its box gives.
+  std::vector<std::string> SizeReport() const;
   size_t CheckedCount() const { return _checked.size(); }
 
  private:
@@ -28,13 +30,22 @@ class LevelChecker {
   void CheckPictures(const LogicalLevelData& content);
   bool CheckStringsComplete(const LevelFile& level, size_t localeCount);
   void CheckLanguage(const LevelFile& level, size_t column, const std::string& locale);
-  void CheckFit(const std::string& text, const BoardStyle::TextBox& box, const std::string& place);
+  void CheckFit(const std::string& text, const BoardStyle::TextBox& box, const std::string& place,
+                const std::string& locale);
+
+  struct Smallest {
+    float share = 1;
+    std::string text;
+    std::string place;
+  };
 
   std::string _key;
   std::vector<std::string> _problems;
   std::set<std::string> _checked;
   // Where each set of children was first seen.
   std::map<std::set<std::string>, std::string> _categories;
+  // By file and language, in the order checked.
+  std::vector<std::pair<std::string, Smallest>> _smallest;
 };
 
 }  // namespace Lexora

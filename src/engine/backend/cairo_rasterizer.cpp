@@ -8,6 +8,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/unicode.h"
 #include "engine/render/rasterizer.h"
+#include "engine/render/syllables.h"
 
 namespace Engine {
 namespace {
@@ -136,6 +137,21 @@ cairo_surface_t* PictureOf(const std::string& emoji, hb_font_t* font) {
   return picture;
 }
 
+// Outside markup's tags, whose attributes hold digits of their own.
+std::string WithPersianDigits(const std::string& text, bool markup) {
+  std::string shown;
+  bool inTag = false;
+  for (const char c : text) {
+    inTag = markup && (c == '<' || (inTag && c != '>'));
+    if (!inTag && c >= '0' && c <= '9') {
+      shown += Unicode::FromCodePoints(std::u32string(1, U'\u06f0' + (c - '0')));
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
 float WidthOf(PangoLayoutLine* line) {
   PangoRectangle logical;
   pango_layout_line_get_extents(line, nullptr, &logical);
@@ -167,31 +183,54 @@ class CairoRasterizer : public Rasterizer {
     });
   }
 
-  TextMetrics FitText(const std::string& text, const TextFormat& format, Vec2 box) override {
-    TextMetrics metrics{.fontSize = format.size, .rightToLeft = IsRightToLeft(text, farsiMode)};
+  TextMetrics FitText(const std::string& text, const TextFormat& format, Vec2 box,
+                      const std::string& language) override {
+    TextMetrics metrics{
+        .fontSize = format.size, .rightToLeft = IsRightToLeft(text, farsiMode), .language = language};
     if (text.empty() || box.x <= 0 || box.y <= 0) return metrics;
-    const Owned<PangoLayout> layout = Shape(text, format, metrics.rightToLeft);
+    const Owned<PangoLayout> layout = Shape(text, format, metrics);
 
     // The largest size at which the lines, broken at `wrapWidth`, fit the box.
-    const auto fit = [&](float wrapWidth) {
-      Wrap(layout.get(), wrapWidth);
-      Vec2 block(
-          1, static_cast<float>(pango_layout_get_line_count(layout.get())) * ShapingSize * format.lineHeight);
-      for (GSList* line = pango_layout_get_lines_readonly(layout.get()); line; line = line->next) {
+    const auto fit = [&](PangoLayout* shaped, float wrapWidth) {
+      Wrap(shaped, wrapWidth);
+      Vec2 block(1,
+                 static_cast<float>(pango_layout_get_line_count(shaped)) * ShapingSize * format.lineHeight);
+      for (GSList* line = pango_layout_get_lines_readonly(shaped); line; line = line->next) {
         block.x = std::max(block.x, WidthOf(static_cast<PangoLayoutLine*>(line->data)));
       }
       const float scale = std::min({format.size / ShapingSize, box.x / block.x, box.y / block.y});
-      return TextMetrics{scale * ShapingSize, wrapWidth, block * scale, metrics.rightToLeft};
+      TextMetrics fitted = metrics;
+      fitted.fontSize = scale * ShapingSize;
+      fitted.wrapWidth = wrapWidth;
+      fitted.size = block * scale;
+      return fitted;
+    };
+    // The best of `best` and of the breaks that let the text stand larger than `worth`.
+    const auto breakLines = [&](PangoLayout* shaped, TextMetrics best, float worth) {
+      for (float size = format.size; size > std::max(worth, best.fontSize); size *= 0.93f) {
+        const TextMetrics wrapped = fit(shaped, box.x * ShapingSize / size);
+        if (wrapped.fontSize > std::max(worth, best.fontSize)) best = wrapped;
+        if (size < format.minSize / 2) break;
+      }
+      return best;
     };
 
-    metrics = fit(0);
-    // A slightly smaller single line reads better than a break.
-    const float worthBreaking = metrics.fontSize * 1.15f;
-    for (float size = format.size; format.wrap && size > std::max(worthBreaking, metrics.fontSize);
-         size *= 0.93f) {
-      const TextMetrics wrapped = fit(box.x * ShapingSize / size);
-      if (wrapped.fontSize > std::max(worthBreaking, metrics.fontSize)) metrics = wrapped;
-      if (size < format.minSize / 2) break;
+    metrics = fit(layout.get(), 0);
+    // A slightly smaller single line reads better than a break, and a break between words better than
+    // one inside a word; but no shrinking is worth text that is too small to read.
+    constexpr float WorthBreaking = 1.15f;
+    if (format.wrap) metrics = breakLines(layout.get(), metrics, metrics.fontSize * WorthBreaking);
+    if (format.wrap && format.hyphenate && !format.markup && metrics.fontSize < format.size - 0.01f) {
+      TextMetrics marked = metrics;
+      marked.hyphenated = true;
+      const Owned<PangoLayout> syllables = Shape(text, format, marked);
+      const bool tooSmall = metrics.fontSize < format.minSize - 0.01f;
+      const TextMetrics broken =
+          breakLines(syllables.get(), metrics, metrics.fontSize * (tooSmall ? 1 : WorthBreaking));
+      if (broken.fontSize > metrics.fontSize) {
+        metrics = broken;
+        metrics.hyphenated = true;
+      }
     }
     metrics.clipped = metrics.fontSize < std::min(format.minSize, format.size) - 0.01f;
     return metrics;
@@ -199,7 +238,7 @@ class CairoRasterizer : public Rasterizer {
 
   Bitmap DrawText(const std::string& text, const TextFormat& format, const TextMetrics& metrics, Color color,
                   const TextMaterial& material, float pixelsPerUnit) override {
-    const Owned<PangoLayout> layout = Shape(text, format, metrics.rightToLeft);
+    const Owned<PangoLayout> layout = Shape(text, format, metrics);
     Wrap(layout.get(), metrics.wrapWidth);
     const float scale = std::max(metrics.fontSize, 1.f) / ShapingSize;
     const Vec2 margin =
@@ -261,7 +300,7 @@ class CairoRasterizer : public Rasterizer {
   }
 
   bool CanShow(const std::string& text) override {
-    return pango_layout_get_unknown_glyphs_count(Shape(text, {}, false).get()) == 0;
+    return pango_layout_get_unknown_glyphs_count(Shape(text, {}, {}).get()) == 0;
   }
 
   void SavePng(const Bitmap& bitmap, const std::string& path) override {
@@ -314,8 +353,10 @@ class CairoRasterizer : public Rasterizer {
     return context.get();
   }
 
-  Owned<PangoLayout> Shape(const std::string& text, const TextFormat& format, bool rightToLeft) {
-    Owned<PangoLayout> layout = Own(pango_layout_new(Context(rightToLeft)));
+  // As the metrics say: in their direction, with their language's digits, and marked for breaks between
+  // syllables when they were fitted so.
+  Owned<PangoLayout> Shape(const std::string& text, const TextFormat& format, const TextMetrics& metrics) {
+    Owned<PangoLayout> layout = Own(pango_layout_new(Context(metrics.rightToLeft)));
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family_static(font, FontFamilies);
     pango_font_description_set_weight(font, static_cast<PangoWeight>(format.weight));
@@ -324,7 +365,9 @@ class CairoRasterizer : public Rasterizer {
     pango_font_description_free(font);
     pango_layout_set_auto_dir(layout.get(), FALSE);
 
-    const std::string valid = Unicode::Valid(text.substr(0, MaxTextBytes));
+    std::string valid = Unicode::Valid(text.substr(0, MaxTextBytes));
+    if (metrics.hyphenated) valid = _syllables.Mark(valid, metrics.language);
+    if (metrics.language == "fa") valid = WithPersianDigits(valid, format.markup);
     const bool isMarkup =
         format.markup && pango_parse_markup(valid.c_str(), -1, 0, nullptr, nullptr, nullptr, nullptr);
     (isMarkup ? pango_layout_set_markup : pango_layout_set_text)(layout.get(), valid.c_str(), -1);
@@ -357,6 +400,7 @@ class CairoRasterizer : public Rasterizer {
   Owned<PangoFontMap> _fonts = Own(pango_cairo_font_map_new());
   Owned<PangoFont> _emojiFont = Own<PangoFont>(nullptr);
   std::unordered_map<std::string, Vec2> _artSizes;
+  Syllables _syllables;
   Owned<PangoContext> _contexts[2] = {Own<PangoContext>(nullptr), Own<PangoContext>(nullptr)};
 };
 
@@ -366,6 +410,9 @@ std::unique_ptr<Rasterizer> Rasterizer::Create() { return std::make_unique<Cairo
 
 }  // namespace Engine
 
-// The font stack keeps its caches until the process ends.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libexpat\n"; }
+// The font stack keeps its caches until the process ends, and the syllable library drops small buffers
+// of its own while it breaks a word with limits at its ends.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\nleak:libexpat\nleak:libhyphen\n";
+}
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

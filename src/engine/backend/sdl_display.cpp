@@ -457,6 +457,12 @@ std::unique_ptr<IWindow> OpenWindow(const std::string& title, const std::string&
   return std::make_unique<Window>(title, iconKey);
 }
 
+void ShowStopReason(const std::string& title, const std::string& reason) {
+  // Standard error is all a terminal needs, and is all there is without a desktop.
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), reason.c_str(), nullptr);
+}
+
 std::unique_ptr<IOffscreen> CreateOffscreen(Vec2 pixels) {
   return std::make_unique<Offscreen>(Saturate(pixels.x), Saturate(pixels.y));
 }

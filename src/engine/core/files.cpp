@@ -30,6 +30,12 @@ bool Exists(const std::string& path) {
   return std::filesystem::exists(path, error);
 }
 
+std::optional<uintmax_t> Size(const std::string& path) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  return error ? std::nullopt : std::optional(size);
+}
+
 void Remove(const std::string& path) { std::filesystem::remove(path); }
 
 }  // namespace Engine::Files

@@ -64,7 +64,12 @@ void MakeArray(Json& json);
 void MakeObject(Json& json);
 Json& AddItem(Json& array);
 Json& AddMember(Json& object, std::string_view name);
+// For a name that the object cannot hold yet: no search, so a long object is written in proportion to its
+// size.
+Json& AddNewMember(Json& object, std::string_view name);
 [[noreturn]] void FailIn(std::string_view member, const JsonError& error);
+// A text from the document as an error may quote it.
+std::string Excerpt(std::string_view text);
 }  // namespace JsonTree
 
 void ReadJson(const Json& json, bool& value);
@@ -116,7 +121,7 @@ void ReadJson(const Json& json, E& value) {
     std::string name;
     ReadJson(json, name);
     const std::optional<E> member = EnumNamed<E>(name);
-    value = member ? *member : throw JsonError("unknown name \"" + name + "\"");
+    value = member ? *member : throw JsonError("unknown name \"" + JsonTree::Excerpt(name) + "\"");
   } else {
     int number = 0;
     ReadJson(json, number);
@@ -238,7 +243,7 @@ void ReadJson(const Json& json, std::map<K, V, C>& map) {
 template <class K, class V, class C>
 void WriteJson(Json& json, const std::map<K, V, C>& map) {
   JsonTree::MakeObject(json);
-  for (const auto& [key, value] : map) WriteJson(JsonTree::AddMember(json, JsonKey(key)), value);
+  for (const auto& [key, value] : map) WriteJson(JsonTree::AddNewMember(json, JsonKey(key)), value);
 }
 
 template <class T>

@@ -6,6 +6,7 @@ namespace Engine {
 namespace {
 
 constexpr size_t KeptEntries = 300;
+constexpr size_t MostInLine = 16 * 1024;
 
 void Echo(LogLevel level, const std::string& message) {
   constexpr const char* Labels[] = {"exception", "error", "assertion", "warning", "info"};
@@ -22,6 +23,8 @@ void Keep(std::deque<T>& entries, T entry) {
 
 void Logger::Write(LogLevel level, std::string message) {
   if (level > _filter) return;
+  // Whatever a message quotes, a line stays readable.
+  if (message.size() > MostInLine) message = Excerpt(message, MostInLine);
   if (level <= _echoLevel) Echo(level, message);
   if (level <= LogLevel::Assertion) Keep(_errors, message);
   Keep(_history, {level, std::move(message)});
@@ -34,9 +37,16 @@ std::vector<std::string> Logger::TakeErrors() {
   return errors;
 }
 
+std::string Excerpt(std::string_view text, size_t most) {
+  if (text.size() <= most) return std::string(text);
+  size_t cut = most;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80) --cut;
+  return fmt::format("{}... ({} bytes)", text.substr(0, cut), text.size());
+}
+
 void Log::Write(LogLevel level, std::string message) {
   if (Logger* logger = Logger::Find()) return logger->Write(level, std::move(message));
-  Echo(level, message);
+  Echo(level, Excerpt(message, MostInLine));
 }
 
 void Log::Exception(std::exception_ptr failure) { Write(LogLevel::Exception, MessageOf(failure)); }

@@ -67,4 +67,7 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 
 std::string MessageOf(std::exception_ptr failure);
 
+// A value from outside, cut to what a log line can hold, with its full length.
+std::string Excerpt(std::string_view text, size_t most = 200);
+
 }  // namespace Engine

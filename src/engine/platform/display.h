@@ -21,6 +21,9 @@ class IWindow {
 // Throws when there is no display.
 std::unique_ptr<IWindow> OpenWindow(const std::string& title, const std::string& iconKey);
 
+// Tells why the game stopped, in a box on the desktop when there is one, and returns when it is closed.
+void ShowStopReason(const std::string& title, const std::string& reason);
+
 // Draws frames into memory, without a display.
 class IOffscreen {
  public:

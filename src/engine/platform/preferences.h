@@ -5,32 +5,66 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/core/current.h"
+#include "engine/core/enum_names.h"
 
 namespace Engine {
 
 using PreferenceValue = std::variant<int, float, std::string>;
 using PreferenceMap = std::map<std::string, PreferenceValue>;
 
-// Where preferences are kept. Every operation throws on failure.
+// Why the preferences cannot be written, as the player is told it.
+enum class SaveProblem { None, DiskFull, NoPermission, Damaged, Failed };
+ENUM_NAMES(SaveProblem, None, DiskFull, NoPermission, Damaged, Failed)
+
+class PreferenceWriteError : public std::runtime_error {
+ public:
+  PreferenceWriteError(SaveProblem problem, const std::string& reason)
+      : std::runtime_error(reason), problem(problem) {}
+
+  SaveProblem problem;
+};
+
+// Where preferences are kept.
 class IPreferenceStorage {
  public:
   virtual ~IPreferenceStorage() = default;
+  // What could be read when the storage was opened.
   virtual PreferenceMap Load() = 0;
-  // Stores `keys` as they are in `values` (absent: deleted), all or none.
+  // Stores `keys` as they are in `values` (absent: deleted), all or none. Throws PreferenceWriteError.
+  // After a new file was started, everything in `values` is written.
   virtual void Commit(const std::set<std::string>& keys, const PreferenceMap& values) = 0;
   virtual void Checkpoint() = 0;
-
-  bool replacesUnreadableFile = false;
+  // Keeps the stored file as it is, before a value that could not be read is written over.
+  virtual void KeepCopy() {}
+  // Why it could not be written when it was opened.
+  virtual SaveProblem StartProblem() const { return SaveProblem::None; }
+  // True once after a file that failed its check was set aside.
+  virtual bool TakeSetAside() { return false; }
 };
 
-// An unreadable file is moved aside, which is logged as an error.
+// A file that fails its check (damaged, of another schema, or holding values of no known kind) is
+// moved aside, which is logged as an error, and what it still held goes into a new file. A folder
+// that cannot be written leaves the values in memory until it can.
 std::unique_ptr<IPreferenceStorage> OpenPreferenceStorage(const std::string& path);
 
-// The key-value store, read from memory. A value of another kind reads as the default.
+// What the player should hear about their saved progress.
+enum class SaveNotice {
+  // A damaged file was set aside; what it still held was kept.
+  SetAside,
+  // Nothing can be saved for now; the reason comes with it.
+  CannotSave,
+  // Saving works again after CannotSave.
+  SavingAgain,
+};
+
+// The key-value store, read from memory. A numeric text reads as its number and a number as its text;
+// any other value of another kind is logged as unreadable and reads as the fallback.
 class Preferences : public Current<Preferences> {
  public:
   // Without storage, nothing outlives the run.
@@ -49,7 +83,8 @@ class Preferences : public Current<Preferences> {
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
-  // Commits what has changed, so that it survives a kill. A failure is logged and the changes stay pending.
+  // Commits what has changed, so that it survives a kill. A failure is logged once, and the changes
+  // stay pending until a later flush succeeds.
   void Flush();
   // Flushes and makes it survive a power cut too. False while changes are still pending.
   bool Checkpoint();
@@ -61,21 +96,30 @@ class Preferences : public Current<Preferences> {
     Batch(const Batch&) = delete;
     ~Batch();
   };
-  // True when this run began empty because the stored file was unreadable.
-  bool WasReset() const { return _storage && _storage->replacesUnreadableFile; }
   bool InBatch() const { return _batchDepth > 0; }
+
+  // Why nothing is being saved; None while saving works.
+  SaveProblem Problem() const { return _problem; }
+  // Hears what the player should be told: at once what happened before, then as it happens.
+  void OnNotice(std::function<void(SaveNotice, SaveProblem)> listener);
 
   void SetBeforeCommit(std::function<void()> hook) { _beforeCommit = std::move(hook); }
 
  private:
   template <class T>
   T Read(const std::string& key, T fallback) const;
+  void Unreadable(const std::string& key, const PreferenceValue& value, const char* kind) const;
+  void Notify(SaveNotice notice, SaveProblem problem) const;
 
   std::unique_ptr<IPreferenceStorage> _storage;
   PreferenceMap _values;
   std::set<std::string> _pending;
   std::function<void()> _beforeCommit;
   int _batchDepth = 0;
+  SaveProblem _problem = SaveProblem::None;
+  mutable std::set<std::string> _unreadable;
+  mutable std::function<void(SaveNotice, SaveProblem)> _listener;
+  mutable std::vector<std::pair<SaveNotice, SaveProblem>> _unheard;
 };
 
 }  // namespace Engine

@@ -32,7 +32,9 @@ class Rasterizer : public Current<Rasterizer> {
     return static_cast<int>(std::ceil(plate.shadowSize * 1.5f * pixelsPerUnit));
   }
 
-  virtual TextMetrics FitText(const std::string& text, const TextFormat& format, Vec2 box) = 0;
+  // `language` is a locale code ("de"); Persian shows its own digits.
+  virtual TextMetrics FitText(const std::string& text, const TextFormat& format, Vec2 box,
+                              const std::string& language = "en") = 0;
   // The text block sits in the middle of the bitmap.
   virtual Bitmap DrawText(const std::string& text, const TextFormat& format, const TextMetrics& metrics,
                           Color color, const TextMaterial& material, float pixelsPerUnit) = 0;

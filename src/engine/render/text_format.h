@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/json.h"
 #include "engine/core/math.h"
 
@@ -23,12 +25,23 @@ struct TextFormat {
   // 0 is the top of the box and 1 the bottom.
   float verticalAlign = 0.5f;
   bool wrap = true;
+  // A word too long for its line may break between syllables, with a hyphen, before the text shrinks.
+  bool hyphenate = false;
   // Pango markup: <b>, <span color="#e5484d">...
   bool markup = false;
   float lineHeight = 1.2f;
 
   bool operator==(const TextFormat&) const = default;
 };
+
+// A long word breaks between syllables before the text shrinks, and the text counts as clipped once it is
+// smaller than this share of its size.
+inline constexpr float LeastReadableShare = 0.8f;
+constexpr TextFormat BreakingWords(TextFormat format) {
+  format.hyphenate = true;
+  format.minSize = format.size * LeastReadableShare;
+  return format;
+}
 
 // Outline and shadow, in units.
 struct TextMaterial {
@@ -53,6 +66,9 @@ struct TextMetrics {
   Vec2 size{};
   bool rightToLeft = false;
   bool clipped = false;
+  // The locale code whose digits the text shows and whose syllables its lines may break at.
+  std::string language;
+  bool hyphenated = false;
 };
 
 }  // namespace Engine

@@ -31,6 +31,10 @@ void Text::SetFormat(TextFormat format) {
   if (Change(_format, format, true)) _metrics.reset();
 }
 
+void Text::SetLanguage(std::string language) {
+  if (Change(_language, std::move(language), _autoWidth > 0 || _autoHeight > 0)) _metrics.reset();
+}
+
 void Text::SetMaterial(TextMaterial material) {
   if (Change(_material, material)) _textureScale = 0;
 }
@@ -38,8 +42,10 @@ void Text::SetMaterial(TextMaterial material) {
 const TextMetrics& Text::Metrics() {
   const Vec2 size = GetNode().Size();
   const Vec2 box(_autoWidth > 0 ? _autoWidth : size.x, _autoHeight > 0 ? _autoHeight : size.y);
-  if (!_metrics || Length(box - _metricsBox) > 0.1f) {
-    _metrics = Rasterizer::Get().FitText(_text, _format, box);
+  const StringTables* strings = Current<StringTables>::Find();
+  const std::string& language = !_language.empty() || !strings ? _language : strings->Selected().code;
+  if (!_metrics || Length(box - _metricsBox) > 0.1f || _metrics->language != language) {
+    _metrics = Rasterizer::Get().FitText(_text, _format, box, language);
     _metricsBox = box;
     _textureScale = 0;
   }
@@ -67,9 +73,10 @@ void Text::Draw(Painter& painter) {
   const float scale = painter.PixelsPerUnit();
   if (!_texture || _textureScale != scale || _textureColor != color) {
     const std::string key =
-        fmt::format("{} {} {} {} {} {} {} {} {}{}{}", scale, _metrics->fontSize, _metrics->wrapWidth,
-                    _metrics->rightToLeft, _format.weight, static_cast<int>(_format.align), _format.markup,
-                    _format.lineHeight, BytesOf(color), BytesOf(_material), _text);
+        fmt::format("{} {} {} {} {} {} {} {} {} {} {}{}{}", scale, _metrics->fontSize, _metrics->wrapWidth,
+                    _metrics->rightToLeft, _metrics->language, _metrics->hyphenated, _format.weight,
+                    static_cast<int>(_format.align), _format.markup, _format.lineHeight, BytesOf(color),
+                    BytesOf(_material), _text);
     auto texture = painter.GetTexture(
         key, [&] { return Rasterizer::Get().DrawText(_text, _format, *_metrics, color, _material, scale); });
     if (texture) {

@@ -23,6 +23,8 @@ class Text : public Graphic {
 
   const TextFormat& Format() const { return _format; }
   void SetFormat(TextFormat format);
+  // The locale code of the words, for their digits and syllables; the interface's when empty.
+  void SetLanguage(std::string language);
   const TextMaterial& Material() const { return _material; }
   void SetMaterial(TextMaterial material);
 
@@ -51,6 +53,7 @@ class Text : public Graphic {
   float _autoHeight = 0;
   Subscription _binding;
 
+  std::string _language;
   std::optional<TextMetrics> _metrics;
   Vec2 _metricsBox{};
   std::shared_ptr<Texture> _texture;

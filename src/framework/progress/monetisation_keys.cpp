@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/platform/preferences.h"
+
 namespace Corvane {
 namespace {
 
@@ -119,6 +121,13 @@ std::optional<std::string> GetCampaignName(IProgressService& progress) {
 }
 void SetCampaignName(IProgressService& progress, std::string name) {
   progress.SetString(ProgressKeys::CampaignKey, std::move(name));
+}
+void ClearCampaignName(IProgressService& progress) {
+  progress.StringValuesDictionary().DeleteKey(ProgressKeys::CampaignKey);
+}
+std::optional<std::string> GetCampaignNameStatic() {
+  if (!Preferences::Get().HasKey(ProgressKeys::CampaignKey)) return std::nullopt;
+  return Preferences::Get().GetString(ProgressKeys::CampaignKey);
 }
 
 bool GetRateMe(IProgressService& progress) { return progress.GetBool(Keys::RateMeTag); }

@@ -78,6 +78,9 @@ void CleanIapShowProgress(IProgressService& progress);
 // The attribution campaign that brought the player.
 std::optional<std::string> GetCampaignName(IProgressService& progress);
 void SetCampaignName(IProgressService& progress, std::string name);
+void ClearCampaignName(IProgressService& progress);
+// Straight from the preferences, for what runs before the progress service.
+std::optional<std::string> GetCampaignNameStatic();
 
 bool GetRateMe(IProgressService& progress);
 void SetRateMe(IProgressService& progress, bool value);

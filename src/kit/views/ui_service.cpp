@@ -1,10 +1,12 @@
 #include "kit/views/ui_service.h"
 
+#include "engine/assets/string_tables.h"
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "engine/scene/stage.h"
 #include "engine/tween/tweens.h"
 #include "framework/scenes/scene_services.h"
+#include "kit/mirroring.h"
 
 namespace Corvane {
 
@@ -20,6 +22,10 @@ Task<> UIService::OnInitializeAsync(CancellationToken) {
       [this](const std::string& id, const Ref<SceneContext>& context) {
         if (id == "Core" || id == "Menu" || id == "Meta") _coreDiContainer = context->GetContainer();
       });
+  // Views follow a change of language on their next layout; this makes them follow in the same frame.
+  _disposables += Engine::StringTables::Get().OnChanged().Subscribe([this] {
+    for (const Ref<UIView>& view : OpenViews()) Kit::ReadInInterfaceDirection(view->GetNode());
+  });
   return {};
 }
 
@@ -34,6 +40,8 @@ Ref<UIView> UIService::Instantiate(const ViewTemplate& viewTemplate) const {
   const auto workbench = std::make_shared<Node>();
   const Ref<UIView> view = viewTemplate(*workbench);
   Node& root = view->GetNode();
+  // Before the view's own code runs, so that what it reads of its tree is already the mirrored one.
+  Kit::ReadInInterfaceDirection(root);
   root.SetParent(root.Get<Canvas>() ? *_customCanvasRoot : *_canvas, false);
   return view;
 }

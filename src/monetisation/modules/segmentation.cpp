@@ -16,7 +16,7 @@ void CampaignSettings::Bind(JsonFields& field) {
 }
 
 void SegmentationSettings::UpdateData() {
-  const std::string stored = Preferences::Get().GetString(ProgressKeys::CampaignKey);
+  const std::string stored = GetCampaignNameStatic().value_or("");
   if (stored.empty()) return;
   const auto match = std::ranges::find_if(Campaigns, [&](const CampaignSettings& campaign) {
     return campaign.Name && stored.starts_with(*campaign.Name);

@@ -16,8 +16,7 @@ constexpr int DaysToTry = 3;
 
 void DelayedPushConditionHandler::Initialize(Container& container) {
   BaseNotificationHandler::Initialize(container);
-  SendOnFocusLoss([this] {
-    const DateTime now = Clock::LocalNow();
+  SendOnFocusLoss([this](DateTime now) {
     const DateTime today = StartOfDay(now) + _minTime;
     return now < today ? today : today + Day;
   });
@@ -28,16 +27,17 @@ void FreeItemsRestockPushConditionHandler::Initialize(Container& container) {
   _shopService = container.Resolve<IShopService>();
   _systemService = container.Resolve<ISystemService>();
   const PushNotificationSettings& settings = _notificationsService->NotificationSettings();
-  SendOnFocusLoss([this, min = settings.DayStartTime.ToTimeSpan(), max = settings.DayEndTime.ToTimeSpan()] {
-    return GetNextSuitableTime(Clock::LocalNow() + TimeUntilWorthAVisit(), min, max);
-  });
+  SendOnFocusLoss(
+      [this, min = settings.DayStartTime.ToTimeSpan(), max = settings.DayEndTime.ToTimeSpan()](DateTime now) {
+        return GetNextSuitableTime(now + TimeUntilWorthAVisit(now - Clock::LocalOffset()), min, max);
+      });
 }
 
-TimeSpan FreeItemsRestockPushConditionHandler::TimeUntilWorthAVisit() const {
+TimeSpan FreeItemsRestockPushConditionHandler::TimeUntilWorthAVisit(DateTime utcNow) const {
   if (_shopService->AreFreeItemsAvailable().Value()) {
     return FromSeconds(std::trunc(_systemService->GetSystemSettings().SessionInterval));
   }
-  return Day - GetTimeFromMidnight();
+  return StartOfDay(utcNow) + Day - utcNow;
 }
 
 DateTime FreeItemsRestockPushConditionHandler::GetNextSuitableTime(DateTime target, TimeSpan min,

@@ -51,7 +51,7 @@ class FreeItemsRestockPushConditionHandler : public BaseNotificationHandler {
   static DateTime GetNextSuitableTime(DateTime target, TimeSpan min, TimeSpan max);
 
  private:
-  TimeSpan TimeUntilWorthAVisit() const;
+  TimeSpan TimeUntilWorthAVisit(DateTime utcNow) const;
 
   Ref<IShopService> _shopService;
   Ref<ISystemService> _systemService;

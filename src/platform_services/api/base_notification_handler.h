@@ -29,11 +29,13 @@ class BaseNotificationHandler : public INotificationHandler {
   std::string GetLocalizedTitle() const { return Localize(_texts.Title); }
   std::string GetLocalizedBody() const { return Localize(_texts.Body); }
 
-  // Sends the notification whenever the player leaves, until disposed.
-  void SendOnFocusLoss(std::function<DateTime()> deliveryTime) {
+  // Sends the notification whenever the player leaves, until disposed. `deliveryTime` is given the
+  // local time of leaving.
+  void SendOnFocusLoss(std::function<DateTime(DateTime)> deliveryTime) {
     _focus = _notificationsService->OnFocusChanged().Subscribe([this, deliveryTime](bool focused) {
-      if (!focused)
-        _notificationsService->SendNotification(GetLocalizedTitle(), GetLocalizedBody(), deliveryTime());
+      if (focused) return;
+      _notificationsService->SendNotification(GetLocalizedTitle(), GetLocalizedBody(),
+                                              deliveryTime(_notificationsService->FocusChangeTime()));
     });
   }
 

@@ -44,6 +44,8 @@ class IPushNotificationsService : public virtual IService {
 
   // False until the first focus change, so a handler also sends once when it subscribes.
   virtual const ReactiveProperty<bool>& OnFocusChanged() const = 0;
+  // The local time of the focus change being handled, read once for the whole pass; else the clock's.
+  virtual DateTime FocusChangeTime() const = 0;
   virtual const PushNotificationSettings& NotificationSettings() const = 0;
   virtual Pending SendNotification(const std::string& title, const std::string& body, DateTime deliveryTime,
                                    std::optional<int> badgeNumber = {}, bool reschedule = false) = 0;

@@ -33,8 +33,10 @@ OverrideLocalizedString::OverrideLocalizedString(std::string table, std::string 
     Refresh();
   }
   _disposables += StringTables::Get().OnChanged().Subscribe([this] { Refresh(); });
-  _disposables += _text.Subscribe([label](const std::string& text) {
-    if (label) label->SetText(text);
+  _disposables += _text.Subscribe([this, label](const std::string& text) {
+    if (!label) return;
+    label->SetLanguage(_string.localeCode);
+    label->SetText(text);
   });
 }
 

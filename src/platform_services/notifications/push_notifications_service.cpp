@@ -52,6 +52,9 @@ void PushNotificationsService::OnRelease() {
 }
 
 void PushNotificationsService::OnApplicationFocus(bool hasFocus) {
+  // The handlers' delivery times and the queue's cut-off are measured from the same moment.
+  _focusChangeTime = Clock::LocalNow();
+  const Subscription endOfPass([this] { _focusChangeTime.reset(); });
   // First, so that what the handlers send is scheduled and saved in this same pass.
   _onFocusChanged.SetValue(hasFocus);
   _inForeground = hasFocus;
@@ -79,7 +82,7 @@ void PushNotificationsService::OnForegrounding() {
 }
 
 void PushNotificationsService::HandQueueToPlatform() {
-  const DateTime earliest = Clock::LocalNow() + MinimumNotificationTime;
+  const DateTime earliest = FocusChangeTime() + MinimumNotificationTime;
   std::erase_if(_pending,
                 [&](const Pending& item) { return !item->Scheduled && item->DeliveryTime < earliest; });
 

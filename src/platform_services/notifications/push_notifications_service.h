@@ -52,6 +52,7 @@ class PushNotificationsService : public Initializable, public IPushNotifications
   const std::vector<Pending>& PendingNotifications() const { return _pending; }
 
   const ReactiveProperty<bool>& OnFocusChanged() const override { return _onFocusChanged; }
+  DateTime FocusChangeTime() const override { return _focusChangeTime.value_or(Clock::LocalNow()); }
   const PushNotificationSettings& NotificationSettings() const override { return _notificationSettings; }
   Pending SendNotification(const std::string& title, const std::string& body, DateTime deliveryTime,
                            std::optional<int> badgeNumber, bool reschedule) override;
@@ -85,6 +86,7 @@ class PushNotificationsService : public Initializable, public IPushNotifications
   PushNotificationSettings _notificationSettings;
   PushNotificationOptions _options;
   ReactiveProperty<bool> _onFocusChanged;
+  std::optional<DateTime> _focusChangeTime;
   Subject<Pending> _delivered, _expired;
   // Absent while notifications are switched off.
   std::optional<GameNotificationsPlatform> _platform;

@@ -127,8 +127,15 @@ Task<CloudSaveProbeResult> CloudSaveService::Probe(CancellationToken token) {
   const bool isNewer = updatedAt > seenAt;
   Log::Info("[CloudSave] Probe: {}. UpdatedAt={}, SeenAt={}",
             isNewer ? "newer cloud data found" : "cloud data is not newer", updatedAt, seenAt);
-  co_return isNewer ? CloudSaveProbeResult::DataFound(updatedAt, load.Snapshot)
-                    : CloudSaveProbeResult::NoData();
+  if (!isNewer) co_return CloudSaveProbeResult::NoData();
+  // A kill between a save and storing its time leaves the device's own copy in the cloud.
+  if (_serializer->IsHeld(*load.Snapshot)) {
+    StoreSeenTimestamp(updatedAt);
+    Log::Info("[CloudSave] Probe: the cloud holds what this device holds. Saved seen timestamp={}",
+              updatedAt);
+    co_return CloudSaveProbeResult::NoData();
+  }
+  co_return CloudSaveProbeResult::DataFound(updatedAt, load.Snapshot);
 }
 
 Task<Result> CloudSaveService::EnableAsync(CancellationToken token) {

@@ -14,6 +14,8 @@ using Status = Sdk::SavedGameRequestStatus;
 
 constexpr float SilentSignInSeconds = 15, ManualSignInSeconds = 30;
 constexpr auto Unavailable = "Android cloud provider is unavailable.";
+// A player's progress is a few kilobytes.
+constexpr size_t MostSnapshotBytes = 256 * 1024;
 
 std::string Description() {
   const std::string now = FormatIso(Clock::UtcNow());
@@ -85,6 +87,10 @@ Task<CloudSaveLoadResult> GooglePlayCloudSaveProvider::Load() {
     co_return CloudSaveLoadResult::Completed();
   }
 
+  if (data.bytes.size() > MostSnapshotBytes) {
+    throw std::runtime_error(
+        fmt::format("The saved game is refused: {} bytes is more than any progress", data.bytes.size()));
+  }
   auto snapshot = FromJsonText<std::optional<ProgressSnapshot>>(data.bytes);
   Log::Info("[CloudSave][Android] Snapshot deserialized. SchemaVersion={}, UpdatedAt={}",
             snapshot ? std::to_string(snapshot->SchemaVersion) : "",

@@ -1,7 +1,11 @@
 #include "player_data/cloud/progress_cloud_save_serializer.h"
 
+#include <algorithm>
+
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/platform/device.h"
+#include "framework/progress/progress_keys.h"
 
 namespace Corvane {
 
@@ -32,6 +36,14 @@ void ProgressCloudSaveSerializer::ImportValues(const std::map<std::string, T>& v
   }
 }
 
+template <class T>
+bool ProgressCloudSaveSerializer::HoldsValues(const std::map<std::string, T>& values,
+                                              ICachedReactiveDictionary<T>& store) const {
+  return std::ranges::all_of(values, [&](const auto& entry) {
+    return _excludedKeys.contains(entry.first) || store.TryGetValue(entry.first) == entry.second;
+  });
+}
+
 ProgressSnapshot ProgressCloudSaveSerializer::Export() {
   return {
       .UpdatedAtUnixMs = ToUnixMilliseconds(Clock::UtcNow()),
@@ -43,9 +55,22 @@ ProgressSnapshot ProgressCloudSaveSerializer::Export() {
 }
 
 void ProgressCloudSaveSerializer::Import(const ProgressSnapshot& snapshot) {
-  ImportValues(snapshot.IntValues, _progressService->IntValuesDictionary());
+  std::map<std::string, int> ints = snapshot.IntValues;
+  // No wallet holds less than nothing: such a balance keeps the one on the device.
+  std::erase_if(ints, [](const auto& entry) {
+    const bool isDebt = entry.first.starts_with(ProgressKeys::ResourceKey) && entry.second < 0;
+    if (isDebt) Log::Error("[CloudSave] Refused the balance {} of {}", entry.second, entry.first);
+    return isDebt;
+  });
+  ImportValues(ints, _progressService->IntValuesDictionary());
   ImportValues(snapshot.BoolValues, _progressService->BoolValuesDictionary());
   ImportValues(snapshot.StringValues, _progressService->StringValuesDictionary());
+}
+
+bool ProgressCloudSaveSerializer::IsHeld(const ProgressSnapshot& snapshot) {
+  return HoldsValues(snapshot.IntValues, _progressService->IntValuesDictionary()) &&
+         HoldsValues(snapshot.BoolValues, _progressService->BoolValuesDictionary()) &&
+         HoldsValues(snapshot.StringValues, _progressService->StringValuesDictionary());
 }
 
 }  // namespace Corvane

@@ -15,6 +15,8 @@ class ICloudSaveSerializer {
   virtual int ExcludedKeysCount() const = 0;
   virtual T Export() = 0;
   virtual void Import(const T& snapshot) = 0;
+  // True when importing the snapshot would change nothing on this device.
+  virtual bool IsHeld(const T& snapshot) = 0;
 };
 
 // Exports the keys read or written in this run. An import removes nothing.
@@ -26,12 +28,15 @@ class ProgressCloudSaveSerializer : public ICloudSaveSerializer<ProgressSnapshot
   int ExcludedKeysCount() const override { return static_cast<int>(_excludedKeys.size()); }
   ProgressSnapshot Export() override;
   void Import(const ProgressSnapshot& snapshot) override;
+  bool IsHeld(const ProgressSnapshot& snapshot) override;
 
  private:
   template <class T>
   std::map<std::string, T> ExportValues(ICachedReactiveDictionary<T>& store) const;
   template <class T>
   void ImportValues(const std::map<std::string, T>& values, ICachedReactiveDictionary<T>& store) const;
+  template <class T>
+  bool HoldsValues(const std::map<std::string, T>& values, ICachedReactiveDictionary<T>& store) const;
 
   Ref<IProgressService> _progressService;
   std::set<std::string> _excludedKeys;

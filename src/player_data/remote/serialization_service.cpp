@@ -6,6 +6,12 @@
 #include "player_data/remote/remote_configuration.h"
 
 namespace Corvane {
+namespace {
+
+// Several times the largest settings that the game is shipped with.
+constexpr size_t MostTokenBytes = 64 * 1024;
+
+}  // namespace
 
 void SerializationService::Construct(Ref<IFirebaseService> firebaseService,
                                      Ref<IProgressService> progressService) {
@@ -27,6 +33,11 @@ Task<> SerializationService::OnInitializeAsync(CancellationToken) {
   for (const auto& twin : _serializables) {
     const std::string document = config->GetString(twin->TokenName(), "");
     if (document.empty()) continue;
+    if (document.size() > MostTokenBytes) {
+      Log::Error("[RemoteConfig] {} is ignored: {} bytes is more than any settings need", twin->TokenName(),
+                 document.size());
+      continue;
+    }
     try {
       twin->DeserializeJson(JsonDocument::Parse(document).Root());
     } catch (const std::exception& error) {

@@ -17,10 +17,10 @@ struct TextBox {
 };
 
 // A word or a sub-category.
-inline constexpr TextBox TileText{{220, 132}, {.size = 43, .minSize = 24, .lineHeight = 1.1f}};
-// A top category, and below it the names of its children, joined with ", ".
-inline constexpr TextBox PanelName{{780, 68}, {.size = 52, .minSize = 32, .wrap = false}};
+inline constexpr TextBox TileText{{220, 132}, BreakingWords({.size = 43, .lineHeight = 1.1f})};
+// A top category, and below it the names of its children, joined with the locale's comma.
+inline constexpr TextBox PanelName{{780, 68}, BreakingWords({.size = 52, .wrap = false})};
 inline constexpr TextBox PanelWords{{800, 62},
-                                    {.size = 35, .minSize = 22, .weight = 700, .lineHeight = 1.05f}};
+                                    BreakingWords({.size = 35, .weight = 700, .lineHeight = 1.05f})};
 
 }  // namespace Lexora::BoardStyle

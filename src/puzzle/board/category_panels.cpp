@@ -41,13 +41,14 @@ void GenericCategoryPanel::OnLocaleUpdate(const LocaleModel& localeModel) {
   const auto localize = [&](const std::string& key) {
     return LocalizedString{.table = _levelName, .key = key, .localeCode = localeModel.Code()}.Resolve();
   };
+  _controls.categoryName->SetLanguage(localeModel.Code());
   _controls.categoryName->SetText(localize(_categoryNameKey));
   if (!_words || !_controls.wordsText) return;
-  std::string list;
-  for (const std::string& word : *_words) {
-    list += (list.empty() ? "" : ", ") + StringExtensions::ToCamelCaseWithSpaces(localize(word));
-  }
-  _controls.wordsText->SetText(list);
+  std::vector<std::string> names;
+  for (const std::string& word : *_words)
+    names.push_back(StringExtensions::ToCamelCaseWithSpaces(localize(word)));
+  _controls.wordsText->SetLanguage(localeModel.Code());
+  _controls.wordsText->SetText(JoinList(names, localeModel.Code()));
 }
 
 void GenericCategoryPanel::OnEnable() {

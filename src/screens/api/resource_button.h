@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/string_tables.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/controls.h"
 #include "kit/views/ui_view.h"
@@ -57,7 +58,7 @@ class ResourceButton : public Component {
   // Ignores taps without looking any different.
   void SetClickBlocked(bool isBlocked) { _clickBlocked = isBlocked; }
   void SetLevelLocked(bool isLocked);
-  void SetLockCaption(std::string text);
+  void SetLockCaption(const Engine::LocalizedString& text);
 
   // The callback runs only when the pulse plays to its end.
   void PlayHighlightAnimation(std::function<void()> onComplete = {});

@@ -138,7 +138,7 @@ void CoreHudUIView::OnLevelStarted(int levelIndex) {
   DerivedModel().PriorityStateSwitcher.DisableAll();
   const int unlockIndex = DerivedModel().GameService->GameplaySettings().HintsUnlockLevelIndex;
   for (const Ref<ResourceButton>& button : Buttons()) {
-    button->SetLockCaption("Level " + std::to_string(SaturatingAdd(unlockIndex, 1)));
+    button->SetLockCaption(Kit::Ui("level_number", {std::to_string(SaturatingAdd(unlockIndex, 1))}));
     button->SetLevelLocked(levelIndex < unlockIndex);
   }
 }

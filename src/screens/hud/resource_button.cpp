@@ -91,8 +91,8 @@ void ResourceButton::SetLevelLocked(bool isLocked) {
   _controls.resourceAmountParent->SetActive(!isLocked);
 }
 
-void ResourceButton::SetLockCaption(std::string text) {
-  if (_controls.lockCaption) _controls.lockCaption->SetText(std::move(text));
+void ResourceButton::SetLockCaption(const LocalizedString& text) {
+  if (_controls.lockCaption) _controls.lockCaption->SetString(text);
 }
 
 void ResourceButton::PlayHighlightAnimation(std::function<void()> onComplete) {

@@ -4,6 +4,7 @@
 #include "kit/themes/visual_theme_service.h"
 #include "puzzle/api/category_panels.h"
 #include "puzzle/api/logical_level_data.h"
+#include "utility/text/string_extensions.h"
 
 namespace Lexora {
 namespace {
@@ -30,13 +31,16 @@ class HugContent : public Component {
 
 Ref<GenericCategoryPanel> BuildCategoryRow(Node& parent) {
   GenericCategoryPanel::Controls c;
-  const Widget row =
-      Box(RowSize,
-          Label(Fixed(""), TextStyle::Heading, &c.categoryName)
-              .Tint("InkOnColor")
-              .FontSize(46)
-              .Stretch({30, 6, 30, 60}),
-          Label(Fixed(""), TextStyle::Caption, &c.wordsText).Tint("InkOnColor").Stretch({24, 62, 24, 16}));
+  const Widget row = Box(RowSize,
+                         Label(Fixed(""), TextStyle::Heading, &c.categoryName)
+                             .Tint("InkOnColor")
+                             .FontSize(46)
+                             .Hyphenated()
+                             .Stretch({30, 6, 30, 60}),
+                         Label(Fixed(""), TextStyle::Caption, &c.wordsText)
+                             .Tint("InkOnColor")
+                             .Hyphenated()
+                             .Stretch({24, 62, 24, 16}));
   c.panel = row.Add<Image>();
   return row.Into(parent).Add<GenericCategoryPanel>(c);
 }
@@ -79,10 +83,9 @@ void WordPanelItemUIComponent::OnEnable() {
 
 void WordPanelItemUIComponent::FillTexts() {
   _categoryName->SetText(LocalizedString{_levelName, _categoryNameKey}.Resolve());
-  std::string words;
-  for (const std::string& word : _words)
-    words += (words.empty() ? "" : ", ") + LocalizedString{_levelName, word}.Resolve();
-  _wordsText->SetText(words);
+  std::vector<std::string> words;
+  for (const std::string& word : _words) words.push_back(LocalizedString{_levelName, word}.Resolve());
+  _wordsText->SetText(JoinList(words));
 }
 
 }  // namespace Lexora

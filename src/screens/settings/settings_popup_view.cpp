@@ -128,8 +128,11 @@ void SettingsPopupUIView::BindActions() {
   _disposables += _controls.restartButton->OnClick().Subscribe([&model] { model.OnRestartPressed(); });
   _disposables += _controls.backButton->OnClick().Subscribe([&model] { model.OnQuitPressed(); });
 
-  _disposables +=
-      model.PlayerInfo().Subscribe([this](const std::string& info) { _controls.playerInfo->SetText(info); });
+  _disposables += model.PlayerInfo().Subscribe([this](const std::string& info) {
+    // An id to copy and quote, in the digits it is copied in.
+    _controls.playerInfo->SetLanguage("en");
+    _controls.playerInfo->SetText(info);
+  });
   _disposables += _controls.copyPlayerInfo->OnClick().Subscribe([this] {
     DerivedModel().CopyPlayerInfoToClipboard();
     _controls.playerInfo->SetText("Copied!");

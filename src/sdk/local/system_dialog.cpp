@@ -30,8 +30,9 @@ Ref<Node> ShowDialog(std::string title, std::string text, std::vector<DialogChoi
   const auto row = [&](float fromTop, float rowHeight) {
     return Rect::Around({0, height / 2 - fromTop}, {Inner, rowHeight});
   };
-  Plain::AddLabel(card, "LOCAL TEST · nothing leaves this machine", row(60, 50), {.size = 28, .weight = 700},
-                  quiet);
+  // The font's middle dot leans on what follows it, so it is set off by a wider space on that side.
+  Plain::AddLabel(card, "LOCAL TEST · \u2002nothing leaves this machine", row(60, 50),
+                  {.size = 28, .weight = 700}, quiet);
   Plain::AddLabel(card, std::move(title), row(140, 90), {.size = 56}, Color::Hex(0x1d2433));
   Plain::AddLabel(card, std::move(text), row(305, 220), {.size = 38, .weight = 500}, Color::Hex(0x39425a));
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/assets/string_tables.h"
 #include "engine/core/unicode.h"
 #include "utility/text/conversions.h"
 
@@ -101,6 +102,15 @@ std::string SplitByCapitalLetters(std::string_view text) {
 
 std::string FormatPlural(std::string_view format, int amount) {
   return fmt::format(fmt::runtime(format), amount < 2 ? "" : "s");
+}
+
+std::string JoinList(const std::vector<std::string>& items, const std::string& localeCode) {
+  const Engine::StringTables* strings = Engine::Current<Engine::StringTables>::Find();
+  const std::string separator =
+      (strings ? strings->Find("UI", "list_separator", localeCode) : std::nullopt).value_or(", ");
+  std::string list;
+  for (const std::string& item : items) list += (list.empty() ? "" : separator) + item;
+  return list;
 }
 
 }  // namespace StringExtensions

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace Corvane {
 inline namespace StringExtensions {
@@ -32,6 +33,8 @@ std::string ToCamelCaseWithSpaces(std::string_view text);
 std::string SplitByCapitalLetters(std::string_view text);
 // "coin{0}" gives "coins" from 2 up.
 std::string FormatPlural(std::string_view format, int amount);
+// With the comma of the locale (the selected one when empty): "a, b" in English, "a، b" in Persian.
+std::string JoinList(const std::vector<std::string>& items, const std::string& localeCode = {});
 
 }  // namespace StringExtensions
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -14,6 +15,8 @@ namespace {
 using Reason = PurchaseFailureReason;
 
 constexpr auto OrdersFile = "store.json";
+// About ten thousand orders; no account holds more.
+constexpr uintmax_t MostOrdersFileBytes = 1 << 20;
 constexpr auto ToldToFail = "The local store was told to fail";
 
 bool HasDataFolder() { return !Device::Get().dataDir.empty(); }
@@ -51,8 +54,17 @@ Task<> LocalStore::ConnectAsync() {
 }
 
 void LocalStore::Load() {
+  if (!HasDataFolder()) return;
   const std::string path = Application::DataPath(OrdersFile);
-  const auto text = HasDataFolder() ? Files::Read(path) : std::nullopt;
+  if (const auto size = Files::Size(path); size > MostOrdersFileBytes) {
+    Log::Error("{} is set aside unread: {} bytes is more than any account's orders", OrdersFile, *size);
+    Log::Guard([&] { std::filesystem::rename(path, path + ".unreadable"); });
+    _account = {};
+    Index();
+    Save();
+    return;
+  }
+  const auto text = Files::Read(path);
   try {
     if (text) _account = FromJsonText<Account>(*text);
   } catch (const JsonError& error) {
@@ -60,6 +72,13 @@ void LocalStore::Load() {
     Log::Guard([&] { Files::Write(path + ".unreadable", *text); });
     Save();
   }
+  Index();
+}
+
+void LocalStore::Index() {
+  _byTransaction.clear();
+  for (size_t i = 0; i < _account.Orders.size(); ++i)
+    _byTransaction.emplace(_account.Orders[i].TransactionId, i);
 }
 
 bool LocalStore::Save() const {
@@ -84,14 +103,24 @@ void LocalStore::FetchPurchases() {
   Later([this] {
     if (Mode() == "fail_purchases") return _purchasesFetchFailed.OnNext(ToldToFail);
     std::vector<Order> confirmed;
+    // A product is sold again only once its order is consumed, so a second open one was never sold here.
+    std::set<std::string> open;
+    int foreign = 0;
     for (const Receipt& receipt : std::vector(_account.Orders)) {
       if (receipt.Consumed) continue;
+      if (!open.insert(receipt.ProductId).second) {
+        ++foreign;
+        continue;
+      }
       if (receipt.Confirmed) {
         confirmed.push_back(ToOrder(receipt));
       } else if (_delivered.insert(receipt.TransactionId).second) {
         _pending.OnNext(ToOrder(receipt));
       }
     }
+    if (foreign > 0)
+      Log::Error("{} holds {} open orders of products that have one already; they are ignored", OrdersFile,
+                 foreign);
     _purchasesFetched.OnNext(confirmed);
   });
 }
@@ -165,6 +194,7 @@ void LocalStore::Pay(const StoreProduct& product) {
     _account.Orders.pop_back();
     return Fail(product, Reason::Unknown);
   }
+  _byTransaction.emplace(receipt.TransactionId, _account.Orders.size() - 1);
   _delivered.insert(receipt.TransactionId);
   Later([this, order = ToOrder(receipt)] {
     _pending.OnNext(order);
@@ -178,8 +208,9 @@ void LocalStore::Fail(const StoreProduct& product, Reason reason) {
 
 void LocalStore::ConfirmPurchase(const Order& order) {
   Record("ConfirmPurchase", Args()("transaction", order.transactionId));
-  const auto receipt = std::ranges::find(_account.Orders, order.transactionId, &Receipt::TransactionId);
-  if (receipt == _account.Orders.end()) return;
+  const auto found = _byTransaction.find(order.transactionId);
+  if (found == _byTransaction.end()) return;
+  Receipt* receipt = &_account.Orders[found->second];
   const auto product = _fetched.find(receipt->ProductId);
   receipt->Confirmed = true;
   receipt->Consumed = product == _fetched.end() || product->second == StoreProductType::Consumable;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "sdk/local/stand_in.h"
 #include "sdk/store.h"
@@ -58,6 +59,7 @@ class LocalStore : public StandIn, public IStore {
   };
 
   void Load();
+  void Index();
   bool Save() const;
   Order ToOrder(const Receipt& receipt) const;
   std::optional<PurchaseFailureReason> Obstacle(const StoreProduct& product) const;
@@ -69,6 +71,8 @@ class LocalStore : public StandIn, public IStore {
   LocalStoreSettings _settings;
   std::map<std::string, StoreProductType> _fetched;
   Account _account;
+  // Where each transaction is in the account's orders.
+  std::unordered_map<std::string, size_t> _byTransaction;
   // The transactions that this run has heard of.
   std::set<std::string> _delivered;
 

@@ -1,0 +1,152 @@
+#include <glib.h>
+#include <hyphen.h>
+
+#include <vector>
+
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+#include "engine/core/unicode.h"
+#include "engine/render/syllables.h"
+
+namespace Engine {
+namespace {
+
+constexpr const char* PatternFolder = "/usr/share/hyphen/";
+// Persian is written without breaks inside words.
+const std::map<std::string, std::string> PatternFiles = {
+    {"en", "hyph_en_US.dic"}, {"de", "hyph_de_DE.dic"}, {"es", "hyph_es_ES.dic"}, {"ru", "hyph_ru_RU.dic"}};
+// Letters kept together at the start and the end of a word.
+constexpr int LeftMin = 2, RightMin = 2;
+constexpr const char* SoftHyphen = "\u00ad";
+
+}  // namespace
+
+struct Syllables::Patterns {
+  HyphenDict* dictionary = nullptr;
+  // The patterns' own encoding, which is not always UTF-8.
+  std::string charset;
+  // Lower case, to the letters after which each may break.
+  std::map<std::u32string, std::vector<bool>> exceptions;
+
+  ~Patterns() { hnj_hyphen_free(dictionary); }
+
+  // syllables/<language>.txt: one word a line, with hyphens where it breaks; "#" starts a comment.
+  void ReadExceptions(const std::string& text) {
+    std::u32string word;
+    std::vector<bool> breaks;
+    for (const char32_t letter : Unicode::ToCodePoints(text + "\n")) {
+      if (letter == U'\n') {
+        if (!word.empty() && word[0] != U'#') exceptions[word] = breaks;
+        word.clear();
+        breaks.clear();
+      } else if (letter == U'-' && !word.empty()) {
+        breaks.back() = true;
+      } else if (letter != U'\r') {
+        word += g_unichar_tolower(letter);
+        breaks.push_back(false);
+      }
+    }
+  }
+
+  // After which letters of `word` it may break.
+  std::vector<bool> BreaksIn(const std::u32string& word) const {
+    std::u32string lower;
+    for (const char32_t letter : word) lower += g_unichar_tolower(letter);
+    if (const auto known = exceptions.find(lower); known != exceptions.end()) return known->second;
+
+    std::string encoded;
+    // The letter of `word` that each byte of `encoded` belongs to.
+    std::vector<size_t> letterOf;
+    for (size_t index = 0; index < word.size(); ++index) {
+      gchar utf8[8] = {};
+      g_unichar_to_utf8(g_unichar_tolower(word[index]), utf8);
+      std::string bytes = utf8;
+      if (charset != "UTF-8") {
+        gsize written = 0;
+        gchar* converted = g_convert(utf8, -1, charset.c_str(), "UTF-8", nullptr, &written, nullptr);
+        if (!converted) return {};
+        bytes.assign(converted, written);
+        g_free(converted);
+      }
+      encoded += bytes;
+      letterOf.insert(letterOf.end(), bytes.size(), index);
+    }
+
+    std::vector<char> hyphens(encoded.size() + 5);
+    char** replacements = nullptr;
+    int* positions = nullptr;
+    int* cuts = nullptr;
+    const int failed = hnj_hyphen_hyphenate3(dictionary, encoded.c_str(), static_cast<int>(encoded.size()),
+                                             hyphens.data(), nullptr, &replacements, &positions, &cuts,
+                                             LeftMin, RightMin, LeftMin, RightMin);
+    std::vector<bool> breaks(word.size());
+    for (size_t byte = 0; !failed && byte + 1 < encoded.size(); ++byte) {
+      // A break that changes letters (old spellings such as "ck" to "k-k") is not taken.
+      const bool replaces = replacements && replacements[byte];
+      if ((hyphens[byte] & 1) && !replaces && letterOf[byte] != letterOf[byte + 1])
+        breaks[letterOf[byte]] = true;
+    }
+    if (replacements) {
+      for (size_t byte = 0; byte < encoded.size(); ++byte) free(replacements[byte]);
+      free(replacements);
+      free(positions);
+      free(cuts);
+    }
+    return breaks;
+  }
+};
+
+Syllables::Syllables() = default;
+Syllables::~Syllables() = default;
+
+Syllables::Patterns* Syllables::PatternsOf(const std::string& language) {
+  const auto known = _patterns.find(language);
+  if (known != _patterns.end()) return known->second.get();
+  std::unique_ptr<Patterns>& patterns = _patterns[language];
+  const auto file = PatternFiles.find(language);
+  if (file == PatternFiles.end()) return nullptr;
+  const std::string path = PatternFolder + file->second;
+  HyphenDict* dictionary = hnj_hyphen_load(path.c_str());
+  if (!dictionary) {
+    Log::Warning("No syllable patterns at {}: long words in \"{}\" will shrink instead", path, language);
+    return nullptr;
+  }
+  patterns = std::make_unique<Patterns>();
+  patterns->dictionary = dictionary;
+  if (const std::string own = "syllables/" + language + ".txt"; Assets::Exists(own)) {
+    patterns->ReadExceptions(Assets::Read(own));
+  }
+  patterns->charset = dictionary->cset;
+  // The file names its encoding on its first line, and a few editors leave a line end in it.
+  patterns->charset.erase(patterns->charset.find_last_not_of(" \t\r\n") + 1);
+  if (patterns->charset == "UTF8" || patterns->charset.empty()) patterns->charset = "UTF-8";
+  return patterns.get();
+}
+
+std::string Syllables::Mark(const std::string& text, const std::string& language) {
+  Patterns* patterns = PatternsOf(language);
+  if (!patterns) return text;
+  const std::u32string letters = Unicode::ToCodePoints(text);
+  std::string marked;
+  std::u32string word;
+  const auto endWord = [&] {
+    const std::vector<bool> breaks = patterns->BreaksIn(word);
+    for (size_t index = 0; index < word.size(); ++index) {
+      marked += Unicode::FromCodePoints(word.substr(index, 1));
+      if (index < breaks.size() && breaks[index]) marked += SoftHyphen;
+    }
+    word.clear();
+  };
+  for (const char32_t letter : letters) {
+    if (g_unichar_isalpha(letter)) {
+      word += letter;
+      continue;
+    }
+    endWord();
+    marked += Unicode::FromCodePoints(std::u32string(1, letter));
+  }
+  endWord();
+  return marked;
+}
+
+}  // namespace Engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "tutorials/coin_timer/coin_timer_view.h"
+#include "tutorials/first_play_demos.h"
+#include "tutorials/tutorial_view.h"
+
+namespace Lexora {
+
+// A swap completes a row, and a coin timer pops up on another word.
+class CoinTimerTutorial1 : public Tutorial1 {
+ public:
+  CoinTimerTutorial1(Words words, Parts parts, Ref<CoinTimerView> coinTimerView,
+                     std::vector<size_t> mergedIndices = {0, 1, 2, 3});
+
+ protected:
+  void Reset() const override;
+  void Drop() const override;
+
+ private:
+  Ref<CoinTimerView> _coinTimerView;
+};
+
+// Every swap counts the badge down, and when no move is left its coin breaks.
+class CoinTimerTutorial2 : public LoopingTutorial {
+ public:
+  struct Parts {
+    Ref<TutorialHand> hand;
+    Sprite draggableColor;
+    Ref<CoinTimerView> coinTimerView;
+    // The badge's own pieces, which break.
+    CoinTimerView::Controls coin;
+    // Also the number of swaps played.
+    int initialMoves = 3;
+    // For each swap, the tile moved and the one it changes places with.
+    std::vector<size_t> swapFromIndices;
+    std::vector<size_t> swapToIndices;
+  };
+  CoinTimerTutorial2(Words words, Parts parts);
+
+ protected:
+  void BuildRound(const Sequence& round) override;
+
+ private:
+  Node& Board() const;
+  void Reset() const;
+  void BadgeOnTop() const;
+  // `places` are where the tiles stand by then.
+  void AppendSwap(const Sequence& round, int move, std::vector<Vec2>& places) const;
+
+  Parts _parts;
+  Vec2 _coinOriginalPos;
+  Vec2 _leftHalfOriginalPos;
+  Vec2 _rightHalfOriginalPos;
+};
+
+// Two pages: how a coin timer comes, and how it is lost.
+Ref<TutorialUIView> BuildCoinTimerTutorial(Node& parent);
+
+}  // namespace Lexora

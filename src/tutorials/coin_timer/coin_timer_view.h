@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/tween/tween.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "kit/widget.h"
+#include "kit/widgets/decorations.h"
+#include "puzzle/api/i_input_core_system.h"
+#include "tutorials/coin_timer/coin_timer_settings.h"
+
+namespace Lexora {
+
+// The coin on a word with the moves that are left. It carries the board's raycast marker, so a
+// tap on it never picks up the tile below.
+class CoinTimerView : public Component, public IInterceptRaycaster {
+ public:
+  struct Controls {
+    // Scaled and shaken.
+    Ref<Node> transform;
+    // These two may be missing.
+    Ref<Text> counterText;
+    Ref<ButtonControl> tapButton;
+    Ref<BlickAnimation> blickAnimation;
+    Ref<Node> coinVisual;
+    // Hidden until the coin breaks.
+    Ref<Image> leftHalf;
+    Ref<Image> rightHalf;
+  };
+  explicit CoinTimerView(Controls controls) : _controls(std::move(controls)) {}
+
+  const Observable<>& Tapped() const { return _tapped; }
+
+  void SetMovesLeft(int moves);
+  // Each of these ends the one before.
+  void PlaySpawnAnimation();
+  void PlayTickAnimation();
+  // Then the badge destroys itself.
+  void PlayDestroyAnimation(std::function<void()> onComplete = {});
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override { _spawnTween.Kill(); }
+
+ private:
+  Sequence BeginTween();
+
+  Controls _controls;
+  Subject<> _tapped;
+  Sequence _spawnTween;
+};
+
+// The coin shakes, cracks and its halves drop away: 0.73 s from the sequence's current end.
+void AppendCoinBreak(const Sequence& sequence, Node& shaken, Node& coinVisual, Image& leftHalf,
+                     Image& rightHalf);
+
+// Badges sit on a tile's upper right corner; the bubble stands above a badge.
+Ref<CoinTimerView> BuildBronzeCoinTimer(Node& parent);
+Ref<CoinTimerView> BuildSilverCoinTimer(Node& parent);
+Ref<CoinTimerView> BuildGoldCoinTimer(Node& parent);
+Ref<Node> BuildCoinTimerBubble(Node& parent);
+// A badge as it stands in a tile, on the tile's own layer, with its parts for a demo to drive.
+Kit::Widget CoinTimerBadge(CoinTimerTier tier, Ref<CoinTimerView>* out,
+                           CoinTimerView::Controls* parts = nullptr);
+
+}  // namespace Lexora
