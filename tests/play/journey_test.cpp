@@ -106,11 +106,14 @@ TEST_F(JourneyTest, AFreshInstallPlaysThroughEveryLevelIntoPrestigeWithEveryEven
   for (const char* liveOps : {"DailyReward", "PiggyBank", "WinStreak", "WordQuest"})
     EXPECT_TRUE(history.liveOps[liveOps].contains("Stage")) << liveOps << " never paid";
   EXPECT_TRUE(history.liveOps["PiggyBank"].contains("End"));
-  for (const char* reason : {"Coins DailyReward", "Coins PiggyBank", "Coins WinStreak", "Coins WordQuest"})
+  for (const char* reason : {"Coins DailyReward", "Coins PiggyBank", "Coins WinStreak", "Coins WordQuest",
+                             "Coins BoardCoin", "Hints CoinTimer", "Lens CoinTimer"})
     EXPECT_TRUE(history.reasons.contains(reason)) << reason;
-  EXPECT_TRUE(std::ranges::any_of(history.reasons, [](const std::string& r) {
-    return r.ends_with("PreboostActivate");
+  EXPECT_TRUE(std::ranges::any_of(history.reasons, [](const std::string& reason) {
+    return reason.ends_with("PreboostActivate");
   })) << "No pre-boost was spent";
+  // Past the first week's box.
+  EXPECT_GT(Json::parse(Prefs().GetString("LiveOpsDailyReward"))["Inner"].get<int>(), 7);
 }
 
 }  // namespace
