@@ -149,7 +149,8 @@ TEST_F(LevelContentTest, TheCheckerNamesTheFileAndTheReason) {
       {R"(["two"])", R"([""])", "\"A2\" needs a text"},
       {R"("B": ["B"])", R"("B": ["B"], "C": ["C"])", "\"C\" has texts but is not in the tree"},
       {"six", "Two", "\"A2\" and \"B2\" read the same in en"},
-      {"six", "Incomprehensibilitiesness", "fits a tile only at size"},
+      // Digits have no syllables to break at.
+      {"six", "1234567890123456789012", "fits a tile only at size"},
       {R"(["B"])", "[\"" + std::string(40, 'W') + "\"]", "fits a panel's title only at size"},
       {"🍎", "\U0010FFFD", "no picture for \"A1\""},
   };
