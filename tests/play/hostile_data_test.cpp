@@ -19,6 +19,8 @@ namespace {
 constexpr int Shares = 4;
 constexpr int Level = 16;
 constexpr int Most = std::numeric_limits<int>::max(), Least = std::numeric_limits<int>::min();
+constexpr std::string_view LiveOpsSources[] = {"DailyReward", "WinStreak", "WordQuest", "WordPass",
+                                               "WordRace"};
 
 // One spoiled form of a document.
 struct Mutant {
@@ -110,6 +112,19 @@ class HostileDataTest : public testing::TestWithParam<int> {
   static int Coins(const Driver& game) {
     return game.Services().Resolve<IResourcesService>()->GetAmount(ResourceType::Coins);
   }
+  // What the home screen's live-ops paid on the way to the board, which a record in progress may owe.
+  static int LiveOpsCoins(const std::vector<Sdk::Call>& calls) {
+    int paid = 0;
+    for (const Sdk::Call& call : calls) {
+      const Json args = Json::parse(call.args.Text());
+      const Json& event = call.call == "TrackEvent" ? args["parameters"] : Json();
+      if (event.is_object() && event.value("adjust_event_name", "") == "earn_asset" &&
+          event.value("asset", "") == "Coins" &&
+          std::ranges::count(LiveOpsSources, event.value("source", "")) > 0)
+        paid += std::stoi(event["amount"].get<std::string>());
+    }
+    return paid;
+  }
   std::string Original(const std::string& file) const {
     return Files::Read(_original.Path() + "/" + file).value();
   }
@@ -152,11 +167,11 @@ class HostileDataTest : public testing::TestWithParam<int> {
   void Play(Driver& game, const Spoiled& spoiled) const {
     Player player(game);
     player.ReachBoard();
+    const std::vector<Sdk::Call> calls = game.StandIns().TakeCalls();
     if (spoiled.keepsLevel) EXPECT_EQ(game.Board().level, std::to_string(Level));
-    if (spoiled.keepsCoins) EXPECT_EQ(Coins(game), coins);
+    if (spoiled.keepsCoins) EXPECT_EQ(Coins(game) - LiveOpsCoins(calls), coins);
     std::string log = testing::PrintToString(Logger::Get().TakeErrors());
-    for (const Sdk::Call& call : game.StandIns().TakeCalls())
-      log += call.sdk == "crash" ? call.args.Text() : "";
+    for (const Sdk::Call& call : calls) log += call.sdk == "crash" ? call.args.Text() : "";
     for (const std::string& refusal : spoiled.refusals)
       EXPECT_NE(log.find(refusal), log.npos) << refusal << log;
 
