@@ -147,14 +147,15 @@ TEST_F(WalletTest, ConvertsGrantsWhileARuleApplies) {
 
 TEST_F(WalletTest, SkipsRewardsThatNameNothing) {
   Start();
+  // A box of a colour that has no art is refused as it is read.
+  EXPECT_THROW(FromJsonText<LiveOpsReward>(R"({"Type":"Box","BoxColor":9})"), JsonError);
   const auto box = FromJsonText<LiveOpsReward>(
-      R"({"Type":"Box","BoxColor":9,"Rewards":[{"Amount":10},{"Type":42},{"Type":4},{"Type":3,"Rewards":null}]})");
+      R"({"Type":"Box","BoxColor":0,"Rewards":[{"Amount":10},{"Type":42},{"Type":4},{"Type":3,"Rewards":null}]})");
   std::vector<LiveOpsReward> flat;
   EXPECT_TRUE(Wallet().Resolve(box).AddFlattenedTo(flat));
   EXPECT_EQ(flat, (std::vector<LiveOpsReward>{{RewardType::Coin, 10}}));
-  EXPECT_FALSE(Wallet().GetRewardSprite(box));
   Wallet().Add(ResourceType(42), 1, "Gift");
-  EXPECT_EQ(TakeErrors().size(), 3u);
+  EXPECT_EQ(TakeErrors().size(), 2u);
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ TEST_F(LevelFlowTest, ANewPlayerWinsTheFirstLevelAndGoesStraightOn) {
   EXPECT_EQ(GetLevelProgress(Progress()), 1);
   EXPECT_EQ(GetPendingLevelComplete(Progress()), 0);
   EXPECT_FALSE(HasLevelSaveData(Progress()));
-  EXPECT_TRUE(ended.empty());
+  // Sent with the win, so that what the live-ops count for it is stored in the same commit.
+  EXPECT_THAT(ended, ElementsAre(0));
 
   Tap("Continue");
   game->Wait(4);

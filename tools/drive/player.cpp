@@ -19,8 +19,9 @@ constexpr double HomeLookSeconds = 1;
 
 // What leads on, the most direct first. The store's list of failures has only its reasons.
 constexpr const char* OnwardControls[] = {
-    "BubbleDismiss", "Accept",  "Next", "Day1", "Day2",  "Day3",    "Day4",     "Day5", "Day6",     "Day7",
-    "Close",         "Decline", "Skip", "Ok",   "Retry", "Unknown", "Continue", "Play", "Prestige", "Home"};
+    "BubbleDismiss", "Accept",   "Claim", "Next",     "Day1",    "Day2", "Day3", "Day4",
+    "Day5",          "Day6",     "Day7",  "Close",    "Decline", "Skip", "Ok",   "Retry",
+    "Unknown",       "Continue", "Play",  "Prestige", "Home"};
 
 }  // namespace
 

@@ -124,6 +124,8 @@ void WordPassClaimView::UpdateStateView(ClaimPopupMode mode) {
       _controls.descriptionText->SetString(LiveOpsText("word_pass_purchase_offer"));
       break;
   }
+  // Named for what it does: collecting costs nothing.
+  _controls.actionButton->GetNode().SetName(mode == ClaimPopupMode::Claim ? "Claim" : "Buy");
   if (mode == ClaimPopupMode::Claim) {
     _controls.buttonText->SetString(LiveOpsText("word_pass_claim"));
   } else {
