@@ -104,6 +104,13 @@ TEST_F(LiveOpsTest, ALockedIconNamesTheLevelThatOpensIt) {
   for (const ScreenItem& item : game->Items()) texts.push_back(item.name + ": " + item.text);
   EXPECT_EQ(std::ranges::count(texts, "Book: Level 4"), 1) << testing::PrintToString(texts);
   EXPECT_EQ(std::ranges::count(texts, "PiggyBankLocked: Level 5"), 1) << testing::PrintToString(texts);
+  Kill();
+
+  // A start level that no player reaches.
+  SetRemote({{"LiveOps", R"({"PiggyBank": 2147483647})"}});
+  Start();
+  game->Wait(3);
+  EXPECT_TRUE(Shows("Level 2147483647"));
 }
 
 TEST_F(LiveOpsTest, LeavingHomeEndsThePassWithoutOpeningItsPopupsOverTheLevel) {

@@ -153,10 +153,10 @@ void BaseLiveOpsIcon::Initialize(Ref<ILiveOps> liveOps) {
       const LocalizedString level{.table = "UI", .key = "level"};
       _disposables +=
           // The level that opens it: the one after that many are won.
-          level.Subscribe(
-              [counter, opensOn = _liveOps->Data().MinStartLevelIndex + 1](const std::string& text) {
-                if (counter) counter->SetText(fmt::format("{} {}", text, opensOn));
-              });
+          level.Subscribe([counter, opensOn = SaturatingAdd(_liveOps->Data().MinStartLevelIndex, 1)](
+                              const std::string& text) {
+            if (counter) counter->SetText(fmt::format("{} {}", text, opensOn));
+          });
     }
     return;
   }
