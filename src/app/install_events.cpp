@@ -1,13 +1,23 @@
 #include "app/installers.h"
+#include "app/live_ops_makers.h"
 #include "events/preboosts/preboosts.h"
 #include "events/preboosts/preboosts_play_button_view.h"
 #include "events/preboosts/preboosts_start_view.h"
 #include "events/preboosts/preboosts_tutorials.h"
+#include "events/word_pass/event_icons.h"
+#include "events/word_pass/event_widgets.h"
+#include "events/word_pass/word_pass.h"
+#include "events/word_pass/word_pass_claim_view.h"
+#include "events/word_pass/word_pass_tutorial.h"
+#include "events/word_pass/word_pass_view.h"
 #include "events/word_quest/word_quest.h"
 #include "events/word_quest/word_quest_core_module.h"
 #include "events/word_quest/word_quest_views.h"
+#include "events/word_race/word_race.h"
+#include "events/word_race/word_race_view.h"
 #include "kit/kit.h"
 #include "liveops/core/live_ops_debug_component.h"
+#include "liveops/core/live_ops_icons.h"
 #include "tutorials/tutorial_view.h"
 
 namespace Lexora {
@@ -16,29 +26,37 @@ namespace {
 using namespace LiveOps;
 using namespace Kit;
 
-LocalizedString LiveOpsText(std::string key) { return {.table = "LiveOps", .key = std::move(key)}; }
-
 Ref<LiveOpsDebugComponent> BuildPreboostsDebug(Node& parent) {
   const Ref<LiveOpsDebugComponent> block = BuildLiveOpsDebugComponent(parent, LiveOpsTimeUnit::Days);
   PreboostsDebugExtension::Controls c;
-  const auto field = [](const char* name, Ref<TextInput>* out) {
-    Ref<Text> label;
-    // The text needs a node above the plate, and the field a target for the tap.
-    const Widget input = Box({360, 60}, Label(Fixed(""), TextStyle::Body, &label).Stretch({12, 4, 12, 4}))
-                             .Plate("Card")
-                             .Blocking()
-                             .Named(name);
-    *out = input.Add<TextInput>(label);
-    return Row({.gap = Space::S}, Label(Fixed(name), TextStyle::Caption).Size({220, 60}), input);
-  };
-  const auto toggle = [](const char* name, Ref<Toggle>* out) {
-    return Row({.gap = Space::S}, Label(Fixed(name), TextStyle::Caption).Size({220, 60}), Switch(name, out));
-  };
-  Column({.gap = Space::XS}, toggle("ForceEnabled", &c.forceEnabled),
-         toggle("ForcePlay", &c.forcePlayEnabled), field("PreHint", &c.preHint), field("PreLens", &c.preLens),
-         field("PreCoin", &c.preCoin))
+  Column({.gap = Space::XS}, DebugSwitch("ForceEnabled", &c.forceEnabled),
+         DebugSwitch("ForcePlay", &c.forcePlayEnabled), DebugField("PreHint", &c.preHint),
+         DebugField("PreLens", &c.preLens), DebugField("PreCoin", &c.preCoin))
       .Into(block->GetNode());
   block->GetNode().Add<PreboostsDebugExtension>(c);
+  return block;
+}
+
+Ref<LiveOpsDebugComponent> BuildWordPassDebug(Node& parent) {
+  const Ref<LiveOpsDebugComponent> block = BuildLiveOpsDebugComponent(parent, LiveOpsTimeUnit::Days);
+  Ref<ButtonControl> claim;
+  Ref<Text> claimLabel;
+  Ref<Toggle> paid;
+  AddDebugRows(*block, Column({.gap = Space::XS}, DebugStepper("ClaimState", &claim, &claimLabel),
+                              DebugSwitch("Paid", &paid)));
+  block->GetNode().Add<WordPassDebugExtension>(claim, claimLabel, paid);
+  return block;
+}
+
+Ref<LiveOpsDebugComponent> BuildWordRaceDebug(Node& parent) {
+  constexpr LiveOpsTimeUnit Unit = LiveOpsTimeUnit::Minutes;
+  const Ref<LiveOpsDebugComponent> block = BuildLiveOpsDebugComponent(parent, Unit);
+  Ref<ButtonControl> state;
+  Ref<Text> stateLabel;
+  Ref<TextInput> startedAt;
+  AddDebugRows(*block, Column({.gap = Space::XS}, DebugStepper("RaceState", &state, &stateLabel),
+                              DebugField("RaceStartedAt", &startedAt)));
+  block->GetNode().Add<WordRaceDebugExtension>(state, stateLabel, startedAt, Unit);
   return block;
 }
 
@@ -64,9 +82,7 @@ std::shared_ptr<IExecutionModule> MakeWordQuestModule() {
 }
 
 std::shared_ptr<LiveOpsData> MakeWordQuest(Composition& app) {
-  const auto settings = app.Settings<WordQuestSettings>("word_quest");
-  app.List<IRemoteSerializable>().push_back(std::make_shared<WordQuestSerializable>(settings));
-  auto data = std::make_shared<WordQuestData>(settings);
+  auto data = MakeRemoteLiveOps<WordQuestData, WordQuestSettings, WordQuestSerializable>(app, "word_quest");
   data->IconTemplate = &BuildWordQuestIcon;
   data->LiveOpsTemplate = &BuildWordQuestPopup;
   data->DebugComponent = [](Node& parent) {
@@ -92,6 +108,37 @@ std::shared_ptr<LiveOpsData> MakePreboosts(Composition& app) {
          {screens[2], LiveOpsText("preboosts_tutorial_3"), LiveOpsText("preboosts_tutorial_done")}});
   };
   data->DebugComponent = &BuildPreboostsDebug;
+  return data;
+}
+
+std::shared_ptr<LiveOpsData> MakeWordPass(Composition& app) {
+  auto data = MakeRemoteLiveOps<WordPassData, WordPassSettings, WordPassSerializable>(app, "word_pass");
+  data->IconTemplate = &BuildWordPassIcon;
+  // A plain icon: the pass's own would write its count over the "Level N" caption.
+  data->LockedIconTemplate = LockedIcon({"WordPass", "word_pass/icon", LiveOpsText("word_pass_title")});
+  data->DebugComponent = &BuildWordPassDebug;
+  data->LiveOpsTemplate = &BuildWordPassView;
+  data->ClaimView = &BuildWordPassClaimPopup;
+  data->TutorialTemplate = [](Node& parent) -> Ref<UIView> {
+    std::vector<TutorialPage> pages;
+    for (const WordPassTutorialScreen& screen : BuildWordPassTutorialScreens(TutorialScreenSize)) {
+      pages.push_back({screen.screen, LiveOpsText(screen.descriptionKey), Kit::Ui("next")});
+    }
+    pages.back().buttonText = Kit::Ui("ok");
+    return BuildTutorialPopup(parent, LiveOpsText("word_pass_title"), "WordPass", pages);
+  };
+  return data;
+}
+
+std::shared_ptr<LiveOpsData> MakeWordRace(Composition& app) {
+  const auto settings = app.Settings<WordRaceSettings>("word_race");
+  auto data = std::make_shared<WordRaceData>(settings);
+  data->IconTemplate = &BuildWordRaceIcon;
+  data->LockedIconTemplate = LockedIcon({"WordRace", "word_race/icon", LiveOpsText("word_race_title")});
+  data->DebugComponent = &BuildWordRaceDebug;
+  data->LiveOpsTemplate = [participants = settings->BotCount() + 1](Node& parent) -> Ref<UIView> {
+    return BuildWordRaceView(parent, participants);
+  };
   return data;
 }
 

@@ -42,11 +42,10 @@ std::shared_ptr<LiveOpsData> MakeDailyReward(Composition& app) {
 
 // The live-ops that exist, by the name their authored entry gives.
 const std::map<std::string, Maker>& Makers() {
-  static const std::map<std::string, Maker> makers = {{"DailyReward", &MakeDailyReward},
-                                                      {"PiggyBank", &MakePiggyBank},
-                                                      {"WinStreak", &MakeWinStreak},
-                                                      {"Preboosts", &MakePreboosts},
-                                                      {"WordQuest", &MakeWordQuest}};
+  static const std::map<std::string, Maker> makers = {
+      {"DailyReward", &MakeDailyReward}, {"PiggyBank", &MakePiggyBank}, {"WinStreak", &MakeWinStreak},
+      {"WordPass", &MakeWordPass},       {"WordRace", &MakeWordRace},   {"Preboosts", &MakePreboosts},
+      {"WordQuest", &MakeWordQuest}};
   return makers;
 }
 

@@ -13,14 +13,11 @@ namespace Lexora {
 using namespace LiveOps;
 
 std::shared_ptr<LiveOpsData> MakePiggyBank(Composition& app) {
+  auto data = MakeRemoteLiveOps<PiggyBankData, PiggyBankSettings, PiggyBankSerializable>(app, "piggy_bank");
   const auto settings = app.Settings<PiggyBankSettings>("piggy_bank");
-  app.List<IRemoteSerializable>().push_back(std::make_shared<PiggyBankSerializable>(settings));
-  auto data = std::make_shared<PiggyBankData>(settings);
   data->IconTemplate = &BuildPiggyBankIcon;
-  data->LockedIconTemplate = [](Node& parent) {
-    return BuildLockedIcon(parent,
-                           {PiggyBankData::LiveOpsName, "liveops/piggy", Kit::Ui("piggy_bank_title")});
-  };
+  data->LockedIconTemplate =
+      LockedIcon({PiggyBankData::LiveOpsName, "liveops/piggy", Kit::Ui("piggy_bank_title")});
   data->LiveOpsTemplate = PiggyBankPopupTemplate(settings);
   data->TutorialTemplate = [](Node& parent) -> Ref<UIView> {
     return BuildTutorialPopup(
@@ -32,8 +29,7 @@ std::shared_ptr<LiveOpsData> MakePiggyBank(Composition& app) {
     const Ref<LiveOpsDebugComponent> block = BuildLiveOpsDebugComponent(parent, LiveOpsTimeUnit::Days);
     Ref<Toggle> purchased;
     Ref<Text> coins;
-    Kit::SettingRow("coin", Kit::Fixed("Bought"), Kit::Switch("PiggyBankBought", &purchased))
-        .Into(block->GetNode());
+    DebugSwitch("PiggyBankBought", &purchased).Into(block->GetNode());
     Kit::Label(Kit::Fixed(""), Kit::TextStyle::Body, &coins).Into(block->GetNode());
     block->GetNode().Add<PiggyBankDebugExtension>(purchased, coins);
     return block;
@@ -42,9 +38,7 @@ std::shared_ptr<LiveOpsData> MakePiggyBank(Composition& app) {
 }
 
 std::shared_ptr<LiveOpsData> MakeWinStreak(Composition& app) {
-  const auto settings = app.Settings<WinStreakSettings>("win_streak");
-  app.List<IRemoteSerializable>().push_back(std::make_shared<WinStreakSerializable>(settings));
-  auto data = std::make_shared<WinStreakData>(settings);
+  auto data = MakeRemoteLiveOps<WinStreakData, WinStreakSettings, WinStreakSerializable>(app, "win_streak");
   data->IconTemplate = &BuildWinStreakIcon;
   data->AnnounceIconTemplate = &BuildWinStreakAnnounceIcon;
   data->LiveOpsTemplate = &BuildWinStreakStartPopup;

@@ -1,4 +1,5 @@
 #include "app/installers.h"
+#include "events/word_pass/battle_pass_handler.h"
 #include "liveops/piggy_bank/piggy_bank_product.h"
 #include "monetisation/api/shop_view.h"
 #include "monetisation/offers/restock_product.h"
@@ -21,6 +22,7 @@ struct ProductKinds {
     Add<DisableAdsProduct, NoAdsIapHandler>("DisableAdsProduct");
     Add<AddResourceProduct, AddResourceHandler>("AddResourceProduct");
     Add<RestockProduct, RestockHandler>("RestockProduct");
+    Add<LiveOps::BattlePassProduct, LiveOps::BattlePassHandler>("BattlePassProduct");
     Add<LiveOps::PiggyBankProduct, LiveOps::PiggyBankIapHandler>("PiggyBankProduct");
   }
 

@@ -37,6 +37,10 @@ void InstallAdSystems(CoreSystems& systems, Container& scene);
 void InstallPlatformSystems(CoreSystems& systems, Container& scene);
 void InstallTutorialSystems(CoreSystems& systems, Container& scene);
 
+// The level-play events, as the live-ops installer makes them by name.
+std::shared_ptr<LiveOps::LiveOpsData> MakeWordPass(Composition& app);
+std::shared_ptr<LiveOps::LiveOpsData> MakeWordRace(Composition& app);
+
 void BuildEntryScene(Node& root, SceneContext& context);
 void BuildMenuScene(Node& root, SceneContext& context);
 void BuildCoreScene(Node& root, SceneContext& context);

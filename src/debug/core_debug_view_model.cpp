@@ -1,5 +1,7 @@
 #include "debug/api/core_debug_view_model.h"
 
+#include <algorithm>
+
 #include "framework/progress/monetisation_keys.h"
 #include "framework/progress/progress_keys.h"
 #include "framework/system/game_start_settings.h"
@@ -86,7 +88,9 @@ void CoreDebugUIViewModel::Change(ResourceType type, int amount) {
   if (amount >= 0) {
     _resourcesService->Add(type, amount, "", ResourceAcquireType::Free);
   } else {
-    _resourcesService->Subtract(type, -amount, "", ResourceAcquireType::Free);
+    // Down to nothing, never into a debt that the game would then have to carry.
+    const int owned = std::max(0, _resourcesService->GetAmount(type));
+    _resourcesService->Subtract(type, std::min(-amount, owned), "", ResourceAcquireType::Free);
   }
 }
 

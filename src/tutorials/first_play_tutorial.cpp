@@ -4,6 +4,7 @@
 #include "kit/themes/visual_theme_service.h"
 #include "puzzle/api/board_style.h"
 #include "puzzle/api/board_templates.h"
+#include "tutorials/api/tutorial_demos.h"
 #include "tutorials/first_play_demos.h"
 
 namespace Lexora {
@@ -27,7 +28,9 @@ Ref<CategoryPanel> TopRowPanel(const Widget& board) {
   return panel;
 }
 
-Widget SwapDemo() {
+}  // namespace
+
+Widget BuildSwapDemo(Vec2 size) {
   const Widget board = DemoBoard(DemoRows(4, 3));
   Tutorial1::Parts parts{.categoryName = "Planets",
                          .fromIndex = 5,
@@ -42,12 +45,14 @@ Widget SwapDemo() {
                 Hand(&parts.hand));
   parts.glow->SetAsFirstSibling();
 
-  const Widget stage = Stage(board);
+  const Widget stage = Box(size, board);
   const TutorialBase::Words words{"Mars", "Venus", "Owl",   "Saturn", "Tea",   "Jupiter",
                                   "Rose", "Ship",  "Honey", "Fox",    "Piano", "Cloud"};
   stage.Add<Tutorial1>(words, parts)->GrabAndInitialize();
   return stage;
 }
+
+namespace {
 
 Widget GatherDemo() {
   std::vector<Vec2> places = DemoRows(4, 3);
@@ -88,7 +93,7 @@ Widget HintDemo() {
 
 Ref<TutorialUIView> BuildFirstPlayTutorial(Node& parent) {
   return BuildTutorialPopup(parent, Ui("tutorial_title"), "FirstPlay",
-                            {{SwapDemo(), Ui("tutorial_swap"), Ui("next")},
+                            {{Stage(BuildSwapDemo()), Ui("tutorial_swap"), Ui("next")},
                              {GatherDemo(), Ui("tutorial_gather"), Ui("next")},
                              {HintDemo(), Ui("tutorial_hint"), Ui("play")}});
 }

@@ -52,7 +52,7 @@ void TutorialRectController::Initialize() {
 
 void TutorialRectController::SetTarget(const Node& target) {
   GetNode().SetPosition(target.ToWorld().Apply(target.LocalRect().Center()));
-  SetSize(target.SizeDelta());
+  SetSize(target.Size());
 }
 
 void TutorialRectController::SetTarget(const Collider2D& target, const Camera& camera) {

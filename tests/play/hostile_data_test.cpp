@@ -20,7 +20,10 @@ constexpr int Shares = 4;
 constexpr int Level = 16;
 constexpr int Most = std::numeric_limits<int>::max(), Least = std::numeric_limits<int>::min();
 // The timed events, each under its remote token and its record "LiveOps" + its name.
-const Strings LiveOpsNames = {"DailyReward", "PiggyBank", "WinStreak", "Preboosts", "WordQuest"};
+const Strings LiveOpsNames = {"DailyReward", "PiggyBank", "WinStreak", "Preboosts",
+                              "WordPass",    "WordQuest", "WordRace"};
+constexpr std::string_view LiveOpsSources[] = {"DailyReward", "WinStreak", "WordQuest", "WordPass",
+                                               "WordRace"};
 
 // One spoiled form of a document.
 struct Mutant {
@@ -118,6 +121,19 @@ class HostileDataTest : public testing::TestWithParam<int> {
   static std::string ResourceKeyOf(ResourceType type) {
     return fmt::format("{}{}", ProgressKeys::ResourceKey, NameOf(type));
   }
+  // What the home screen's live-ops paid on the way to the board, which a record in progress may owe.
+  static int LiveOpsCoins(const std::vector<Sdk::Call>& calls) {
+    int paid = 0;
+    for (const Sdk::Call& call : calls) {
+      const Json args = Json::parse(call.args.Text());
+      const Json& event = call.call == "TrackEvent" ? args["parameters"] : Json();
+      if (event.is_object() && event.value("adjust_event_name", "") == "earn_asset" &&
+          event.value("asset", "") == "Coins" &&
+          std::ranges::count(LiveOpsSources, event.value("source", "")) > 0)
+        paid += std::stoi(event["amount"].get<std::string>());
+    }
+    return paid;
+  }
   std::string Original(const std::string& file) const {
     return Files::Read(_original.Path() + "/" + file).value();
   }
@@ -167,16 +183,16 @@ class HostileDataTest : public testing::TestWithParam<int> {
   void Play(Driver& game, const Spoiled& spoiled) const {
     Player player(game);
     player.ReachBoard();
+    const std::vector<Sdk::Call> calls = game.StandIns().TakeCalls();
     if (spoiled.keepsLevel) EXPECT_EQ(game.Board().level, std::to_string(Level));
-    if (spoiled.keepsCoins) EXPECT_EQ(Coins(game), coins);
+    if (spoiled.keepsCoins) EXPECT_EQ(Coins(game) - LiveOpsCoins(calls), coins);
     for (const ResourceType type : {ResourceType::Coins, ResourceType::Hints, ResourceType::Lens}) {
       if (spoiled.mayEarn)
         EXPECT_GE(Amount(game, type), std::get<int>(stored.at(ResourceKeyOf(type)))) << NameOf(type);
     }
     if (spoiled.keepsBoard) EXPECT_EQ(game.Board().rows, board.rows);
     std::string log = testing::PrintToString(Logger::Get().TakeErrors());
-    for (const Sdk::Call& call : game.StandIns().TakeCalls())
-      log += call.sdk == "crash" ? call.args.Text() : "";
+    for (const Sdk::Call& call : calls) log += call.sdk == "crash" ? call.args.Text() : "";
     for (const std::string& refusal : spoiled.refusals)
       EXPECT_NE(log.find(refusal), log.npos) << refusal << log;
 
@@ -269,9 +285,9 @@ TEST_P(HostileDataTest, StoredRecords) {
 TEST_P(HostileDataTest, LiveOpsSettingsAndRecords) {
   std::map<std::string, std::vector<Mutant>> settings;
   std::map<std::string, std::vector<std::pair<std::string, PreferenceValue>>> records;
-  Strings names = LiveOpsNames;
-  names.insert(names.end(), {"LiveOps", "CoinTimer"});
-  for (const std::string& token : names) settings[token] = MutantsOf(tokens.at(token));
+  for (const char* token : {"LiveOps", "DailyReward", "PiggyBank", "WinStreak", "Preboosts", "WordPass",
+                            "WordQuest", "CoinTimer"})
+    settings[token] = MutantsOf(tokens.at(token));
   for (const auto& [key, value] : stored) {
     const bool timed = key.starts_with("LiveOps") || key.starts_with("CoinTimer") ||
                        key.starts_with("Preboosts") || key == ProgressKeys::WordQuestCoreDataKey;

@@ -1,26 +1,119 @@
+#include <nlohmann/json.hpp>
+
 #include "drive/player.h"
 #include "framework/progress/progress_keys.h"
+#include "player_data/api/i_resources_service.h"
 #include "support/game_test.h"
-#include "tutorials/coin_timer/coin_timer_settings.h"
 
 namespace Lexora {
 namespace {
 
+using Json = nlohmann::json;
+
+// The wallet as its analytics tell it: each balance reported with the amount that moved it.
+class WalletHistory {
+ public:
+  explicit WalletHistory(const IResourcesService& wallet) {
+    for (const auto& [type, name] : EnumMembers<ResourceType>)
+      _balances[std::string(name)] = wallet.GetAmount(type);
+  }
+
+  void Read(const std::vector<Sdk::Call>& calls) {
+    for (const Sdk::Call& call : calls) {
+      const Json args = Json::parse(call.args.Text());
+      if (call.call == "ReportEvent" && args.value("name", "") == "CommonData")
+        ReadCommonData(args["parameters"]);
+      if (call.call == "TrackEvent") ReadAmount(args["parameters"]);
+    }
+  }
+
+  // Every reported change agrees with the balance before it and the amount after it.
+  void ExpectBalance(const IResourcesService& wallet) const {
+    EXPECT_TRUE(_unmatched.empty()) << _unmatched.size() << " balances came without their amounts";
+    for (const auto& [type, name] : EnumMembers<ResourceType>)
+      EXPECT_EQ(_balances.at(std::string(name)), wallet.GetAmount(type)) << name;
+  }
+
+  // Live-op name to the kinds of its reports: Start, Stage, End.
+  std::map<std::string, std::set<std::string>> liveOps;
+  // Resource and reason of every change, as "Coins PiggyBank".
+  std::multiset<std::string> reasons;
+
+ private:
+  void ReadCommonData(const Json& parameters) {
+    if (const auto found = parameters.find("LiveOps"); found != parameters.end()) {
+      for (const auto& [name, kinds] : found->items()) {
+        for (const auto& [kind, body] : kinds.items()) liveOps[name].insert(kind);
+      }
+    }
+    const auto resources = parameters.find("Resources");
+    if (resources == parameters.end()) return;
+    for (const auto& [name, change] : resources->items()) {
+      for (const auto& [operation, body] : change.items())
+        _unmatched.push_back({name, operation == "Add" ? 1 : -1, body["Amount"].get<int>()});
+    }
+  }
+
+  void ReadAmount(const Json& parameters) {
+    const std::string event = parameters.value("adjust_event_name", "");
+    if (event != "earn_asset" && event != "spend_asset") return;
+    const std::string asset = parameters["asset"];
+    const auto balance = std::ranges::find(_unmatched, asset, &Reported::resource);
+    ASSERT_NE(balance, _unmatched.end()) << "An amount of " << asset << " came without its balance";
+    const int amount = std::stoi(parameters["amount"].get<std::string>());
+    EXPECT_EQ(balance->balance, _balances[asset] + balance->sign * amount)
+        << asset << " " << parameters["source"].get<std::string>();
+    _balances[asset] = balance->balance;
+    reasons.insert(asset + " " + parameters["source"].get<std::string>());
+    _unmatched.erase(balance);
+  }
+
+  struct Reported {
+    std::string resource;
+    int sign;
+    int balance;
+  };
+  std::map<std::string, int> _balances;
+  std::vector<Reported> _unmatched;
+};
+
 using JourneyTest = GameTest;
 
-TEST_F(JourneyTest, AFreshInstallPlaysThroughEveryLevelIntoPrestige) {
-  constexpr int Levels = 100;
+TEST_F(JourneyTest, AFreshInstallPlaysThroughEveryLevelIntoPrestigeWithEveryEvent) {
+  constexpr int Levels = 100, LevelsADay = 5;
+  // Bought once it has filled past its first mark.
+  constexpr int PiggyBankLevel = 30;
+  Start();
   Player player(*game);
+  const IResourcesService& wallet = Get<IResourcesService>();
+  WalletHistory history(wallet);
   for (int level = 1; level <= Levels; ++level) {
     ASSERT_EQ(player.WinLevel(), std::to_string(level));
     ASSERT_EQ(TakeErrors(), Strings()) << "Level " << level;
+    if (level % LevelsADay == 0) WallClock::Get().Set(Clock::UtcNow() + std::chrono::days(1));
+    if (level == PiggyBankLevel) {
+      player.Tap("PiggyBank");
+      player.Tap("Buy");
+      player.Pay();
+    }
+    history.Read(game->StandIns().TakeCalls());
   }
   EXPECT_EQ(player.WinLevel(), "1");
   EXPECT_TRUE(GetIsPrestige(Get<IProgressService>()));
-  // The level rewards, and whatever bronze coin timers were won on the way.
-  const int timerCoins = Prefs().GetInt("Resource_Coins") - (100 + 20 * (Levels + 1));
-  EXPECT_GE(timerCoins, 0);
-  EXPECT_EQ(timerCoins % Get<CoinTimerSettings>().Bronze.Amount, 0);
+  history.Read(game->StandIns().TakeCalls());
+  history.ExpectBalance(wallet);
+
+  for (const char* liveOps : {"DailyReward", "PiggyBank", "WinStreak", "WordQuest"})
+    EXPECT_TRUE(history.liveOps[liveOps].contains("Stage")) << liveOps << " never paid";
+  EXPECT_TRUE(history.liveOps["PiggyBank"].contains("End"));
+  for (const char* reason : {"Coins DailyReward", "Coins PiggyBank", "Coins WinStreak", "Coins WordQuest",
+                             "Coins BoardCoin", "Hints CoinTimer", "Lens CoinTimer"})
+    EXPECT_TRUE(history.reasons.contains(reason)) << reason;
+  EXPECT_TRUE(std::ranges::any_of(history.reasons, [](const std::string& reason) {
+    return reason.ends_with("PreboostActivate");
+  })) << "No pre-boost was spent";
+  // Past the first week's box.
+  EXPECT_GT(Json::parse(Prefs().GetString("LiveOpsDailyReward"))["Inner"].get<int>(), 7);
 }
 
 }  // namespace

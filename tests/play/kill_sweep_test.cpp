@@ -1,5 +1,9 @@
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
 #include "drive/player.h"
 #include "engine/core/files.h"
+#include "engine/platform/device.h"
 #include "framework/progress/progress_keys.h"
 #include "player_data/api/i_resources_service.h"
 #include "support/engine_test.h"
@@ -7,7 +11,12 @@
 namespace Lexora {
 namespace {
 
+using Json = nlohmann::json;
+
 constexpr int Shares = 4;
+// The pay-out runs have many commits: CI kills at one in this many of each share's, and with
+// LEXORA_KILL_SWEEP_ALL set at every one.
+constexpr int SampledShares = 6;
 constexpr int StartingCoins = 100, StartingHints = 5, LevelReward = 20, BoughtCoins = 1100;
 // The daily calendar opens at home from level index 2, and its first day pays this.
 constexpr int DailyFirstDay = 25;
@@ -23,12 +32,14 @@ struct Remains {
 class KillSweepTest : public testing::TestWithParam<int> {
  protected:
   // Plays once, keeping the data folder as it was just before each commit.
-  std::vector<Remains> Record(int level, const std::function<void(Driver&)>& play) {
+  std::vector<Remains> Record(int level, const std::function<void(Driver&)>& play,
+                              const std::function<void()>& prepare = {}) {
     const TempFolder data;
     std::vector<Remains> kept;
     int commit = 0;
     Driver game({.dataDir = data.Path(), .echoLevel = LogLevel::Exception});
     game.SetLevelsWon(level - 1);
+    if (prepare) prepare();
     Preferences::Get().SetBeforeCommit([&] {
       if (++commit % Shares != GetParam()) return;
       kept.push_back({commit, Clock::UtcNow(), std::make_unique<TempFolder>(data.Path())});
@@ -53,6 +64,26 @@ class KillSweepTest : public testing::TestWithParam<int> {
     if (game.Board().level == std::to_string(level)) player.PlayLevels(1);
     EXPECT_EQ(game.Board().level, std::to_string(level + 1));
     EXPECT_EQ(Logger::Get().TakeErrors(), Strings());
+  }
+
+  static std::map<std::string, int> Wallet(const Driver& game) {
+    std::map<std::string, int> wallet;
+    for (const auto& [type, name] : EnumMembers<ResourceType>) wallet[std::string(name)] = Owned(game, type);
+    return wallet;
+  }
+
+  // The state of each live-op's run: which it is, how far it has come, and whether it runs.
+  static std::map<std::string, std::string> LiveOpsRecords() {
+    std::map<std::string, std::string> records;
+    for (const auto& [key, value] : Preferences::Get().All()) {
+      const auto* text = std::get_if<std::string>(&value);
+      if (!key.starts_with("LiveOps") || !text) continue;
+      const Json record = Json::parse(*text, nullptr, false);
+      if (!record.is_object()) continue;
+      records[key] = fmt::format("{} {} {} {}", record.value("Id", Json()).dump(), record.value("State", -1),
+                                 record.value("Inner", -1), record.value("Value", -1));
+    }
+    return records;
   }
 
   static int Owned(const Driver& game, ResourceType resource) {
@@ -95,6 +126,96 @@ TEST_P(KillSweepTest, HintCollapseWinAndPurchase) {
     EXPECT_EQ(Owned(*game, ResourceType::Coins),
               StartingCoins + LevelReward + DailyFirstDay + (paid ? BoughtCoins : 0));
     EXPECT_EQ(Owned(*game, ResourceType::Hints), StartingHints - hintGiven);
+  }
+}
+
+// A run that holds one pay-out of a live-op or an event. It wins two levels, the pay-out coming at
+// the start of the first or at home after it.
+struct PayOut {
+  const char* name;
+  // Stored before the start, with `{now}` for the launch's time and `{yesterday}` a day before.
+  std::map<std::string, std::string> records;
+  // At home after the first win. Done again after a kill that came before its order was paid.
+  std::function<void(Player&)> buy;
+};
+
+TEST_P(KillSweepTest, EveryPayOutIsPaidOnceAndLeavesItsLiveOpRunning) {
+  constexpr int Level = 16;
+  const DateTime now = DriverOptions().clock;
+  const auto dated = [&](std::string text) {
+    for (const auto& [mark, time] : {std::pair{"{now}", now}, {"{yesterday}", now - std::chrono::days(1)}}) {
+      for (size_t at; (at = text.find(mark)) != text.npos;) text.replace(at, strlen(mark), FormatIso(time));
+    }
+    return text;
+  };
+  const PayOut payOuts[] = {
+      {"the week's last day and its box",
+       {{"LiveOpsDailyReward", R"({"State":1,"Inner":6,"Value":6,"EarnedAt":"{yesterday}"})"}}},
+      // Full, so that the wins before a purchase add nothing to it.
+      {"a full piggy bank bought",
+       {{"LiveOpsPiggyBank",
+         R"({"Id":"default","State":1,"Value":5000,"Inner":2,"IsRunOnce":true,"StartedAt":"{now}"})"}},
+       [](Player& player) {
+         player.Tap("PiggyBank");
+         player.Tap("Buy");
+         player.Pay();
+       }},
+      {"a quest stage's box",
+       {{"LiveOpsWordQuest", R"({"Id":"default","State":1,"Value":8,"StartedAt":"{now}"})"}}},
+      {"a win streak's chest",
+       {{"LiveOpsWinStreak", R"({"Id":"streak_classic","State":1,"Value":2,"StartedAt":"{now}"})"}}},
+      {"pre-boosts spent", {{"Resource_PreHint", "1"}, {"Resource_PreLens", "1"}}},
+  };
+
+  for (const PayOut& payOut : payOuts) {
+    SCOPED_TRACE(payOut.name);
+    std::map<std::string, int> expected;
+    std::map<std::string, std::string> records;
+    const auto prepare = [&] {
+      // Its coins come at random, and a replayed level may pay otherwise.
+      Files::Write(Application::DataPath("remote_config.json"), R"({"CoinTimer": "{\"Enabled\": false}"})");
+      const Preferences::Batch batch;
+      for (const auto& [key, value] : payOut.records) {
+        if (key.starts_with(ProgressKeys::ResourceKey)) {
+          Preferences::Get().SetInt(key, std::stoi(value));
+        } else {
+          Preferences::Get().SetString(key, dated(value));
+        }
+      }
+    };
+    const auto play = [&](Driver& game) {
+      Player player(game);
+      player.WinLevel();
+      if (payOut.buy) payOut.buy(player);
+      player.PlayLevels(1);
+      expected = Wallet(game);
+      records = LiveOpsRecords();
+    };
+    const int sampled = std::getenv("LEXORA_KILL_SWEEP_ALL") ? 1 : SampledShares;
+    for (const Remains& remains : Record(Level, play, prepare)) {
+      if (remains.commit / Shares % sampled != 0) continue;
+      SCOPED_TRACE(fmt::format("Killed at commit {}", remains.commit));
+      bool paid = Files::Read(remains.data->Path() + "/store.json").value_or("").find("piggy_bank") !=
+                  std::string::npos;
+      const auto game = Relaunch(remains);
+      Player player(*game);
+      player.ReachBoard();
+      while (game->Board().level != std::to_string(Level + 2)) {
+        player.WinLevel();
+        // An order that was not paid can still be made.
+        if (payOut.buy && !std::exchange(paid, true)) payOut.buy(player);
+        player.ReachBoard();
+      }
+      EXPECT_EQ(Logger::Get().TakeErrors(), Strings());
+      std::map<std::string, int> wallet = Wallet(*game);
+      // A pre-boost whose level start was cut short before its spend is kept for another level.
+      for (const char* kept : {"PreHint", "PreLens", "PreCoin"}) {
+        EXPECT_GE(wallet[kept], expected[kept]) << kept;
+        wallet[kept] = expected[kept];
+      }
+      EXPECT_EQ(wallet, expected);
+      EXPECT_EQ(LiveOpsRecords(), records);
+    }
   }
 }
 

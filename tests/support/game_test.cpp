@@ -4,8 +4,10 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/assets.h"
 #include "engine/core/files.h"
 #include "engine/scene/scenes.h"
+#include "events/word_pass/word_pass_settings.h"
 #include "framework/progress/progress_keys.h"
 #include "platform_services/api/language_keys.h"
 #include "tutorials/api/coin_timer_keys.h"
@@ -42,6 +44,16 @@ void GameTest::SkipTutorials() {
                                                     FormatIso(options.clock)));
   Prefs().SetString("LiveOpsDailyReward", "{\"State\":1,\"Inner\":1,\"Value\":1,\"EarnedAt\":\"" +
                                               FormatIso(options.clock) + "\"}");
+  // The race's window opened just now and was closed, and the season of now is over for this player.
+  Prefs().SetString("LiveOpsWordRace", fmt::format(R"({{"Id":"default","State":0,"StartedAt":"{}"}})",
+                                                   FormatIso(options.clock)));
+  const auto pass = Assets::LoadSettings<LiveOps::WordPassSettings>("word_pass");
+  for (const LiveOps::WordPassVariant& season : pass->Variants) {
+    if (season.StartDate() <= options.clock && options.clock < season.EndDate()) {
+      Prefs().SetString("LiveOpsWordPass", fmt::format(R"({{"Id":"{}","State":0}})", season.Id));
+      break;
+    }
+  }
 }
 
 void GameTest::Start() {

@@ -14,6 +14,8 @@ constexpr double PatienceSeconds = 120;
 // A board that is blocked for longer than this may be waiting for the hint button.
 constexpr double HintAfterSeconds = 5;
 constexpr int MostMovesPerLevel = 500;
+// How long a player looks at the home screen before playing on: its popups and icons come first.
+constexpr double HomeLookSeconds = 1;
 
 // What leads on, the most direct first. The store's list of failures has only its reasons.
 constexpr const char* OnwardControls[] = {
@@ -28,7 +30,7 @@ void Player::GoOnUntil(const std::function<bool()>& arrived) {
   double idle = 0;
   for (double spent = 0; !arrived(); spent += LookSeconds) {
     if (spent > PatienceSeconds) GiveUp("No way on");
-    idle = TapOnward() ? 0 : idle + LookSeconds;
+    idle = TapOnward(LookSeconds) ? 0 : idle + LookSeconds;
     if (idle > HintAfterSeconds && _game.FindTappable("Hint")) {
       _game.Tap("Hint");
       idle = 0;
@@ -53,15 +55,27 @@ void Player::Buy(const std::string& offerKey) {
     _game.Wait(1);
   }
   _game.Tap(_game.ToPixel(button->Position()));
+  Pay();
+}
+
+void Player::Pay() {
   if (!_game.WaitUntil([&] { return _game.FindTappable("Decline").has_value(); })) GiveUp("No payment sheet");
   _game.Tap("Buy");
 }
 
-bool Player::TapOnward() {
+bool Player::IsHomeBusy(double seconds) {
+  const Ref<Node> strip = Stage::Get().Root().Find("LiveOpsBlocker");
+  _homeStill = strip && strip->ActiveInHierarchy() ? 0 : _homeStill + seconds;
+  return _homeStill < HomeLookSeconds;
+}
+
+bool Player::TapOnward(double seconds) {
   const std::vector<ScreenItem> controls = _game.Tappables();
+  if (std::ranges::find(controls, "Play", &ScreenItem::name) == controls.end()) _homeStill = 0;
   for (const char* name : OnwardControls) {
     const auto front = std::ranges::find(controls.rbegin(), controls.rend(), name, &ScreenItem::name);
     if (front == controls.rend()) continue;
+    if (std::string_view(name) == "Play" && IsHomeBusy(seconds)) return false;
     _game.Tap(front->Center());
     return true;
   }

@@ -20,6 +20,8 @@ class Player {
   void Tap(const std::string& name);
   // Pays for an offer of the shop, which stays open. Nothing else here spends money.
   void Buy(const std::string& offerKey);
+  // Pays on the store's sheet, which a price button has opened.
+  void Pay();
   // Ends when an unfinished board takes input and nothing covers it.
   void ReachBoard();
   // Reaches the board and makes one useful swap.
@@ -31,10 +33,14 @@ class Player {
 
  private:
   bool IsBoardFree() const;
-  bool TapOnward();
+  // Taps the most direct control on; false when none leads on yet.
+  bool TapOnward(double seconds);
+  // Whether the home screen is still showing its live-ops, or has not stood still for long.
+  bool IsHomeBusy(double seconds);
   [[noreturn]] void GiveUp(const std::string& why) const;
 
   Driver& _game;
+  double _homeStill = 0;
 };
 
 }  // namespace Lexora

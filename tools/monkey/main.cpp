@@ -10,7 +10,7 @@ int main(int argc, char** argv) try {
   constexpr int ActionsPerInstall = 2000;
   uint64_t seed = 1;
   int actions = ActionsPerInstall;
-  bool trace = false;
+  bool trace = false, debugHalf = false;
   std::string shot;
 
   CLI::App cli("Abuses Lexora at random and reports what breaks.", "lexora-monkey");
@@ -18,6 +18,7 @@ int main(int argc, char** argv) try {
                  "Seed of the first install; every 2000 actions start another, with the next");
   cli.add_option("--actions", actions, "How many actions in all");
   cli.add_flag("--trace", trace, "Print every action");
+  cli.add_flag("--debug-half", debugHalf, "Open the debug panels in half the installs");
   cli.add_option("--shot", shot, "Where to write a PNG of the screen after a fault");
   try {
     cli.parse(argc, argv);
@@ -30,7 +31,7 @@ int main(int argc, char** argv) try {
     // Printed first: a sanitizer report ends the process.
     std::printf("seed %s: ", std::to_string(seed).c_str());
     std::fflush(stdout);
-    Monkey monkey(seed, trace);
+    Monkey monkey(seed, trace, debugHalf);
     try {
       monkey.Run(std::min(left, ActionsPerInstall));
       std::puts("ok");

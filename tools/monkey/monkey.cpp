@@ -11,6 +11,7 @@
 #include "engine/render/painter.h"
 #include "engine/ui/input.h"
 #include "framework/progress/progress_keys.h"
+#include "liveops/api/i_live_ops_service.h"
 
 namespace Lexora {
 namespace {
@@ -23,8 +24,10 @@ constexpr std::array ClockJumps{61., 601., 4 * 3600., 86400., 40 * 86400., 20 * 
 
 }  // namespace
 
-Monkey::Monkey(uint64_t seed, bool trace) : _random(seed), _trace(trace) {
+Monkey::Monkey(uint64_t seed, bool trace, bool debugHalf) : _random(seed), _trace(trace) {
   _options.echoLevel = trace ? LogLevel::Info : LogLevel::Exception;
+  // The debug panels, with their tab at the screen's edge, are there for half the installs.
+  _options.debug = debugHalf && OneIn(2);
   Launch();
   Install();
   _game->Start();
@@ -202,8 +205,19 @@ void Monkey::ToggleNetwork() {
 }
 
 void Monkey::JumpClock() {
-  const double seconds = Pick(ClockJumps);
-  WallClock::Get().Set(Clock::UtcNow() + FromSeconds(OneIn(2) ? seconds : -seconds));
+  const DateTime now = Clock::UtcNow();
+  if (OneIn(3)) {
+    // Just short of a boundary, for the frames to cross it: a UTC midnight, or a live-op's end.
+    DateTime boundary = std::chrono::floor<std::chrono::days>(now) + std::chrono::days(1);
+    if (const auto liveOps = _game->Services().TryResolve<LiveOps::ILiveOpsService>(); liveOps && OneIn(2)) {
+      const auto& all = liveOps->LiveOps();
+      if (!all.empty()) boundary = Pick(all)->EndTime();
+    }
+    if (boundary > now && boundary < MaxDateTime) WallClock::Get().Set(boundary - std::chrono::seconds(1));
+  } else {
+    const double seconds = Pick(ClockJumps);
+    WallClock::Get().Set(now + FromSeconds(OneIn(2) ? seconds : -seconds));
+  }
   Note("clock " + FormatIso(Clock::UtcNow()));
 }
 

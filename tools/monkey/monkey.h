@@ -13,8 +13,9 @@ namespace Lexora {
 // quits and kills. The seed decides everything, so a longer run repeats a shorter one.
 class Monkey {
  public:
-  // With `trace`, every action goes to standard error.
-  explicit Monkey(uint64_t seed, bool trace = false);
+  // With `trace`, every action goes to standard error. With `debugHalf`, half the installs run with
+  // the debug panels.
+  explicit Monkey(uint64_t seed, bool trace = false, bool debugHalf = false);
 
   // Throws at the first exception in the game, negative balance, or screen with no way back to a board.
   void Run(int actions);

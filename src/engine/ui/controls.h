@@ -26,6 +26,10 @@ class ButtonControl : public Selectable {
  public:
   const Observable<>& OnClick() const { return _clicked; }
   void OnPointerClick(const PointerEvent&) override;
+  // As a tap would, for a guide that moves on by itself.
+  void Click() {
+    if (CanInteract()) _clicked.OnNext();
+  }
 
  private:
   Subject<> _clicked;

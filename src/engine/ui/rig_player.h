@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <deque>
 #include <map>
 #include <memory>
@@ -36,6 +38,10 @@ class RigPlayer : public Component {
   void AddAnimation(const std::string& name, bool loop);
   // Stops in the current pose.
   void ClearTrack() { _queue.clear(); }
+  // Jumps within what is playing, so that rigs side by side move out of step.
+  void SetTime(float time) {
+    if (!_queue.empty()) Begin(std::max(0.f, time));
+  }
   std::string CurrentAnimation() const { return _queue.empty() ? "" : _queue.front().name; }
   std::vector<std::string> AnimationNames() const;
   float DurationOf(const std::string& name) const;

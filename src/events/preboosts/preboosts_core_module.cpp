@@ -1,6 +1,7 @@
 #include "events/preboosts/preboosts_core_module.h"
 
 #include "engine/async/waits.h"
+#include "engine/platform/preferences.h"
 #include "engine/tween/tweens.h"
 #include "events/api/collectable_word_picker.h"
 #include "events/preboosts/preboosts.h"
@@ -207,13 +208,16 @@ Task<> PreboostsCoreModule::FlyCoin(Ref<PreboostsStartView> view, CancellationTo
   Spend(ResourceType::PreCoin);
 }
 
+// The effect and its price are stored together: a kill can neither give it free nor take it unused.
 void PreboostsCoreModule::ApplyHint() {
   if (!_hintFirst || !_hintSecond) return;
+  const Preferences::Batch batch;
   _hintCoreSystem->ApplyHintEffect(*_hintFirst, *_hintSecond);
   Spend(ResourceType::PreHint);
 }
 
 void PreboostsCoreModule::ApplyLens() {
+  const Preferences::Batch batch;
   if (_hintCoreSystem->ApplyLensEffect(_lensTargets)) Spend(ResourceType::PreLens);
 }
 

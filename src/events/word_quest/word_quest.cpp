@@ -163,21 +163,26 @@ Task<> WordQuest::ClaimStage() {
   const Ref<WordQuest> self(this);
   const int stage = Runtime().Inner;
   const LiveOpsReward reward = GetCurrentStage().Reward;
+  // Shared, as the popup may outlive this frame.
+  const auto claimed = std::make_shared<bool>(false);
   try {
     co_await _gameGenericService->OpenBoxReward(reward.Rewards, reward.BoxColor, Name(),
-                                                ResourceAcquireType::Free);
+                                                ResourceAcquireType::Free, [self, stage, claimed] {
+                                                  if (!self || self->Runtime().Inner != stage) return;
+                                                  LiveOps::LiveOpsRuntime& runtime = self->Runtime();
+                                                  runtime.LastSeenValue = 0;
+                                                  runtime.Inner = SaturatingAdd(runtime.Inner, 1);
+                                                  runtime.Value = 0;
+                                                  self->Save();
+                                                  *claimed = true;
+                                                });
   } catch (...) {
     if (self) _claiming = false;
     throw;
   }
   if (!self) co_return;
   _claiming = false;
-  LiveOps::LiveOpsRuntime& runtime = Runtime();
-  if (runtime.Inner != stage) co_return;
-  runtime.LastSeenValue = 0;
-  runtime.Inner = SaturatingAdd(runtime.Inner, 1);
-  runtime.Value = 0;
-  Save();
+  if (!*claimed) co_return;
   RaiseStage();
   BroadcastUpdate();
 }

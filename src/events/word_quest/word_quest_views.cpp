@@ -76,7 +76,7 @@ Task<> WordQuestView::OnOpenAsync(CancellationToken token) {
 Task<> WordQuestView::PlayOpening(Ref<WordQuest> questRef, CancellationToken token) {
   co_await Delay(0.5f, token);
   if (!questRef) co_return;
-  co_await AnimateProgress(*questRef, token);
+  co_await AnimateProgress(questRef, token);
   if (questRef && questRef->HasUnclaimedStage()) {
     co_await Delay(0.2f, token);
     if (_controls.boxButton)
@@ -141,8 +141,9 @@ void WordQuestView::RefreshButtonStates(WordQuest& quest, bool animate) {
   }
 }
 
-Task<> WordQuestView::AnimateProgress(WordQuest& quest, CancellationToken token) {
-  const Ref<WordQuest> questRef(&quest);
+Task<> WordQuestView::AnimateProgress(Ref<WordQuest> questRef, CancellationToken token) {
+  if (!questRef) co_return;
+  WordQuest& quest = *questRef;
   if (quest.Runtime().LastSeenValue >= quest.Runtime().Value) co_return;
   const int total = std::max(1, quest.GetCurrentStage().Value);
   const float from = _controls.progressBar ? _controls.progressBar->Value() : 0;

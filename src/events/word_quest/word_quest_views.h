@@ -59,7 +59,7 @@ class WordQuestView : public LiveOps::LiveOpsView {
  private:
   void OnClose();
   Task<> PlayOpening(Ref<WordQuest> quest, CancellationToken token);
-  Task<> AnimateProgress(WordQuest& quest, CancellationToken token);
+  Task<> AnimateProgress(Ref<WordQuest> quest, CancellationToken token);
   void RefreshQuestState(WordQuest& quest);
   void SetQuestIcons(WordQuest& quest);
   void RefreshButtonStates(WordQuest& quest, bool animate);

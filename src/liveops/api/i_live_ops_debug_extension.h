@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "liveops/api/i_live_ops.h"
 
 namespace Lexora::LiveOps {
@@ -21,5 +24,10 @@ class ILiveOpsDebugBlock : public virtual Object, public IDisposable {
   // Shows the record as it stands now.
   virtual void Read() = 0;
 };
+
+// The dates of the debug blocks: the day alone for live-ops counted in days.
+std::string FormatDebugTime(DateTime time, LiveOpsTimeUnit unit);
+// "2025-03-01" or "2025-03-01 12:00:00"; text without a zone is UTC.
+std::optional<DateTime> ParseDebugTime(std::string text);
 
 }  // namespace Lexora::LiveOps

@@ -21,8 +21,8 @@ constexpr float SideX = 88;
 constexpr float TopSlotY = 1625;
 constexpr float SlotStep = 182;
 constexpr Vec2 SlotSize{150, 170};
-constexpr Vec2 SpecialSize{640, 76};
-constexpr Vec2 SpecialAt{540, 656};
+constexpr Vec2 SpecialSize{640, 68};
+constexpr Vec2 SpecialAt{540, 400};
 
 PriorityPlacement Side(Node& root, std::vector<std::string> names, int slots, bool left) {
   std::vector<Ref<Node>> placements;

@@ -1,5 +1,6 @@
 #include "liveops/core/live_ops_debug_component.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 
@@ -58,13 +59,22 @@ void LiveOpsDebugComponent::Read() {
 std::string LiveOpsDebugComponent::FormatEndTime() const {
   const TimeSpan remaining = _liveOps ? _liveOps->GetRemainingTime() : TimeSpan::zero();
   if (remaining <= TimeSpan::zero() || remaining >= std::chrono::days(365)) return "";
-  const auto end = std::chrono::floor<std::chrono::seconds>(Clock::UtcNow() + remaining);
-  return _controls.timeUnit == LiveOpsTimeUnit::Days ? fmt::format("{:%Y-%m-%d}", end)
-                                                     : fmt::format("{:%Y-%m-%d %H:%M:%S}", end);
+  return FormatDebugTime(Clock::UtcNow() + remaining, _controls.timeUnit);
 }
 
 std::optional<DateTime> LiveOpsDebugComponent::TryParseEndTime() const {
-  std::string text = EndTimeText();
+  return ParseDebugTime(EndTimeText());
+}
+
+std::string FormatDebugTime(DateTime time, LiveOpsTimeUnit unit) {
+  // A date never set is shown as none.
+  if (time.time_since_epoch() < DateTime::duration::zero()) return "";
+  const auto seconds = std::chrono::floor<std::chrono::seconds>(time);
+  return unit == LiveOpsTimeUnit::Days ? fmt::format("{:%Y-%m-%d}", seconds)
+                                       : fmt::format("{:%Y-%m-%d %H:%M:%S}", seconds);
+}
+
+std::optional<DateTime> ParseDebugTime(std::string text) {
   if (text.empty()) return std::nullopt;
   if (text.size() == 10) text += "T00:00:00";
   if (text.size() > 10 && text[10] == ' ') text[10] = 'T';
@@ -98,16 +108,7 @@ void LiveOpsDebugComponent::Dispose() {
 Ref<LiveOpsDebugComponent> BuildLiveOpsDebugComponent(Node& parent, LiveOpsTimeUnit timeUnit) {
   using namespace Kit;
   LiveOpsDebugComponent::Controls c{.timeUnit = timeUnit};
-  const auto field = [](const char* name, Ref<TextInput>* out) {
-    Ref<Text> label;
-    // The text needs a node above the plate, and the field a target for the tap.
-    const Widget input = Box({360, 60}, Label(Fixed(""), TextStyle::Body, &label).Stretch({12, 4, 12, 4}))
-                             .Plate("Card")
-                             .Blocking()
-                             .Named(name);
-    *out = input.Add<TextInput>(label);
-    return Row({.gap = Space::S}, Label(Fixed(name), TextStyle::Caption).Size({220, 60}), input);
-  };
+  const auto field = &DebugField;
   return Column(
              {.gap = Space::XS}, Label(Fixed(""), TextStyle::Heading, &c.header),
              Button("State", Fixed(""), ButtonStyle::Secondary, &c.state).Bind(&c.stateLabel).Size({400, 80}),
@@ -117,6 +118,35 @@ Ref<LiveOpsDebugComponent> BuildLiveOpsDebugComponent(Node& parent, LiveOpsTimeU
              Button("Apply", Fixed(""), ButtonStyle::Primary, &c.apply).Bind(&c.applyLabel).Size({400, 90}))
       .Into(parent)
       .Add<LiveOpsDebugComponent>(c);
+}
+
+Kit::Widget DebugField(const char* name, Ref<TextInput>* out) {
+  using namespace Kit;
+  Ref<Text> label;
+  // The text needs a node above the plate, and the field a target for the tap.
+  const Widget input = Box({360, 60}, Label(Fixed(""), TextStyle::Body, &label).Stretch({12, 4, 12, 4}))
+                           .Plate("Card")
+                           .Blocking()
+                           .Named(name);
+  *out = input.Add<TextInput>(label);
+  return Row({.gap = Space::S}, Label(Fixed(name), TextStyle::Caption).Size({220, 60}), input);
+}
+
+void AddDebugRows(LiveOpsDebugComponent& block, const Kit::Widget& rows) {
+  Node& node = block.GetNode();
+  rows.Into(node);
+  rows.GetNode().SetSiblingIndex(std::max(0, static_cast<int>(node.Children().size()) - 2));
+}
+
+Kit::Widget DebugSwitch(const char* name, Ref<Toggle>* out) {
+  using namespace Kit;
+  return Row({.gap = Space::S}, Label(Fixed(name), TextStyle::Caption).Size({220, 60}), Switch(name, out));
+}
+
+Kit::Widget DebugStepper(const char* name, Ref<ButtonControl>* out, Ref<Text>* label) {
+  using namespace Kit;
+  return Row({.gap = Space::S}, Label(Fixed(name), TextStyle::Caption).Size({220, 60}),
+             Button(name, Fixed(""), ButtonStyle::Secondary, out).Bind(label).Size({360, 70}));
 }
 
 }  // namespace Lexora::LiveOps

@@ -5,6 +5,7 @@
 
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
+#include "kit/widget.h"
 #include "liveops/api/i_live_ops.h"
 #include "liveops/api/i_live_ops_debug_extension.h"
 
@@ -50,5 +51,13 @@ class LiveOpsDebugComponent : public Component, public ILiveOpsDebugBlock {
 };
 
 Ref<LiveOpsDebugComponent> BuildLiveOpsDebugComponent(Node& parent, LiveOpsTimeUnit timeUnit);
+
+// The rows of a debug block, each with its caption: a text field, a switch, and a button that steps
+// through values and shows the current one.
+Kit::Widget DebugField(const char* name, Ref<TextInput>* out);
+// A live-op's own rows, placed above the block's Apply button.
+void AddDebugRows(LiveOpsDebugComponent& block, const Kit::Widget& rows);
+Kit::Widget DebugSwitch(const char* name, Ref<Toggle>* out);
+Kit::Widget DebugStepper(const char* name, Ref<ButtonControl>* out, Ref<Text>* label);
 
 }  // namespace Lexora::LiveOps

@@ -1,4 +1,4 @@
-#include "liveops/core/live_ops_reward_bubble.h"
+#include "liveops/api/live_ops_reward_bubble.h"
 
 #include <algorithm>
 
@@ -11,16 +11,6 @@ namespace {
 using namespace Kit;
 
 constexpr Vec2 ItemSize{128, 150};
-
-Ref<LiveOpsRewardItem> BuildRewardItem(Node& parent) {
-  Ref<Image> icon;
-  Ref<Text> amount;
-  return Column({.gap = 2}, Picture(Sprite(), Vec2(88), &icon),
-                Label(Fixed(""), TextStyle::Heading, &amount).MaxSize({ItemSize.x, 50}))
-      .Size(ItemSize)
-      .Into(parent)
-      .Add<LiveOpsRewardItem>(icon, amount);
-}
 
 }  // namespace
 
@@ -79,8 +69,18 @@ int LiveOpsRewardBubble::ShownItems() const {
       std::ranges::count_if(_items, [](const auto& item) { return item && item->GetNode().ActiveSelf(); }));
 }
 
+Ref<LiveOpsRewardItem> BuildRewardItem(Node& parent, const RewardItemLook& look) {
+  Ref<Image> icon;
+  Ref<Text> amount;
+  const Widget item = Column({.gap = 2}, Picture(Sprite(), Vec2(look.picture), &icon),
+                             Label(Fixed(""), TextStyle::Heading, &amount).MaxSize({look.size.x - 8, 50}))
+                          .Size(look.size);
+  if (!look.plate.empty()) item.Plate(look.plate);
+  return item.Into(parent).Add<LiveOpsRewardItem>(icon, amount);
+}
+
 Ref<LiveOpsRewardBubble> BuildRewardBubble(Node& parent) {
-  LiveOpsRewardBubble::Parts parts{.rewardItemTemplate = &BuildRewardItem};
+  LiveOpsRewardBubble::Parts parts{.rewardItemTemplate = [](Node& grid) { return BuildRewardItem(grid); }};
   const Widget grid = Grid(4, ItemSize, {.gap = Space::XS}).Bind(&parts.grid);
   const Widget panel = Box({4 * ItemSize.x + 3 * Space::XS + 2 * Space::M, ItemSize.y + 2 * Space::M},
                            grid.Stretch({Space::M, Space::M, Space::M, Space::M}))

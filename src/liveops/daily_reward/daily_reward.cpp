@@ -112,15 +112,24 @@ Task<> DailyReward::ClaimBox() {
   const LiveOpsReward* box = Settings().GetBoxReward(waiting.Inner);
   if (!box) co_return;
   const int item = waiting.Inner;
-  co_await _gameGenericService->OpenBoxReward(box->Rewards, box->BoxColor, Name(), ResourceAcquireType::Free);
-  // Another claim may have taken the box while its popup was open.
-  DailyRewardRuntime& runtime = Runtime();
-  if (runtime.Inner != item) co_return;
-  ++runtime.Inner;
-  if (runtime.Inner >= Settings().TotalItems()) runtime.State = State::NotStarted;
-  Save();
+  // Shared, as the popup may outlive this frame.
+  const auto claimed = std::make_shared<bool>(false);
+  const Ref<DailyReward> self(this);
+  co_await _gameGenericService->OpenBoxReward(box->Rewards, box->BoxColor, Name(), ResourceAcquireType::Free,
+                                              [self, item, claimed] {
+                                                // Another claim may have taken the box while its popup was
+                                                // open.
+                                                if (!self || self->Runtime().Inner != item) return;
+                                                DailyRewardRuntime& runtime = self->Runtime();
+                                                ++runtime.Inner;
+                                                if (runtime.Inner >= self->Settings().TotalItems())
+                                                  runtime.State = State::NotStarted;
+                                                self->Save();
+                                                *claimed = true;
+                                              });
+  if (!self || !*claimed) co_return;
   RaiseStage();
-  if (runtime.State == State::NotStarted) RaiseFinished();
+  if (Runtime().State == State::NotStarted) RaiseFinished();
 }
 
 Sprite DailyReward::GetRewardSprite(RewardType type, int count) const {

@@ -6,8 +6,8 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "liveops/api/live_ops_reward_bubble.h"
 #include "liveops/api/live_ops_view.h"
-#include "liveops/core/live_ops_reward_bubble.h"
 #include "liveops/daily_reward/daily_reward.h"
 
 namespace Lexora {

@@ -92,10 +92,14 @@ Task<> WinStreak::UpdatePopups() {
   while (HasUnclaimedStages()) {
     // Copied: a remote change of the variants must not pull the stage from under the popup.
     const WinStreakStageData stage = _activeVariant->Stages[Runtime().Inner];
+    const Ref<WinStreak> self(this);
     co_await _gameGenericService->OpenBoxReward(stage.Rewards, stage.ChestSkin, Reason,
-                                                ResourceAcquireType::Free);
-    ++Runtime().Inner;
-    Save();
+                                                ResourceAcquireType::Free, [self] {
+                                                  if (!self) return;
+                                                  ++self->Runtime().Inner;
+                                                  self->Save();
+                                                });
+    if (!self) co_return;
     RaiseStage();
   }
   if (IsAllStagesCompleted()) {

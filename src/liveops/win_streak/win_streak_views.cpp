@@ -10,7 +10,7 @@
 #include "kit/audio/i_haptic_service.h"
 #include "kit/kit.h"
 #include "kit/widgets/decorations.h"
-#include "liveops/core/live_ops_reward_bubble.h"
+#include "liveops/api/live_ops_reward_bubble.h"
 #include "liveops/win_streak/win_streak.h"
 
 namespace Lexora::LiveOps {

@@ -36,6 +36,8 @@ void LiveOpsReward::Bind(JsonFields& field) {
   field("Type", Type);
   field("Amount", Amount);
   field("BoxColor", BoxColor);
+  // Its box's art is found by the colour's name.
+  if (field.IsReading() && !IsDefined(BoxColor)) throw JsonError("BoxColor is out of range");
   field.Nullable("Rewards", Rewards);
 }
 

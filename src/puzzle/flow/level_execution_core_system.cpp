@@ -153,7 +153,8 @@ Task<> LevelExecutionCoreSystem::WinAsync(int index, CancellationToken token) {
   AfterLevelEnd(index);
 }
 
-// One commit: after a kill the level is either won and paid, or neither.
+// One commit, with what the live-ops count for the win: after a kill the level is either won and
+// paid, or neither.
 void LevelExecutionCoreSystem::PersistWin(int index) {
   const Preferences::Batch batch;
   IProgressService& progress = *_progressService;
@@ -166,6 +167,7 @@ void LevelExecutionCoreSystem::PersistWin(int index) {
   SetLevelProgress(progress, next);
   if (!wasLast && GetIsPrestige(progress)) SetPrestigeProgress(progress, next);
   CleanLevelSaveData(progress);
+  MessagesUtility::Invoke(MessageType::EndLevel, EndLevelMessageData(index));
 }
 
 void LevelExecutionCoreSystem::PersistLevelRewards() {
@@ -204,7 +206,6 @@ void LevelExecutionCoreSystem::AfterLevelEnd(int index) {
     _executionAction =
         RunExecute(std::make_shared<RateMeExecutionAction>(_rateMeService, index), FlowAction::Next);
   }
-  MessagesUtility::Invoke(MessageType::EndLevel, EndLevelMessageData(index));
 }
 
 void LevelExecutionCoreSystem::Continue() {

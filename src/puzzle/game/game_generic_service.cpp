@@ -114,16 +114,17 @@ std::shared_ptr<LevelSettings> GameGenericService::GetCurrentLevel() const {
 }
 
 Task<> GameGenericService::OpenBoxReward(std::vector<LiveOpsReward> rewards, BoxColor boxColor,
-                                         std::string reason, ResourceAcquireType acquireType) {
+                                         std::string reason, ResourceAcquireType acquireType,
+                                         std::function<void()> granted) {
   // Only one gift popup can be open, and another waiting box may take its place first.
   const auto isFree = [this] { return !_uiService->TryGetModel<GiftPopupUIViewModel>(); };
   while (!isFree()) co_await WaitUntil(isFree, LifetimeCancellationToken());
 
-  const CompletionSource<> granted;
+  const CompletionSource<> closed;
   const auto model = std::make_shared<GiftPopupUIViewModel>(std::move(rewards), boxColor, std::move(reason),
-                                                            acquireType, granted);
+                                                            acquireType, closed, std::move(granted));
   _uiService->OpenViewAsync(_boxRewardPopupTemplate, model).Forget();
-  co_await granted.GetTask();
+  co_await closed.GetTask();
 }
 
 }  // namespace Lexora

@@ -47,7 +47,7 @@ class GameGenericService : public Initializable, public IGameGenericService {
   int GetCurrentLevelIndex() const override;
   std::shared_ptr<LevelSettings> GetCurrentLevel() const override;
   Task<> OpenBoxReward(std::vector<LiveOpsReward> rewards, BoxColor boxColor, std::string reason,
-                       ResourceAcquireType acquireType) override;
+                       ResourceAcquireType acquireType, std::function<void()> granted = {}) override;
 
  protected:
   Task<> OnInitializeAsync(CancellationToken) override;

@@ -8,6 +8,12 @@
 #include "puzzle/api/i_word_grid_core_system.h"
 
 namespace Lexora {
+namespace {
+
+// What analytics hear of a coin collected on the board.
+constexpr auto CoinReason = "BoardCoin";
+
+}  // namespace
 
 void CoinCoreSystem::Construct(Ref<IWordGridCoreSystem> wordGrid,
                                Ref<ILevelExecutionCoreSystem> levelExecution,
@@ -78,8 +84,10 @@ void CoinCoreSystem::PayInOneFlight(const Tokens& tokens) {
   }
   if (amount <= 0) return;
   const ProjectResourcesSettings& settings = *_game->GameplaySettings().ProjectResourcesSettings;
-  if (AnimationUtility::PlayFlyingCoins(_services, settings, amount, position, {.addResource = true})) return;
-  _services.Animation->CollectResource(ResourceType::Coins, amount, position, true);
+  if (AnimationUtility::PlayFlyingCoins(_services, settings, amount, position,
+                                        {.addResource = true, .reason = CoinReason}))
+    return;
+  _services.Animation->CollectResource(ResourceType::Coins, amount, position, true, CoinReason);
 }
 
 // The coin's own bubble, or the middle of its word's row.

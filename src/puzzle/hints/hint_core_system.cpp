@@ -140,8 +140,8 @@ void HintCoreSystem::ShowLens(Categories categories) {
 
 bool HintCoreSystem::ApplyLensEffect(Categories categories) {
   if (categories.empty()) return false;
-  _lensWords = std::move(categories);
-  AnnounceLens();
+  // Stored as a bought lens is, so that a restart keeps what was paid for.
+  ShowLens(std::move(categories));
   return true;
 }
 

@@ -31,9 +31,10 @@ struct Context {
 struct CoinFlight {
   // Without this, the caller has put the coins in the wallet already.
   bool addResource = false;
-  // Announces the grant, with this reason.
+  // Announces a grant that the caller made without a reason.
   bool addVirtual = false;
-  std::string virtualReason;
+  // What analytics hear of the grant.
+  std::string reason;
   ResourceAcquireType acquireType = ResourceAcquireType::Free;
   // Seconds that the sequence runs on after the last coin.
   float endInterval = 0;

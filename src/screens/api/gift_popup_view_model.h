@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,16 +23,18 @@ struct ProjectResourcesSettings;
 // Every box reward of the game is granted through this model.
 class GiftPopupUIViewModel : public IUIViewModel {
  public:
-  // `closed` completes once the rewards are granted and the popup has closed.
+  // `closed` completes once the rewards are granted and the popup has closed. `granted` runs in the
+  // grant's batch of preferences, for the owner to store the claim with the rewards.
   explicit GiftPopupUIViewModel(std::vector<LiveOpsReward> rewards, BoxColor boxColor = BoxColor::Green,
                                 std::string reason = {},
                                 ResourceAcquireType acquireType = ResourceAcquireType::Free,
-                                CompletionSource<> closed = {})
+                                CompletionSource<> closed = {}, std::function<void()> granted = {})
       : _rewards(std::move(rewards)),
         _boxColor(boxColor),
         _reason(std::move(reason)),
         _acquireType(acquireType),
-        _closed(std::move(closed)) {}
+        _closed(std::move(closed)),
+        _granted(std::move(granted)) {}
 
   INJECT_CONSTRUCT
   void Construct(Ref<IAdsService> adsService, std::shared_ptr<ProjectResourcesSettings> resourcesSettings,
@@ -60,8 +63,9 @@ class GiftPopupUIViewModel : public IUIViewModel {
   std::string _reason;
   ResourceAcquireType _acquireType;
   CompletionSource<> _closed;
+  std::function<void()> _granted;
   std::shared_ptr<ProjectResourcesSettings> _resourcesSettings;
-  bool _granted = false;
+  bool _isGranted = false;
   Ref<IAdsService> _adsService;
   Ref<IResourcesService> _resourcesService;
   Ref<IUIService> _uiService;

@@ -34,10 +34,12 @@ struct FlightCallbacks {
 template <class T>
 class IAnimationServiceOf : public virtual IService {
  public:
-  // With `shouldAddResource` the wallet gets the whole amount, however the flight ends.
-  virtual Sequence CollectResource(T resourceType, int amount, Vec2 start, bool shouldAddResource) = 0;
+  // With `shouldAddResource` the wallet gets the whole amount, however the flight ends, and analytics
+  // hear of it under `reason`.
+  virtual Sequence CollectResource(T resourceType, int amount, Vec2 start, bool shouldAddResource,
+                                   std::string reason = {}) = 0;
   virtual Sequence CollectResource(T resourceType, int amount, Vec2 start, Ref<Node> target,
-                                   bool shouldAddResource) = 0;
+                                   bool shouldAddResource, std::string reason = {}) = 0;
   // `onComplete` runs for every icon.
   virtual Sequence CollectVirtualResource(int amount, Vec2 start, Ref<Node> target, Scatter scatter,
                                           Vec2 sizeDelta, Sprite sprite,

@@ -35,19 +35,21 @@ class AnimationServiceOf : public Initializable, public virtual IAnimationServic
     _audioService = std::move(audioService);
   }
 
-  Sequence CollectResource(T resourceType, int amount, Vec2 start, bool shouldAddResource) override {
+  Sequence CollectResource(T resourceType, int amount, Vec2 start, bool shouldAddResource,
+                           std::string reason = {}) override {
     return CollectResource(resourceType, amount, start,
-                           _uiService->ShibariContext().Find(HudAnchorOf(resourceType)), shouldAddResource);
+                           _uiService->ShibariContext().Find(HudAnchorOf(resourceType)), shouldAddResource,
+                           std::move(reason));
   }
 
-  Sequence CollectResource(T resourceType, int amount, Vec2 start, Ref<Node> target,
-                           bool shouldAddResource) override {
+  Sequence CollectResource(T resourceType, int amount, Vec2 start, Ref<Node> target, bool shouldAddResource,
+                           std::string reason = {}) override {
     if (amount <= 0) return Sequence(this);
-    const auto credit = [wallet = _resourcesService, resourceType,
+    const auto credit = [wallet = _resourcesService, resourceType, reason,
                          owed = std::make_shared<int>(shouldAddResource ? amount : 0)](int part) {
       part = std::min(part, *owed);
       *owed -= part;
-      if (part > 0 && wallet) wallet->Add(resourceType, part);
+      if (part > 0 && wallet) wallet->Add(resourceType, part, reason);
     };
     if (!target) {
       credit(amount);

@@ -85,7 +85,7 @@ std::optional<Sequence> PlayFlyingCoins(const Context& ctx, const ProjectResourc
                                         int amount, Vec2 startPos, const CoinFlight& flight) {
   const Ref<Node> target = ctx.UI->ShibariContext().Find(HudAnchorOf(ResourceType::Coins));
   if (amount <= 0 || !target || !settings.FlyingCoinTemplate) return std::nullopt;
-  if (flight.addResource) ctx.Resources->Add(ResourceType::Coins, amount);
+  if (flight.addResource) ctx.Resources->Add(ResourceType::Coins, amount, flight.reason, flight.acquireType);
   ctx.Audio->PlaySoundOneShot(AudioId::CoinAppearance);
   ctx.Haptic->PlayHaptic(HapticType::LightImpact);
 
@@ -101,7 +101,7 @@ std::optional<Sequence> PlayFlyingCoins(const Context& ctx, const ProjectResourc
 
   ctx.Audio->PlaySoundOneShot(AudioId::CollectCoins);
   if (flight.addVirtual)
-    ctx.Resources->AddVirtual(ResourceType::Coins, amount, flight.virtualReason, flight.acquireType);
+    ctx.Resources->AddVirtual(ResourceType::Coins, amount, flight.reason, flight.acquireType);
   return sequence.AppendInterval(flight.endInterval);
 }
 

@@ -53,13 +53,14 @@ void GiftPopupUIViewModel::OnGetDoublePressed() {
 }
 
 Task<> GiftPopupUIViewModel::PlayAnimation(float multiplier) {
-  if (std::exchange(_granted, true)) co_return;
+  if (std::exchange(_isGranted, true)) co_return;
   {
     const Preferences::Batch batch;
     for (const LiveOpsReward& reward : GetCommonRewards()) {
       _resourcesService->Add(ToResourceType(reward.Type),
                              Saturate(multiplier * static_cast<float>(reward.Amount)), _reason, _acquireType);
     }
+    if (_granted) _granted();
   }
   _cloudSaveService->SaveAsync().Forget();
   try {

@@ -305,8 +305,8 @@ void CoinTimerCoreModule::OnCoinCollected(const CoinTimerTierConfig& config, con
   if (config.Reward == ResourceType::Coins) return;
   // A resource without a button of its own is paid at once.
   const Ref<Node> button = _uiService->ShibariContext().Find(NameOf(config.Reward) + "ButtonHud");
-  const Sequence flight = _animationService->CollectResource(config.Reward, config.Amount,
-                                                             info.CollectWorldPosition, button, true);
+  const Sequence flight = _animationService->CollectResource(
+      config.Reward, config.Amount, info.CollectWorldPosition, button, true, "CoinTimer");
   if (!button) return;
   flight.OnComplete([button] {
     if (button) Tweens::PunchScale(*button, Vec2(RewardPunch), RewardPunchDuration, 1, 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/tween/tween.h"
@@ -58,6 +59,16 @@ class LiveOpsRewardBubble : public Component {
   Subscription _dismiss;
 };
 
+// The bubble, hidden, filling its parent so that a tap anywhere closes it.
 Ref<LiveOpsRewardBubble> BuildRewardBubble(Node& parent);
+
+struct RewardItemLook {
+  Vec2 size{128, 150};
+  float picture = 88;
+  // Empty for none.
+  std::string plate;
+};
+// One reward item: the bubble's by default, or a card of its own size on a popup.
+Ref<LiveOpsRewardItem> BuildRewardItem(Node& parent, const RewardItemLook& look = {});
 
 }  // namespace Lexora::LiveOps

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/inject/container.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/rig_player.h"
+#include "engine/ui/text.h"
+#include "kit/widget.h"
+#include "tutorials/api/tutorial_widgets.h"
+
+namespace Corvane {
+class IProgressService;
+class IUIService;
+}  // namespace Corvane
+
+namespace Lexora::LiveOps {
+
+class ILiveOpsService;
+
+// Points of a blue and of a red level.
+class WordPassTutorial1 : public Component {
+ public:
+  struct Parts {
+    Ref<Text> blueBookText;
+    Ref<Text> redBookText;
+    Ref<Node> panel;
+    std::vector<Ref<Node>> panelItems;
+  };
+  explicit WordPassTutorial1(Parts parts) : _parts(std::move(parts)) {}
+
+  INJECT_CONSTRUCT
+  void Construct(Ref<ILiveOpsService> liveOpsService);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override { _panelAnimation.Kill(); }
+
+ private:
+  void PlayPanel();
+
+  Parts _parts;
+  Ref<ILiveOpsService> _liveOpsService;
+  bool _known = false;
+  Sequence _panelAnimation;
+};
+
+// A bar that fills to 100 with every loop of its animation.
+class WordPassTutorial2 : public Component {
+ public:
+  WordPassTutorial2(Ref<RigPlayer> animation, Ref<Slider> slider, Ref<Text> text)
+      : _animation(std::move(animation)), _slider(std::move(slider)), _text(std::move(text)) {}
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void Fill();
+
+  Ref<RigPlayer> _animation;
+  Ref<Slider> _slider;
+  Ref<Text> _text;
+  Tween _progressbarTween;
+  DisposableBag _handlers;
+};
+
+// A box being claimed.
+class WordPassTutorial3 : public Component {
+ public:
+  WordPassTutorial3(Ref<RigPlayer> animation, Ref<Node> button, Ref<Node> checkmark)
+      : _animation(std::move(animation)), _button(std::move(button)), _checkmark(std::move(checkmark)) {}
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override { _sequence.Kill(); }
+
+ private:
+  Ref<RigPlayer> _animation;
+  Ref<Node> _button;
+  Ref<Node> _checkmark;
+  Sequence _sequence;
+};
+
+// Points at line 0 of the real pass underneath: its free reward, then its locked paid one. A step
+// whose button is not shown is passed over. It sits on the page's guide, which it lifts out of the
+// card so that the card and its shade can make way for the pass.
+class WordPassTutorial4 : public Component {
+ public:
+  struct Parts {
+    Ref<Node> hand;
+    Ref<Node> caption;
+    Ref<TutorialRectController> tutorialRectController;
+  };
+  explicit WordPassTutorial4(Parts parts) : _parts(std::move(parts)) {}
+
+  INJECT_CONSTRUCT
+  void Construct(Ref<IUIService> uiService, Ref<IProgressService> progressService,
+                 Ref<ILiveOpsService> liveOpsService);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override { _disposables.Dispose(); }
+  // Follows the button when the list scrolls, and lets go when the pass closes under it.
+  void Update() override;
+
+ private:
+  Node* PopupRoot() const;
+  Ref<ButtonControl> NextButton() const;
+  void PointAtFree();
+  void PointAtPaid();
+  void Finish();
+  void Point(const Ref<ButtonControl>& button);
+
+  Parts _parts;
+  Ref<IUIService> _uiService;
+  Ref<IProgressService> _progressService;
+  Ref<ILiveOpsService> _liveOpsService;
+  Ref<ButtonControl> _freeButton;
+  Ref<ButtonControl> _paidButton;
+  Ref<ButtonControl> _target;
+  // The card and shade hidden while pointing.
+  std::vector<Ref<Node>> _objectsToDisable;
+  bool _finished = false;
+  DisposableBag _disposables;
+};
+
+struct WordPassTutorialScreen {
+  Kit::Widget screen;
+  std::string descriptionKey;
+};
+// The four pages, each of `size`.
+std::vector<WordPassTutorialScreen> BuildWordPassTutorialScreens(Vec2 size);
+
+}  // namespace Lexora::LiveOps

@@ -1,0 +1,493 @@
+#include "events/word_pass/word_pass_view.h"
+
+#include <algorithm>
+
+#include "engine/tween/tweens.h"
+#include "events/word_pass/event_widgets.h"
+#include "events/word_pass/word_pass.h"
+#include "framework/system/i_system_service.h"
+#include "kit/audio/i_audio_service.h"
+#include "kit/audio/i_haptic_service.h"
+#include "kit/kit.h"
+#include "monetisation/api/i_iap_service.h"
+#include "screens/api/i_animation_service.h"
+
+namespace Lexora::LiveOps {
+
+using namespace Kit;
+
+namespace {
+
+constexpr float ListWidth = 880;
+constexpr float SmallLine = 210, LargeLine = 270, LineGap = 12;
+constexpr Vec2 ListSize{ListWidth, 980};
+constexpr Vec2 SlotSize{300, 190}, BoxSlotSize{300, 250};
+
+// The list's own measures, so that positions can be worked out before layout settles.
+float LineHeight(const WordPassLevel& level) { return level.HasBox() ? LargeLine : SmallLine; }
+
+}  // namespace
+
+void WordPassRewardSlot::Initialize(const WordPass& pass, const LiveOpsReward& reward, RewardState state,
+                                    RewardState freeState, bool isBox, bool isPaid) {
+  _buttons.Dispose();
+  _rewardSettings = &pass.Settings().Rewards;
+  _isBox = isBox;
+  _isPaid = isPaid;
+  _reward = pass.Resolve(reward);
+
+  _parts.icon->SetSprite(pass.GetRewardSprite(_reward));
+  _parts.amount->SetText("x" + std::to_string(_reward.Amount));
+  _parts.amount->GetNode().SetActive(_reward.Type != RewardType::Box);
+  _parts.claimButton->GetNode().SetActive(state == RewardState::Claimable);
+  _parts.claimButton->GetNode().SetScale(Vec2(1));
+  _parts.claimButton->SetInteractable(true);
+  if (_parts.lockedButton) _parts.lockedButton->GetNode().SetActive(state == RewardState::PaidLocked);
+  _parts.claimedSign->SetActive(state == RewardState::Claimed);
+  _parts.claimedSign->SetScale(Vec2(1));
+  _parts.background->SetSprite(
+      _rewardSettings->GetBackground(WordPassRewardSettings::StateOf(state, freeState), isBox, isPaid));
+  const bool glowOn = state != RewardState::Claimed &&
+                      !(state == RewardState::PaidLocked && freeState == RewardState::Claimed);
+  Color glow = _rewardSettings->GetGlowColor(state, isPaid, freeState == RewardState::Claimable);
+  if (state == RewardState::Locked) glow.a *= 0.4f;
+  _parts.glow->SetColor(glow);
+  _parts.glow->GetNode().SetActive(glowOn && state != RewardState::Locked);
+
+  _buttons += _parts.claimButton->OnClick().Subscribe([this] { OnClaimClicked(); });
+  if (_parts.lockedButton)
+    _buttons += _parts.lockedButton->OnClick().Subscribe([this] { _lockedPressed.OnNext(); });
+  _parts.bubbleButton->SetInteractable(_reward.Type == RewardType::Box);
+  if (_reward.Type == RewardType::Box) {
+    _buttons += _parts.bubbleButton->OnClick().Subscribe(
+        [this] { _rewardPressed.OnNext(_reward, Ref<Node>(&GetNode())); });
+  }
+}
+
+void WordPassRewardSlot::OnClaimClicked() {
+  const Ref<ButtonControl> button = _parts.claimButton;
+  button->SetInteractable(false);
+  Tweens::Scale(button->GetNode(), 0, 0.3f).OnComplete([self = Ref(this), button] {
+    if (!self || !button) return;
+    button->GetNode().SetActive(false);
+    Node& sign = *self->_parts.claimedSign;
+    sign.SetActive(true);
+    sign.SetScale(Vec2(0));
+    Tweens::Scale(sign, 1, 0.3f).SetEase(Ease::OutBack);
+  });
+  AnimateToDim();
+  _clicked.OnNext(_reward, Ref<Node>(&_parts.icon->GetNode()));
+}
+
+void WordPassRewardSlot::AnimateToDim() {
+  if (!_rewardSettings) return;
+  _parts.background->SetSprite(_rewardSettings->GetBackground(BackgroundState::Dim, _isBox, _isPaid));
+  const Ref<Image> glow = _parts.glow;
+  Tweens::Fade(*glow, 0, 0.3f).OnComplete([glow] {
+    if (glow) glow->GetNode().SetActive(false);
+  });
+}
+
+void WordPassRewardLine::Initialize(const WordPass& pass, int index, const WordPassRuntime& runtime) {
+  _slotSubscriptions.Dispose();
+  _levelIndex = index;
+  _data = pass.Settings().Rewards.Levels.at(index);
+  const auto [free, paid] = runtime.GetLevelState(index);
+  const bool isBox = _data.HasBox();
+  _parts.freeSlot->Initialize(pass, _data.FreeReward, free, free, isBox, false);
+  _parts.paidSlot->Initialize(pass, _data.PaidReward, paid, free, isBox, true);
+
+  _parts.index->SetText(index <= 0 ? "WP" : std::to_string(index));
+  const bool climbing = free == RewardState::Locked || free == RewardState::Active;
+  _parts.progress->GetNode().SetActive(climbing);
+  _parts.binding->SetActive(!climbing);
+  _parts.progressText->GetNode().SetActive(free == RewardState::Active);
+  _parts.progress->SetValue(0);
+  if (free == RewardState::Active) {
+    _parts.progress->SetValue(runtime.GetPercentDone(pass.Settings()));
+    _parts.progressText->SetText(std::to_string(runtime.Value) + "/" + std::to_string(_data.Value));
+    _parts.progressBarFill->SetActive(runtime.Value > 0);
+  }
+
+  _slotSubscriptions +=
+      _parts.freeSlot->OnClicked().Subscribe([this, paidLocked = paid == RewardState::PaidLocked](
+                                                 const LiveOpsReward& reward, const Ref<Node>& from) {
+        _clicked.OnNext(reward, from, _levelIndex, false);
+        if (paidLocked) _parts.paidSlot->AnimateToDim();
+      });
+  _slotSubscriptions +=
+      _parts.paidSlot->OnClicked().Subscribe([this](const LiveOpsReward& reward, const Ref<Node>& from) {
+        _clicked.OnNext(reward, from, _levelIndex, true);
+      });
+  _slotSubscriptions += _parts.paidSlot->OnLockedPressed().Subscribe([this] { _lockedPressed.OnNext(); });
+  for (const auto& slot : {_parts.freeSlot, _parts.paidSlot}) {
+    _slotSubscriptions +=
+        slot->OnRewardPressed().Subscribe([this](const LiveOpsReward& reward, const Ref<Node>& target) {
+          _rewardPressed.OnNext(reward, target);
+        });
+  }
+}
+
+void WordPassBottomPanel::Initialize(std::vector<Ref<WordPassRewardLine>> lines,
+                                     const WordPassRewardSettings& rewards, int scrollIndex) {
+  _lines = std::move(lines);
+  _rewards = &rewards;
+  _items.clear();
+  _indices.clear();
+  for (const auto& line : _lines) {
+    if (!line || !line->Data().HasBox()) continue;
+    _items.push_back(line);
+    _indices.push_back(line->Index());
+  }
+  _disposables += _parts.button->OnClick().Subscribe([this] { ScrollToShown(); });
+  _disposables += _parts.scroll->OnValueChanged().Subscribe([this](Vec2 value) { OnScroll(value.y); });
+  // Once the list has its size.
+  _delayedStart = Tweens::DelayedCall(Ref(this), 2.f / 60, [this, scrollIndex] {
+    BuildThresholds();
+    ApplyScroll(scrollIndex);
+  });
+}
+
+void WordPassBottomPanel::OnDestroy() {
+  _disposables.Dispose();
+  _delayedStart.Kill();
+  _bottomAnimation.Kill();
+  _scrollAnimation.Kill();
+}
+
+int WordPassBottomPanel::ShownLevel() const {
+  return _index >= 0 && _index < static_cast<int>(_indices.size()) ? _indices[_index] : -1;
+}
+
+float WordPassBottomPanel::PositionFor(const WordPassRewardLine& line, float share) const {
+  const ScrollView& scroll = *_parts.scroll;
+  const float range = scroll.MaxOffset();
+  if (range <= 0) return 1;
+  float top = 0;
+  for (const auto& other : _lines) {
+    if (!other || other.Get() == &line) break;
+    top += LineHeight(other->Data()) + LineGap;
+  }
+  const float height = LineHeight(line.Data());
+  const float offset = top + share * height - scroll.GetNode().Size().y * (share == 1 ? 1.f : 0.5f);
+  return std::clamp(1 - offset / range, 0.f, 1.f);
+}
+
+void WordPassBottomPanel::BuildThresholds() {
+  _triggers.clear();
+  // The position at which the line's middle meets the bottom edge.
+  for (const auto& item : _items) _triggers.push_back(item ? PositionFor(*item, 1) : 0.f);
+  for (size_t i = 0; i < _items.size(); ++i) {
+    if (_items[i])
+      _triggers[i] = std::clamp(
+          _triggers[i] + (LineHeight(_items[i]->Data()) / 2) / std::max(1.f, _parts.scroll->MaxOffset()), 0.f,
+          1.f);
+  }
+}
+
+void WordPassBottomPanel::ApplyScroll(int lineIndex) {
+  if (lineIndex < 0 || lineIndex >= static_cast<int>(_lines.size()) || !_lines[lineIndex]) return;
+  const float position = PositionFor(*_lines[lineIndex], 0.5f);
+  _parts.scroll->SetNormalizedPosition({0, position});
+  _scrollY = position;
+  _index =
+      static_cast<int>(std::ranges::count_if(_triggers, [&](float trigger) { return trigger > position; }));
+  const bool shown = _index < static_cast<int>(_items.size());
+  GetNode().SetActive(true);
+  if (shown) {
+    SetState(_index, true, true);
+  } else {
+    GetNode().SetAnchoredPosition({GetNode().AnchoredPosition().x, _parts.hidePosition});
+  }
+}
+
+void WordPassBottomPanel::OnScroll(float value) {
+  if (_triggers.empty()) {
+    _scrollY = value;
+    return;
+  }
+  const int count = static_cast<int>(_items.size());
+  if (value > _scrollY && _index > 0 && value > _triggers[_index - 1]) {
+    ChangeTo(_index - 1);
+  } else if (value <= _scrollY && _index < count && value < _triggers[_index]) {
+    ChangeTo(_index + 1);
+  }
+  _scrollY = value;
+}
+
+void WordPassBottomPanel::ChangeTo(int index) {
+  _bottomAnimation.Kill();
+  const int previous = _index;
+  const int count = static_cast<int>(_items.size());
+  Node& node = GetNode();
+  _bottomAnimation = Sequence(Ref(this));
+  if (previous < count) {
+    _bottomAnimation.AppendCallback([this, previous] { SetState(previous, false, false); });
+    _bottomAnimation.Append(Tweens::AnchorPosY(node, _parts.hidePosition, 0.25f).SetEase(Ease::Linear));
+  }
+  if (index < count) {
+    _bottomAnimation.AppendCallback([this, index] { SetState(index, false, true); });
+    _bottomAnimation.Append(Tweens::AnchorPosY(node, 0, 0.25f).SetEase(Ease::Linear));
+  }
+  _index = index;
+}
+
+void WordPassBottomPanel::ScrollToShown() {
+  // Past the last box there is nothing to go to.
+  if (_index < 0 || _index >= static_cast<int>(_items.size()) || !_items[_index]) return;
+  _scrollAnimation.Kill();
+  const float target = PositionFor(*_items[_index], 0.5f);
+  const Ref<ScrollView> scroll = _parts.scroll;
+  _scrollAnimation =
+      Tweens::Float(Ref(this), scroll->NormalizedPosition().y, target, 0.5f, [scroll](float value) {
+        if (scroll) scroll->SetNormalizedPosition({0, value});
+      }).SetEase(Ease::OutCubic);
+}
+
+void WordPassBottomPanel::SetState(int index, bool withTransform, bool interactable) {
+  if (index < 0 || index >= static_cast<int>(_items.size()) || !_items[index]) return;
+  _parts.button->SetInteractable(interactable);
+  _parts.level->SetText(std::to_string(_indices[index]));
+  const WordPassLevel& level = _items[index]->Data();
+  const auto boxSprite = [this](const LiveOpsReward& reward) {
+    const auto found = _rewards->BoxSprites.find(reward.BoxColor);
+    return found == _rewards->BoxSprites.end() ? Sprite() : found->second;
+  };
+  _parts.leftBox->SetSprite(boxSprite(level.FreeReward));
+  _parts.rightBox->SetSprite(boxSprite(level.PaidReward));
+  if (withTransform) GetNode().SetAnchoredPosition({GetNode().AnchoredPosition().x, 0});
+}
+
+void WordPassView::Construct(Ref<ISystemService> systemService, Ref<IAudioService> audioService,
+                             Ref<IHapticService> hapticService, Ref<IIapService> iapService,
+                             Ref<IAnimationService> animationService) {
+  _systemService = std::move(systemService);
+  _audioService = std::move(audioService);
+  _hapticService = std::move(hapticService);
+  _iapService = std::move(iapService);
+  _animationService = std::move(animationService);
+}
+
+WordPass& WordPassView::Pass() const { return DerivedModel().As<WordPass>(); }
+
+void WordPassView::Haptic() const {
+  if (_hapticService) _hapticService->PlayHaptic(HapticType::LightImpact);
+}
+
+std::pair<Ref<ButtonControl>, Ref<ButtonControl>> WordPassView::GetFirstLineButtons() const {
+  if (_rewardLevels.empty() || !_rewardLevels.front()) return {};
+  const auto& line = _rewardLevels.front();
+  return {line->FreeSlot()->ClaimButton(), line->PaidSlot()->LockedButton()};
+}
+
+Task<> WordPassView::OnOpenAsync(CancellationToken token) {
+  LiveOpsViewModel& model = DerivedModel();
+  WordPass& pass = Pass();
+  const WordPassRuntime& runtime = pass.Runtime();
+  const int n = pass.LevelCount();
+
+  _disposables += _controls.closeButton->OnClick().Subscribe([this] {
+    Haptic();
+    DerivedModel().Close();
+  });
+  _disposables += _controls.infoButton->OnClick().Subscribe([this] {
+    Haptic();
+    DerivedModel().OpenInfo();
+  });
+  _disposables += _controls.purchaseButton->OnClick().Subscribe([this] { OpenPurchase(); });
+  _controls.purchaseButton->GetNode().SetActive(!runtime.IsPaid);
+  _controls.activatedLabel->SetActive(runtime.IsPaid);
+  if (_iapService) {
+    _disposables += _iapService->OnPurchaseSuccess().Subscribe(
+        [this](const std::string& key) { OnPurchaseSuccess(key); });
+  }
+
+  for (int i = 0; i < n; ++i) {
+    const WordPassLevel& level = pass.Settings().Rewards.Levels[i];
+    const auto& lineTemplate = level.HasBox() ? _controls.largeLineTemplate : _controls.smallLineTemplate;
+    const Ref<WordPassRewardLine> line = lineTemplate(*_controls.content);
+    if (model.DiContainer()) line->GetNode().InjectTree(*model.DiContainer());
+    line->Initialize(pass, i, runtime);
+    _disposables +=
+        line->OnClicked().Subscribe([this](const LiveOpsReward& reward, const Ref<Node>& from, int index,
+                                           bool isPaid) { OnClaim(reward, from, index, isPaid); });
+    _disposables += line->OnLockedPressed().Subscribe([this] { OpenPurchase(); });
+    _disposables += line->OnRewardPressed().Subscribe(
+        [this](const LiveOpsReward& reward, const Ref<Node>& target) { ShowBubble(reward, target); });
+    _rewardLevels.push_back(line);
+  }
+  if (runtime.Inner < n) {
+    // The current rung stands out in a frame.
+    const Ref<WordPassRewardLine>& current = _rewardLevels[runtime.Inner];
+    Widget("CurrentFrame")
+        .Stretch({-6, -6, -6, -6})
+        .Plate("PassCurrentFrame")
+        .Into(current->GetNode())
+        .GetNode()
+        .SetAsFirstSibling();
+  }
+  if (_systemService) {
+    _disposables += _controls.countdownTimerView->Initialize(
+        [self = Ref(&pass)] { return self ? self->GetRemainingTime() : TimeSpan::zero(); }, *_systemService);
+  }
+  _controls.bottomPanel->Initialize(_rewardLevels, pass.Settings().Rewards, std::min(runtime.Inner, n - 1));
+  _disposables += pass.OnDataChanged().Subscribe([this] {
+    _controls.purchaseButton->GetNode().SetActive(!Pass().Runtime().IsPaid);
+    _controls.activatedLabel->SetActive(Pass().Runtime().IsPaid);
+  });
+  co_await LiveOpsView::OnOpenAsync(std::move(token));
+}
+
+Task<> WordPassView::OnCloseAsync(CancellationToken token) {
+  _rewardLevels.clear();
+  _purchaseAnimation.Kill();
+  co_await LiveOpsView::OnCloseAsync(std::move(token));
+}
+
+void WordPassView::OpenPurchase() {
+  Haptic();
+  Pass().OpenClaimView(ClaimPopupMode::Purchase).Forget();
+}
+
+void WordPassView::OnClaim(const LiveOpsReward& reward, const Ref<Node>& from, int index, bool isPaid) {
+  if (!Pass().ClaimReward(reward, index, isPaid)) {
+    // Refused while a box is being opened: show the slot as it really is.
+    if (index >= 0 && index < static_cast<int>(_rewardLevels.size()) && _rewardLevels[index])
+      _rewardLevels[index]->Initialize(Pass(), index, Pass().Runtime());
+    return;
+  }
+  if (reward.IsCommon() && _animationService && from) {
+    _animationService
+        ->FloatUpResource(ToResourceType(reward.Type), reward.Amount, from, from->Position(), false)
+        .Play();
+  }
+  if (_audioService) _audioService->PlaySoundOneShot(AudioId::EventReward);
+  Haptic();
+}
+
+void WordPassView::ShowBubble(const LiveOpsReward& reward, const Ref<Node>& target) {
+  Haptic();
+  if (!target) return;
+  const Ref<WordPass> pass(&Pass());
+  _controls.rewardBubble->Show(*target, reward.Rewards, [pass](const LiveOpsReward& content) {
+    return pass ? pass->GetRewardSprite(content) : Sprite();
+  });
+}
+
+void WordPassView::OnPurchaseSuccess(const std::string& key) {
+  WordPass& pass = Pass();
+  if (key != pass.Settings().PurchaseKey) return;
+  for (const auto& line : _rewardLevels) {
+    if (line) line->Initialize(pass, line->Index(), pass.Runtime());
+  }
+  Node& button = _controls.purchaseButton->GetNode();
+  Node& label = *_controls.activatedLabel;
+  _purchaseAnimation.Kill();
+  _purchaseAnimation = Sequence(Ref(this));
+  _purchaseAnimation.Append(Tweens::Scale(button, 0, 0.3f).SetEase(Ease::InBack));
+  _purchaseAnimation.AppendCallback([&button, &label] {
+    button.SetActive(false);
+    label.SetActive(true);
+    label.SetScale(Vec2(0));
+  });
+  _purchaseAnimation.Append(Tweens::Scale(label, 1, 0.3f).SetEase(Ease::OutBack));
+}
+
+namespace {
+
+Ref<WordPassRewardSlot> Slot(Node& parent, bool isPaid, bool isBox, int index) {
+  WordPassRewardSlot::Parts p;
+  const Vec2 size = isBox ? BoxSlotSize : SlotSize;
+  const std::string track = isPaid ? "Paid" : "Free";
+  const Widget claim =
+      Pressable(Box({190, 66}, Label(LiveOpsText("word_pass_claim"), TextStyle::Button).MaxSize({170, 56}))
+                    .Plate("ButtonGreen"),
+                "Claim" + track + std::to_string(index), &p.claimButton)
+          .At(Anchor::Bottom, {0, 30});
+  const Widget slot =
+      Box(size, Picture(Sprite(), size, &p.background),
+          Picture("effects/glow", size * 1.15f, &p.glow).At(Anchor::Center),
+          Pressable(Picture(Sprite(), Vec2(isBox ? 150 : 110), &p.icon),
+                    "Box" + track + std::to_string(index), &p.bubbleButton)
+              .At(Anchor::Center, {isBox ? 0.f : -40.f, isBox ? 30.f : 24.f}),
+          // Beside the picture and inside the slot, however many digits.
+          // The slot art is light in both themes.
+          Label(Fixed(""), TextStyle::Heading, &p.amount)
+              .Tint("PassSlotText")
+              .MaxSize({124, 60})
+              .At(Anchor::Center, {isBox ? 0.f : 76.f, -6}),
+          claim, Picture("live_ops/check", Vec2(84)).At(Anchor::BottomRight, {-44, 44}).Bind(&p.claimedSign));
+  if (isPaid) {
+    slot.Holding(Pressable(Box({size.x, size.y},
+                               Picture("live_ops/lock", Vec2(70)).At(Anchor::BottomRight, {-44, 44})),
+                           "Locked" + std::to_string(index), &p.lockedButton)
+                     .Sound(AudioId::None)
+                     .Stretch());
+  }
+  return slot.Into(parent).Add<WordPassRewardSlot>(p);
+}
+
+Ref<WordPassRewardLine> Line(Node& parent, bool isBox) {
+  static int made = 0;
+  const int index = made++;
+  WordPassRewardLine::Parts p;
+  const float height = isBox ? LargeLine : SmallLine;
+  const Widget middle = Box(
+      {240, height}, Widget().Size({14, height + LineGap}).Plate("PassBinding").Bind(&p.binding),
+      Box({110, 110}, Label(Fixed(""), TextStyle::Title, &p.index).Tint("PassIndexText")).Plate("PassIndex"),
+      ProgressSlider({200, 26}, &p.progress).At(Anchor::Bottom, {0, 52}),
+      Label(Fixed(""), TextStyle::Caption, &p.progressText).At(Anchor::Bottom, {0, 14}));
+  const Widget line = Box({ListWidth, height}).Named("PassLine");
+  line.Into(parent);
+  p.freeSlot = Slot(line.GetNode(), false, isBox, index);
+  p.freeSlot->GetNode().SetAnchoredPosition({-ListWidth / 2 + SlotSize.x / 2 + 10, 0});
+  middle.Into(line.GetNode());
+  p.paidSlot = Slot(line.GetNode(), true, isBox, index);
+  p.paidSlot->GetNode().SetAnchoredPosition({ListWidth / 2 - SlotSize.x / 2 - 10, 0});
+  // The bar's track holds a frame, and the frame the fill.
+  const auto& frame = p.progress->GetNode().Children();
+  if (!frame.empty() && !frame.front()->Children().empty())
+    p.progressBarFill = frame.front()->Children().front();
+  return line.Add<WordPassRewardLine>(p);
+}
+
+}  // namespace
+
+Ref<WordPassView> BuildWordPassView(Node& parent) {
+  WordPassView::Controls c;
+  c.smallLineTemplate = [](Node& content) { return Line(content, false); };
+  c.largeLineTemplate = [](Node& content) { return Line(content, true); };
+  Ref<ScrollView> scroll;
+  WordPassBottomPanel::Parts bottom;
+  const Widget list = Column({.gap = LineGap}).Named("Ladder").Bind(&c.content);
+  Ref<Text> timerText;
+  const Widget timer = Box({260, 70}, Label(Fixed(""), TextStyle::Heading, &timerText)).Plate("PassTimer");
+  c.countdownTimerView = timer.Add<CountdownTimerView>(timerText);
+  const Widget header =
+      Row({.gap = Space::M}, timer, IconButton("Info", "info", ButtonStyle::Secondary, &c.infoButton, 96));
+  const Widget tracks = Row({.gap = 280}, Label(LiveOpsText("word_pass_free"), TextStyle::Heading),
+                            Label(LiveOpsText("word_pass_paid"), TextStyle::Heading).Tint("PassGold"));
+  const Widget panel =
+      Box({ListWidth, 150}, Row({.gap = Space::M}, Picture(Sprite(), Vec2(110), &bottom.leftBox),
+                                Column({}, Label(LiveOpsText("word_pass_next_box"), TextStyle::Caption),
+                                       Label(Fixed(""), TextStyle::Title, &bottom.level)),
+                                Picture(Sprite(), Vec2(110), &bottom.rightBox)))
+          .Plate("PassBottom");
+  const Widget window =
+      Box(ListSize, Scroll(list, &scroll).Stretch(),
+          Pressable(panel, "NextBox", &bottom.button).Pinned(Anchor::Bottom).Named("BottomPanel"));
+  bottom.scroll = scroll;
+  c.bottomPanel = window.GetNode().Children().back()->Add<WordPassBottomPanel>(bottom);
+  const Widget purchase = Box(
+      {ListWidth, 150}, Button("GetPass", LiveOpsText("word_pass_get"), ButtonStyle::Gold, &c.purchaseButton),
+      Label(LiveOpsText("word_pass_activated"), TextStyle::Title)
+          .Tint("PassGold")
+          .Hidden()
+          .Bind(&c.activatedLabel));
+  const Widget root = Popup(parent, {.title = LiveOpsText("word_pass_title"), .close = &c.closeButton},
+                            header, tracks, window, purchase);
+  c.rewardBubble = BuildRewardBubble(root.GetNode());
+  return root.Add<WordPassView>(c);
+}
+
+}  // namespace Lexora::LiveOps
