@@ -90,6 +90,29 @@ TEST_F(LiveOpsTest, TheStripShowsTheRunningLiveOpsAndTheOfferButton) {
   EXPECT_TRUE(game->FindTappable("Close"));
 }
 
+TEST_F(LiveOpsTest, ALockedIconNamesTheLevelThatOpensIt) {
+  // Three levels won: the player is on level 4, and the bank opens once four are won.
+  Prefs().SetInt("CompletedLevelCount", 3);
+  Prefs().DeleteKey("LiveOpsPiggyBank");
+  Start();
+  ASSERT_TRUE(WaitForView("DailyRewardView"));
+  Tap("Day1");
+  game->Wait(2);
+  Tap("Close");
+  game->Wait(2);
+  Strings texts;
+  for (const ScreenItem& item : game->Items()) texts.push_back(item.name + ": " + item.text);
+  EXPECT_EQ(std::ranges::count(texts, "Book: Level 4"), 1) << testing::PrintToString(texts);
+  EXPECT_EQ(std::ranges::count(texts, "PiggyBankLocked: Level 5"), 1) << testing::PrintToString(texts);
+  Kill();
+
+  // A start level that no player reaches.
+  SetRemote({{"LiveOps", R"({"PiggyBank": 2147483647})"}});
+  Start();
+  game->Wait(3);
+  EXPECT_TRUE(Shows("Level 2147483647"));
+}
+
 TEST_F(LiveOpsTest, LeavingHomeEndsThePassWithoutOpeningItsPopupsOverTheLevel) {
   Start();
   Tap("Play");

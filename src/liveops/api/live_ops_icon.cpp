@@ -152,8 +152,10 @@ void BaseLiveOpsIcon::Initialize(Ref<ILiveOps> liveOps) {
     if (const Ref<Text> counter = _parts.counter) {
       const LocalizedString level{.table = "UI", .key = "level"};
       _disposables +=
-          level.Subscribe([counter, index = _liveOps->Data().MinStartLevelIndex](const std::string& text) {
-            if (counter) counter->SetText(fmt::format("{} {}", text, index));
+          // The level that opens it: the one after that many are won.
+          level.Subscribe([counter, opensOn = SaturatingAdd(_liveOps->Data().MinStartLevelIndex, 1)](
+                              const std::string& text) {
+            if (counter) counter->SetText(fmt::format("{} {}", text, opensOn));
           });
     }
     return;
