@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/edge_bands.h"
 #include "engine/scene/node.h"
 
 namespace Engine {
@@ -82,12 +83,25 @@ class Canvas : public Component {
 // Clips its subtree to its rectangle.
 class RectMask : public Component {};
 
+// Fades its subtree out towards the top and bottom of its rectangle, over these heights (canvas units).
+class EdgeFade : public Component {
+ public:
+  float Top() const { return _top; }
+  float Bottom() const { return _bottom; }
+  void Set(float top, float bottom);
+
+ private:
+  float _top = 0;
+  float _bottom = 0;
+};
+
 struct VisibleGraphic {
   Graphic* graphic;
   int order;
   float alpha;
   Rect clip;
   bool blocksRaycasts;
+  EdgeBands fade;
 
   bool IsHitAt(Vec2 point) const;
 };
