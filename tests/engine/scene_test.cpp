@@ -1,3 +1,4 @@
+#include "engine/assets/string_tables.h"
 #include "engine/platform/device.h"
 #include "engine/render/painter.h"
 #include "engine/render/rasterizer.h"
@@ -150,6 +151,21 @@ TEST_F(SceneTest, AListFadesOutAtTheEndsItGoesOnPastAndOnlyThere) {
     EXPECT_EQ(alphaAt(shown.min.y), top ? 0 : 255) << offset;
     EXPECT_EQ(alphaAt(shown.max.y), bottom ? 0 : 255) << offset;
   }
+}
+
+TEST_F(SceneTest, ASwitchOfLanguageRedrawsATextWhoseOnlyChangeIsItsDigits) {
+  const Ref<Text> year = Plain::AddLabel(root, "2030", Rect::Around({}, {300, 80}), {.size = 40}, {});
+  year->SetAutoWidth(300);
+  Step(2);
+  const std::shared_ptr<Texture> latin = runtime.Paint({}).batches.back().texture;
+  const float latinWidth = year->GetNode().Size().x;
+  Stage::Get().TakeRedrawRequest();
+
+  StringTables::Get().Select("fa");
+  EXPECT_TRUE(Stage::Get().TakeRedrawRequest());
+  Step();
+  EXPECT_NE(runtime.Paint({}).batches.back().texture, latin);
+  EXPECT_NE(year->GetNode().Size().x, latinWidth) << "the box follows the other digits";
 }
 
 TEST_F(SceneTest, TextWrapsThenShrinksAndSaysWhenThatIsNotEnough) {
