@@ -12,6 +12,8 @@ namespace {
 constexpr float MaxTextureSide = 4096;
 // Textures that nothing shows are kept up to this many windows' worth of pixels.
 constexpr float SpareWindows = 1;
+// In pixels.
+constexpr float LongestTurnedSide = 384;
 
 void Desaturate(Bitmap& bitmap) {
   for (uint32_t& pixel : bitmap.pixels) {
@@ -200,6 +202,23 @@ void Painter::Emit(const std::shared_ptr<Texture>& texture, const Piece& piece) 
 
 void Painter::Quad(const std::shared_ptr<Texture>& texture, Rect rect, Rect uv, const Corners& colors) {
   if (rect.IsEmpty()) return;
+  // A software renderer draws a large turned triangle wrongly, so a large turned quad goes in pieces.
+  const bool turned = _toWorld.xAxis.y != 0 || _toWorld.yAxis.x != 0;
+  const Vec2 pixels = rect.Size() * Vec2(Length(_toWorld.xAxis), Length(_toWorld.yAxis)) * _pixelsPerUnit;
+  if (turned && std::max(pixels.x, pixels.y) > LongestTurnedSide) {
+    const auto colorAt = [&](Vec2 f) {
+      return Lerp(Lerp(colors[0], colors[1], f.x), Lerp(colors[3], colors[2], f.x), f.y);
+    };
+    const Vec2 pieces = glm::ceil(pixels / LongestTurnedSide);
+    for (float y = 0; y < pieces.y; ++y) {
+      for (float x = 0; x < pieces.x; ++x) {
+        const Vec2 low = Vec2(x, y) / pieces, high = Vec2(x + 1, y + 1) / pieces;
+        Quad(texture, {rect.At(low), rect.At(high)}, {uv.At(low), uv.At(high)},
+             {colorAt(low), colorAt({high.x, low.y}), colorAt(high), colorAt({low.x, high.y})});
+      }
+    }
+    return;
+  }
   const Vec2 bottomRight(rect.max.x, rect.min.y), topLeft(rect.min.x, rect.max.y);
   const Vec2 uvBottomRight(uv.max.x, uv.min.y), uvTopLeft(uv.min.x, uv.max.y);
   Triangle(texture, {topLeft, rect.max, bottomRight}, {uvTopLeft, uv.max, uvBottomRight},

@@ -77,7 +77,14 @@ void PaintStage(Painter& painter) {
     if (item.graphic->Bleeds()) {
       painter.SetState({}, item.alpha, painter.GetViewport().Bounds());
     } else if (node.ToWorld().Determinant() != 0) {
-      painter.SetState(node.ToWorld(), item.alpha, item.clip, item.fade);
+      Rect clip = item.clip;
+      if (item.graphic->SpansWidth()) {
+        // Only the canvas's own sides give way; a mask's stay.
+        const Rect window = painter.GetViewport().Bounds();
+        if (clip.min.x <= CanvasRect.min.x) clip.min.x = std::min(clip.min.x, window.min.x);
+        if (clip.max.x >= CanvasRect.max.x) clip.max.x = std::max(clip.max.x, window.max.x);
+      }
+      painter.SetState(node.ToWorld(), item.alpha, clip, item.fade);
     } else {
       continue;
     }

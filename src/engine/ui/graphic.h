@@ -25,6 +25,8 @@ class Graphic : public Component {
   virtual void Draw(Painter&) {}
   // True for a graphic that covers the whole window, beyond the canvas.
   virtual bool Bleeds() const { return false; }
+  // True for one that reaches out to the window's left and right edges: scenery in a wide window.
+  virtual bool SpansWidth() const { return false; }
 
  protected:
   // Stores a value and asks for a redraw when it differs.
