@@ -41,7 +41,10 @@ Widget Grid(int columns, Vec2 cellSize, Flow flow) {
 }
 
 Widget Scroll(const Widget& content, Ref<ScrollView>* out) {
-  return Window(content).With<ScrollView>(content.GetNode(), ScrollView::Axis::Vertical).Bind(out);
+  return Window(content)
+      .With<EdgeFade>()
+      .With<ScrollView>(content.GetNode(), ScrollView::Axis::Vertical)
+      .Bind(out);
 }
 
 Widget Pages(Vec2 size, const std::vector<Widget>& pages, Ref<Pager>* out) {

@@ -25,7 +25,9 @@ void FadeIn::OnEnable() {
   Tweens::Fade(group, 1, 0.2f);
 }
 
-Widget Rays(float size) { return Picture("effects/rays", Vec2(size)).Tint("Rays").With<SpinDown>(); }
+Widget Rays(float size) {
+  return Picture("effects/rays", Vec2(size)).Tint("Rays").SpanningWidth().With<SpinDown>();
+}
 
 Widget Confetti() {
   return Widget("Confetti")

@@ -141,6 +141,11 @@ Widget Widget::Blocking() const {
   return *this;
 }
 
+Widget Widget::SpanningWidth() const {
+  _node->GetOrAdd<Image>()->SetSpansWidth(true);
+  return *this;
+}
+
 Widget Widget::Sound(AudioId id) const {
   const Ref<Lexora::ButtonAudio> audio = _node->GetOrAdd<Lexora::ButtonAudio>();
   audio->SetAudioId(id);

@@ -62,6 +62,8 @@ class Widget {
   Widget Hyphenated() const;
   // Catches the pointer, so that nothing behind it does.
   Widget Blocking() const;
+  // Its picture or plate reaches out sideways to the window's edges: scenery in a wide window.
+  Widget SpanningWidth() const;
   // What a button plays when it is tapped, in place of the click; None for silence.
   Widget Sound(AudioId id) const;
   // Registers the node as a named anchor while its (injectable) view is open.

@@ -80,7 +80,7 @@ Widget HintDemo() {
   Ref<TutorialHand> hand;
   const Widget button = Box({164, 164}, Icon("hint", 116).At(Anchor::Center, {0, 6})).Plate("ButtonBlue");
   const Widget bottomRow = Box({}, Picture("effects/glow", {340, 340}).Tint("BoosterGlow"), button,
-                               Box({}, Hand(&hand)).Scaled(0.8f).At(Anchor::Center, {30, 20}));
+                               Box({}, Hand(&hand)).Scaled(0.8f).At(Anchor::Center, {46, 39}));
   const Widget stage = Stage(DemoBoard(places).Holding(bottomRow.At(Anchor::Center, {0, -206})));
   const TutorialBase::Words words{"Tea", "Ship", "Owl", "Fox", "Mars", "Rose", "Piano", "Cloud"};
   const Ref<Tutorial3> demo = stage.Add<Tutorial3>(words, Paint(Violet), hand);

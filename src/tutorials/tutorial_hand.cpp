@@ -7,8 +7,9 @@ namespace Lexora {
 
 Kit::Widget Hand(Ref<TutorialHand>* out) {
   using namespace Kit;
-  // The fingertip rests a little below the point, where it does not cover a tile's word.
-  constexpr Vec2 PictureOffset{62, -108};
+  // The fingertip rests under the point, by the lower edge of a tile, and the hand hangs below it, so
+  // that the word pointed at stays in sight.
+  constexpr Vec2 PictureOffset{42, -132};
   Ref<Image> image;
   const Widget hand = Box({}, Picture("hand/point", {210, 210}, &image).At(Anchor::Center, PictureOffset));
   return hand.Named("Hand").With<TutorialHand>(image).Bind(out);

@@ -1,4 +1,6 @@
+#include "engine/assets/string_tables.h"
 #include "engine/platform/device.h"
+#include "engine/render/painter.h"
 #include "engine/render/rasterizer.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/plain_widgets.h"
@@ -20,6 +22,12 @@ class Witness : public Component {
   void OnDestroy() override { _events.push_back("destroy"); }
 
   Strings& _events;
+};
+
+// Fills its node with one colour.
+class Fill : public Graphic {
+ public:
+  void Draw(Painter& painter) override { painter.Quad(nullptr, GetNode().LocalRect(), GetColor()); }
 };
 
 class SceneTest : public EngineTest {
@@ -98,6 +106,66 @@ TEST_F(SceneTest, ASwipeTurnsThePageInsteadOfClicking) {
   EXPECT_EQ(pager->Offset(), 600);
   Click();
   EXPECT_EQ(events, Strings{"second"});
+}
+
+TEST_F(SceneTest, AListFadesOutAtTheEndsItGoesOnPastAndOnlyThere) {
+  Node& window = root.AddChild();
+  window.SetSize({400, 400});
+  window.Add<RectMask>();
+  const Ref<EdgeFade> fade = window.Add<EdgeFade>();
+  Node& content = window.AddChild();
+  content.SetSize({400, 1200});
+  content.Add<Fill>();
+  const Ref<ScrollView> scroll = window.Add<ScrollView>(content, ScrollView::Axis::Vertical);
+  Step();
+  const Viewport viewport;
+  const Rect shown = viewport.ToPixels(window.WorldRect()), whole = viewport.ToPixels(content.WorldRect());
+
+  const struct {
+    float offset;
+    bool top, bottom;
+  } cases[] = {{0, false, true}, {30, true, true}, {400, true, true}, {800, true, false}};
+  for (const auto& [offset, top, bottom] : cases) {
+    scroll->SetOffset(offset);
+    Step();
+    EXPECT_EQ(fade->Top() > 0, top) << offset;
+    EXPECT_EQ(fade->Bottom() > 0, bottom) << offset;
+    if (offset == 30) EXPECT_FLOAT_EQ(fade->Top(), 30) << "the fade grows with the way back";
+
+    const DrawList& list = runtime.Paint(viewport);
+    double area = 0;
+    const auto alphaAt = [&](float y) {
+      int alpha = -1;
+      for (const Vertex& vertex : list.vertices) {
+        if (std::abs(vertex.position.y - y) < 0.1f && vertex.position.x == shown.min.x) alpha = vertex.color[3];
+      }
+      return alpha;
+    };
+    for (size_t i = 0; i + 2 < list.vertices.size(); i += 3) {
+      const Vec2 a = list.vertices[i].position, b = list.vertices[i + 1].position,
+                 c = list.vertices[i + 2].position;
+      area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    // The cut pieces cover the content once, and its alpha falls to nothing at a fading edge.
+    EXPECT_NEAR(area, whole.Width() * whole.Height(), 1) << offset;
+    EXPECT_EQ(alphaAt(shown.min.y), top ? 0 : 255) << offset;
+    EXPECT_EQ(alphaAt(shown.max.y), bottom ? 0 : 255) << offset;
+  }
+}
+
+TEST_F(SceneTest, ASwitchOfLanguageRedrawsATextWhoseOnlyChangeIsItsDigits) {
+  const Ref<Text> year = Plain::AddLabel(root, "2030", Rect::Around({}, {300, 80}), {.size = 40}, {});
+  year->SetAutoWidth(300);
+  Step(2);
+  const std::shared_ptr<Texture> latin = runtime.Paint({}).batches.back().texture;
+  const float latinWidth = year->GetNode().Size().x;
+  Stage::Get().TakeRedrawRequest();
+
+  StringTables::Get().Select("fa");
+  EXPECT_TRUE(Stage::Get().TakeRedrawRequest());
+  Step();
+  EXPECT_NE(runtime.Paint({}).batches.back().texture, latin);
+  EXPECT_NE(year->GetNode().Size().x, latinWidth) << "the box follows the other digits";
 }
 
 TEST_F(SceneTest, TextWrapsThenShrinksAndSaysWhenThatIsNotEnough) {

@@ -12,6 +12,8 @@ namespace {
 constexpr float MaxTextureSide = 4096;
 // Textures that nothing shows are kept up to this many windows' worth of pixels.
 constexpr float SpareWindows = 1;
+// In pixels.
+constexpr float LongestTurnedSide = 384;
 
 void Desaturate(Bitmap& bitmap) {
   for (uint32_t& pixel : bitmap.pixels) {
@@ -53,10 +55,15 @@ const DrawList& Painter::End() {
   return _list;
 }
 
-void Painter::SetState(const Affine& toWorld, float alpha, Rect clip) {
+void Painter::SetState(const Affine& toWorld, float alpha, Rect clip, const EdgeBands& fade) {
   _toWorld = toWorld;
   _alpha = alpha;
   _clip = _viewport.ToPixels(clip);
+  _fading = !fade.IsEmpty();
+  if (!_fading) return;
+  const Rect pixels = _viewport.ToPixels(fade.rect);
+  _fadeTop = {pixels.min.y, pixels.min.y + fade.top * _pixelsPerUnit};
+  _fadeBottom = {pixels.max.y - fade.bottom * _pixelsPerUnit, pixels.max.y};
 }
 
 bool Painter::CanSee(Rect rect) const {
@@ -117,26 +124,101 @@ void Painter::Evict() {
   }
 }
 
+float Painter::FadeAt(float y) const {
+  float fade = 1;
+  if (_fadeTop[1] > _fadeTop[0] && y < _fadeTop[1])
+    fade *= Clamp01((y - _fadeTop[0]) / (_fadeTop[1] - _fadeTop[0]));
+  if (_fadeBottom[1] > _fadeBottom[0] && y > _fadeBottom[0])
+    fade *= Clamp01((_fadeBottom[1] - y) / (_fadeBottom[1] - _fadeBottom[0]));
+  return fade;
+}
+
+std::vector<Painter::Piece> Painter::CutAtBands(const Piece& piece) const {
+  // Convex polygons, cut by one horizontal line after the other.
+  std::vector<std::vector<Corner>> polygons = {{piece.begin(), piece.end()}};
+  const auto between = [](const Corner& a, const Corner& b, float y) {
+    const float t = (y - a.position.y) / (b.position.y - a.position.y);
+    return Corner{Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.color, b.color, t)};
+  };
+  for (const float y : {_fadeTop[0], _fadeTop[1], _fadeBottom[0], _fadeBottom[1]}) {
+    std::vector<std::vector<Corner>> cut;
+    for (const std::vector<Corner>& polygon : polygons) {
+      std::vector<Corner> above, below;
+      for (size_t i = 0; i < polygon.size(); ++i) {
+        const Corner& a = polygon[i];
+        const Corner& b = polygon[(i + 1) % polygon.size()];
+        (a.position.y < y ? above : below).push_back(a);
+        if ((a.position.y < y) != (b.position.y < y)) {
+          const Corner middle = between(a, b, y);
+          above.push_back(middle);
+          below.push_back(middle);
+        }
+      }
+      for (std::vector<Corner>* part : {&above, &below}) {
+        if (part->size() >= 3) cut.push_back(std::move(*part));
+      }
+    }
+    polygons = std::move(cut);
+  }
+  std::vector<Piece> pieces;
+  for (const std::vector<Corner>& polygon : polygons) {
+    for (size_t i = 1; i + 1 < polygon.size(); ++i) pieces.push_back({polygon[0], polygon[i], polygon[i + 1]});
+  }
+  return pieces;
+}
+
 void Painter::Triangle(const std::shared_ptr<Texture>& texture, std::array<Vec2, 3> points,
                        std::array<Vec2, 3> uvs, std::array<Color, 3> colors) {
+  Piece piece;
+  for (size_t i = 0; i < 3; ++i) {
+    // Rounded a little, so that a snapped corner is exactly on its pixel.
+    const Vec2 position = glm::round(_viewport.ToPixels(_toWorld.Apply(points[i])) * 64.f) / 64.f;
+    piece[i] = {position, uvs[i], colors[i]};
+  }
+  const auto [lowest, highest] = std::minmax({piece[0].position.y, piece[1].position.y, piece[2].position.y});
+  const bool inBand = _fading && ((lowest < _fadeTop[1] && _fadeTop[1] > _fadeTop[0]) ||
+                                  (highest > _fadeBottom[0] && _fadeBottom[1] > _fadeBottom[0]));
+  if (!inBand) return Emit(texture, piece);
+  for (Piece& part : CutAtBands(piece)) {
+    for (Corner& corner : part) corner.color.a *= FadeAt(corner.position.y);
+    Emit(texture, part);
+  }
+}
+
+void Painter::Emit(const std::shared_ptr<Texture>& texture, const Piece& piece) {
   if (_list.batches.empty() || _list.batches.back().texture != texture ||
       _list.batches.back().clip != _clip) {
     _list.batches.push_back({texture, _clip, _list.vertices.size()});
   }
   const auto byte = [](float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); };
-  for (size_t i = 0; i < 3; ++i) {
-    const Color color = colors[i];
-    // Rounded a little, so that a snapped corner is exactly on its pixel.
-    const Vec2 position = glm::round(_viewport.ToPixels(_toWorld.Apply(points[i])) * 64.f) / 64.f;
-    _list.vertices.push_back({position,
+  for (const Corner& corner : piece) {
+    const Color color = corner.color;
+    _list.vertices.push_back({corner.position,
                               {byte(color.r), byte(color.g), byte(color.b), byte(color.a * _alpha)},
-                              {Clamp01(uvs[i].x), Clamp01(1 - uvs[i].y)}});
+                              {Clamp01(corner.uv.x), Clamp01(1 - corner.uv.y)}});
   }
   _list.batches.back().count += 3;
 }
 
 void Painter::Quad(const std::shared_ptr<Texture>& texture, Rect rect, Rect uv, const Corners& colors) {
   if (rect.IsEmpty()) return;
+  // A software renderer draws a large turned triangle wrongly, so a large turned quad goes in pieces.
+  const bool turned = _toWorld.xAxis.y != 0 || _toWorld.yAxis.x != 0;
+  const Vec2 pixels = rect.Size() * Vec2(Length(_toWorld.xAxis), Length(_toWorld.yAxis)) * _pixelsPerUnit;
+  if (turned && std::max(pixels.x, pixels.y) > LongestTurnedSide) {
+    const auto colorAt = [&](Vec2 f) {
+      return Lerp(Lerp(colors[0], colors[1], f.x), Lerp(colors[3], colors[2], f.x), f.y);
+    };
+    const Vec2 pieces = glm::ceil(pixels / LongestTurnedSide);
+    for (float y = 0; y < pieces.y; ++y) {
+      for (float x = 0; x < pieces.x; ++x) {
+        const Vec2 low = Vec2(x, y) / pieces, high = Vec2(x + 1, y + 1) / pieces;
+        Quad(texture, {rect.At(low), rect.At(high)}, {uv.At(low), uv.At(high)},
+             {colorAt(low), colorAt({high.x, low.y}), colorAt(high), colorAt({low.x, high.y})});
+      }
+    }
+    return;
+  }
   const Vec2 bottomRight(rect.max.x, rect.min.y), topLeft(rect.min.x, rect.max.y);
   const Vec2 uvBottomRight(uv.max.x, uv.min.y), uvTopLeft(uv.min.x, uv.max.y);
   Triangle(texture, {topLeft, rect.max, bottomRight}, {uvTopLeft, uv.max, uvBottomRight},

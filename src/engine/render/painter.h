@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/edge_bands.h"
 #include "engine/render/rasterizer.h"
 
 namespace Engine {
@@ -67,8 +68,9 @@ class Painter {
   const DrawList& End();
   // False when something had to wait.
   bool IsComplete() const { return _complete; }
-  // What follows is drawn in this space, faded and clipped (in canvas units).
-  void SetState(const Affine& toWorld, float alpha, Rect clip);
+  // What follows is drawn in this space, faded and clipped (in canvas units), and faded out towards
+  // the edges of `fade`.
+  void SetState(const Affine& toWorld, float alpha, Rect clip, const EdgeBands& fade = {});
 
   const Viewport& GetViewport() const { return _viewport; }
   float PixelsPerUnit() const { return _pixelsPerUnit; }
@@ -93,13 +95,30 @@ class Painter {
     int64_t lastUsed = 0;
   };
 
+  // A corner in window pixels.
+  struct Corner {
+    Vec2 position;
+    Vec2 uv;
+    Color color;
+  };
+  using Piece = std::array<Corner, 3>;
+
   void Evict();
+  // Cuts a triangle where the fading bands begin and end, so that its alpha can follow them linearly.
+  std::vector<Piece> CutAtBands(const Piece& piece) const;
+  float FadeAt(float y) const;
+  void Emit(const std::shared_ptr<Texture>& texture, const Piece& piece);
 
   Viewport _viewport;
   float _pixelsPerUnit = 1;
   Affine _toWorld;
   float _alpha = 1;
   Rect _clip;
+  // In window pixels, y down: the top band from `_fadeTop[0]` to `[1]`, the bottom one from
+  // `_fadeBottom[0]` to `[1]`. No fading while both are empty.
+  std::array<float, 2> _fadeTop{};
+  std::array<float, 2> _fadeBottom{};
+  bool _fading = false;
   DrawList _list;
   std::unordered_map<std::string, Cached> _textures;
   int64_t _frame = 0;

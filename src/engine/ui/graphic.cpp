@@ -19,8 +19,12 @@ void Collect(const Node& node, VisibleGraphic state, std::vector<VisibleGraphic>
     } else if (type == typeid(Canvas) && static_cast<Canvas*>(component)->OverrideSorting()) {
       state.order = static_cast<Canvas*>(component)->SortingOrder();
       state.clip = CanvasRect;
+      state.fade = {};
     } else if (type == typeid(RectMask)) {
       state.clip = state.clip.Intersection(node.WorldRect());
+    } else if (type == typeid(EdgeFade)) {
+      const auto* fade = static_cast<EdgeFade*>(component);
+      state.fade = {node.WorldRect(), fade->Top(), fade->Bottom()};
     } else if (auto* graphic = dynamic_cast<Graphic*>(component)) {
       all.push_back({graphic});
     }
@@ -39,6 +43,15 @@ void CanvasGroup::SetAlpha(float alpha) {
   if (std::exchange(_alpha, alpha) != alpha) GetNode().Invalidate();
 }
 
+void EdgeFade::Set(float top, float bottom) {
+  top = std::max(top, 0.f);
+  bottom = std::max(bottom, 0.f);
+  if (top == _top && bottom == _bottom) return;
+  _top = top;
+  _bottom = bottom;
+  GetNode().Invalidate();
+}
+
 void Canvas::SetSortingOrder(int order) {
   _sortingOrder = order;
   GetNode().Invalidate();
@@ -52,7 +65,7 @@ void Canvas::SetOverrideSorting(bool overrideSorting) {
 std::vector<VisibleGraphic> CollectVisible() {
   Stage::Get().UpdateLayout();
   std::vector<VisibleGraphic> all;
-  Collect(Stage::Get().Root(), {nullptr, 0, 1, CanvasRect, true}, all);
+  Collect(Stage::Get().Root(), {nullptr, 0, 1, CanvasRect, true, {}}, all);
   std::ranges::stable_sort(all, {}, &VisibleGraphic::order);
   return all;
 }
@@ -64,7 +77,14 @@ void PaintStage(Painter& painter) {
     if (item.graphic->Bleeds()) {
       painter.SetState({}, item.alpha, painter.GetViewport().Bounds());
     } else if (node.ToWorld().Determinant() != 0) {
-      painter.SetState(node.ToWorld(), item.alpha, item.clip);
+      Rect clip = item.clip;
+      if (item.graphic->SpansWidth()) {
+        // Only the canvas's own sides give way; a mask's stay.
+        const Rect window = painter.GetViewport().Bounds();
+        if (clip.min.x <= CanvasRect.min.x) clip.min.x = std::min(clip.min.x, window.min.x);
+        if (clip.max.x >= CanvasRect.max.x) clip.max.x = std::max(clip.max.x, window.max.x);
+      }
+      painter.SetState(node.ToWorld(), item.alpha, clip, item.fade);
     } else {
       continue;
     }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/edge_bands.h"
 #include "engine/scene/node.h"
 
 namespace Engine {
@@ -24,6 +25,8 @@ class Graphic : public Component {
   virtual void Draw(Painter&) {}
   // True for a graphic that covers the whole window, beyond the canvas.
   virtual bool Bleeds() const { return false; }
+  // True for one that reaches out to the window's left and right edges: scenery in a wide window.
+  virtual bool SpansWidth() const { return false; }
 
  protected:
   // Stores a value and asks for a redraw when it differs.
@@ -82,12 +85,25 @@ class Canvas : public Component {
 // Clips its subtree to its rectangle.
 class RectMask : public Component {};
 
+// Fades its subtree out towards the top and bottom of its rectangle, over these heights (canvas units).
+class EdgeFade : public Component {
+ public:
+  float Top() const { return _top; }
+  float Bottom() const { return _bottom; }
+  void Set(float top, float bottom);
+
+ private:
+  float _top = 0;
+  float _bottom = 0;
+};
+
 struct VisibleGraphic {
   Graphic* graphic;
   int order;
   float alpha;
   Rect clip;
   bool blocksRaycasts;
+  EdgeBands fade;
 
   bool IsHitAt(Vec2 point) const;
 };

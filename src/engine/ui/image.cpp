@@ -46,13 +46,24 @@ bool Image::Rasterize(Painter& painter, Vec2 size) {
 
 void Image::Draw(Painter& painter) {
   Rect rect = Bleeds() ? painter.GetViewport().Bounds() : GetNode().LocalRect();
+  const Rect own = rect;
+  if (_spansWidth && !Bleeds()) {
+    const Rect window = painter.GetViewport().Bounds();
+    if (_mode == Mode::Fit && _sprite && !_sprite.AsPlate()) {
+      rect = Rect::Around(rect.Center(), rect.Size() * std::max(window.Width() / CanvasRect.Width(), 1.f));
+    } else {
+      const Vec2 left = GetNode().ToLocal(window.min), right = GetNode().ToLocal(window.max);
+      rect.min.x = std::min({rect.min.x, left.x, right.x});
+      rect.max.x = std::max({rect.max.x, left.x, right.x});
+    }
+  }
   if (!painter.CanSee(rect) || _fillAmount == 0) return;
   if (const Plate* plate = _sprite.AsPlate()) return DrawPlate(painter, painter.Snap(rect), *plate);
 
   if (_sprite) {
     const Vec2 native = _sprite.NativeSize();
     const Vec2 ratio = rect.Size() / native;
-    if (_mode == Mode::Tiled) return DrawTiled(painter, rect);
+    if (_mode == Mode::Tiled) return DrawTiled(painter, rect, own);
     if (_mode == Mode::Sliced) {
       if (Rasterize(painter, native)) DrawSliced(painter, painter.Snap(rect), _border);
       return;
@@ -110,11 +121,12 @@ void Image::DrawSliced(Painter& painter, Rect rect, Insets border) {
   }
 }
 
-void Image::DrawTiled(Painter& painter, Rect rect) {
+void Image::DrawTiled(Painter& painter, Rect rect, Rect own) {
   rect = painter.Snap(rect);
   const Vec2 tile = painter.Snap({{}, _sprite.NativeSize()}).Size();
   if (!Rasterize(painter, tile)) return;
-  const Vec2 start = rect.min - glm::fract(_tileOffset) * tile;
+  Vec2 start = painter.Snap(own).min - glm::fract(_tileOffset) * tile;
+  start -= glm::ceil((start - rect.min) / tile) * tile;
   for (float y = start.y; y < rect.max.y; y += tile.y) {
     for (float x = start.x; x < rect.max.x; x += tile.x) {
       DrawPatch(painter, rect, {{x, y}, Vec2(x, y) + tile}, WholeTexture);

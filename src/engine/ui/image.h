@@ -63,9 +63,14 @@ class Image : public Graphic {
   void SetGradient(Gradient gradient) { Change(_gradient, std::move(gradient)); }
   bool IsGrey() const { return _grey; }
   void SetGrey(bool grey);
+  // Reaches out sideways to the window's edges, at the node's height. A tiled sprite keeps its tiles
+  // where the node puts them and repeats them outwards; a fitted one grows about its middle by as much
+  // as the window is wider than the canvas.
+  void SetSpansWidth(bool spans) { Change(_spansWidth, spans); }
 
   void Draw(Painter& painter) override;
   bool Bleeds() const override { return _mode == Mode::Bleed; }
+  bool SpansWidth() const override { return _spansWidth; }
 
  private:
   // False while there is nothing to show yet. An outdated texture serves until the new one is ready.
@@ -74,7 +79,7 @@ class Image : public Graphic {
   void DrawCovering(Painter& painter, Rect window, Vec2 size);
   void DrawPlate(Painter& painter, Rect rect, const Plate& plate);
   void DrawSliced(Painter& painter, Rect rect, Insets border);
-  void DrawTiled(Painter& painter, Rect rect);
+  void DrawTiled(Painter& painter, Rect rect, Rect own);
   void DrawRadial(Painter& painter, Rect rect);
   void DrawPatch(Painter& painter, Rect whole, Rect patch, Rect uv);
 
@@ -86,6 +91,7 @@ class Image : public Graphic {
   float _fillAmount = 1;
   Gradient _gradient;
   bool _grey = false;
+  bool _spansWidth = false;
 
   std::shared_ptr<Texture> _texture;
   Vec2 _textureSize{};

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_time.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/graphic.h"
 
 namespace Engine {
 namespace {
@@ -11,6 +12,8 @@ constexpr float Friction = 3.5f;
 constexpr float Spring = 14;
 constexpr float RestingSpeed = 15;
 constexpr float FlickSpeed = 500;
+// How far the content fades out at an end that it goes on past.
+constexpr float FadeDepth = 56;
 
 }  // namespace
 
@@ -54,6 +57,10 @@ void ScrollView::PlaceContent() {
     position.x = view.min.x - content.min.x - _offset;
   }
   _content->SetLocalPosition(position);
+  if (const Ref<EdgeFade> fade = GetNode().Get<EdgeFade>(); fade && _axis == Axis::Vertical) {
+    const float depth = std::min(FadeDepth, Extent() / 4);
+    fade->Set(std::clamp(_offset, 0.f, depth), std::clamp(MaxOffset() - _offset, 0.f, depth));
+  }
 }
 
 bool ScrollView::WantsDrag(Vec2 direction) const {

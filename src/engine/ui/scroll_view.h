@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-// Slides `content` inside its own node, which should carry a RectMask and a HitArea.
+// Slides `content` inside its own node, which should carry a RectMask and a HitArea, and may carry an
+// EdgeFade: vertically, the content then fades out at an end that it goes on past.
 class ScrollView : public Component, public IDragHandler {
  public:
   using Axis = LinearLayout::Axis;

@@ -39,11 +39,25 @@ void Text::SetMaterial(TextMaterial material) {
   if (Change(_material, material)) _textureScale = 0;
 }
 
+void Text::OnCreate() {
+  const StringTables* strings = Current<StringTables>::Find();
+  if (!strings) return;
+  _languageWatch = strings->OnChanged().Subscribe([this] {
+    if (!_metrics || _metrics->language == LanguageOfWords()) return;
+    _metrics.reset();
+    if (IsActiveAndEnabled()) GetNode().Invalidate(_autoWidth > 0 || _autoHeight > 0);
+  });
+}
+
+std::string Text::LanguageOfWords() const {
+  const StringTables* strings = Current<StringTables>::Find();
+  return !_language.empty() || !strings ? _language : strings->Selected().code;
+}
+
 const TextMetrics& Text::Metrics() {
   const Vec2 size = GetNode().Size();
   const Vec2 box(_autoWidth > 0 ? _autoWidth : size.x, _autoHeight > 0 ? _autoHeight : size.y);
-  const StringTables* strings = Current<StringTables>::Find();
-  const std::string& language = !_language.empty() || !strings ? _language : strings->Selected().code;
+  const std::string language = LanguageOfWords();
   if (!_metrics || Length(box - _metricsBox) > 0.1f || _metrics->language != language) {
     _metrics = Rasterizer::Get().FitText(_text, _format, box, language);
     _metricsBox = box;

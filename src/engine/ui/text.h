@@ -40,11 +40,17 @@ class Text : public Graphic {
   void Draw(Painter& painter) override;
 
  protected:
+  void OnCreate() override;
   void OnLayoutEnd() override;
-  void OnDestroy() override { _binding.Dispose(); }
+  void OnDestroy() override {
+    _binding.Dispose();
+    _languageWatch.Dispose();
+  }
 
  private:
   void Show(std::string text);
+  // The interface's language, unless the text has its own.
+  std::string LanguageOfWords() const;
 
   std::string _text;
   TextFormat _format;
@@ -52,6 +58,9 @@ class Text : public Graphic {
   float _autoWidth = 0;
   float _autoHeight = 0;
   Subscription _binding;
+  // The same characters look different in another language (its digits, its syllables), so a switch
+  // has to redraw the text even when nothing else on the screen changes.
+  Subscription _languageWatch;
 
   std::string _language;
   std::optional<TextMetrics> _metrics;

@@ -13,13 +13,23 @@ using namespace Kit;
 // The counter's height. The banner lies on it, and in the menu so do the tabs.
 constexpr float MinBottomOffset = Metrics::BannerHeight;
 constexpr float MaxBottomOffset = 330;
-constexpr Vec2 AwningStripe{180, 105};
+// The awning's picture is one stripe of this size.
+constexpr float AwningHeight = 105;
 
 Widget Awning() {
-  std::vector<Widget> stripes;
-  for (int i = 0; i * AwningStripe.x < CanvasSize.x; ++i)
-    stripes.push_back(Picture("shop/awning", AwningStripe).Tint("ShopFurniture"));
-  return Row({}, stripes);
+  return Widget("Awning")
+      .Size({CanvasSize.x, AwningHeight})
+      .With<Image>(Sprite::Art("shop/awning"), Image::Mode::Tiled)
+      .Tint("ShopFurniture")
+      .SpanningWidth();
+}
+
+Widget Counter() {
+  return Widget("Counter")
+      .Size(Sprite::Art("shop/counter").NativeSize())
+      .With<Image>(Sprite(), Image::Mode::Tiled)
+      .Plate("ShopCounter")
+      .SpanningWidth();
 }
 
 }  // namespace
@@ -29,19 +39,18 @@ Ref<ShopUIView> BuildShop(Node& parent) {
   constexpr float CounterShadow = 20;
   ShopUIView::Controls c;
   const Widget sections =
-      Column({.gap = Space::L, .padding = {.top = AwningStripe.y + Space::S, .bottom = Space::L}});
+      Column({.gap = Space::L, .padding = {.top = AwningHeight + Space::S, .bottom = Space::L}});
   const Widget header =
       Box({CanvasSize.x, Metrics::TopBarHeight},
           Label(Ui("shop"), TextStyle::Button).FontSize(68).Size({224, 96}).At(Anchor::Top, {0, -100}),
           CloseButton(&c.closeButton).At(Anchor::TopRight, CornerButton),
           IconButton("Settings", "gear", ButtonStyle::Secondary, &c.settingsButton)
               .At(Anchor::TopRight, CornerButton));
-  const Widget counter =
-      Box({}, Picture("shop/counter").Tint("ShopFurniture").Pinned(Anchor::Top, {0, CounterShadow}));
+  const Widget counter = Box({}, Counter().Pinned(Anchor::Top, {0, CounterShadow}));
   return Screen(parent, Layer::AboveBars, Backdrop(),
                 Scroll(sections.Width(CanvasSize.x).Bind(&c.content)).Bind(&c.window),
                 Awning().Pinned(Anchor::Top, {0, 1 - Metrics::TopBarHeight}),
-                header.Plate("ShopHeader").Pinned(Anchor::Top), counter.At(Anchor::Bottom).Bind(&c.counter))
+                header.Plate("ShopHeader").SpanningWidth().Pinned(Anchor::Top), counter.At(Anchor::Bottom).Bind(&c.counter))
       .Add<ShopUIView>(c);
 }
 
