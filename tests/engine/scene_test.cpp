@@ -137,7 +137,8 @@ TEST_F(SceneTest, AListFadesOutAtTheEndsItGoesOnPastAndOnlyThere) {
     const auto alphaAt = [&](float y) {
       int alpha = -1;
       for (const Vertex& vertex : list.vertices) {
-        if (std::abs(vertex.position.y - y) < 0.1f && vertex.position.x == shown.min.x) alpha = vertex.color[3];
+        if (std::abs(vertex.position.y - y) < 0.1f && vertex.position.x == shown.min.x)
+          alpha = vertex.color[3];
       }
       return alpha;
     };

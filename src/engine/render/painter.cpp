@@ -162,7 +162,8 @@ std::vector<Painter::Piece> Painter::CutAtBands(const Piece& piece) const {
   }
   std::vector<Piece> pieces;
   for (const std::vector<Corner>& polygon : polygons) {
-    for (size_t i = 1; i + 1 < polygon.size(); ++i) pieces.push_back({polygon[0], polygon[i], polygon[i + 1]});
+    for (size_t i = 1; i + 1 < polygon.size(); ++i)
+      pieces.push_back({polygon[0], polygon[i], polygon[i + 1]});
   }
   return pieces;
 }

@@ -50,7 +50,8 @@ Ref<ShopUIView> BuildShop(Node& parent) {
   return Screen(parent, Layer::AboveBars, Backdrop(),
                 Scroll(sections.Width(CanvasSize.x).Bind(&c.content)).Bind(&c.window),
                 Awning().Pinned(Anchor::Top, {0, 1 - Metrics::TopBarHeight}),
-                header.Plate("ShopHeader").SpanningWidth().Pinned(Anchor::Top), counter.At(Anchor::Bottom).Bind(&c.counter))
+                header.Plate("ShopHeader").SpanningWidth().Pinned(Anchor::Top),
+                counter.At(Anchor::Bottom).Bind(&c.counter))
       .Add<ShopUIView>(c);
 }
 
