@@ -90,8 +90,8 @@ TEST_F(LiveOpsTest, TheStripShowsTheRunningLiveOpsAndTheOfferButton) {
   EXPECT_TRUE(game->FindTappable("Close"));
 }
 
-TEST_F(LiveOpsTest, ALockedIconNamesTheLevelThatOpensIt) {
-  // Three levels won: the player is on level 4, and the bank opens once four are won.
+TEST_F(LiveOpsTest, ALockedIconNamesItsStartIndex) {
+  // Three levels won: the player is on level 4; the bank opens once four are won, and says so.
   Prefs().SetInt("CompletedLevelCount", 3);
   Prefs().DeleteKey("LiveOpsPiggyBank");
   Start();
@@ -103,7 +103,7 @@ TEST_F(LiveOpsTest, ALockedIconNamesTheLevelThatOpensIt) {
   Strings texts;
   for (const ScreenItem& item : game->Items()) texts.push_back(item.name + ": " + item.text);
   EXPECT_EQ(std::ranges::count(texts, "Book: Level 4"), 1) << testing::PrintToString(texts);
-  EXPECT_EQ(std::ranges::count(texts, "PiggyBankLocked: Level 5"), 1) << testing::PrintToString(texts);
+  EXPECT_EQ(std::ranges::count(texts, "PiggyBankLocked: Level 4"), 1) << testing::PrintToString(texts);
   Kill();
 
   // A start level that no player reaches.

@@ -151,11 +151,10 @@ void BaseLiveOpsIcon::Initialize(Ref<ILiveOps> liveOps) {
   if (_lockedCaption) {
     if (const Ref<Text> counter = _parts.counter) {
       const LocalizedString level{.table = "UI", .key = "level"};
+      // The start index as it stands: "Level 10" opens once ten levels are won, on level 11.
       _disposables +=
-          // The level that opens it: the one after that many are won.
-          level.Subscribe([counter, opensOn = SaturatingAdd(_liveOps->Data().MinStartLevelIndex, 1)](
-                              const std::string& text) {
-            if (counter) counter->SetText(fmt::format("{} {}", text, opensOn));
+          level.Subscribe([counter, index = _liveOps->Data().MinStartLevelIndex](const std::string& text) {
+            if (counter) counter->SetText(fmt::format("{} {}", text, index));
           });
     }
     return;
