@@ -1,4 +1,5 @@
 #include "drive/player.h"
+#include "engine/platform/device.h"
 #include "engine/platform/display.h"
 #include "engine/render/painter.h"
 #include "support/game_test.h"
@@ -6,36 +7,69 @@
 namespace Lexora {
 namespace {
 
-using RedrawTest = GameTest;
+// A window without a GPU paints only what changed over what it showed: every frame must come out
+// as a whole redraw would.
+class RedrawTest : public GameTest {
+ protected:
+  // Plays, and tells where the first frame that differs does, or nothing.
+  std::string FirstDifference(const std::function<void(Player&)>& play) {
+    const Vec2 size(540, 960);
+    const std::unique_ptr<IOffscreen> screen = CreateOffscreen(size);
+    std::vector<uint32_t> actual;
+    int frames = 0;
+    std::string firstDifference;
+    game->SetFrameRunner([&](const std::function<void()>& step) {
+      step();
+      ++frames;
+      const DrawList* changes = game->GetRuntime().PaintChanges({size});
+      if (!changes || !firstDifference.empty()) return;
+      ++painted;
+      actual = screen->DrawChanges(*changes).pixels;
+      const std::vector<uint32_t>& expected = screen->Draw(*changes).pixels;
+      const auto [at, _] = std::ranges::mismatch(expected, actual);
+      if (at != expected.end()) {
+        const auto index = at - expected.begin();
+        firstDifference = fmt::format("frame {}: pixel ({}, {}) is {:08x}, not {:08x}; views {}", frames,
+                                      index % static_cast<int>(size.x), index / static_cast<int>(size.x),
+                                      actual[index], expected[index], testing::PrintToString(game->Views()));
+      }
+    });
+    Player player(*game);
+    play(player);
+    return firstDifference;
+  }
+  int painted = 0;
+};
 
-// A window without a GPU paints only what changed over what it showed: through the menus, the
-// tutorial and the collapses of a few levels, every frame must come out as a whole redraw would.
+// Through the menus, the tutorial and the collapses of a few levels.
 TEST_F(RedrawTest, PaintingTheChangesLooksLikePaintingEverything) {
-  const Vec2 size(540, 960);
-  const std::unique_ptr<IOffscreen> screen = CreateOffscreen(size);
-  std::vector<uint32_t> actual;
-  int frames = 0, painted = 0;
-  std::string firstDifference;
-  game->SetFrameRunner([&](const std::function<void()>& step) {
-    step();
-    ++frames;
-    const DrawList* changes = game->GetRuntime().PaintChanges({size});
-    if (!changes || !firstDifference.empty()) return;
-    ++painted;
-    actual = screen->DrawChanges(*changes).pixels;
-    const std::vector<uint32_t>& expected = screen->Draw(*changes).pixels;
-    const auto [at, _] = std::ranges::mismatch(expected, actual);
-    if (at != expected.end()) {
-      const auto index = at - expected.begin();
-      firstDifference = fmt::format("frame {}: pixel ({}, {}) is {:08x}, not {:08x}", frames,
-                                    index % static_cast<int>(size.x), index / static_cast<int>(size.x),
-                                    actual[index], expected[index]);
-    }
-  });
-  Player player(*game);
-  for (int level = 1; level <= 3; ++level) player.WinLevel();
-  player.ReachBoard();
-  EXPECT_EQ(firstDifference, "");
+  EXPECT_EQ(FirstDifference([](Player& player) {
+              for (int level = 1; level <= 3; ++level) player.WinLevel();
+              player.ReachBoard();
+            }),
+            "");
+  EXPECT_GT(painted, 100);
+}
+
+// The popups of the timed events open over each other on the home screen.
+TEST_F(RedrawTest, TheTimedEventsPopupsOverHomeToo) {
+  // Back on home after a win, as the settings' menu button brings a player.
+  Prefs().SetString("VersionKey", Application::Version());
+  SkipTutorials();
+  for (const char* record : {"LiveOpsDailyReward", "LiveOpsPiggyBank", "LiveOpsWinStreak"})
+    Prefs().DeleteKey(record);
+  Prefs().SetInt("CompletedLevelCount", 4);
+  EXPECT_EQ(FirstDifference([&](Player& player) {
+              game->Start();
+              ASSERT_TRUE(WaitForView("DailyRewardView"));
+              Tap("Day1");
+              game->Wait(2);
+              Tap("Close");
+              ASSERT_TRUE(WaitForView("TutorialUIView"));
+              game->Wait(2);
+              player.ReachBoard();
+            }),
+            "");
   EXPECT_GT(painted, 100);
 }
 

@@ -82,6 +82,10 @@ class Renderer {
       BuildBase(list.batches, window, _steady);
     }
     for (const PixelRect& rect : damage.rects) {
+      if (_isSoftware) {
+        PaintThrough(list.batches, rect, window);
+        continue;
+      }
       if (_base) {
         SDL_RenderSetClipRect(Get(), ToSdl(rect));
         SDL_RenderCopy(Get(), _base.get(), ToSdl(rect), ToSdl(rect));
@@ -138,7 +142,7 @@ class Renderer {
 
   // Paints the triangles from `firstTriangle` on inside the rectangle; from the first, over black.
   void Paint(std::span<const DrawList::Batch> batches, const PixelRect& rect, const PixelRect& window,
-             size_t firstTriangle) {
+             size_t firstTriangle, bool wholeQuads = false) {
     if (firstTriangle == 0) {
       SDL_SetRenderDrawColor(Get(), 0, 0, 0, 255);
       SDL_RenderSetClipRect(Get(), ToSdl(rect));
@@ -151,13 +155,58 @@ class Renderer {
     for (const DrawList::Batch& batch : batches) {
       if (batch.first + batch.count <= firstVertex) continue;
       const size_t first = std::max(batch.first, firstVertex), count = batch.first + batch.count - first;
-      const PixelRect clip = ClipOf(batch).Intersection(rect);
-      if (clip.IsEmpty() || (rect != window && BoundsOf(first, count).Intersection(clip).IsEmpty())) continue;
+      const PixelRect clip = ClipOf(batch).Intersection(wholeQuads ? window : rect);
+      if (clip.IsEmpty() ||
+          (rect != window && BoundsOf(first, count).Intersection(clip).Intersection(rect).IsEmpty()))
+        continue;
       SDL_RenderSetClipRect(Get(), ToSdl(clip));
       if (batch.texture) Upload(*batch.texture, IsOpaque(batch));
-      SDL_RenderGeometry(Get(), batch.texture ? Handle(*batch.texture) : nullptr, &_vertices[first],
-                         static_cast<int>(count), nullptr, 0);
+      SDL_Texture* texture = batch.texture ? Handle(*batch.texture) : nullptr;
+      if (!wholeQuads) {
+        SDL_RenderGeometry(Get(), texture, &_vertices[first], static_cast<int>(count), nullptr, 0);
+        continue;
+      }
+      // Runs of the quads that reach into the rectangle, in pairs of triangles as a whole redraw sends them.
+      constexpr size_t Quad = 6;
+      for (size_t run = first, end = first + count; run < end;) {
+        const auto reaches = [&](size_t at) {
+          return !BoundsOf(at, std::min(Quad, end - at)).Intersection(rect).IsEmpty();
+        };
+        if (!reaches(run)) {
+          run += Quad;
+          continue;
+        }
+        size_t stop = run;
+        while (stop < end && reaches(stop)) stop += Quad;
+        stop = std::min(stop, end);
+        SDL_RenderGeometry(Get(), texture, &_vertices[run], static_cast<int>(stop - run), nullptr, 0);
+        run = stop;
+      }
     }
+  }
+
+  // The software renderer blits a stretched quad that a clip cuts with a rounding of its own, and so may
+  // leave out a narrow cut of it. Every quad that reaches into the rectangle is painted whole on a
+  // scratch picture, whose rectangle is then copied: the pixels of a whole redraw.
+  void PaintThrough(std::span<const DrawList::Batch> batches, const PixelRect& rect,
+                    const PixelRect& window) {
+    if (!_scratch || _scratchSize != std::pair(window.width, window.height)) {
+      SDL_Texture* scratch =
+          SDL_CreateTexture(Get(), _format, SDL_TEXTUREACCESS_TARGET, window.width, window.height);
+      if (!scratch) return;
+      _scratch = {scratch, SDL_DestroyTexture};
+      _scratchSize = {window.width, window.height};
+      SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_NONE);
+    }
+    SDL_SetRenderTarget(Get(), _scratch.get());
+    if (_base) {
+      SDL_RenderSetClipRect(Get(), ToSdl(rect));
+      SDL_RenderCopy(Get(), _base.get(), ToSdl(rect), ToSdl(rect));
+    }
+    Paint(batches, rect, window, _base ? _baseTriangles : 0, /*wholeQuads=*/true);
+    SDL_SetRenderTarget(Get(), nullptr);
+    SDL_RenderSetClipRect(Get(), ToSdl(rect));
+    SDL_RenderCopy(Get(), _scratch.get(), ToSdl(rect), ToSdl(rect));
   }
 
   void BuildBase(const std::vector<DrawList::Batch>& batches, const PixelRect& window, size_t triangles) {
@@ -241,6 +290,8 @@ class Renderer {
   // How many triangles the base holds.
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _base{nullptr, SDL_DestroyTexture};
   size_t _baseTriangles = 0;
+  std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _scratch{nullptr, SDL_DestroyTexture};
+  std::pair<int, int> _scratchSize;
 };
 
 SDL_Surface* SurfaceOver(Bitmap& bitmap) {
