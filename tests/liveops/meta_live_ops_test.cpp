@@ -137,6 +137,16 @@ TEST_F(MetaLiveOpsTest, RemoteSettingsThatWouldBreakARunAreRefusedWhole) {
   }
 }
 
+TEST_F(MetaLiveOpsTest, ARunLongerThanTheCalendarEndsOnItsLastDay) {
+  SetRemote({{"PiggyBank", R"({"Variants": [{"Id": "default", "DurationDays": 2147483647}]})"},
+             {"LiveOps", R"({"DailyReward": 100})"}});
+  _remoteSet = true;
+  StartRunning(PiggyRecord(0), StreakRecord(0));
+  EXPECT_EQ(Bank().TypedData().GetEndTime(Bank().Runtime()), MaxDateTime);
+  EXPECT_GT(Bank().GetRemainingTime(), std::chrono::days(365 * 7000));
+  EXPECT_EQ(TakeErrors(), Strings());
+}
+
 TEST(WinStreakVariants, FollowEachOtherRoundTheListAndStartAtTheFirstForAnUnknownId) {
   auto settings = std::make_shared<WinStreakSettings>();
   for (const char* id : {"A", "B"})

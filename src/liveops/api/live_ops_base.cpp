@@ -1,5 +1,7 @@
 #include "liveops/api/live_ops_base.h"
 
+#include <algorithm>
+
 #include "framework/progress/progress_keys.h"
 #include "framework/system/i_system_service.h"
 #include "kit/views/i_ui_service.h"
@@ -14,6 +16,13 @@ DateTime AddClamped(DateTime date, TimeSpan span) {
   if (span > TimeSpan::zero() && span >= MaxDateTime - date) return MaxDateTime;
   if (span < TimeSpan::zero() && span <= MinDateTime - date) return MinDateTime;
   return date + span;
+}
+
+DateTime AddClamped(DateTime date, std::chrono::days span) {
+  // Longer than the calendar, so that the clamp above still sees it reach an end.
+  constexpr auto Longest =
+      std::chrono::floor<std::chrono::days>(MaxDateTime - MinDateTime) + std::chrono::days(1);
+  return AddClamped(date, TimeSpan(std::clamp(span, -Longest, Longest)));
 }
 
 bool LevelIndexCondition::Evaluate() const {

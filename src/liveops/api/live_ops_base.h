@@ -19,6 +19,8 @@ struct LiveOpsSettings;
 
 // Adds a span to a date without leaving the calendar.
 DateTime AddClamped(DateTime date, TimeSpan span);
+// The same for whole days, of which remote settings may name more than a TimeSpan holds.
+DateTime AddClamped(DateTime date, std::chrono::days span);
 
 // What every live-op shares, apart from the types of its definition and its record.
 class LiveOpsCore : public ILiveOps {
