@@ -17,7 +17,7 @@ namespace {
 using namespace Kit;
 
 // Beside the book, under the top bar: the strip's columns on the canvas.
-constexpr float SideX = 88;
+constexpr float SideX = 100;
 constexpr float TopSlotY = 1625;
 constexpr float SlotStep = 182;
 constexpr Vec2 SlotSize{150, 170};
