@@ -2,6 +2,7 @@
 
 #include "engine/tween/tweens.h"
 #include "kit/kit.h"
+#include "kit/mirroring.h"
 #include "kit/themes/visual_theme_service.h"
 #include "puzzle/api/board_style.h"
 #include "puzzle/api/board_templates.h"
@@ -23,7 +24,8 @@ std::vector<Vec2> DemoRows(int columns, int rows) {
 
 Kit::Widget DemoBoard(const std::vector<Vec2>& places) {
   using namespace Kit;
-  const Widget board = Widget("DemoBoard").Scaled(0.76f).With<CanvasGroup>();
+  // Laid out like the level's board, which keeps its columns left to right in every language.
+  const Widget board = Widget("DemoBoard").Scaled(0.76f).With<CanvasGroup>().With<KeepsDirection>();
   board.GetNode().Get<CanvasGroup>()->SetBlocksRaycasts(false);
   for (const Vec2 place : places) {
     board.Holding(Box(BoardStyle::TileSize).At(Anchor::Center, place).With<TutorialSlot>());
