@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "engine/assets/string_tables.h"
@@ -23,6 +24,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 2> PointingI
 class MirrorState : public Component {
  public:
   bool rightToLeft = false;
+  // The text's alignment before it was turned to read from the right.
+  std::optional<TextAlign> align;
 };
 
 void Mirror(Node& node, bool rightToLeft);
@@ -59,11 +62,23 @@ bool IsHorizontal(const Node& node) {
   return (linear && linear->axis == LinearLayout::Axis::Horizontal) || node.Get<GridLayout>();
 }
 
-TextAlign Mirrored(TextAlign align) {
-  return align == TextAlign::Left ? TextAlign::Right : align == TextAlign::Right ? TextAlign::Left : align;
+// A line that starts at its reading direction's side starts at the right, even when it holds only Latin
+// letters or digits.
+TextAlign ReadingFromTheRight(TextAlign align) {
+  switch (align) {
+    case TextAlign::Left:
+    case TextAlign::Start:
+      return TextAlign::Right;
+    case TextAlign::Right:
+    case TextAlign::End:
+      return TextAlign::Left;
+    case TextAlign::Center:
+      break;
+  }
+  return align;
 }
 
-void Flip(Node& node) {
+void Flip(Node& node, MirrorState& state, bool rightToLeft) {
   const Vec2 min = node.AnchorMin(), max = node.AnchorMax();
   node.SetAnchors({1 - max.x, min.y}, {1 - min.x, max.y});
   node.SetPivot({1 - node.Pivot().x, node.Pivot().y});
@@ -71,7 +86,12 @@ void Flip(Node& node) {
 
   if (const Ref<Text> text = node.Get<Text>()) {
     TextFormat format = text->Format();
-    format.align = Mirrored(format.align);
+    if (rightToLeft) {
+      state.align = format.align;
+      format.align = ReadingFromTheRight(format.align);
+    } else {
+      format.align = state.align.value_or(ReadingFromTheRight(format.align));
+    }
     text->SetFormat(format);
   }
   if (const Ref<Image> image = node.Get<Image>();
@@ -95,10 +115,11 @@ void Flip(Node& node) {
 
 void Mirror(Node& node, bool rightToLeft) {
   if (node.Get<KeepsDirection>()) return;
-  const Ref<MirrorState> state = node.Get<MirrorState>();
+  Ref<MirrorState> state = node.Get<MirrorState>();
   if ((state && state->rightToLeft) != rightToLeft) {
-    Flip(node);
-    (state ? state : node.Add<MirrorState>())->rightToLeft = rightToLeft;
+    if (!state) state = node.Add<MirrorState>();
+    Flip(node, *state, rightToLeft);
+    state->rightToLeft = rightToLeft;
   }
   for (const auto& child : node.Children()) Mirror(*child, rightToLeft);
 }

@@ -1,6 +1,8 @@
+#include "engine/assets/string_tables.h"
 #include "engine/scene/stage.h"
 #include "kit/animation/sequence_players.h"
 #include "kit/kit.h"
+#include "kit/mirroring.h"
 #include "kit/widgets/decorations.h"
 #include "kit/widgets/progress_bars.h"
 #include "kit/widgets/screen_widgets.h"
@@ -14,6 +16,24 @@ class WidgetsTest : public EngineTest {
  protected:
   Node& root = Stage::Get().CreatePersistentRoot("Test");
 };
+
+TEST_F(WidgetsTest, ALineStartsAtTheRightInARightToLeftInterfaceWhateverItsLetters) {
+  const struct {
+    TextAlign align, fromTheRight;
+  } cases[] = {{TextAlign::Start, TextAlign::Right},
+               {TextAlign::End, TextAlign::Left},
+               {TextAlign::Left, TextAlign::Right},
+               {TextAlign::Center, TextAlign::Center}};
+  for (const auto& [align, fromTheRight] : cases) {
+    const Ref<Text> time = root.AddChild().Add<Text>("13d 23h", TextFormat{.align = align});
+    StringTables::Get().Select("fa");
+    Kit::ReadInInterfaceDirection(root);
+    EXPECT_EQ(time->Format().align, fromTheRight);
+    StringTables::Get().Select("en");
+    Kit::ReadInInterfaceDirection(root);
+    EXPECT_EQ(time->Format().align, align) << "and back as it was";
+  }
+}
 
 TEST_F(WidgetsTest, APageWithoutADotIsSkipped) {
   Ref<Pager> pager;

@@ -5,6 +5,7 @@
 #include "kit/audio/i_audio_service.h"
 #include "kit/audio/i_haptic_service.h"
 #include "kit/kit.h"
+#include "kit/mirroring.h"
 #include "kit/widgets/decorations.h"
 #include "liveops/piggy_bank/piggy_bank.h"
 #include "monetisation/api/i_iap_service.h"
@@ -240,7 +241,8 @@ Widget Bar(PiggyBankView::Controls& c, size_t marks) {
   track.Holding(bubble);
   c.coinsBubbleOffset = 0;
   c.coinsBubbleEdgeOffset = 70;
-  return Box({BarWidth, 230}, track.At(Anchor::Center, {0, 10}));
+  // The code places the marks and the bubble along the fill, which grows from the left.
+  return Box({BarWidth, 230}, track.At(Anchor::Center, {0, 10})).With<KeepsDirection>();
 }
 
 Widget PurchaseButton(PiggyBankView::Controls& c) {
