@@ -66,6 +66,8 @@ Ref<IDisposable> RegularMenuDebugPage::Initialize(MenuDebugUIViewModel& model) {
     _controls.campaignName->SetText("Campaign: " + (name.empty() ? std::string("none") : name));
   });
   if (c.playerInfo) {
+    // Ids to read out and copy keep their Latin digits.
+    _controls.playerInfo->SetLanguage("en");
     _disposables += model.PlayerInfo().Subscribe(
         [this](const std::string& info) { _controls.playerInfo->SetText(info); });
   }

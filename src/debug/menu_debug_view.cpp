@@ -1,6 +1,7 @@
 #include "debug/menu_debug_view.h"
 
 #include "debug/debug_widgets.h"
+#include "kit/mirroring.h"
 #include "kit/widgets/custom_button.h"
 #include "liveops/api/i_live_ops_service.h"
 #include "liveops/api/live_ops_icon_layout.h"
@@ -110,8 +111,9 @@ Ref<MenuDebugUIView> BuildMenuDebugPanel(Node& parent, const MenuDebugTemplates&
   const Widget content =
       Widget("DebugContent").Stretch().Holding(Dim(), panel).Hidden().Bind(&c.contentContainer);
 
-  return Screen(parent, Layer::AboveBars, OpenTab("OpenDebug", &c.openButton).Pinned(Anchor::Left, {0, -560}),
-                content)
+  // At the left edge in every language: on the right it would lie under the log console's tab.
+  const Widget tab = OpenTab("OpenDebug", &c.openButton).Pinned(Anchor::Left, {0, -560}).With<KeepsDirection>();
+  return Screen(parent, Layer::AboveBars, tab, content)
       .Add<MenuDebugUIView>(c);
 }
 
