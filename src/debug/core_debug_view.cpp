@@ -1,8 +1,8 @@
 #include "debug/core_debug_view.h"
 
 #include "debug/debug_widgets.h"
-#include "kit/mirroring.h"
 #include "framework/system/game_start_settings.h"
+#include "kit/mirroring.h"
 #include "puzzle/api/gameplay_settings.h"
 
 namespace Lexora {
@@ -69,7 +69,8 @@ Ref<CoreDebugUIView> BuildCoreDebugPanel(Node& parent) {
   const Widget edge = Column({.gap = Space::S, .align = Anchor::Left}, OpenTab("OpenDebug", &c.openButton),
                              HudAutoplay(&c.hudAutoplayToggle));
   // At the left edge in every language: on the right it would lie under the log console's tab.
-  return Screen(parent, Layer::AboveBars, edge.Pinned(Anchor::Left, {0, -560}).With<KeepsDirection>(), content)
+  return Screen(parent, Layer::AboveBars, edge.Pinned(Anchor::Left, {0, -560}).With<KeepsDirection>(),
+                content)
       .Add<CoreDebugUIView>(c);
 }
 

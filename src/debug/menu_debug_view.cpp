@@ -112,9 +112,9 @@ Ref<MenuDebugUIView> BuildMenuDebugPanel(Node& parent, const MenuDebugTemplates&
       Widget("DebugContent").Stretch().Holding(Dim(), panel).Hidden().Bind(&c.contentContainer);
 
   // At the left edge in every language: on the right it would lie under the log console's tab.
-  const Widget tab = OpenTab("OpenDebug", &c.openButton).Pinned(Anchor::Left, {0, -560}).With<KeepsDirection>();
-  return Screen(parent, Layer::AboveBars, tab, content)
-      .Add<MenuDebugUIView>(c);
+  const Widget tab =
+      OpenTab("OpenDebug", &c.openButton).Pinned(Anchor::Left, {0, -560}).With<KeepsDirection>();
+  return Screen(parent, Layer::AboveBars, tab, content).Add<MenuDebugUIView>(c);
 }
 
 Task<> MenuDebugUIView::OnOpenAsync(CancellationToken) {
