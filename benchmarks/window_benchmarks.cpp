@@ -79,14 +79,17 @@ void Click(Vec2 pixel) {
   if (std::system(click.c_str()) != 0) throw std::runtime_error("xdotool failed");
 }
 
-// Leaves a player on level 12 in the folder, and says where Play and Settings are.
+// Leaves a player on level 12 in the folder, and says where Play and Settings are. Today's popups of
+// the live-ops (the daily reward, the piggy bank's and the win streak's first showing) are answered
+// on today's date, so that the game opens on the home screen with its live-ops strip.
 struct Home {
   Vec2 play, settings;
 };
 Home PrepareHome(const TempFolder& folder) {
-  Driver game({.dataDir = folder.Path(), .echoLevel = LogLevel::Assertion});
+  const auto now = std::chrono::time_point_cast<TimeSpan>(std::chrono::system_clock::now());
+  Driver game({.dataDir = folder.Path(), .clock = now, .echoLevel = LogLevel::Assertion});
   StoreProgress(12);
-  game.Start();
+  Player(game).GoOnUntil([&] { return game.FindTappable("Settings") && game.FindTappable("Play"); });
   game.Wait(3);
   return {game.FindTappable("Play").value().Center(), game.FindTappable("Settings").value().Center()};
 }
@@ -163,12 +166,10 @@ class WindowedGame : public Driver {
     });
   }
 
+  // Through whatever the live-ops open on the way.
   void OpenBoard(int level) {
     StoreProgress(level);
-    Start();
-    Wait(3);
-    Tap("Play");
-    WaitForBoard();
+    Player(*this).ReachBoard();
     Wait(1);
   }
 
