@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <glm/common.hpp>
 #include <optional>
 #include <span>
 #include <thread>
@@ -112,10 +113,28 @@ class Renderer {
   // What differs from the last frame, and whether the base still lies below it.
   Damage Compare(const DrawList& list, Vec2 pixels) {
     Damage damage{{WindowOf(pixels)}, 0};
-    if (_shown && _shownPixels == pixels) damage = FindDamage(*_shown, list, pixels);
+    if (_shown && _shownPixels == pixels) {
+      damage = LooksAlike(*_shown, list) ? Damage{{}, list.vertices.size() / 3} : FindDamage(*_shown, list, pixels);
+    }
     if (damage.unchanged < _baseTriangles) _base.reset();
     _steady = std::min(std::exchange(_unchanged, damage.unchanged), damage.unchanged);
     return damage;
+  }
+
+  // In software the corners go on whole pixels (see Convert), so a slow sway changes what is shown only
+  // in the frames in which it moves by a pixel.
+  bool LooksAlike(const DrawList& shown, const DrawList& list) const {
+    if (!_isSoftware || shown.vertices.size() != list.vertices.size() ||
+        shown.batches.size() != list.batches.size()) {
+      return false;
+    }
+    for (size_t i = 0; i < list.batches.size(); ++i) {
+      const DrawList::Batch &a = shown.batches[i], &b = list.batches[i];
+      if (a.texture != b.texture || a.first != b.first || a.count != b.count || ClipOf(a) != ClipOf(b)) return false;
+    }
+    return std::ranges::equal(shown.vertices, list.vertices, [](const Vertex& a, const Vertex& b) {
+      return a.color == b.color && a.uv == b.uv && glm::round(a.position) == glm::round(b.position);
+    });
   }
 
   void Keep(const DrawList& list, Vec2 pixels) {
@@ -350,14 +369,16 @@ class Window : public IWindow {
     constexpr float LongestFrame = 0.1f;
     // A screen that has been still this long is stepped less often; any event ends the doze at once.
     constexpr auto DozeAfter = std::chrono::seconds(1);
-    constexpr int DozeMilliseconds = 50;
+    constexpr int DozeMilliseconds = 100;
+    // Changes further apart than this (a countdown's seconds) are no motion, and let the screen doze.
+    constexpr auto MotionGap = std::chrono::milliseconds(250);
 
     Device& device = Device::Get();
     DisposableBag subscriptions;
     subscriptions +=
         device.clipboardChanged.Subscribe([](const std::string& s) { SDL_SetClipboardText(s.c_str()); });
     subscriptions += device.urlOpened.Subscribe([](const std::string& url) { SDL_OpenURL(url.c_str()); });
-    for (Clock::time_point previous = Clock::now(), lastActive = previous; !_closed;) {
+    for (Clock::time_point previous = Clock::now(), lastActive = previous, lastPaint = previous; !_closed;) {
       const Clock::time_point start = Clock::now();
       Measure();
       for (SDL_Event event; SDL_PollEvent(&event); lastActive = start) Handle(event, runtime);
@@ -372,7 +393,7 @@ class Window : public IWindow {
       if (const DrawList* changes = runtime.PaintChanges(_viewport)) {
         Present(*changes);
         if (!std::exchange(_hasIcon, true)) SetIcon();
-        lastActive = start;
+        if (start - std::exchange(lastPaint, start) < MotionGap) lastActive = start;
       }
       if (start - lastActive > DozeAfter) {
         SDL_WaitEventTimeout(nullptr, DozeMilliseconds);
