@@ -114,7 +114,8 @@ class Renderer {
   Damage Compare(const DrawList& list, Vec2 pixels) {
     Damage damage{{WindowOf(pixels)}, 0};
     if (_shown && _shownPixels == pixels) {
-      damage = LooksAlike(*_shown, list) ? Damage{{}, list.vertices.size() / 3} : FindDamage(*_shown, list, pixels);
+      damage = LooksAlike(*_shown, list) ? Damage{{}, list.vertices.size() / 3}
+                                         : FindDamage(*_shown, list, pixels);
     }
     if (damage.unchanged < _baseTriangles) _base.reset();
     _steady = std::min(std::exchange(_unchanged, damage.unchanged), damage.unchanged);
@@ -130,7 +131,8 @@ class Renderer {
     }
     for (size_t i = 0; i < list.batches.size(); ++i) {
       const DrawList::Batch &a = shown.batches[i], &b = list.batches[i];
-      if (a.texture != b.texture || a.first != b.first || a.count != b.count || ClipOf(a) != ClipOf(b)) return false;
+      if (a.texture != b.texture || a.first != b.first || a.count != b.count || ClipOf(a) != ClipOf(b))
+        return false;
     }
     return std::ranges::equal(shown.vertices, list.vertices, [](const Vertex& a, const Vertex& b) {
       return a.color == b.color && a.uv == b.uv && glm::round(a.position) == glm::round(b.position);

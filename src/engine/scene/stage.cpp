@@ -64,7 +64,8 @@ void Stage::FlushDestroyed() {
 }
 
 void Stage::RemoveCover(const Node& front) {
-  const auto found = std::ranges::find_if(_covers, [&](const Ref<const Node>& cover) { return cover.Get() == &front; });
+  const auto found =
+      std::ranges::find_if(_covers, [&](const Ref<const Node>& cover) { return cover.Get() == &front; });
   if (found != _covers.end()) _covers.erase(found);
 }
 

@@ -23,13 +23,14 @@ void SpriteTiliing::OnDisable() {
 }
 
 void BlickAnimation::OnStart() {
-  _passes = Sequence(this)
-      .AppendCallback([this] { _passStarted.OnNext(); })
-      .Append(Tweens::LocalMove(GetNode(), _settings.endPoint, _settings.duration).SetEase(Ease::Linear))
-      .AppendInterval(_settings.repeatDelay)
-      .SetDelay(_settings.delay)
-      .SetLoops(-1)
-      .SetTarget(GetNode());
+  _passes =
+      Sequence(this)
+          .AppendCallback([this] { _passStarted.OnNext(); })
+          .Append(Tweens::LocalMove(GetNode(), _settings.endPoint, _settings.duration).SetEase(Ease::Linear))
+          .AppendInterval(_settings.repeatDelay)
+          .SetDelay(_settings.delay)
+          .SetLoops(-1)
+          .SetTarget(GetNode());
 }
 
 void BlickAnimation::Update() {
