@@ -80,8 +80,8 @@ void Click(Vec2 pixel) {
 }
 
 // Leaves a player on level 12 in the folder, and says where Play and Settings are. Today's popups of
-// the live-ops (the daily reward, the piggy bank's and the win streak's first showing) are answered
-// on today's date, so that the game opens on the home screen with its live-ops strip.
+// the live-ops (the daily reward, the first showings of the others) are answered on today's date, so
+// that the game opens on the home screen with its live-ops strip.
 struct Home {
   Vec2 play, settings;
 };
@@ -89,9 +89,13 @@ Home PrepareHome(const TempFolder& folder) {
   const auto now = std::chrono::time_point_cast<TimeSpan>(std::chrono::system_clock::now());
   Driver game({.dataDir = folder.Path(), .clock = now, .echoLevel = LogLevel::Assertion});
   StoreProgress(12);
-  Player(game).GoOnUntil([&] { return game.FindTappable("Settings") && game.FindTappable("Play"); });
+  Player player(game);
+  player.GoOnUntil([&] { return game.FindTappable("Settings") && game.FindTappable("Play"); });
   game.Wait(3);
-  return {game.FindTappable("Play").value().Center(), game.FindTappable("Settings").value().Center()};
+  const Home home{game.FindTappable("Play").value().Center(), game.FindTappable("Settings").value().Center()};
+  // The board's tutorials (the timed coin's) are seen once here, so that Play opens a still board.
+  player.ReachBoard();
+  return home;
 }
 
 void FirstFrame(benchmark::State& state) {
