@@ -176,30 +176,50 @@ class Renderer {
     for (const DrawList::Batch& batch : batches) {
       if (batch.first + batch.count <= firstVertex) continue;
       const size_t first = std::max(batch.first, firstVertex), count = batch.first + batch.count - first;
-      const PixelRect clip = ClipOf(batch).Intersection(wholeQuads ? window : rect);
+      // Only a picture can be cut wrongly: fills keep to the rectangle.
+      const bool whole = wholeQuads && batch.texture;
+      const PixelRect exact = ClipOf(batch).Intersection(rect);
+      const PixelRect clip = whole ? ClipOf(batch).Intersection(window) : exact;
       if (clip.IsEmpty() ||
           (rect != window && BoundsOf(first, count).Intersection(clip).Intersection(rect).IsEmpty()))
         continue;
-      SDL_RenderSetClipRect(Get(), ToSdl(clip));
       if (batch.texture) Upload(*batch.texture, IsOpaque(batch));
       SDL_Texture* texture = batch.texture ? Handle(*batch.texture) : nullptr;
-      if (!wholeQuads) {
+      if (!whole) {
+        SDL_RenderSetClipRect(Get(), ToSdl(exact));
         SDL_RenderGeometry(Get(), texture, &_vertices[first], static_cast<int>(count), nullptr, 0);
         continue;
       }
       // Runs of the quads that reach into the rectangle, in pairs of triangles as a whole redraw sends them.
+      // A quad drawn texel for pixel is cut exactly; a scaled one is painted whole.
       constexpr size_t Quad = 6;
+      const Vec2 texels = batch.texture->Size();
+      const auto reaches = [&](size_t at, size_t end) {
+        return !BoundsOf(at, std::min(Quad, end - at)).Intersection(rect).IsEmpty();
+      };
+      const auto scaled = [&](size_t at, size_t end) {
+        const size_t n = std::min(Quad, end - at);
+        SDL_FPoint low = _vertices[at].position, high = low, uvLow = _vertices[at].tex_coord, uvHigh = uvLow;
+        for (size_t i = at + 1; i < at + n; ++i) {
+          const SDL_Vertex& v = _vertices[i];
+          low = {std::min(low.x, v.position.x), std::min(low.y, v.position.y)};
+          high = {std::max(high.x, v.position.x), std::max(high.y, v.position.y)};
+          uvLow = {std::min(uvLow.x, v.tex_coord.x), std::min(uvLow.y, v.tex_coord.y)};
+          uvHigh = {std::max(uvHigh.x, v.tex_coord.x), std::max(uvHigh.y, v.tex_coord.y)};
+        }
+        return std::abs(high.x - low.x - (uvHigh.x - uvLow.x) * texels.x) > 0.01f ||
+               std::abs(high.y - low.y - (uvHigh.y - uvLow.y) * texels.y) > 0.01f;
+      };
       for (size_t run = first, end = first + count; run < end;) {
-        const auto reaches = [&](size_t at) {
-          return !BoundsOf(at, std::min(Quad, end - at)).Intersection(rect).IsEmpty();
-        };
-        if (!reaches(run)) {
+        if (!reaches(run, end)) {
           run += Quad;
           continue;
         }
+        const bool cutWhole = scaled(run, end);
         size_t stop = run;
-        while (stop < end && reaches(stop)) stop += Quad;
+        while (stop < end && reaches(stop, end) && scaled(stop, end) == cutWhole) stop += Quad;
         stop = std::min(stop, end);
+        SDL_RenderSetClipRect(Get(), ToSdl(cutWhole ? clip : exact));
         SDL_RenderGeometry(Get(), texture, &_vertices[run], static_cast<int>(stop - run), nullptr, 0);
         run = stop;
       }
