@@ -29,10 +29,8 @@ class TimedGame : public Driver {
     Start();
     Wait(3);
   }
-  void OpenBoard() {
-    Tap("Play");
-    WaitForBoard();
-  }
+  // Through whatever the live-ops open on the way.
+  void OpenBoard() { Player(*this).ReachBoard(); }
   double LongestFrameOf(const std::function<void()>& action) {
     frames.clear();
     action();
@@ -62,6 +60,7 @@ void OpeningScreens(benchmark::State& state) {
     game.Start();
     const auto tap = [&](const char* name) { return game.LongestFrameOf([&] { game.Tap(name); }); };
     state.counters["home_ms"] = game.LongestFrameOf([] {});
+    Player(game).GoOnUntil([&] { return game.FindTappable("Settings").has_value(); });
     state.counters["settings_ms"] = tap("Settings");
     tap("Close");
     state.counters["shop_ms"] = tap("Shop");

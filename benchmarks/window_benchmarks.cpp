@@ -79,16 +79,23 @@ void Click(Vec2 pixel) {
   if (std::system(click.c_str()) != 0) throw std::runtime_error("xdotool failed");
 }
 
-// Leaves a player on level 12 in the folder, and says where Play and Settings are.
+// Leaves a player on level 12 in the folder, and says where Play and Settings are. Today's popups of
+// the live-ops (the daily reward, the first showings of the others) are answered on today's date, so
+// that the game opens on the home screen with its live-ops strip.
 struct Home {
   Vec2 play, settings;
 };
 Home PrepareHome(const TempFolder& folder) {
-  Driver game({.dataDir = folder.Path(), .echoLevel = LogLevel::Assertion});
+  const auto now = std::chrono::time_point_cast<TimeSpan>(std::chrono::system_clock::now());
+  Driver game({.dataDir = folder.Path(), .clock = now, .echoLevel = LogLevel::Assertion});
   StoreProgress(12);
-  game.Start();
+  Player player(game);
+  player.GoOnUntil([&] { return game.FindTappable("Settings") && game.FindTappable("Play"); });
   game.Wait(3);
-  return {game.FindTappable("Play").value().Center(), game.FindTappable("Settings").value().Center()};
+  const Home home{game.FindTappable("Play").value().Center(), game.FindTappable("Settings").value().Center()};
+  // The board's tutorials (the timed coin's) are seen once here, so that Play opens a still board.
+  player.ReachBoard();
+  return home;
 }
 
 void FirstFrame(benchmark::State& state) {
@@ -163,12 +170,10 @@ class WindowedGame : public Driver {
     });
   }
 
+  // Through whatever the live-ops open on the way.
   void OpenBoard(int level) {
     StoreProgress(level);
-    Start();
-    Wait(3);
-    Tap("Play");
-    WaitForBoard();
+    Player(*this).ReachBoard();
     Wait(1);
   }
 

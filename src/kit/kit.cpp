@@ -92,7 +92,8 @@ Widget Dim() {
       .With<Image>(Sprite(), Image::Mode::Bleed)
       .Tint("Dim")
       .Blocking()
-      .With<FadeIn>();
+      .With<FadeIn>()
+      .With<Cover>();
 }
 
 Widget Pressable(const Widget& widget, std::string name, Ref<ButtonControl>* out) {

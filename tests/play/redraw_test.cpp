@@ -3,6 +3,7 @@
 #include "engine/platform/display.h"
 #include "engine/render/painter.h"
 #include "support/game_test.h"
+#include "support/home_test.h"
 
 namespace Lexora {
 namespace {
@@ -71,6 +72,28 @@ TEST_F(RedrawTest, TheTimedEventsPopupsOverHomeToo) {
             }),
             "");
   EXPECT_GT(painted, 100);
+}
+
+using StillScreenTest = HomeTest;
+
+// The home screen's idle loops rest behind a popup's dim, so a popup that has settled is drawn again
+// only for the win streak's countdown, once a second.
+TEST_F(StillScreenTest, ASettledPopupOverHomeIsHardlyRedrawn) {
+  int redraws = 0;
+  game->SetFrameRunner([&](const std::function<void()>& step) {
+    step();
+    if (game->GetRuntime().PaintChanges({})) ++redraws;
+  });
+  Player(*game).GoOnUntil([&] { return game->FindTappable("Settings").has_value(); });
+  game->Wait(2);
+  redraws = 0;
+  game->Wait(1);
+  EXPECT_GT(redraws, 20) << "the home screen's idle loops";
+  game->Tap("Settings");
+  game->Wait(2);
+  redraws = 0;
+  game->Wait(3);
+  EXPECT_LE(redraws, 4);
 }
 
 }  // namespace

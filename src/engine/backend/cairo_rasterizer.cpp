@@ -3,6 +3,8 @@
 #include <pango/pangocairo.h>
 #include <sys/mman.h>
 
+#include <charconv>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/assets/assets.h"
@@ -152,6 +154,31 @@ std::string WithPersianDigits(const std::string& text, bool markup) {
   return shown;
 }
 
+// The width and height in pixels that the root element states, read without parsing the whole picture:
+// start-up asks for the size of every picture that the settings name.
+std::optional<Vec2> StatedSize(std::string_view svg) {
+  const size_t start = svg.find("<svg");
+  const size_t end = svg.find('>', start);
+  if (start == svg.npos || end == svg.npos) return std::nullopt;
+  const std::string_view tag = svg.substr(start, end - start);
+  const auto attribute = [&](std::string_view name) -> std::optional<float> {
+    for (size_t at = tag.find(name); at != tag.npos; at = tag.find(name, at + 1)) {
+      if (!std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+      std::string_view value = tag.substr(at + name.size());
+      value = value.substr(0, value.find('"'));
+      if (value.ends_with("px")) value.remove_suffix(2);
+      float number = 0;
+      const auto [past, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+      if (error != std::errc() || past != value.data() + value.size() || number <= 0) return std::nullopt;
+      return number;
+    }
+    return std::nullopt;
+  };
+  const std::optional<float> width = attribute("width=\""), height = attribute("height=\"");
+  if (!width || !height) return std::nullopt;
+  return Vec2(*width, *height);
+}
+
 float WidthOf(PangoLayoutLine* line) {
   PangoRectangle logical;
   pango_layout_line_get_extents(line, nullptr, &logical);
@@ -162,7 +189,10 @@ class CairoRasterizer : public Rasterizer {
  public:
   Vec2 ArtSize(const std::string& key) override {
     const auto found = _artSizes.find(key);
-    return (found != _artSizes.end() ? found : _artSizes.emplace(key, Parse(key).size).first)->second;
+    if (found != _artSizes.end()) return found->second;
+    const std::string file = "art/" + key + ".svg";
+    const std::optional<Vec2> stated = StatedSize(Assets::Read(file));
+    return _artSizes.emplace(key, stated ? *stated : Parse(key).size).first->second;
   }
 
   Bitmap DrawSprite(const Sprite& sprite, int width, int height, float pixelsPerUnit) override {

@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <glm/common.hpp>
 #include <optional>
 #include <span>
 #include <thread>
@@ -112,10 +113,30 @@ class Renderer {
   // What differs from the last frame, and whether the base still lies below it.
   Damage Compare(const DrawList& list, Vec2 pixels) {
     Damage damage{{WindowOf(pixels)}, 0};
-    if (_shown && _shownPixels == pixels) damage = FindDamage(*_shown, list, pixels);
+    if (_shown && _shownPixels == pixels) {
+      damage = LooksAlike(*_shown, list) ? Damage{{}, list.vertices.size() / 3}
+                                         : FindDamage(*_shown, list, pixels);
+    }
     if (damage.unchanged < _baseTriangles) _base.reset();
     _steady = std::min(std::exchange(_unchanged, damage.unchanged), damage.unchanged);
     return damage;
+  }
+
+  // In software the corners go on whole pixels (see Convert), so a slow sway changes what is shown only
+  // in the frames in which it moves by a pixel.
+  bool LooksAlike(const DrawList& shown, const DrawList& list) const {
+    if (!_isSoftware || shown.vertices.size() != list.vertices.size() ||
+        shown.batches.size() != list.batches.size()) {
+      return false;
+    }
+    for (size_t i = 0; i < list.batches.size(); ++i) {
+      const DrawList::Batch &a = shown.batches[i], &b = list.batches[i];
+      if (a.texture != b.texture || a.first != b.first || a.count != b.count || ClipOf(a) != ClipOf(b))
+        return false;
+    }
+    return std::ranges::equal(shown.vertices, list.vertices, [](const Vertex& a, const Vertex& b) {
+      return a.color == b.color && a.uv == b.uv && glm::round(a.position) == glm::round(b.position);
+    });
   }
 
   void Keep(const DrawList& list, Vec2 pixels) {
@@ -155,30 +176,50 @@ class Renderer {
     for (const DrawList::Batch& batch : batches) {
       if (batch.first + batch.count <= firstVertex) continue;
       const size_t first = std::max(batch.first, firstVertex), count = batch.first + batch.count - first;
-      const PixelRect clip = ClipOf(batch).Intersection(wholeQuads ? window : rect);
+      // Only a picture can be cut wrongly: fills keep to the rectangle.
+      const bool whole = wholeQuads && batch.texture;
+      const PixelRect exact = ClipOf(batch).Intersection(rect);
+      const PixelRect clip = whole ? ClipOf(batch).Intersection(window) : exact;
       if (clip.IsEmpty() ||
           (rect != window && BoundsOf(first, count).Intersection(clip).Intersection(rect).IsEmpty()))
         continue;
-      SDL_RenderSetClipRect(Get(), ToSdl(clip));
       if (batch.texture) Upload(*batch.texture, IsOpaque(batch));
       SDL_Texture* texture = batch.texture ? Handle(*batch.texture) : nullptr;
-      if (!wholeQuads) {
+      if (!whole) {
+        SDL_RenderSetClipRect(Get(), ToSdl(exact));
         SDL_RenderGeometry(Get(), texture, &_vertices[first], static_cast<int>(count), nullptr, 0);
         continue;
       }
       // Runs of the quads that reach into the rectangle, in pairs of triangles as a whole redraw sends them.
+      // A quad drawn texel for pixel is cut exactly; a scaled one is painted whole.
       constexpr size_t Quad = 6;
+      const Vec2 texels = batch.texture->Size();
+      const auto reaches = [&](size_t at, size_t end) {
+        return !BoundsOf(at, std::min(Quad, end - at)).Intersection(rect).IsEmpty();
+      };
+      const auto scaled = [&](size_t at, size_t end) {
+        const size_t n = std::min(Quad, end - at);
+        SDL_FPoint low = _vertices[at].position, high = low, uvLow = _vertices[at].tex_coord, uvHigh = uvLow;
+        for (size_t i = at + 1; i < at + n; ++i) {
+          const SDL_Vertex& v = _vertices[i];
+          low = {std::min(low.x, v.position.x), std::min(low.y, v.position.y)};
+          high = {std::max(high.x, v.position.x), std::max(high.y, v.position.y)};
+          uvLow = {std::min(uvLow.x, v.tex_coord.x), std::min(uvLow.y, v.tex_coord.y)};
+          uvHigh = {std::max(uvHigh.x, v.tex_coord.x), std::max(uvHigh.y, v.tex_coord.y)};
+        }
+        return std::abs(high.x - low.x - (uvHigh.x - uvLow.x) * texels.x) > 0.01f ||
+               std::abs(high.y - low.y - (uvHigh.y - uvLow.y) * texels.y) > 0.01f;
+      };
       for (size_t run = first, end = first + count; run < end;) {
-        const auto reaches = [&](size_t at) {
-          return !BoundsOf(at, std::min(Quad, end - at)).Intersection(rect).IsEmpty();
-        };
-        if (!reaches(run)) {
+        if (!reaches(run, end)) {
           run += Quad;
           continue;
         }
+        const bool cutWhole = scaled(run, end);
         size_t stop = run;
-        while (stop < end && reaches(stop)) stop += Quad;
+        while (stop < end && reaches(stop, end) && scaled(stop, end) == cutWhole) stop += Quad;
         stop = std::min(stop, end);
+        SDL_RenderSetClipRect(Get(), ToSdl(cutWhole ? clip : exact));
         SDL_RenderGeometry(Get(), texture, &_vertices[run], static_cast<int>(stop - run), nullptr, 0);
         run = stop;
       }
@@ -350,14 +391,16 @@ class Window : public IWindow {
     constexpr float LongestFrame = 0.1f;
     // A screen that has been still this long is stepped less often; any event ends the doze at once.
     constexpr auto DozeAfter = std::chrono::seconds(1);
-    constexpr int DozeMilliseconds = 50;
+    constexpr int DozeMilliseconds = 100;
+    // Changes further apart than this (a countdown's seconds) are no motion, and let the screen doze.
+    constexpr auto MotionGap = std::chrono::milliseconds(250);
 
     Device& device = Device::Get();
     DisposableBag subscriptions;
     subscriptions +=
         device.clipboardChanged.Subscribe([](const std::string& s) { SDL_SetClipboardText(s.c_str()); });
     subscriptions += device.urlOpened.Subscribe([](const std::string& url) { SDL_OpenURL(url.c_str()); });
-    for (Clock::time_point previous = Clock::now(), lastActive = previous; !_closed;) {
+    for (Clock::time_point previous = Clock::now(), lastActive = previous, lastPaint = previous; !_closed;) {
       const Clock::time_point start = Clock::now();
       Measure();
       for (SDL_Event event; SDL_PollEvent(&event); lastActive = start) Handle(event, runtime);
@@ -372,7 +415,7 @@ class Window : public IWindow {
       if (const DrawList* changes = runtime.PaintChanges(_viewport)) {
         Present(*changes);
         if (!std::exchange(_hasIcon, true)) SetIcon();
-        lastActive = start;
+        if (start - std::exchange(lastPaint, start) < MotionGap) lastActive = start;
       }
       if (start - lastActive > DozeAfter) {
         SDL_WaitEventTimeout(nullptr, DozeMilliseconds);

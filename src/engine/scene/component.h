@@ -20,6 +20,10 @@ class Component : public virtual Object {
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const { return _running; }
 
+  // What the paint pass looks for, found without a cast: it visits every component of the stage each frame.
+  enum class DrawRole : uint8_t { None, Graphic, Group, Canvas, Mask, Fade };
+  DrawRole GetDrawRole() const { return _drawRole; }
+
   // Keeps a subscription until the component is destroyed.
   void Own(Subscription subscription);
   CancellationToken DestroyToken();
@@ -32,6 +36,8 @@ class Component : public virtual Object {
   virtual void OnStart() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+
+  explicit Component(DrawRole role = DrawRole::None) : _drawRole(role) {}
 
   // The layout pass calls these before and after it visits the node's children.
   virtual void OnLayoutBegin() {}
@@ -58,6 +64,7 @@ class Component : public virtual Object {
   bool _started = false;
   bool _hasUpdate = true;
   bool _hasLateUpdate = true;
+  DrawRole _drawRole;
 };
 
 // Builds an object under `parent`.

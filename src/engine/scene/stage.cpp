@@ -63,6 +63,19 @@ void Stage::FlushDestroyed() {
   }
 }
 
+void Stage::RemoveCover(const Node& front) {
+  const auto found =
+      std::ranges::find_if(_covers, [&](const Ref<const Node>& cover) { return cover.Get() == &front; });
+  if (found != _covers.end()) _covers.erase(found);
+}
+
+bool Stage::IsCovered(const Node& node) const {
+  for (auto cover = _covers.rbegin(); cover != _covers.rend(); ++cover) {
+    if (*cover) return !node.IsWithin(**cover);
+  }
+  return false;
+}
+
 void Stage::Clear() {
   while (!_root->_children.empty()) _root->_children.front()->DestroyImmediate();
 }

@@ -32,6 +32,13 @@ class Stage : public Current<Stage> {
   void Clear();
   void Invalidate(bool layout);
   bool TakeRedrawRequest() { return std::exchange(_needsRedraw, false); }
+
+  // A dim over the screen, which belongs to the node (a popup) that stands in front of it. Looping idle
+  // motions behind the latest one rest: under a dim they are barely seen, and a still popup would
+  // otherwise be redrawn all the time.
+  void AddCover(const Node& front) { _covers.emplace_back(front); }
+  void RemoveCover(const Node& front);
+  bool IsCovered(const Node& node) const;
   void Track(Component& component) { _ticking.emplace_back(component); }
   void DestroyLater(Node& node) { _doomed.emplace_back(node); }
 
@@ -41,6 +48,7 @@ class Stage : public Current<Stage> {
   std::shared_ptr<Node> _root;
   std::vector<Ref<Component>> _ticking;
   std::vector<Ref<Node>> _doomed;
+  std::vector<Ref<const Node>> _covers;
   Rect _safeArea = CanvasRect;
   bool _needsRedraw = true;
   bool _needsLayout = true;

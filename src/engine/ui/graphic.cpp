@@ -11,22 +11,32 @@ void Collect(const Node& node, VisibleGraphic state, std::vector<VisibleGraphic>
   const size_t first = all.size();
   for (const auto& owned : node.Components()) {
     Component* component = owned.get();
-    if (!component->IsActiveAndEnabled()) continue;
-    const std::type_info& type = typeid(*component);
-    if (type == typeid(CanvasGroup)) {
-      state.alpha *= static_cast<CanvasGroup*>(component)->Alpha();
-      state.blocksRaycasts &= static_cast<CanvasGroup*>(component)->BlocksRaycasts();
-    } else if (type == typeid(Canvas) && static_cast<Canvas*>(component)->OverrideSorting()) {
-      state.order = static_cast<Canvas*>(component)->SortingOrder();
-      state.clip = CanvasRect;
-      state.fade = {};
-    } else if (type == typeid(RectMask)) {
-      state.clip = state.clip.Intersection(node.WorldRect());
-    } else if (type == typeid(EdgeFade)) {
-      const auto* fade = static_cast<EdgeFade*>(component);
-      state.fade = {node.WorldRect(), fade->Top(), fade->Bottom()};
-    } else if (auto* graphic = dynamic_cast<Graphic*>(component)) {
-      all.push_back({graphic});
+    if (component->GetDrawRole() == Component::DrawRole::None || !component->IsActiveAndEnabled()) continue;
+    switch (component->GetDrawRole()) {
+      case Component::DrawRole::Group:
+        state.alpha *= static_cast<CanvasGroup*>(component)->Alpha();
+        state.blocksRaycasts &= static_cast<CanvasGroup*>(component)->BlocksRaycasts();
+        break;
+      case Component::DrawRole::Canvas:
+        if (static_cast<Canvas*>(component)->OverrideSorting()) {
+          state.order = static_cast<Canvas*>(component)->SortingOrder();
+          state.clip = CanvasRect;
+          state.fade = {};
+        }
+        break;
+      case Component::DrawRole::Mask:
+        state.clip = state.clip.Intersection(node.WorldRect());
+        break;
+      case Component::DrawRole::Fade: {
+        const auto* fade = static_cast<EdgeFade*>(component);
+        state.fade = {node.WorldRect(), fade->Top(), fade->Bottom()};
+        break;
+      }
+      case Component::DrawRole::Graphic:
+        all.push_back({static_cast<Graphic*>(component)});
+        break;
+      case Component::DrawRole::None:
+        break;
     }
   }
   for (size_t i = first; i < all.size(); ++i) {
@@ -60,6 +70,16 @@ void Canvas::SetSortingOrder(int order) {
 void Canvas::SetOverrideSorting(bool overrideSorting) {
   _overrideSorting = overrideSorting;
   GetNode().Invalidate();
+}
+
+void Cover::OnEnable() {
+  _front = GetNode().Parent();
+  if (_front) Stage::Get().AddCover(*_front);
+}
+
+void Cover::OnDisable() {
+  if (_front) Stage::Get().RemoveCover(*_front);
+  _front = nullptr;
 }
 
 std::vector<VisibleGraphic> CollectVisible() {

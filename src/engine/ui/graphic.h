@@ -13,6 +13,7 @@ struct Texture;
 // Something drawn in its node's rectangle.
 class Graphic : public Component {
  public:
+  Graphic() : Component(DrawRole::Graphic) {}
   Color GetColor() const { return _color; }
   void SetColor(Color color) { Change(_color, color); }
   float Alpha() const { return _color.a; }
@@ -52,6 +53,7 @@ class HitArea : public Graphic {
 // Fades a subtree and decides whether it takes input.
 class CanvasGroup : public Component {
  public:
+  CanvasGroup() : Component(DrawRole::Group) {}
   float Alpha() const { return _alpha; }
   void SetAlpha(float alpha);
   bool Interactable() const { return _interactable; }
@@ -70,7 +72,7 @@ class CanvasGroup : public Component {
 class Canvas : public Component {
  public:
   explicit Canvas(int sortingOrder = 0, bool overrideSorting = true)
-      : _sortingOrder(sortingOrder), _overrideSorting(overrideSorting) {}
+      : Component(DrawRole::Canvas), _sortingOrder(sortingOrder), _overrideSorting(overrideSorting) {}
 
   int SortingOrder() const { return _sortingOrder; }
   void SetSortingOrder(int order);
@@ -83,11 +85,25 @@ class Canvas : public Component {
 };
 
 // Clips its subtree to its rectangle.
-class RectMask : public Component {};
+class RectMask : public Component {
+ public:
+  RectMask() : Component(DrawRole::Mask) {}
+};
+
+// On a dim: while it is enabled, the looping idle motions of everything but its parent rest.
+class Cover : public Component {
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  Ref<Node> _front;
+};
 
 // Fades its subtree out towards the top and bottom of its rectangle, over these heights (canvas units).
 class EdgeFade : public Component {
  public:
+  EdgeFade() : Component(DrawRole::Fade) {}
   float Top() const { return _top; }
   float Bottom() const { return _bottom; }
   void Set(float top, float bottom);

@@ -21,8 +21,16 @@ Color Gradient::Evaluate(float at) const {
 }
 
 void Image::SetSprite(Sprite sprite) {
-  if (Change(_sprite, std::move(sprite))) _textureScale = 0;
+  if (Change(_sprite, std::move(sprite))) {
+    _textureScale = 0;
+    _nativeSize = {};
+  }
   if (!_sprite) _texture = nullptr;
+}
+
+Vec2 Image::NativeSize() {
+  if (_nativeSize == Vec2()) _nativeSize = _sprite.NativeSize();
+  return _nativeSize;
 }
 
 void Image::SetGrey(bool grey) {
@@ -61,7 +69,7 @@ void Image::Draw(Painter& painter) {
   if (const Plate* plate = _sprite.AsPlate()) return DrawPlate(painter, painter.Snap(rect), *plate);
 
   if (_sprite) {
-    const Vec2 native = _sprite.NativeSize();
+    const Vec2 native = NativeSize();
     const Vec2 ratio = rect.Size() / native;
     if (_mode == Mode::Tiled) return DrawTiled(painter, rect, own);
     if (_mode == Mode::Sliced) {
@@ -123,7 +131,7 @@ void Image::DrawSliced(Painter& painter, Rect rect, Insets border) {
 
 void Image::DrawTiled(Painter& painter, Rect rect, Rect own) {
   rect = painter.Snap(rect);
-  const Vec2 tile = painter.Snap({{}, _sprite.NativeSize()}).Size();
+  const Vec2 tile = painter.Snap({{}, NativeSize()}).Size();
   if (!Rasterize(painter, tile)) return;
   Vec2 start = painter.Snap(own).min - glm::fract(_tileOffset) * tile;
   start -= glm::ceil((start - rect.min) / tile) * tile;

@@ -76,6 +76,8 @@ class Image : public Graphic {
   // False while there is nothing to show yet. An outdated texture serves until the new one is ready.
   bool Rasterize(Painter& painter, Vec2 size);
   bool HasTexture(const Painter& painter, Vec2 size) const;
+  // Kept, since a look-up by name each frame is dear.
+  Vec2 NativeSize();
   void DrawCovering(Painter& painter, Rect window, Vec2 size);
   void DrawPlate(Painter& painter, Rect rect, const Plate& plate);
   void DrawSliced(Painter& painter, Rect rect, Insets border);
@@ -97,6 +99,7 @@ class Image : public Graphic {
   Vec2 _textureSize{};
   float _textureScale = 0;
   Vec2 _plateSize{};
+  Vec2 _nativeSize{};
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/game_time.h"
+#include "engine/scene/stage.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/image.h"
 
@@ -159,9 +160,13 @@ void RigPlayer::Begin(float time) {
 void RigPlayer::Update() {
   if (_queue.empty() || _resting) return;
   const Entry playing = _queue.front();
+  if (playing.loop && Stage::Get().IsCovered(GetNode())) return;
   const float duration = DurationOf(playing.name);
   _time += Time::DeltaTime();
-  if (_time < duration) return Pose();
+  if (_time < duration) {
+    if (IsOnTick()) Pose();
+    return;
+  }
 
   if (_queue.size() > 1) {
     _queue.pop_front();
@@ -174,15 +179,22 @@ void RigPlayer::Update() {
   _completed.OnNext(playing.name);
 }
 
+// A slow motion is posed on the ticks of one clock that all of them share, so that they change in
+// the same frames and leave the frames between with nothing to draw.
+bool RigPlayer::IsOnTick() {
+  const float rate = _queue.empty() ? 0 : _rig->Named(_queue.front().name).frameRate;
+  if (rate <= 0) return true;
+  const auto tick = static_cast<int64_t>(std::floor(Time::Now() * rate));
+  return std::exchange(_tick, tick) != tick;
+}
+
 void RigPlayer::Pose() {
   const Rig::Animation* animation = _queue.empty() ? nullptr : &_rig->Named(_queue.front().name);
-  const float rate = animation ? animation->frameRate : 0;
-  const float time = rate > 0 && _time < animation->duration ? std::floor(_time * rate) / rate : _time;
   for (const Rig::Bone& bone : _rig->bones) {
     const Rig::Tracks* tracks =
         animation && animation->tracks.contains(bone.name) ? &animation->tracks.at(bone.name) : nullptr;
     const auto at = [&](const char* channel, float unkeyed) {
-      return Sample(tracks, channel, time, unkeyed);
+      return Sample(tracks, channel, _time, unkeyed);
     };
     Node& node = *_bones.at(bone.name);
     node.SetAnchoredPosition(bone.position + Vec2(at("X", 0), at("Y", 0)));

@@ -67,12 +67,14 @@ class RigPlayer : public Component {
   void Update() override;
   void BuildBones();
   void Begin(float time);
+  bool IsOnTick();
   void Pose();
 
   std::shared_ptr<const Rig> _rig;
   std::map<std::string, Ref<Node>> _bones;
   std::deque<Entry> _queue;
   float _time = 0;
+  int64_t _tick = -1;
   bool _resting = false;
   Subject<std::string> _started;
   Subject<std::string> _completed;

@@ -1,5 +1,6 @@
 #include "kit/widgets/decorations.h"
 
+#include "engine/scene/stage.h"
 #include "engine/tween/tweens.h"
 #include "framework/system/i_system_service.h"
 #include "kit/animation/transform_utility.h"
@@ -22,13 +23,20 @@ void SpriteTiliing::OnDisable() {
 }
 
 void BlickAnimation::OnStart() {
-  Sequence(this)
-      .AppendCallback([this] { _passStarted.OnNext(); })
-      .Append(Tweens::LocalMove(GetNode(), _settings.endPoint, _settings.duration).SetEase(Ease::Linear))
-      .AppendInterval(_settings.repeatDelay)
-      .SetDelay(_settings.delay)
-      .SetLoops(-1)
-      .SetTarget(GetNode());
+  _passes =
+      Sequence(this)
+          .AppendCallback([this] { _passStarted.OnNext(); })
+          .Append(Tweens::LocalMove(GetNode(), _settings.endPoint, _settings.duration).SetEase(Ease::Linear))
+          .AppendInterval(_settings.repeatDelay)
+          .SetDelay(_settings.delay)
+          .SetLoops(-1)
+          .SetTarget(GetNode());
+}
+
+void BlickAnimation::Update() {
+  const bool covered = Stage::Get().IsCovered(GetNode());
+  if (std::exchange(_covered, covered) == covered) return;
+  covered ? _passes.Pause() : _passes.Play();
 }
 
 Subscription ClockHandAnimation::Initialize(ISystemService& systemService) {
@@ -44,6 +52,7 @@ void ClockHandAnimation::OnDisable() {
 }
 
 void ClockHandAnimation::Tick() {
+  if (Stage::Get().IsCovered(GetNode())) return;
   _tween.Kill();
   _tween = Tweens::Rotate(*_hand, static_cast<float>(++_step) * -90, duration)
                .SetEase(ease)

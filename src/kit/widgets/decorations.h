@@ -45,10 +45,14 @@ class BlickAnimation : public Component {
 
  protected:
   void OnStart() override;
+  // Rests behind a dim.
+  void Update() override;
 
  private:
   Settings _settings;
   Subject<> _passStarted;
+  Tween _passes;
+  bool _covered = false;
 };
 
 // Keeps a line of particles as wide as its node.

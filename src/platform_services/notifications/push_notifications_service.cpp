@@ -122,6 +122,8 @@ void PushNotificationsService::Save() const {
 void PushNotificationsService::Tick() {
   if (_pending.empty() || !Has(OperatingMode::Queue)) return;
   const DateTime now = Clock::LocalNow();
+  // It runs every frame: the list is copied only when something is due.
+  if (std::ranges::none_of(_pending, [&](const Pending& item) { return item->DeliveryTime < now; })) return;
   // A copy, since a listener may change the list.
   for (const Pending& item : std::vector(_pending.rbegin(), _pending.rend())) {
     if (item->DeliveryTime < now && std::erase(_pending, item) > 0) _expired.OnNext(item);
