@@ -113,6 +113,23 @@ TEST_F(LiveOpsTest, ALockedIconNamesItsStartIndex) {
   EXPECT_TRUE(Shows("Level 2147483647"));
 }
 
+TEST_F(LiveOpsTest, AStreakCountedBeyondAnyLevelsWonStillFillsItsIcon) {
+  Prefs().SetString("LiveOpsWinStreak", fmt::format(R"({{"Id":"streak_classic","State":1,"Value":2147483000,)"
+                                                    R"("Addend":600,"StartedAt":"{}"}})",
+                                                    FormatIso(Clock::UtcNow())));
+  Prefs().SetInt("TutorialProgressWinStreak", 1);
+  Start();
+  game->Wait(6);
+  Strings shown;
+  for (const ScreenItem& item : game->Items()) shown.push_back(item.name + ": " + item.text);
+  // The count stops at the largest there is, and the chests it passed are paid.
+  EXPECT_EQ(std::ranges::count_if(
+                shown, [](const std::string& text) { return text.starts_with("WinStreak: 2147483647/10"); }),
+            1)
+      << testing::PrintToString(shown);
+  EXPECT_TRUE(IsOpen("GiftPopupUIView"));
+}
+
 TEST_F(LiveOpsTest, LeavingHomeEndsThePassWithoutOpeningItsPopupsOverTheLevel) {
   Start();
   Tap("Play");

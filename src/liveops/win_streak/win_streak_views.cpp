@@ -219,7 +219,7 @@ Task<> WinStreakIcon::AnimateSegment(int from, int to, int textMax, float durati
               }).SetEase(Ease::Linear));
   }
   fill.Join(Tweens::Float(Ref<Object>(this), static_cast<float>(from), static_cast<float>(to), duration,
-                          [this, textMax](float count) { SetProgressText(static_cast<int>(count), textMax); })
+                          [this, textMax](float count) { SetProgressText(Saturate<int>(count), textMax); })
                 .SetEase(Ease::Linear));
   co_await fill.AsTask(DestroyToken());
 }
