@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "engine/assets/string_tables.h"
 #include "framework/progress/progress_keys.h"
+#include "liveops/api/live_ops_runtime.h"
 #include "player_data/api/i_resources_service.h"
 #include "puzzle/api/gameplay_settings.h"
 #include "puzzle/api/i_game_generic_service.h"
@@ -168,6 +169,29 @@ INSTANTIATE_TEST_SUITE_P(Versions, SaveMigrationTest,
                                          Migration{"0.04.08", "15", 150, 0, false},
                                          Migration{"0.04.08", "16", 150, 0, true},
                                          Migration{"1.01.01", "15", 6, 2, true}));
+
+TEST_F(LevelOverridesTest, AWinStreakOfAnOldVersionKeepsItsRunInItsRecord) {
+  // Below the win streak's start level, so that nothing but the migration writes its record.
+  Prefs().SetInt("CompletedLevelCount", 3);
+  Prefs().SetString("VersionKey", "1.00.00");
+  Prefs().SetString("LiveOpsWinStreak", R"({"Id": "streak_classic", "State": 2})");
+  Prefs().SetString("LiveOpsWordPass", R"({"State": 0})");
+  // A day-long run with an hour to go.
+  const int64_t end = ToUnixMilliseconds(Clock::UtcNow()) / 1000 + 3600;
+  Prefs().SetString("WinStreak_EndTime", std::to_string(end));
+  Prefs().SetString("WinStreak_VariantIndex", "-3");
+  Start();
+
+  const auto winStreak = LiveOps::GetLiveOpsValue<LiveOps::LiveOpsRuntime>(Progress(), "WinStreak");
+  ASSERT_TRUE(winStreak);
+  EXPECT_EQ(winStreak->State, LiveOps::State::Active);
+  EXPECT_EQ(winStreak->Id, "streak_long");
+  EXPECT_EQ(ToUnixMilliseconds(winStreak->StartedAt), (end - 86400) * 1000);
+  EXPECT_EQ(LiveOps::GetLiveOpsValue<LiveOps::LiveOpsRuntime>(Progress(), "WordPass")->State,
+            LiveOps::State::NotStarted);
+  EXPECT_FALSE(Prefs().HasKey("WinStreak_EndTime"));
+  EXPECT_FALSE(Prefs().HasKey("WinStreak_VariantIndex"));
+}
 
 }  // namespace
 }  // namespace Lexora

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
+#include "framework/progress/progress_keys.h"
 #include "liveops/api/live_ops_base.h"
 #include "liveops/win_streak/win_streak.h"
 
@@ -65,6 +67,36 @@ void WinStreakSettings::Bind(JsonFields& field) {
 
 std::shared_ptr<ILiveOps> WinStreakData::Create(Container& container) {
   return std::make_shared<WinStreak>(container, shared_from_this());
+}
+
+void WinStreakData::MigrateLegacyRecord(IProgressService& progress) {
+  static constexpr auto EndTimeKey = "WinStreak_EndTime";
+  static constexpr auto VariantIndexKey = "WinStreak_VariantIndex";
+  const std::optional<int64_t> endTime = progress.TryLoad<int64_t>(EndTimeKey);
+  const std::optional<int> variantIndex = progress.TryLoad<int>(VariantIndexKey);
+  if (!endTime && !variantIndex) return;
+
+  LiveOpsRuntime runtime;
+  try {
+    runtime = GetLiveOpsValue<LiveOpsRuntime>(progress, Name()).value_or(LiveOpsRuntime{});
+  } catch (const JsonError& error) {
+    Log::Error("[LiveOps] {}: the stored record is unreadable, starting a new one: {}", Name(), error.what());
+  }
+  const std::vector<WinStreakVariant>& variants = _settings->Variants;
+  if (variantIndex) {
+    const auto count = std::ssize(variants);
+    runtime.Id = variants[((*variantIndex % count) + count) % count].Id;
+  }
+  if (endTime) {
+    // The old key held when the run ends; a run starts its variant's length before that.
+    const auto start = std::chrono::sys_seconds(std::chrono::seconds(0));
+    const TimeSpan sinceEpoch =
+        FromSeconds(static_cast<double>(*endTime) - GetVariant(runtime.Id).DurationSeconds);
+    runtime.StartedAt = AddClamped(start, sinceEpoch);
+  }
+  SetLiveOpsValue(progress, runtime, Name());
+  DeleteString(progress, EndTimeKey);
+  DeleteString(progress, VariantIndexKey);
 }
 
 const WinStreakVariant& WinStreakData::GetVariant(const std::optional<std::string>& id) const {

@@ -71,6 +71,8 @@ class WinStreakData : public LiveOpsData, public std::enable_shared_from_this<Wi
   std::shared_ptr<ILiveOps> Create(Container& container) override;
   // For a record that never ran this lies in the past.
   DateTime GetEndTime(const LiveOpsRuntime& runtime) const override;
+  // Versions before 1.00.00 kept the run's end and variant under keys of their own.
+  void MigrateLegacyRecord(IProgressService& progress) override;
 
   // The first variant when none has that id.
   const WinStreakVariant& GetVariant(const std::optional<std::string>& id) const;
