@@ -60,6 +60,8 @@ TEST_F(CloudSaveTest, AReinstallOffersTheCloudCopyAndRestoresIt) {
   Prefs().DeleteAll();
   StartIntoTheQuestion();
   EXPECT_TRUE(Shows("Level 12") && Shows("345"));
+  // Coins never stored on this device are the initial ones, not none.
+  EXPECT_TRUE(Shows("Level 1") && Shows("100"));
   EXPECT_FALSE(Wallet().Initialized());
   Tap("Accept");
   ASSERT_TRUE(WaitForStartUp());

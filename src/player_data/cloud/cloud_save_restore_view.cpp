@@ -71,8 +71,13 @@ std::string CloudSaveRestoreUIView::LocalLevelValue() const {
   return GetVisualProgress(progress).value_or(std::to_string(SaturatingAdd(GetLevelProgress(progress), 1)));
 }
 
-std::string CloudSaveRestoreUIView::LocalCoinsValue() const {
-  return std::to_string(GetResourceCount(DerivedModel().ProgressService(), NameOf(ResourceType::Coins)));
+std::string CloudSaveRestoreUIView::LocalCoinsValue() const { return std::to_string(LocalCoins()); }
+
+int CloudSaveRestoreUIView::LocalCoins() const {
+  const ResourceSettings<ResourceType>* row =
+      _resources ? _resources->GetSettings(ResourceType::Coins) : nullptr;
+  return GetResourceCount(DerivedModel().ProgressService(), NameOf(ResourceType::Coins),
+                          row ? row->InitialAmount : 0);
 }
 
 std::string CloudSaveRestoreUIView::CloudLevelValue() const {
@@ -80,7 +85,9 @@ std::string CloudSaveRestoreUIView::CloudLevelValue() const {
 }
 
 std::string CloudSaveRestoreUIView::CloudCoinsValue() const {
-  return std::to_string(GetResourceCount(DerivedModel().CloudSnapshot(), NameOf(ResourceType::Coins)));
+  // A restore keeps the balances that the copy does not hold.
+  return std::to_string(
+      GetResourceCount(DerivedModel().CloudSnapshot(), NameOf(ResourceType::Coins), LocalCoins()));
 }
 
 }  // namespace Corvane

@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "player_data/api/cloud_save_restore_view_model.h"
 #include "player_data/api/i_resources_service.h"
+#include "player_data/wallet/resources_settings.h"
 
 namespace Corvane {
 
@@ -41,7 +42,10 @@ class CloudSaveRestoreUIView : public CloudSaveRestoreUIViewBase {
       : CloudSaveRestoreUIViewBase(controls.buttons), _local(controls.local), _cloud(controls.cloud) {}
 
   INJECT_CONSTRUCT
-  void Construct(Ref<Lexora::IResourcesService> wallet) { _wallet = std::move(wallet); }
+  void Construct(Ref<Lexora::IResourcesService> wallet, Ref<Lexora::ResourcesSettings> resources) {
+    _wallet = std::move(wallet);
+    _resources = std::move(resources);
+  }
 
   std::string LocalLevelValue() const;
   std::string LocalCoinsValue() const;
@@ -52,9 +56,13 @@ class CloudSaveRestoreUIView : public CloudSaveRestoreUIViewBase {
   void OnFinallyOpenAsync() override;
 
  private:
+  // What the wallet shows: a device that never stored its coins holds the initial amount.
+  int LocalCoins() const;
+
   Lines _local, _cloud;
   // Shows the restored balances at once.
   Ref<Lexora::IResourcesService> _wallet;
+  Ref<Lexora::ResourcesSettings> _resources;
 };
 
 Ref<CloudSaveRestoreUIView> BuildCloudSaveRestorePopup(Node& parent);
