@@ -19,6 +19,9 @@ namespace {
 constexpr int Shares = 4;
 constexpr int Level = 16;
 constexpr int Most = std::numeric_limits<int>::max(), Least = std::numeric_limits<int>::min();
+// The timed events, each under its remote token and its record "LiveOps" + its name.
+const Strings LiveOpsNames = {"DailyReward", "PiggyBank", "WinStreak", "Preboosts",
+                              "WordPass",    "WordQuest", "WordRace"};
 constexpr std::string_view LiveOpsSources[] = {"DailyReward", "WinStreak", "WordQuest", "WordPass",
                                                "WordRace"};
 
@@ -36,7 +39,7 @@ std::vector<Json> Extremes(const Json& value) {
   if (value.is_object()) return {Json::object()};
   if (value.is_array()) return {Json::array(), value.empty() ? Json{nullptr} : Json(size_t{300}, value[0])};
   if (value.is_string() && ParseIso(value.get<std::string>()))
-    return {"", FormatIso(MinDateTime), FormatIso(MaxDateTime)};
+    return {"", FormatIso(MinDateTime), FormatIso(MaxDateTime), "2030-02-30T25:61:00Z"};
   return {"", std::string(20'000, '9'), "{0}{}<b>%s/../\n"};
 }
 
@@ -97,6 +100,7 @@ class HostileDataTest : public testing::TestWithParam<int> {
     while (game.Board().stepsDone == 0) player.Move();
 
     coins = Coins(game);
+    board = game.Board();
     const auto settings = game.Services().Resolve<ISerializationService>();
     for (const std::string& token : settings->TokenNames())
       tokens[token] = settings->GetSerializedConfig(token);
@@ -106,11 +110,16 @@ class HostileDataTest : public testing::TestWithParam<int> {
     for (const char* key : {"CyclesCompleted", "PrestigeLevel", "IsPrestige", "GiftProgress", "HintsCount"})
       stored.emplace(key, 0);
     stored.emplace("TimeStamp_Hints", "01/01/2030 10:00:00");
+    stored.emplace("PreboostsLastPlayedLevel", Level - 2);
   }
 
   static DriverOptions Options(const TempFolder& data) { return QuietOptions(data); }
-  static int Coins(const Driver& game) {
-    return game.Services().Resolve<IResourcesService>()->GetAmount(ResourceType::Coins);
+  static int Amount(const Driver& game, ResourceType type) {
+    return game.Services().Resolve<IResourcesService>()->GetAmount(type);
+  }
+  static int Coins(const Driver& game) { return Amount(game, ResourceType::Coins); }
+  static std::string ResourceKeyOf(ResourceType type) {
+    return fmt::format("{}{}", ProgressKeys::ResourceKey, NameOf(type));
   }
   // What the home screen's live-ops paid on the way to the board, which a record in progress may owe.
   static int LiveOpsCoins(const std::vector<Sdk::Call>& calls) {
@@ -135,6 +144,12 @@ class HostileDataTest : public testing::TestWithParam<int> {
     Strings refusals;
     bool keepsLevel = true;
     bool keepsCoins = true;
+    // Coins, hints and lenses that a reward may add to.
+    bool mayEarn = false;
+    // The tiles of the unfinished level, as the player left them.
+    bool keepsBoard = false;
+    // Also opens every icon of the home strip.
+    bool opensLiveOps = false;
     // Balances that the spoiled data itself makes negative, as a restored snapshot may.
     Strings debts;
   };
@@ -160,6 +175,7 @@ class HostileDataTest : public testing::TestWithParam<int> {
   }
 
   int coins = 0;
+  BoardState board;
   std::map<std::string, std::string> tokens;
   PreferenceMap stored;
 
@@ -170,6 +186,11 @@ class HostileDataTest : public testing::TestWithParam<int> {
     const std::vector<Sdk::Call> calls = game.StandIns().TakeCalls();
     if (spoiled.keepsLevel) EXPECT_EQ(game.Board().level, std::to_string(Level));
     if (spoiled.keepsCoins) EXPECT_EQ(Coins(game) - LiveOpsCoins(calls), coins);
+    for (const ResourceType type : {ResourceType::Coins, ResourceType::Hints, ResourceType::Lens}) {
+      if (spoiled.mayEarn)
+        EXPECT_GE(Amount(game, type), std::get<int>(stored.at(ResourceKeyOf(type)))) << NameOf(type);
+    }
+    if (spoiled.keepsBoard) EXPECT_EQ(game.Board().rows, board.rows);
     std::string log = testing::PrintToString(Logger::Get().TakeErrors());
     for (const Sdk::Call& call : calls) log += call.sdk == "crash" ? call.args.Text() : "";
     for (const std::string& refusal : spoiled.refusals)
@@ -178,6 +199,15 @@ class HostileDataTest : public testing::TestWithParam<int> {
     // What was let through may still break the screens that use it.
     if (game.FindTappable("Hint")) game.Tap("Hint");
     player.WinLevel();
+    // The first levels lead straight into the next one, where there is no home to look at.
+    const auto home = [&] { return game.FindTappable("Play").has_value(); };
+    player.GoOnUntil([&] { return home() || player.IsBoardFree(); });
+    for (const std::string& name : spoiled.opensLiveOps && home() ? LiveOpsNames : Strings()) {
+      if (!game.FindTappable(name)) continue;
+      game.Tap(name);
+      game.Wait(1);
+      player.GoOnUntil(home);
+    }
     player.Tap("Shop");
     game.Wait(1);
     game.GetRuntime().SetFocus(false);
@@ -248,6 +278,57 @@ TEST_P(HostileDataTest, StoredRecords) {
           value);
     }
     if (round == 0) spoiled.refusals = {ProgressKeys::LevelSaveData};
+    return spoiled;
+  });
+}
+
+// The timed events' settings and records, which the rounds above reach only now and then. Each round
+// spoils all of them at once; what cannot be read must be refused by name.
+TEST_P(HostileDataTest, LiveOpsSettingsAndRecords) {
+  std::map<std::string, std::vector<Mutant>> settings;
+  std::map<std::string, std::vector<std::pair<std::string, PreferenceValue>>> records;
+  for (const char* token : {"LiveOps", "DailyReward", "PiggyBank", "WinStreak", "Preboosts", "WordPass",
+                            "WordQuest", "CoinTimer"})
+    settings[token] = MutantsOf(tokens.at(token));
+  for (const auto& [key, value] : stored) {
+    const bool timed = key.starts_with("LiveOps") || key.starts_with("CoinTimer") ||
+                       key.starts_with("Preboosts") || key == ProgressKeys::WordQuestCoreDataKey;
+    if (!timed) continue;
+    if (const auto* text = std::get_if<std::string>(&value)) {
+      for (auto& [where, spoilt] : MutantsOf(*text)) records[key].emplace_back(where, spoilt);
+    } else {
+      records[key] = {{"text", "seven"}, {"-1", -1}, {"most", Most}, {"least", Least}, {"huge", 3e38f}};
+    }
+  }
+  for (const std::string& name : LiveOpsNames) ASSERT_TRUE(records.contains("LiveOps" + name)) << name;
+  // Cut, a number, or nested too deep: none of these is a document of settings or a record.
+  const auto unreadable = [](const std::string& where) {
+    return where == "cut" || where == "negative" || where == "deep";
+  };
+
+  ForEachRound(24, [&](int round) {
+    // The daily reward and the bank pay when their records say so; the level and its board stay.
+    Spoiled spoiled{.keepsCoins = false, .mayEarn = true, .keepsBoard = true, .opensLiveOps = true};
+    // A level's quest words, its coin timer and its pre-boosts are read only while their event runs,
+    // so every third round spoils them alone.
+    const bool levelDataAlone = round % 3 == 2;
+    std::map<std::string, std::string> config;
+    for (const auto& [token, all] : settings) {
+      if (levelDataAlone) break;
+      const auto& [where, text] = Nth(all, round);
+      config[token] = text;
+      spoiled.what.push_back(fmt::format("{} {:.60}", token, where));
+      if (unreadable(where)) spoiled.refusals.push_back(token + " is ignored");
+    }
+    Files::Write(Application::DataPath("remote_config.json"), ToJsonText(config));
+    for (const auto& [key, all] : records) {
+      const bool levelData = !key.starts_with("LiveOps");
+      if (levelData != levelDataAlone) continue;
+      const auto& [where, value] = Nth(all, round + 1);
+      Preferences::Get().Set(key, value);
+      spoiled.what.push_back(fmt::format("{} {:.60}", key, where));
+      if (unreadable(where) || where == "text") spoiled.refusals.push_back(levelData ? key : key.substr(7));
+    }
     return spoiled;
   });
 }

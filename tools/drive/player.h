@@ -30,9 +30,10 @@ class Player {
   std::string WinLevel();
   // Wins that many levels, from a fresh install too, and reaches the board after them.
   void PlayLevels(int count);
+  // An unfinished board takes input and nothing covers it.
+  bool IsBoardFree() const;
 
  private:
-  bool IsBoardFree() const;
   // Taps the most direct control on; false when none leads on yet.
   bool TapOnward(double seconds);
   // Whether the home screen is still showing its live-ops, or has not stood still for long.
