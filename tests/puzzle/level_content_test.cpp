@@ -171,5 +171,31 @@ TEST_F(LevelContentTest, TheCheckerNamesTheFileAndTheReason) {
                           HasSubstr("second.json: \"B\"")));
 }
 
+TEST_F(LevelContentTest, TheCheckerWantsEveryQuestStageToMarkSomethingFromTheQuestsStartOn) {
+  WriteAsset("settings/live_ops.json", R"({"LiveOps": [{"Name": "WordQuest", "MinStartLevelIndex": 1}]})");
+  WriteAsset("settings/word_quest.json", R"({"Stages": [{"Type": 2, "Value": 1}, {"Type": 6, "Value": 1}]})");
+  const std::string sub = R"("T": ["t1", "t2", "t3", {"S": ["s1", "s2", "s3", "s4"]}])";
+  const struct {
+    const char* name;
+    std::string tree;
+    const char* deal;
+  } levels[] = {
+      {"early", Categories("ABCDEFG"), R"("IsFlat": true)"},
+      {"flat", Categories("ABCDEFG"), R"("IsFlat": true)"},
+      // Three matches: too few for a sub-category target.
+      {"few", sub + ", " + Categories("A"), R"("Step": 2)"},
+      {"deep", sub + ", " + Categories("AB"), R"("Step": 2)"},
+  };
+  for (const auto& [name, tree, deal] : levels)
+    WriteAsset(LevelsTableSettings::FileOf(name), fmt::format(R"({{"Tree": {{{}}}, {}, "Words": {{}}}})", tree, deal));
+
+  LevelChecker checker;
+  checker.CheckQuestTargets({"early", "flat", "few", "deep"});
+  EXPECT_THAT(checker.Problems(),
+              ElementsAre(HasSubstr("flat.json: a word quest stage of Image marks nothing"),
+                          HasSubstr("few.json: a word quest stage of Image marks nothing"),
+                          HasSubstr("few.json: the word quest needs a sub-category")));
+}
+
 }  // namespace
 }  // namespace Lexora

@@ -1,6 +1,7 @@
 #include "level_checker/level_checker.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 
@@ -8,6 +9,9 @@
 #include "engine/core/log.h"
 #include "engine/core/unicode.h"
 #include "engine/render/rasterizer.h"
+#include "events/api/quest_type.h"
+#include "events/word_quest/word_quest.h"
+#include "liveops/api/live_ops_settings.h"
 #include "puzzle/api/levels_table.h"
 #include "puzzle/overrides/level_sequence_settings.h"
 #include "utility/text/string_extensions.h"
@@ -21,6 +25,7 @@ void LevelChecker::CheckAll() {
   for (const Locale& locale : StringTables::Get().Locales()) locales.push_back(locale.code);
   const auto table = Assets::LoadSettings<LevelsTableSettings>("levels");
   for (const std::string& name : table->Levels) CheckFile(LevelsTableSettings::FileOf(name), locales);
+  CheckQuestTargets(table->Levels);
 
   const auto settings = Assets::LoadSettings<LevelSequenceSettings>("level_sequences");
   for (const SequenceData& sequence : settings->Sequences) {
@@ -75,6 +80,39 @@ void LevelChecker::CheckPictures(const LogicalLevelData& content) {
     if (std::ranges::max(picture.pixels) == 0) Report(fmt::format("no picture for \"{}\"", id));
     if (!seen.insert(emoji).second) Report(fmt::format("\"{}\" repeats another tile's picture", id));
   }
+}
+
+// A level of the running quest that marks nothing for its stage gives the player nothing to play
+// the quest for. Sub-category targets are wanted on every level that has sub-categories at all.
+void LevelChecker::CheckQuestTargets(const std::vector<std::string>& levels) {
+  const auto liveOps = Assets::LoadSettings<LiveOps::LiveOpsSettings>("live_ops");
+  const auto entry = std::ranges::find(liveOps->Entries, "WordQuest", &LiveOps::LiveOpsEntry::Name);
+  if (entry == liveOps->Entries.end()) return;
+  const auto quest = Assets::LoadSettings<WordQuestSettings>("word_quest");
+  std::set<QuestType> stages;
+  for (const WordQuestStage& stage : quest->Stages) stages.insert(stage.Type);
+
+  for (size_t index = std::max(entry->MinStartLevelIndex, 0); index < levels.size(); ++index) {
+    _key = LevelsTableSettings::FileOf(levels[index]);
+    try {
+      const LogicalLevelData content = LevelFile::Load(_key).content;
+      for (const QuestType stage : stages) {
+        std::vector<std::string> names;
+        int targets = 0;
+        for (const QuestType kind : GetIndividualTypes(stage)) {
+          names.push_back(NameOf(kind));
+          targets += QuestTargetCount(content, kind);
+        }
+        if (targets == 0)
+          Report(fmt::format("a word quest stage of {} marks nothing here", fmt::join(names, " and ")));
+      }
+      if (!content.IsFlat && QuestTargetCount(content, QuestType::Image) == 0)
+        Report("the word quest needs a sub-category and at least 4 matches here");
+    } catch (const AssetError&) {
+      // CheckFile has said why it does not load.
+    }
+  }
+  Logger::Get().TakeErrors();
 }
 
 bool LevelChecker::CheckStringsComplete(const LevelFile& level, size_t localeCount) {

@@ -17,6 +17,8 @@ class LevelChecker {
   void CheckAll();
   // `locales` are the codes of the file's languages, in order.
   void CheckFile(const std::string& key, const std::vector<std::string>& locales);
+  // That the word quest finds targets on the levels of the table from its start on.
+  void CheckQuestTargets(const std::vector<std::string>& levels);
 
   // Each names its file and the reason.
   const std::vector<std::string>& Problems() const { return _problems; }

@@ -5,6 +5,7 @@
 
 #include "framework/core_systems/core_system.h"
 #include "framework/progress/progress_keys.h"
+#include "puzzle/api/logical_level_data.h"
 
 namespace Lexora {
 
@@ -18,6 +19,11 @@ inline std::vector<QuestType> GetIndividualTypes(QuestType flags) {
   }
   return types;
 }
+
+// What a level can offer as targets of one kind, and how many of them it marks: the level checker
+// holds the authored levels to these too.
+Ids QuestCandidates(const LogicalLevelData& level, QuestType kind);
+int QuestTargetCount(const LogicalLevelData& level, QuestType kind);
 
 // The word quest's side of a level: the targets it has marked on the board.
 class IWordQuestCoreModule : public virtual IExecutionModule {

@@ -36,11 +36,6 @@ class WordQuestWordStrategy : public WordQuestStrategy {
         [this](const std::string&, const IWordGridCoreSystem::Ids& ids) { Collect(ids); });
     return CreateInitialBookmarks();
   }
-
- protected:
-  Ids CreateIds(const LogicalLevelData& level) const override {
-    return Choose(GetLeafElements(level), level.TotalMatchesNumber / 2);
-  }
 };
 
 // A sub-category tile is solved when its parent completes.
@@ -56,11 +51,6 @@ class WordQuestImageStrategy : public WordQuestStrategy {
     _disposables += _grid.OnCategoryCompletedStream().Subscribe(
         [this](const std::string&, const IWordGridCoreSystem::Ids& ids) { Collect(ids); });
     return CreateInitialBookmarks();
-  }
-
- protected:
-  Ids CreateIds(const LogicalLevelData& level) const override {
-    return Choose(GetSubCategoryElements(level), level.TotalMatchesNumber / 4);
   }
 };
 
@@ -81,11 +71,6 @@ class WordQuestCategoryStrategy : public WordQuestStrategy {
     return {};
   }
 
- protected:
-  Ids CreateIds(const LogicalLevelData& level) const override {
-    return Choose(GetTopCategoryElements(level), level.TotalMatchesNumber / 3);
-  }
-
  private:
   Task<> CollectAll(float delay) {
     std::vector<std::pair<std::string, float>> marks;
@@ -102,7 +87,39 @@ class WordQuestCategoryStrategy : public WordQuestStrategy {
   }
 };
 
+// Of the level's matches, one target in this many.
+int MatchesPerTarget(QuestType kind) {
+  switch (kind) {
+    case QuestType::Word:
+      return 2;
+    case QuestType::Image:
+      return 4;
+    case QuestType::Category:
+      return 3;
+    default:
+      throw std::out_of_range("questType");
+  }
+}
+
 }  // namespace
+
+Ids QuestCandidates(const LogicalLevelData& level, QuestType kind) {
+  switch (kind) {
+    case QuestType::Word:
+      return GetLeafElements(level);
+    case QuestType::Image:
+      return GetSubCategoryElements(level);
+    case QuestType::Category:
+      return GetTopCategoryElements(level);
+    default:
+      throw std::out_of_range("questType");
+  }
+}
+
+int QuestTargetCount(const LogicalLevelData& level, QuestType kind) {
+  const int wanted = std::max(level.TotalMatchesNumber / MatchesPerTarget(kind), 0);
+  return std::min(wanted, static_cast<int>(QuestCandidates(level, kind).size()));
+}
 
 void WordQuestFloatUpItem::SetData(const Sprite& sprite, int amount) {
   if (_icon) _icon->SetSprite(sprite);
@@ -117,9 +134,10 @@ void WordQuestStrategy::InitializeProgress(QuestTypeProgress& progress, const Lo
   _progress = progress;
 }
 
-Ids WordQuestStrategy::Choose(Ids candidates, int count) {
+Ids WordQuestStrategy::CreateIds(const LogicalLevelData& level) const {
+  Ids candidates = QuestCandidates(level, Kind());
   ListExtensions::Shuffle(candidates);
-  candidates.resize(std::min<size_t>(candidates.size(), std::max(count, 0)));
+  candidates.resize(QuestTargetCount(level, Kind()));
   return candidates;
 }
 

@@ -62,8 +62,8 @@ class WordQuestStrategy : public IDisposable {
   void Collect(const std::vector<std::string>& ids);
 
  protected:
-  virtual Ids CreateIds(const LogicalLevelData& level) const = 0;
-  static Ids Choose(Ids candidates, int count);
+  // A shuffled share of the level's candidates of this kind.
+  virtual Ids CreateIds(const LogicalLevelData& level) const;
   std::vector<Bookmark> CreateInitialBookmarks();
   Ref<Image> AddBookmark(const std::string& id, Node& parent);
   void AddBookmarkAnimated(const std::string& id, Node& parent, float delay);
