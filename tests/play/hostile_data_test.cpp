@@ -12,6 +12,7 @@
 #include "player_data/remote/serialization_service.h"
 #include "support/engine_test.h"
 #include "support/faulty_disk.h"
+#include "tutorials/api/coin_timer_keys.h"
 
 namespace Lexora {
 namespace {
@@ -292,7 +293,8 @@ TEST_P(HostileDataTest, LiveOpsSettingsAndRecords) {
     settings[token] = MutantsOf(tokens.at(token));
   for (const auto& [key, value] : stored) {
     const bool timed = key.starts_with("LiveOps") || key.starts_with("CoinTimer") ||
-                       key.starts_with("Preboosts") || key == ProgressKeys::WordQuestCoreDataKey;
+                       key.ends_with(CoinTimerProgress::TutorialPostfix) || key.starts_with("Preboosts") ||
+                       key == ProgressKeys::WordQuestCoreDataKey;
     if (!timed) continue;
     if (const auto* text = std::get_if<std::string>(&value)) {
       for (auto& [where, spoilt] : MutantsOf(*text)) records[key].emplace_back(where, spoilt);
@@ -301,6 +303,9 @@ TEST_P(HostileDataTest, LiveOpsSettingsAndRecords) {
     }
   }
   for (const std::string& name : LiveOpsNames) ASSERT_TRUE(records.contains("LiveOps" + name)) << name;
+  // The quest's targets on this board, and the coin timer that the level had.
+  for (const std::string key : {ProgressKeys::WordQuestCoreDataKey, CoinTimerProgress::LastPlayedLevelKey.Name()})
+    ASSERT_TRUE(records.contains(key)) << key;
   // Cut, a number, or nested too deep: none of these is a document of settings or a record.
   const auto unreadable = [](const std::string& where) {
     return where == "cut" || where == "negative" || where == "deep";
