@@ -203,7 +203,8 @@ class HostileDataTest : public testing::TestWithParam<int> {
     // The first levels lead straight into the next one, where there is no home to look at.
     const auto home = [&] { return game.FindTappable("Play").has_value(); };
     player.GoOnUntil([&] { return home() || player.IsBoardFree(); });
-    for (const std::string& name : spoiled.opensLiveOps && home() ? LiveOpsNames : Strings()) {
+    const bool opensLiveOps = spoiled.opensLiveOps && home();
+    for (const std::string& name : opensLiveOps ? LiveOpsNames : Strings()) {
       if (!game.FindTappable(name)) continue;
       game.Tap(name);
       game.Wait(1);
@@ -304,7 +305,8 @@ TEST_P(HostileDataTest, LiveOpsSettingsAndRecords) {
   }
   for (const std::string& name : LiveOpsNames) ASSERT_TRUE(records.contains("LiveOps" + name)) << name;
   // The quest's targets on this board, and the coin timer that the level had.
-  for (const std::string key : {ProgressKeys::WordQuestCoreDataKey, CoinTimerProgress::LastPlayedLevelKey.Name()})
+  for (const std::string key :
+       {ProgressKeys::WordQuestCoreDataKey, CoinTimerProgress::LastPlayedLevelKey.Name()})
     ASSERT_TRUE(records.contains(key)) << key;
   // Cut, a number, or nested too deep: none of these is a document of settings or a record.
   const auto unreadable = [](const std::string& where) {

@@ -187,7 +187,8 @@ TEST_F(LevelContentTest, TheCheckerWantsEveryQuestStageToMarkSomethingFromTheQue
       {"deep", sub + ", " + Categories("AB"), R"("Step": 2)"},
   };
   for (const auto& [name, tree, deal] : levels)
-    WriteAsset(LevelsTableSettings::FileOf(name), fmt::format(R"({{"Tree": {{{}}}, {}, "Words": {{}}}})", tree, deal));
+    WriteAsset(LevelsTableSettings::FileOf(name),
+               fmt::format(R"({{"Tree": {{{}}}, {}, "Words": {{}}}})", tree, deal));
 
   LevelChecker checker;
   checker.CheckQuestTargets({"early", "flat", "few", "deep"});
