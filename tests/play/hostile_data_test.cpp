@@ -308,9 +308,11 @@ TEST_P(HostileDataTest, LiveOpsSettingsAndRecords) {
   for (const std::string key :
        {ProgressKeys::WordQuestCoreDataKey, CoinTimerProgress::LastPlayedLevelKey.Name()})
     ASSERT_TRUE(records.contains(key)) << key;
-  // Cut, a number, or nested too deep: none of these is a document of settings or a record.
+  // Cut, nested too deep, or anything but an object: none of these is a document of settings or a
+  // record. A null record is no record at all.
   const auto unreadable = [](const std::string& where) {
-    return where == "cut" || where == "negative" || where == "deep";
+    return where == "cut" || where == "negative" || where == "deep" ||
+           (where.starts_with('=') && where != "={}" && where != "=null");
   };
 
   ForEachRound(24, [&](int round) {
