@@ -110,6 +110,16 @@ TEST_F(SystemServiceTest, ASecondCountdownReplacesTheFirst) {
     game->Wait(1.1);
     EXPECT_EQ(text->GetText(), shown);
   }
+
+  // A day or more reads in the interface language's units.
+  left = 49h;
+  for (const auto& [locale, shown] : {std::pair<const char*, const char*>("de", "2 T. 1 Std."),
+                                      {"ru", "2 д 1 ч"},
+                                      {"fa", "2 روز 1 ساعت"}}) {
+    StringTables::Get().Select(locale);
+    game->Wait(1.1);
+    EXPECT_EQ(text->GetText(), shown);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/assets/string_tables.h"
 #include "framework/system/i_system_service.h"
 
 namespace Corvane {
@@ -9,8 +10,11 @@ namespace Corvane {
 std::string CountdownFormatUtility::Format(TimeSpan remaining) {
   const int64_t seconds = std::chrono::floor<std::chrono::seconds>(std::max(remaining, TimeSpan())).count();
   const int64_t hours = seconds / 3600;
-  return hours >= 24 ? fmt::format("{}d {}h", hours / 24, hours % 24)
-                     : fmt::format("{:02}:{:02}:{:02}", hours, seconds / 60 % 60, seconds % 60);
+  if (hours < 24) return fmt::format("{:02}:{:02}:{:02}", hours, seconds / 60 % 60, seconds % 60);
+  // The unit letters are the language's own; the clock form above reads alike everywhere.
+  const StringTables* tables = Current<StringTables>::Find();
+  const std::optional<std::string> format = tables ? tables->Find("UI", "countdown_days") : std::nullopt;
+  return FormatText(format.value_or("{0}d {1}h"), {std::to_string(hours / 24), std::to_string(hours % 24)});
 }
 
 Subscription CountdownTimerView::Initialize(std::function<TimeSpan()> getRemainingTime,

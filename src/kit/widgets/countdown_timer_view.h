@@ -13,7 +13,7 @@ namespace Corvane {
 class ISystemService;
 
 namespace CountdownFormatUtility {
-// "1d 5h" from a day up, "23:59:59" below. A negative span counts as zero.
+// "1d 5h" from a day up, in the interface language's units, "23:59:59" below. A negative span counts as zero.
 std::string Format(TimeSpan remaining);
 }  // namespace CountdownFormatUtility
 
