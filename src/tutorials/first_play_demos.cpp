@@ -168,7 +168,8 @@ void Tutorial2::AppendNewRow(const Sequence& round) const {
       .AppendCallback([this, row, &panel] {
         panel.GetNode().SetAsLastSibling();
         panel.PlayAnimation(PanelDuration);
-        for (const Ref<DraggableWidget>& tile : row) GiveWayToPanel(*tile, _parts.newCategoryColor);
+        // The row stays under its panel: faded out there, it would leave the panel's own fade an empty row.
+        for (const Ref<DraggableWidget>& tile : row) tile->SetLocked(true, {_parts.newCategoryColor});
       })
       .AppendInterval(3)
       .Append(Tweens::Fade(GroupOf(panel), 0, 0.3f));

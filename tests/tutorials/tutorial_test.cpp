@@ -9,6 +9,7 @@
 #include "support/board_test.h"
 #include "tutorials/api/tutorial_hand.h"
 #include "tutorials/api/tutorial_widgets.h"
+#include "tutorials/first_play_demos.h"
 #include "tutorials/first_play_tutorial.h"
 #include "tutorials/tutorial_settings.h"
 
@@ -93,6 +94,36 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughTheFirstLevelAndMeetsTheHint) {
   Tap("Hint");
   EXPECT_FALSE(game->Board().blocked || ShownHand());
   EXPECT_TRUE(game->FindTappable("Lens"));
+}
+
+TEST_F(TutorialTest, TheGatheredRowLeavesTogetherWithItsPanel) {
+  Prefs().SetInt("TutorialProgress", -4);
+  Start();
+  ASSERT_TRUE(WaitForView("TutorialUIView"));
+  Tap("Next");
+  const auto demos = Stage::Get().Root().GetAllInChildren<Tutorial2>();
+  ASSERT_EQ(demos.size(), 1u);
+  const auto alpha = [](const Ref<Component>& part) {
+    return part->GetNode().GetOrAdd<CanvasGroup>()->Alpha();
+  };
+  const Ref<Component> panel = demos[0]->GetNode().GetAllInChildren<CategoryPanel>().at(0);
+  std::vector<Ref<Component>> row;
+  for (const auto& tile : demos[0]->GetNode().GetAllInChildren<DraggableWidget>()) {
+    const Strings newRow{"Ship", "Car", "Plane", "Metro"};
+    if (std::ranges::find(newRow, tile->Id()) != newRow.end()) row.push_back(tile);
+  }
+  ASSERT_EQ(row.size(), 4u);
+
+  ASSERT_TRUE(game->WaitUntil([&] { return alpha(panel) > 0.999f; }));
+  game->Wait(2);
+  for (const auto& tile : row) EXPECT_FLOAT_EQ(alpha(tile), 1);
+  ASSERT_TRUE(game->WaitUntil([&] { return alpha(panel) < 0.999f; }));
+  game->Wait(0.12);
+  for (const auto& tile : row) {
+    EXPECT_NEAR(alpha(tile), alpha(panel), 0.05f);
+    EXPECT_GT(alpha(tile), 0.2f);
+    EXPECT_LT(alpha(tile), 0.8f);
+  }
 }
 
 TEST_F(TutorialTest, TheHandAloneSolvesABoardWithACollapse) {
