@@ -56,6 +56,9 @@ TEST_F(Offers, EveryAuthoredChoiceIsOnSaleAndNoneReachesANewPlayer) {
     for (const auto& [rarity, keys] : offer.Products) {
       for (const std::string& key : keys) EXPECT_NE(Iap().GetPrice(key), "---") << key;
     }
+  }
+  // A level end offers nothing before level 15.
+  for (const OfferType type : Settings().Placements.at("LevelComplete")) {
     EXPECT_GE(std::ranges::min(Settings().ConditionOf<LevelCompleteCondition>(type)->Levels), 15);
   }
 }
@@ -99,6 +102,23 @@ TEST_F(Offers, AGiftWaitsForItsOfferAndTheFreeCoinsAskForOne) {
   EXPECT_EQ(Popup()->Placement(), "FreeCoins");
   BuyChoice("Buy3");
   EXPECT_EQ(Owned(), Goods({1225, 20, 8}));
+}
+
+// A box comes from a live-op at whatever level the player has reached.
+TEST_F(Offers, ABoxFindsItsAuthoredOfferAtAnyLevel) {
+  for (const int level : {3, 17, 58}) {
+    StartAtHome();
+    SetLevelProgress(Progress(), level);
+    const Task<> gift =
+        Get<IGameGenericService>().OpenBoxReward({{RewardType::Offer, 1}}, BoxColor::Blue, "Test", {});
+    Tap("Accept");
+    ASSERT_TRUE(WaitForPopup()) << level;
+    EXPECT_EQ(Popup()->OfferData().Type, Daily);
+    EXPECT_EQ(Popup()->Placement(), "Gift");
+    Tap("Close");
+    ASSERT_TRUE(game->WaitUntil([&] { return gift.IsDone(); }));
+    Quit();
+  }
 }
 
 TEST_F(Offers, RarityStepsRunBackwardsFromTheBestPurchaseAndSurviveARestart) {
