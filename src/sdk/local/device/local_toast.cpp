@@ -13,7 +13,8 @@ void LocalToast::Show(const std::string& message, bool isLong) {
   if (_shown) _shown->Destroy();
 
   _shown = CreateOverlay("Toast");
-  Node& pill = Plain::AddBox(*_shown, "Pill", Rect::Around({0, -560}, {860, 150}), Color::Hex(0x252b3a), 48);
+  // Low, as a phone's own toast sits: higher up it covered the buttons at the foot of a popup.
+  Node& pill = Plain::AddBox(*_shown, "Pill", Rect::Around({0, -790}, {860, 150}), Color::Hex(0x252b3a), 48);
   pill.Get<Image>()->SetRaycastTarget(false);
   Plain::AddLabel(pill, "LOCAL TEST", Rect::Around({0, 42}, {780, 36}), {.weight = 700},
                   Color::Hex(0xaab3c7));
