@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/assets/string_tables.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
@@ -102,6 +103,7 @@ void Flip(Node& node, MirrorState& state, bool rightToLeft) {
         image->SetSprite(Sprite::Art(std::string(key == icon ? mirror : icon)));
     }
   }
+  if (node.Get<FillsFromReadingSide>()) node.SetScale({-node.Scale().x, node.Scale().y});
   if (IsHorizontal(node)) {
     const Ref<MirroredLayout> layout = node.Get<MirroredLayout>();
     if (layout) {
@@ -116,12 +118,15 @@ void Flip(Node& node, MirrorState& state, bool rightToLeft) {
 void Mirror(Node& node, bool rightToLeft) {
   if (node.Get<KeepsDirection>()) return;
   Ref<MirrorState> state = node.Get<MirrorState>();
-  if ((state && state->rightToLeft) != rightToLeft) {
+  const bool turns = (state && state->rightToLeft) != rightToLeft;
+  if (turns) {
     if (!state) state = node.Add<MirrorState>();
     Flip(node, *state, rightToLeft);
     state->rightToLeft = rightToLeft;
   }
   for (const auto& child : node.Children()) Mirror(*child, rightToLeft);
+  // After its fill has been turned with the rest, so that the slider's own placing of it has the last word.
+  if (const Ref<Slider> slider = node.Get<Slider>(); turns && slider) slider->SetFillsFromRight(rightToLeft);
 }
 
 }  // namespace

@@ -16,6 +16,10 @@ bool IsRightToLeftInterface();
 // itself or has no reading direction (a board, a picture of a scene, a clock's digits).
 class KeepsDirection : public Component {};
 
+// On a picture that fills part of its width, such as a bar: in a right-to-left interface it fills from
+// the right.
+class FillsFromReadingSide : public Component {};
+
 // Brings a view's tree into the interface's reading direction, and keeps it there, with what is added to
 // it later: anchors and places, the order of rows and grids, text alignment and the pictures that point
 // along the line.

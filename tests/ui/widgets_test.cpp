@@ -35,6 +35,36 @@ TEST_F(WidgetsTest, ALineStartsAtTheRightInARightToLeftInterfaceWhateverItsLette
   }
 }
 
+// Bars fill from the reading side; one that keeps its direction reads like a number line.
+TEST_F(WidgetsTest, BarsFillFromTheRightInARightToLeftInterface) {
+  Ref<Slider> bar, scale;
+  Kit::ProgressSlider({200, 20}, &bar).Into(root);
+  Kit::Box({200, 20}, Kit::ProgressSlider({200, 20}, &scale)).With<Kit::KeepsDirection>().Into(root);
+  Ref<Image> picture;
+  Kit::Picture(Sprite(Plate::Flat(Color::White(), 4)), {100, 10}, &picture)
+      .With<Kit::FillsFromReadingSide>()
+      .Into(root);
+  const auto filled = [](const Ref<Slider>& slider) {
+    const Ref<Node> fill = slider->GetNode().Find("Fill");
+    return std::pair(fill->AnchorMin().x, fill->AnchorMax().x);
+  };
+  bar->SetValue(0.25f);
+  scale->SetValue(0.25f);
+
+  StringTables::Get().Select("fa");
+  Kit::ReadInInterfaceDirection(root);
+  EXPECT_EQ(filled(bar), std::pair(0.75f, 1.f));
+  bar->SetValue(0.5f);
+  EXPECT_EQ(filled(bar), std::pair(0.5f, 1.f));
+  EXPECT_EQ(filled(scale), std::pair(0.f, 0.25f));
+  EXPECT_EQ(picture->GetNode().Scale().x, -1);
+
+  StringTables::Get().Select("en");
+  Kit::ReadInInterfaceDirection(root);
+  EXPECT_EQ(filled(bar), std::pair(0.f, 0.5f));
+  EXPECT_EQ(picture->GetNode().Scale().x, 1);
+}
+
 TEST_F(WidgetsTest, APageWithoutADotIsSkipped) {
   Ref<Pager> pager;
   Kit::Pages({100, 100}, {Kit::Widget(), Kit::Widget(), Kit::Widget()}, &pager).Into(root);

@@ -43,13 +43,20 @@ void Slider::SetRange(float min, float max, bool wholeNumbers) {
 void Slider::OnDrag(const PointerEvent& event) {
   if (!CanInteract()) return;
   const Rect track = GetNode().LocalRect();
-  SetValue(Lerp(_min, _max, Clamp01((GetNode().ToLocal(event.position).x - track.min.x) / track.Width())));
+  const float along = Clamp01((GetNode().ToLocal(event.position).x - track.min.x) / track.Width());
+  SetValue(Lerp(_min, _max, _fromRight ? 1 - along : along));
+}
+
+void Slider::SetFillsFromRight(bool fromRight) {
+  _fromRight = fromRight;
+  Refresh();
 }
 
 void Slider::Refresh() {
   const float fraction = Clamp01((_value - _min) / (_max - _min));
-  if (_fill) _fill->SetAnchors({0, 0}, {fraction, 1});
-  if (_handle) _handle->SetAnchors({fraction, 0.5f}, {fraction, 0.5f});
+  const float end = _fromRight ? 1 - fraction : fraction;
+  if (_fill) _fill->SetAnchors({_fromRight ? end : 0, 0}, {_fromRight ? 1 : end, 1});
+  if (_handle) _handle->SetAnchors({end, 0.5f}, {end, 0.5f});
 }
 
 void TextInput::SetText(std::string text) {

@@ -51,7 +51,8 @@ class Toggle : public Selectable {
   Subject<bool> _changed;
 };
 
-// Moves the right anchor of `fill` and the anchor of `handle` along their parents.
+// Moves the far anchor of `fill` and the anchor of `handle` along their parents: from the left, or from
+// the right for a line that reads from the right.
 class Slider : public Selectable, public IDragHandler {
  public:
   explicit Slider(Ref<Node> fill, Ref<Node> handle = {})
@@ -61,6 +62,8 @@ class Slider : public Selectable, public IDragHandler {
   void SetValue(float value);
   void SetRange(float min, float max, bool wholeNumbers = false);
   const Observable<float>& OnValueChanged() const { return _changed; }
+  bool FillsFromRight() const { return _fromRight; }
+  void SetFillsFromRight(bool fromRight);
 
   void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }
   bool WantsDrag(Vec2) const override { return CanInteract(); }
@@ -78,6 +81,7 @@ class Slider : public Selectable, public IDragHandler {
   float _max = 1;
   float _value = 0;
   bool _wholeNumbers = false;
+  bool _fromRight = false;
   Subject<float> _changed;
 };
 

@@ -3,6 +3,7 @@
 #include "events/word_pass/word_pass.h"
 #include "kit/audio/i_audio_service.h"
 #include "kit/kit.h"
+#include "kit/mirroring.h"
 
 namespace Lexora::LiveOps {
 
@@ -73,6 +74,7 @@ Ref<LiveOpsIcon> BuildIcon(Node& parent, const EventIconLook& look, Extra... ext
                      .At(Anchor::Bottom, {0, 12}));
     parts.progress->SetMode(Image::Mode::Stretch);
     parts.progress->SetFill(Image::Fill::Horizontal);
+    parts.progress->GetNode().Add<FillsFromReadingSide>();
     claimPanel = parts.indicator;
   }
   face.Holding(Label(Fixed(""), TextStyle::Banner, &gain.amount).FontSize(54).At(Anchor::Center, {0, 40}));
