@@ -60,7 +60,8 @@ Ref<LiveOpsIcon> BuildIcon(Node& parent, const EventIconLook& look, Extra... ext
                           .At(Anchor::Top, {0, -Disc / 2});
   disc.Holding(Box({58, 58}, Label(Fixed("0"), TextStyle::Badge, &parts.counter))
                    .Plate("Badge")
-                   .At(Anchor::TopRight, {-10, -10})
+                   // Low enough to keep clear of the caption of the icon above.
+                   .At(Anchor::TopRight, {-10, -26})
                    .Hidden()
                    .Bind(&parts.indicator));
   const Widget caption =

@@ -461,7 +461,9 @@ Ref<WordPassView> BuildWordPassView(Node& parent) {
   WordPassBottomPanel::Parts bottom;
   const Widget list = Column({.gap = LineGap}).Named("Ladder").Bind(&c.content);
   Ref<Text> timerText;
-  const Widget timer = Box({260, 70}, Label(Fixed(""), TextStyle::Heading, &timerText)).Plate("PassTimer");
+  const Widget timer =
+      Box({320, 70}, Label(Fixed(""), TextStyle::Heading, &timerText).Stretch({18, 4, 18, 4}))
+          .Plate("PassTimer");
   c.countdownTimerView = timer.Add<CountdownTimerView>(timerText);
   const Widget header =
       Row({.gap = Space::M}, timer, IconButton("Info", "info", ButtonStyle::Secondary, &c.infoButton, 96));

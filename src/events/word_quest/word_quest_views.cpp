@@ -194,8 +194,8 @@ Ref<LiveOps::LiveOpsIcon> BuildWordQuestIcon(Node& parent) {
 Ref<WordQuestView> BuildWordQuestPopup(Node& parent) {
   WordQuestView::Controls c;
   Ref<Text> countdown;
-  const Widget timer = Box({260, 56}, Row({.gap = Space::XS}, Icon("clock", 40),
-                                          Label(Fixed(""), TextStyle::Badge, &countdown)))
+  const Widget timer = Box({340, 56}, Row({.gap = Space::XS}, Icon("clock", 40),
+                                          Label(Fixed(""), TextStyle::Badge, &countdown).MaxSize({270, 48})))
                            .Plate("LiveOpsCaption");
   std::vector<Widget> kinds;
   for (int i = 0; i < 3; ++i) {

@@ -315,7 +315,9 @@ Ref<AvatarUIComponent> Avatar(Node& row) {
 Ref<WordRaceView> BuildWordRaceView(Node& parent, int participants) {
   WordRaceView::Controls c;
   Ref<Text> timerText;
-  const Widget timer = Box({260, 70}, Label(Fixed(""), TextStyle::Heading, &timerText)).Plate("PassTimer");
+  const Widget timer =
+      Box({320, 70}, Label(Fixed(""), TextStyle::Heading, &timerText).Stretch({18, 4, 18, 4}))
+          .Plate("PassTimer");
   c.countdownTimerView = timer.Add<CountdownTimerView>(timerText);
 
   const Widget description =
@@ -359,10 +361,16 @@ Ref<WordRaceView> BuildWordRaceView(Node& parent, int participants) {
           .Named("Race")
           .Hidden()
           .Bind(&c.raceView);
-  const Widget root = Popup(
-      parent,
-      {.title = LiveOpsText("word_race_title"), .close = &c.closeButton, .outside = &c.backgroundCloseButton},
-      timer, description, race);
+  const Widget root = Popup(parent, {.title = LiveOpsText("word_race_title"), .close = &c.closeButton}, timer,
+                            description, race);
+  // Apart from the dim, which stays while the description hides this.
+  Widget("Outside")
+      .Stretch()
+      .Blocking()
+      .With<ButtonControl>()
+      .Bind(&c.backgroundCloseButton)
+      .Into(root.GetNode());
+  c.backgroundCloseButton->GetNode().SetSiblingIndex(1);
   c.rewardBubble = BuildRewardBubble(root.GetNode());
   return root.Add<WordRaceView>(c);
 }
