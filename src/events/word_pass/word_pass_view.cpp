@@ -407,15 +407,15 @@ Ref<WordPassRewardSlot> Slot(Node& parent, bool isPaid, bool isBox, int index) {
   const Widget slot =
       Box(size, Picture(Sprite(), size, &p.background),
           Picture("effects/glow", size * 1.15f, &p.glow).At(Anchor::Center),
-          Pressable(Picture(Sprite(), Vec2(isBox ? 150 : 110), &p.icon),
+          Pressable(Picture(Sprite(), Vec2(isBox ? 150 : 100), &p.icon),
                     "Box" + track + std::to_string(index), &p.bubbleButton)
-              .At(Anchor::Center, {isBox ? 0.f : -40.f, isBox ? 30.f : 24.f}),
-          // Beside the picture and inside the slot, however many digits.
-          // The slot art is light in both themes.
+              .At(Anchor::Center, {isBox ? 0.f : -46.f, isBox ? 30.f : 24.f}),
+          // Beside the picture and inside the slot's art, which is narrower than the slot, however many
+          // digits. The slot art is light in both themes.
           Label(Fixed(""), TextStyle::Heading, &p.amount)
               .Tint("PassSlotText")
-              .MaxSize({124, 60})
-              .At(Anchor::Center, {isBox ? 0.f : 76.f, -6}),
+              .MaxSize({96, 60})
+              .At(Anchor::Center, {isBox ? 0.f : 54.f, -6}),
           claim, Picture("live_ops/check", Vec2(84)).At(Anchor::BottomRight, {-44, 44}).Bind(&p.claimedSign));
   if (isPaid) {
     slot.Holding(Pressable(Box({size.x, size.y},
