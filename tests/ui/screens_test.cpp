@@ -206,7 +206,10 @@ TEST_F(ScreensTest, NoTextIsClippedInAnyLanguage) {
   Start();
   OpenBox({{RewardType::Coin, 15000}, {RewardType::Offer, 1}}).Forget();
   check();
-  for (const char* name : {"Accept", "Settings", "ForeignLanguage"}) Tap(name);
+  // The box's offer follows the gift.
+  Tap("Accept");
+  check();
+  for (const char* name : {"Close", "Settings", "ForeignLanguage"}) Tap(name);
   check();
   for (const char* name : {"Close", "Close", "Prestige"}) Tap(name);
   check();
