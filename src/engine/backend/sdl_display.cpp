@@ -232,8 +232,7 @@ class Renderer {
   void PaintThrough(std::span<const DrawList::Batch> batches, const PixelRect& rect,
                     const PixelRect& window) {
     if (!_scratch || _scratchSize != std::pair(window.width, window.height)) {
-      SDL_Texture* scratch =
-          SDL_CreateTexture(Get(), _format, SDL_TEXTUREACCESS_TARGET, window.width, window.height);
+      SDL_Texture* scratch = CreatePicture(window);
       if (!scratch) return;
       _scratch = {scratch, SDL_DestroyTexture};
       _scratchSize = {window.width, window.height};
@@ -251,8 +250,7 @@ class Renderer {
   }
 
   void BuildBase(const std::vector<DrawList::Batch>& batches, const PixelRect& window, size_t triangles) {
-    SDL_Texture* base =
-        SDL_CreateTexture(Get(), _format, SDL_TEXTUREACCESS_TARGET, window.width, window.height);
+    SDL_Texture* base = CreatePicture(window);
     if (!base) return;
     _base = {base, SDL_DestroyTexture};
     SDL_SetTextureBlendMode(base, SDL_BLENDMODE_NONE);
@@ -267,6 +265,14 @@ class Renderer {
     Paint(below, window, window, 0);
     SDL_SetRenderTarget(Get(), nullptr);
     _baseTriangles = triangles;
+  }
+
+  // A picture of the window to paint on and copy from. SDL copies rows whose pitch is a multiple of 16
+  // bytes with stores that bypass the cache, so the blending that follows reads them back from memory
+  // (a copy took ten times as long); a width past such a pitch keeps the copies in the cache.
+  SDL_Texture* CreatePicture(const PixelRect& window) {
+    const int width = window.width % 4 == 0 ? window.width + 1 : window.width;
+    return SDL_CreateTexture(Get(), _format, SDL_TEXTUREACCESS_TARGET, width, window.height);
   }
 
   const SDL_Rect* ToSdl(const PixelRect& rect) {
