@@ -190,60 +190,92 @@ class Renderer {
         SDL_RenderGeometry(Get(), texture, &_vertices[first], static_cast<int>(count), nullptr, 0);
         continue;
       }
-      // Runs of the quads that reach into the rectangle, in pairs of triangles as a whole redraw sends them.
-      // A quad drawn texel for pixel is cut exactly; a scaled one is painted whole.
-      constexpr size_t Quad = 6;
-      const Vec2 texels = batch.texture->Size();
-      const auto reaches = [&](size_t at, size_t end) {
-        return !BoundsOf(at, std::min(Quad, end - at)).Intersection(rect).IsEmpty();
-      };
-      const auto scaled = [&](size_t at, size_t end) {
-        const size_t n = std::min(Quad, end - at);
-        SDL_FPoint low = _vertices[at].position, high = low, uvLow = _vertices[at].tex_coord, uvHigh = uvLow;
-        for (size_t i = at + 1; i < at + n; ++i) {
-          const SDL_Vertex& v = _vertices[i];
-          low = {std::min(low.x, v.position.x), std::min(low.y, v.position.y)};
-          high = {std::max(high.x, v.position.x), std::max(high.y, v.position.y)};
-          uvLow = {std::min(uvLow.x, v.tex_coord.x), std::min(uvLow.y, v.tex_coord.y)};
-          uvHigh = {std::max(uvHigh.x, v.tex_coord.x), std::max(uvHigh.y, v.tex_coord.y)};
-        }
-        return std::abs(high.x - low.x - (uvHigh.x - uvLow.x) * texels.x) > 0.01f ||
-               std::abs(high.y - low.y - (uvHigh.y - uvLow.y) * texels.y) > 0.01f;
-      };
-      for (size_t run = first, end = first + count; run < end;) {
-        if (!reaches(run, end)) {
-          run += Quad;
-          continue;
-        }
-        const bool cutWhole = scaled(run, end);
-        size_t stop = run;
-        while (stop < end && reaches(stop, end) && scaled(stop, end) == cutWhole) stop += Quad;
-        stop = std::min(stop, end);
+      ForEachRun(batch, first, count, rect, [&](size_t run, size_t end, bool cutWhole) {
         SDL_RenderSetClipRect(Get(), ToSdl(cutWhole ? clip : exact));
-        SDL_RenderGeometry(Get(), texture, &_vertices[run], static_cast<int>(stop - run), nullptr, 0);
-        run = stop;
-      }
+        SDL_RenderGeometry(Get(), texture, &_vertices[run], static_cast<int>(end - run), nullptr, 0);
+      });
     }
   }
 
+  // Runs of the quads of a picture that reach into the rectangle, in pairs of triangles as a whole redraw
+  // sends them: `visit(first, end, whole)`. A quad drawn texel for pixel is cut exactly; a scaled one
+  // has to be painted whole.
+  template <class Visit>
+  void ForEachRun(const DrawList::Batch& batch, size_t first, size_t count, const PixelRect& rect,
+                  Visit visit) const {
+    constexpr size_t Quad = 6;
+    const Vec2 texels = batch.texture->Size();
+    const auto reaches = [&](size_t at, size_t end) {
+      return !BoundsOf(at, std::min(Quad, end - at)).Intersection(rect).IsEmpty();
+    };
+    const auto scaled = [&](size_t at, size_t end) {
+      const size_t n = std::min(Quad, end - at);
+      SDL_FPoint low = _vertices[at].position, high = low, uvLow = _vertices[at].tex_coord, uvHigh = uvLow;
+      for (size_t i = at + 1; i < at + n; ++i) {
+        const SDL_Vertex& v = _vertices[i];
+        low = {std::min(low.x, v.position.x), std::min(low.y, v.position.y)};
+        high = {std::max(high.x, v.position.x), std::max(high.y, v.position.y)};
+        uvLow = {std::min(uvLow.x, v.tex_coord.x), std::min(uvLow.y, v.tex_coord.y)};
+        uvHigh = {std::max(uvHigh.x, v.tex_coord.x), std::max(uvHigh.y, v.tex_coord.y)};
+      }
+      return std::abs(high.x - low.x - (uvHigh.x - uvLow.x) * texels.x) > 0.01f ||
+             std::abs(high.y - low.y - (uvHigh.y - uvLow.y) * texels.y) > 0.01f;
+    };
+    for (size_t run = first, end = first + count; run < end;) {
+      if (!reaches(run, end)) {
+        run += Quad;
+        continue;
+      }
+      const bool whole = scaled(run, end);
+      size_t stop = run;
+      while (stop < end && reaches(stop, end) && scaled(stop, end) == whole) stop += Quad;
+      stop = std::min(stop, end);
+      visit(run, stop, whole);
+      run = stop;
+    }
+  }
+
+  // Whether a scaled picture painted whole would reach out of the rectangle.
+  bool Spills(std::span<const DrawList::Batch> batches, const PixelRect& rect, const PixelRect& window,
+              size_t firstTriangle) const {
+    const size_t firstVertex = firstTriangle * 3;
+    for (const DrawList::Batch& batch : batches) {
+      if (!batch.texture || batch.first + batch.count <= firstVertex) continue;
+      const size_t first = std::max(batch.first, firstVertex), count = batch.first + batch.count - first;
+      const PixelRect clip = ClipOf(batch).Intersection(window);
+      if (clip.IsEmpty() || BoundsOf(first, count).Intersection(clip).Intersection(rect).IsEmpty()) continue;
+      bool spills = false;
+      ForEachRun(batch, first, count, rect, [&](size_t run, size_t end, bool whole) {
+        const PixelRect painted = BoundsOf(run, end - run).Intersection(clip);
+        spills = spills || (whole && painted.Intersection(rect) != painted);
+      });
+      if (spills) return true;
+    }
+    return false;
+  }
+
   // The software renderer blits a stretched quad that a clip cuts with a rounding of its own, and so may
-  // leave out a narrow cut of it. Every quad that reaches into the rectangle is painted whole on a
-  // scratch picture, whose rectangle is then copied: the pixels of a whole redraw.
+  // leave out a narrow cut of it. Every quad that reaches into the rectangle is painted whole, on a
+  // scratch picture whose rectangle is then copied where one would reach out of it: the pixels of a
+  // whole redraw.
   void PaintThrough(std::span<const DrawList::Batch> batches, const PixelRect& rect,
                     const PixelRect& window) {
-    if (!_scratch || _scratchSize != std::pair(window.width, window.height)) {
+    const size_t firstTriangle = _base ? _baseTriangles : 0;
+    const bool spills = Spills(batches, rect, window, firstTriangle);
+    if (spills && (!_scratch || _scratchSize != std::pair(window.width, window.height))) {
       SDL_Texture* scratch = CreatePicture(window);
       if (!scratch) return;
       _scratch = {scratch, SDL_DestroyTexture};
       _scratchSize = {window.width, window.height};
       SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_NONE);
     }
-    SDL_SetRenderTarget(Get(), _scratch.get());
+    if (spills) SDL_SetRenderTarget(Get(), _scratch.get());
     if (_base) {
       SDL_RenderSetClipRect(Get(), ToSdl(rect));
       SDL_RenderCopy(Get(), _base.get(), ToSdl(rect), ToSdl(rect));
     }
-    Paint(batches, rect, window, _base ? _baseTriangles : 0, /*wholeQuads=*/true);
+    Paint(batches, rect, window, firstTriangle, /*wholeQuads=*/true);
+    if (!spills) return;
     SDL_SetRenderTarget(Get(), nullptr);
     SDL_RenderSetClipRect(Get(), ToSdl(rect));
     SDL_RenderCopy(Get(), _scratch.get(), ToSdl(rect), ToSdl(rect));
