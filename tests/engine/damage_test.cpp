@@ -108,7 +108,7 @@ TEST(DamageTest, CountsTheUnchangedBottomAndSurvivesALongList) {
   EXPECT_EQ(one.unchanged, 600u);
   EXPECT_LE(AreaOf(one.rects), 2 * 22 * 42);
 
-  // Too many changes to match one by one: their bounds still count, not the whole window.
+  // Half of them changed: their bounds count, not the whole window.
   for (int i = 200; i < 400; ++i) after[static_cast<size_t>(i)].alpha = 10;
   const auto many = FindDamage(ListOf(before), ListOf(after), Window);
   for (size_t i = 200; i < 400; ++i) EXPECT_TRUE(Covers(many.rects, after[i].pixels)) << i;

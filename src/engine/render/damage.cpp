@@ -3,16 +3,15 @@
 #include <cstring>
 #include <glm/common.hpp>
 #include <span>
+#include <unordered_map>
 
 namespace Engine {
 namespace {
 
-// Past this many edits a frame is taken as new.
-constexpr int MostEdits = 256;
 // More rectangles than this cost more in passes over the batches than they save in pixels.
 constexpr size_t MostRectangles = 6;
 // Above this share of the window, one pass over all of it is cheaper.
-constexpr double WholeWindowShare = 0.6;
+constexpr double WholeWindowShare = 0.9;
 
 struct Triangle {
   const Vertex* vertices;
@@ -37,47 +36,78 @@ bool operator==(const Triangle& a, const Triangle& b) {
          std::memcmp(a.vertices, b.vertices, 3 * sizeof(Vertex)) == 0;
 }
 
-// Marks the items of a longest common subsequence of a and b (the greedy O(ND) search). False when
-// more than `limit` insertions and deletions are needed.
-bool MatchInOrder(std::span<const Triangle> a, std::span<const Triangle> b, std::vector<char>& keptA,
-                  std::vector<char>& keptB, int limit) {
-  const int n = static_cast<int>(a.size()), m = static_cast<int>(b.size());
-  limit = std::min(limit, n + m);
-  const int offset = limit + 1;
-  std::vector<int> furthest(2 * static_cast<size_t>(limit) + 3, 0);
-  std::vector<std::vector<int>> trace;
-  for (int d = 0; d <= limit; ++d) {
-    trace.push_back(furthest);
-    for (int k = -d; k <= d; k += 2) {
-      const bool down = k == -d || (k != d && furthest[offset + k - 1] < furthest[offset + k + 1]);
-      int x = down ? furthest[offset + k + 1] : furthest[offset + k - 1] + 1;
-      int y = x - k;
-      while (x < n && y < m && a[x] == b[y]) ++x, ++y;
-      furthest[offset + k] = x;
-      if (x < n || y < m) continue;
-      // Walks the edits back, keeping the diagonal runs between them.
-      for (int step = d; step >= 0; --step) {
-        const std::vector<int>& before = trace[step];
-        const int diagonal = x - y;
-        int startX = 0, startY = 0;
-        if (step > 0) {
-          const bool cameDown = diagonal == -step || (diagonal != step && before[offset + diagonal - 1] <
-                                                                              before[offset + diagonal + 1]);
-          const int previous = cameDown ? diagonal + 1 : diagonal - 1;
-          startX = before[offset + previous];
-          startY = startX - previous;
-          const int runX = cameDown ? startX : startX + 1;
-          for (; x > runX && y > runX - diagonal; --x, --y) keptA[x - 1] = keptB[y - 1] = 1;
-        } else {
-          for (; x > 0 && y > 0; --x, --y) keptA[x - 1] = keptB[y - 1] = 1;
-        }
-        x = startX;
-        y = startY;
-      }
-      return true;
+uint64_t HashOf(const Triangle& triangle) {
+  // FNV-1a over what the comparison reads.
+  uint64_t hash = 0xcbf29ce484222325u;
+  const auto mix = [&](const void* data, size_t size) {
+    for (const auto* byte = static_cast<const unsigned char*>(data); size-- > 0; ++byte) {
+      hash = (hash ^ *byte) * 0x100000001b3u;
+    }
+  };
+  const Texture* texture = triangle.batch->texture.get();
+  mix(&texture, sizeof texture);
+  mix(&triangle.clip, sizeof triangle.clip);
+  mix(triangle.vertices, 3 * sizeof(Vertex));
+  return hash;
+}
+
+// Marks the items of a common subsequence of a and b: the triangles found once in each, in the longest
+// chain that keeps their order in both, each grown by the equal neighbours that follow and precede it.
+// Near the longest in a frame's lists, where nearly every triangle is unique, at a cost that grows with
+// their length and not with the number of changes.
+void MatchInOrder(std::span<const Triangle> a, std::span<const Triangle> b, std::vector<char>& keptA,
+                  std::vector<char>& keptB) {
+  struct Seen {
+    int countA = 0, countB = 0, atA = 0;
+  };
+  std::unordered_map<uint64_t, Seen> seen;
+  seen.reserve(a.size() + b.size());
+  std::vector<uint64_t> hashesB(b.size());
+  for (size_t i = 0; i < a.size(); ++i) {
+    Seen& entry = seen[HashOf(a[i])];
+    ++entry.countA;
+    entry.atA = static_cast<int>(i);
+  }
+  for (size_t j = 0; j < b.size(); ++j) ++seen[hashesB[j] = HashOf(b[j])].countB;
+
+  // Pairs in the order of b; the longest chain rising in a, by patience sorting.
+  std::vector<std::pair<int, int>> pairs;
+  for (size_t j = 0; j < b.size(); ++j) {
+    const Seen& entry = seen[hashesB[j]];
+    if (entry.countA == 1 && entry.countB == 1 && a[entry.atA] == b[j])
+      pairs.emplace_back(entry.atA, static_cast<int>(j));
+  }
+  std::vector<int> tops, previous(pairs.size(), -1);
+  for (size_t p = 0; p < pairs.size(); ++p) {
+    const auto pile = std::ranges::lower_bound(
+        tops, pairs[p].first, {}, [&](int top) { return pairs[static_cast<size_t>(top)].first; });
+    if (pile != tops.begin()) previous[p] = *(pile - 1);
+    if (pile == tops.end()) {
+      tops.push_back(static_cast<int>(p));
+    } else {
+      *pile = static_cast<int>(p);
     }
   }
-  return false;
+  std::vector<std::pair<int, int>> chain;
+  for (int p = tops.empty() ? -1 : tops.back(); p >= 0; p = previous[static_cast<size_t>(p)]) {
+    chain.push_back(pairs[static_cast<size_t>(p)]);
+  }
+  std::ranges::reverse(chain);
+
+  // Grows each link over equal neighbours, up to the next link and back to the last one grown.
+  const int n = static_cast<int>(a.size()), m = static_cast<int>(b.size());
+  int doneA = 0, doneB = 0;
+  for (size_t c = 0; c <= chain.size(); ++c) {
+    const auto [x, y] = c < chain.size() ? chain[c] : std::pair(n, m);
+    for (int i = x - 1, j = y - 1; i >= doneA && j >= doneB && a[i] == b[j]; --i, --j)
+      keptA[i] = keptB[j] = 1;
+    if (c == chain.size()) break;
+    const auto [nextX, nextY] = c + 1 < chain.size() ? chain[c + 1] : std::pair(n, m);
+    int i = x, j = y;
+    for (; i < nextX && j < nextY && a[i] == b[j]; ++i, ++j) keptA[i] = keptB[j] = 1;
+    doneA = i;
+    doneB = j;
+  }
 }
 
 PixelRect BoundsOf(const Triangle& triangle, const PixelRect& window) {
@@ -149,11 +179,7 @@ Damage FindDamage(const DrawList& before, const DrawList& after, Vec2 windowPixe
   const std::span<const Triangle> middleA(a.begin() + head, a.end() - tail),
       middleB(b.begin() + head, b.end() - tail);
   std::vector<char> keptA(middleA.size()), keptB(middleB.size());
-  // Too different to match: then all of the middle counts as changed.
-  if (!MatchInOrder(middleA, middleB, keptA, keptB, MostEdits)) {
-    std::ranges::fill(keptA, 0);
-    std::ranges::fill(keptB, 0);
-  }
+  MatchInOrder(middleA, middleB, keptA, keptB);
 
   std::vector<PixelRect> rects;
   for (size_t i = 0; i < middleA.size(); ++i) {
