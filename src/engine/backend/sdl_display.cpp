@@ -70,6 +70,7 @@ class Renderer {
     Paint(list.batches, window, window, 0);
     SDL_RenderFlush(Get());
     if (_isSoftware) Keep(list, pixels);
+    EndFrame(pixels);
   }
 
   // Paints over the last frame only what differs from it, and says where.
@@ -95,6 +96,7 @@ class Renderer {
     }
     SDL_RenderFlush(Get());
     Keep(list, pixels);
+    EndFrame(pixels);
     return damage.rects;
   }
 
@@ -102,11 +104,17 @@ class Renderer {
   void Forget() {
     _shown.reset();
     _base.reset();
+    _prescaled.clear();
   }
 
  private:
   // Fewer triangles than this are cheaper drawn than copied.
   static constexpr size_t MinimumBase = 4;
+  static constexpr size_t Quad = 6;
+  // In pixels on the window: smaller stretched pictures cost little to scale again.
+  static constexpr float MinimumPrescaled = 64 * 64;
+  // Frames drawn, some seconds of motion.
+  static constexpr uint64_t PrescaledFrames = 180;
 
   static PixelRect WindowOf(Vec2 pixels) { return {0, 0, Saturate(pixels.x), Saturate(pixels.y)}; }
 
@@ -185,52 +193,143 @@ class Renderer {
         continue;
       if (batch.texture) Upload(*batch.texture, IsOpaque(batch));
       SDL_Texture* texture = batch.texture ? Handle(*batch.texture) : nullptr;
-      if (!whole) {
+      if (!texture || (!whole && !_isSoftware)) {
         SDL_RenderSetClipRect(Get(), ToSdl(exact));
         SDL_RenderGeometry(Get(), texture, &_vertices[first], static_cast<int>(count), nullptr, 0);
         continue;
       }
-      ForEachRun(batch, first, count, rect, [&](size_t run, size_t end, bool cutWhole) {
-        SDL_RenderSetClipRect(Get(), ToSdl(cutWhole ? clip : exact));
+      ForEachRun(batch, first, count, rect, [&](size_t run, size_t end, Cut cut) {
+        if (cut == Cut::Prescaled) {
+          for (size_t at = run; at < end; at += Quad) DrawPrescaled(batch, at, exact);
+          return;
+        }
+        SDL_RenderSetClipRect(Get(), ToSdl(cut == Cut::Whole && whole ? clip : exact));
         SDL_RenderGeometry(Get(), texture, &_vertices[run], static_cast<int>(end - run), nullptr, 0);
       });
     }
   }
 
+  // How a run of quads may be cut at a rectangle: a quad drawn texel for pixel exactly; a scaled one has to
+  // be painted whole, unless it is drawn from a texture scaled beforehand.
+  enum class Cut { Exactly, Whole, Prescaled };
+
+  struct QuadShape {
+    SDL_FPoint low, high, uvLow, uvHigh;
+    // Two triangles over one upright rectangle, all of one colour.
+    bool upright = false;
+  };
+
+  QuadShape ShapeOf(size_t at, size_t end) const {
+    const size_t n = std::min(Quad, end - at);
+    QuadShape shape{_vertices[at].position, _vertices[at].position, _vertices[at].tex_coord,
+                    _vertices[at].tex_coord};
+    for (size_t i = at + 1; i < at + n; ++i) {
+      const SDL_Vertex& v = _vertices[i];
+      shape.low = {std::min(shape.low.x, v.position.x), std::min(shape.low.y, v.position.y)};
+      shape.high = {std::max(shape.high.x, v.position.x), std::max(shape.high.y, v.position.y)};
+      shape.uvLow = {std::min(shape.uvLow.x, v.tex_coord.x), std::min(shape.uvLow.y, v.tex_coord.y)};
+      shape.uvHigh = {std::max(shape.uvHigh.x, v.tex_coord.x), std::max(shape.uvHigh.y, v.tex_coord.y)};
+    }
+    shape.upright = n == Quad;
+    const SDL_Color color = _vertices[at].color;
+    for (size_t i = at; shape.upright && i < at + n; ++i) {
+      const SDL_Vertex& v = _vertices[i];
+      const bool left = v.position.x == shape.low.x, top = v.position.y == shape.low.y;
+      shape.upright = (left || v.position.x == shape.high.x) && (top || v.position.y == shape.high.y) &&
+                      v.tex_coord.x == (left ? shape.uvLow.x : shape.uvHigh.x) &&
+                      v.tex_coord.y == (top ? shape.uvLow.y : shape.uvHigh.y) && v.color.r == color.r &&
+                      v.color.g == color.g && v.color.b == color.b && v.color.a == color.a;
+    }
+    return shape;
+  }
+
+  Cut CutOf(const DrawList::Batch& batch, size_t at, size_t end) const {
+    const Vec2 texels = batch.texture->Size();
+    const QuadShape shape = ShapeOf(at, end);
+    const float width = shape.high.x - shape.low.x, height = shape.high.y - shape.low.y;
+    if (std::abs(width - (shape.uvHigh.x - shape.uvLow.x) * texels.x) <= 0.01f &&
+        std::abs(height - (shape.uvHigh.y - shape.uvLow.y) * texels.y) <= 0.01f) {
+      return Cut::Exactly;
+    }
+    const bool large = width * height >= MinimumPrescaled;
+    return _isSoftware && shape.upright && large ? Cut::Prescaled : Cut::Whole;
+  }
+
+  // The software renderer scales all of a stretched picture again whenever it draws any part of it, so a
+  // large one (a popup's panel) is scaled once into a texture of its size on the window, and drawn from
+  // there texel for pixel, cut exactly, by a whole redraw and a partial one alike.
+  void DrawPrescaled(const DrawList::Batch& batch, size_t at, const PixelRect& clip) {
+    const QuadShape shape = ShapeOf(at, at + Quad);
+    const Vec2 texels = batch.texture->Size();
+    const SDL_Rect source{Saturate(std::round(shape.uvLow.x * texels.x)),
+                          Saturate(std::round(shape.uvLow.y * texels.y)), 0, 0};
+    const SDL_Rect area{source.x, source.y, Saturate(std::round(shape.uvHigh.x * texels.x)) - source.x,
+                        Saturate(std::round(shape.uvHigh.y * texels.y)) - source.y};
+    const int width = Saturate(shape.high.x - shape.low.x), height = Saturate(shape.high.y - shape.low.y);
+    auto found = std::ranges::find_if(_prescaled, [&](const Prescaled& p) {
+      return p.source == batch.texture && p.area.x == area.x && p.area.y == area.y && p.area.w == area.w &&
+             p.area.h == area.h && p.width == width && p.height == height;
+    });
+    if (found == _prescaled.end()) {
+      SDL_Texture* scaled =
+          SDL_CreateTexture(Get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+      if (!scaled) return;
+      SDL_Texture* source = Handle(*batch.texture);
+      SDL_BlendMode blend = _blend;
+      SDL_GetTextureBlendMode(source, &blend);
+      SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+      SDL_SetTextureColorMod(source, 255, 255, 255);
+      SDL_SetTextureAlphaMod(source, 255);
+      SDL_Texture* target = SDL_GetRenderTarget(Get());
+      SDL_SetRenderTarget(Get(), scaled);
+      SDL_RenderCopy(Get(), source, &area, nullptr);
+      SDL_SetRenderTarget(Get(), target);
+      SDL_SetTextureBlendMode(source, blend);
+      SDL_SetTextureScaleMode(scaled, SDL_ScaleModeLinear);
+      _prescaled.push_back({batch.texture, area, width, height, {scaled, SDL_DestroyTexture}, 0});
+      found = _prescaled.end() - 1;
+    }
+    found->lastUsed = _frames;
+    SDL_SetTextureBlendMode(found->texture.get(), IsOpaque(batch) ? SDL_BLENDMODE_NONE : _blend);
+    std::array<SDL_Vertex, Quad> quad;
+    for (size_t i = 0; i < Quad; ++i) {
+      quad[i] = _vertices[at + i];
+      quad[i].tex_coord = {quad[i].position.x == shape.low.x ? 0.f : 1.f,
+                           quad[i].position.y == shape.low.y ? 0.f : 1.f};
+    }
+    SDL_RenderSetClipRect(Get(), ToSdl(clip));
+    SDL_RenderGeometry(Get(), found->texture.get(), quad.data(), static_cast<int>(Quad), nullptr, 0);
+  }
+
+  // Drops the scaled pictures that have not been drawn for a while, and the oldest past a window's worth.
+  void EndFrame(Vec2 pixels) {
+    ++_frames;
+    std::ranges::sort(_prescaled, std::greater(), &Prescaled::lastUsed);
+    double budget = static_cast<double>(pixels.x) * pixels.y;
+    std::erase_if(_prescaled, [&](const Prescaled& p) {
+      budget -= static_cast<double>(p.width) * p.height;
+      return budget < 0 || _frames - p.lastUsed > PrescaledFrames;
+    });
+  }
+
   // Runs of the quads of a picture that reach into the rectangle, in pairs of triangles as a whole redraw
-  // sends them: `visit(first, end, whole)`. A quad drawn texel for pixel is cut exactly; a scaled one
-  // has to be painted whole.
+  // sends them, cut alike: `visit(first, end, cut)`.
   template <class Visit>
   void ForEachRun(const DrawList::Batch& batch, size_t first, size_t count, const PixelRect& rect,
                   Visit visit) const {
-    constexpr size_t Quad = 6;
-    const Vec2 texels = batch.texture->Size();
     const auto reaches = [&](size_t at, size_t end) {
       return !BoundsOf(at, std::min(Quad, end - at)).Intersection(rect).IsEmpty();
-    };
-    const auto scaled = [&](size_t at, size_t end) {
-      const size_t n = std::min(Quad, end - at);
-      SDL_FPoint low = _vertices[at].position, high = low, uvLow = _vertices[at].tex_coord, uvHigh = uvLow;
-      for (size_t i = at + 1; i < at + n; ++i) {
-        const SDL_Vertex& v = _vertices[i];
-        low = {std::min(low.x, v.position.x), std::min(low.y, v.position.y)};
-        high = {std::max(high.x, v.position.x), std::max(high.y, v.position.y)};
-        uvLow = {std::min(uvLow.x, v.tex_coord.x), std::min(uvLow.y, v.tex_coord.y)};
-        uvHigh = {std::max(uvHigh.x, v.tex_coord.x), std::max(uvHigh.y, v.tex_coord.y)};
-      }
-      return std::abs(high.x - low.x - (uvHigh.x - uvLow.x) * texels.x) > 0.01f ||
-             std::abs(high.y - low.y - (uvHigh.y - uvLow.y) * texels.y) > 0.01f;
     };
     for (size_t run = first, end = first + count; run < end;) {
       if (!reaches(run, end)) {
         run += Quad;
         continue;
       }
-      const bool whole = scaled(run, end);
+      const Cut cut = CutOf(batch, run, end);
       size_t stop = run;
-      while (stop < end && reaches(stop, end) && scaled(stop, end) == whole) stop += Quad;
+      while (stop < end && reaches(stop, end) && CutOf(batch, stop, end) == cut) stop += Quad;
       stop = std::min(stop, end);
-      visit(run, stop, whole);
+      visit(run, stop, cut);
       run = stop;
     }
   }
@@ -245,9 +344,9 @@ class Renderer {
       const PixelRect clip = ClipOf(batch).Intersection(window);
       if (clip.IsEmpty() || BoundsOf(first, count).Intersection(clip).Intersection(rect).IsEmpty()) continue;
       bool spills = false;
-      ForEachRun(batch, first, count, rect, [&](size_t run, size_t end, bool whole) {
+      ForEachRun(batch, first, count, rect, [&](size_t run, size_t end, Cut cut) {
         const PixelRect painted = BoundsOf(run, end - run).Intersection(clip);
-        spills = spills || (whole && painted.Intersection(rect) != painted);
+        spills = spills || (cut == Cut::Whole && painted.Intersection(rect) != painted);
       });
       if (spills) return true;
     }
@@ -371,6 +470,16 @@ class Renderer {
   size_t _baseTriangles = 0;
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _scratch{nullptr, SDL_DestroyTexture};
   std::pair<int, int> _scratchSize;
+  struct Prescaled {
+    // Held, so that its handle is not taken by another picture while this lasts.
+    std::shared_ptr<Texture> source;
+    SDL_Rect area;
+    int width, height;
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture;
+    uint64_t lastUsed;
+  };
+  std::vector<Prescaled> _prescaled;
+  uint64_t _frames = 0;
 };
 
 SDL_Surface* SurfaceOver(Bitmap& bitmap) {
