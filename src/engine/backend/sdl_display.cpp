@@ -267,8 +267,8 @@ class Renderer {
                         Saturate(std::round(shape.uvHigh.y * texels.y)) - source.y};
     const int width = Saturate(shape.high.x - shape.low.x), height = Saturate(shape.high.y - shape.low.y);
     auto found = std::ranges::find_if(_prescaled, [&](const Prescaled& p) {
-      return p.source == batch.texture && p.area.x == area.x && p.area.y == area.y && p.area.w == area.w &&
-             p.area.h == area.h && p.width == width && p.height == height;
+      return p.source.lock() == batch.texture && p.area.x == area.x && p.area.y == area.y &&
+             p.area.w == area.w && p.area.h == area.h && p.width == width && p.height == height;
     });
     if (found == _prescaled.end()) {
       SDL_Texture* scaled =
@@ -301,14 +301,15 @@ class Renderer {
     SDL_RenderGeometry(Get(), found->texture.get(), quad.data(), static_cast<int>(Quad), nullptr, 0);
   }
 
-  // Drops the scaled pictures that have not been drawn for a while, and the oldest past a window's worth.
+  // Drops the scaled pictures that have not been drawn for a while or whose picture is gone, and the
+  // oldest past half a window's worth.
   void EndFrame(Vec2 pixels) {
     ++_frames;
     std::ranges::sort(_prescaled, std::greater(), &Prescaled::lastUsed);
-    double budget = static_cast<double>(pixels.x) * pixels.y;
+    double budget = static_cast<double>(pixels.x) * pixels.y / 2;
     std::erase_if(_prescaled, [&](const Prescaled& p) {
       budget -= static_cast<double>(p.width) * p.height;
-      return budget < 0 || _frames - p.lastUsed > PrescaledFrames;
+      return budget < 0 || _frames - p.lastUsed > PrescaledFrames || p.source.expired();
     });
   }
 
@@ -471,8 +472,8 @@ class Renderer {
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _scratch{nullptr, SDL_DestroyTexture};
   std::pair<int, int> _scratchSize;
   struct Prescaled {
-    // Held, so that its handle is not taken by another picture while this lasts.
-    std::shared_ptr<Texture> source;
+    // Not held: a picture that is gone is never taken for another at its address.
+    std::weak_ptr<Texture> source;
     SDL_Rect area;
     int width, height;
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture;
