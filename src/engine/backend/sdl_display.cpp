@@ -113,8 +113,8 @@ class Renderer {
   static constexpr size_t Quad = 6;
   // In pixels on the window: smaller stretched pictures cost little to scale again.
   static constexpr float MinimumPrescaled = 64 * 64;
-  // Frames drawn, some seconds of motion.
-  static constexpr uint64_t PrescaledFrames = 180;
+  // Frames drawn: kept while drawn, for as long as a popup's motion goes on over its panel.
+  static constexpr uint64_t PrescaledFrames = 2;
 
   static PixelRect WindowOf(Vec2 pixels) { return {0, 0, Saturate(pixels.x), Saturate(pixels.y)}; }
 
@@ -251,7 +251,8 @@ class Renderer {
         std::abs(height - (shape.uvHigh.y - shape.uvLow.y) * texels.y) <= 0.01f) {
       return Cut::Exactly;
     }
-    const bool large = width * height >= MinimumPrescaled;
+    // Larger than half the window (the scenery), it would not be kept.
+    const bool large = width * height >= MinimumPrescaled && width * height <= _prescaledArea;
     return _isSoftware && shape.upright && large ? Cut::Prescaled : Cut::Whole;
   }
 
@@ -271,10 +272,14 @@ class Renderer {
              p.area.w == area.w && p.area.h == area.h && p.width == width && p.height == height;
     });
     if (found == _prescaled.end()) {
+      SDL_Texture* source = Handle(*batch.texture);
       SDL_Texture* scaled =
           SDL_CreateTexture(Get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-      if (!scaled) return;
-      SDL_Texture* source = Handle(*batch.texture);
+      if (!scaled) {
+        SDL_RenderSetClipRect(Get(), ToSdl(clip));
+        SDL_RenderGeometry(Get(), source, &_vertices[at], static_cast<int>(Quad), nullptr, 0);
+        return;
+      }
       SDL_BlendMode blend = _blend;
       SDL_GetTextureBlendMode(source, &blend);
       SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
@@ -301,12 +306,12 @@ class Renderer {
     SDL_RenderGeometry(Get(), found->texture.get(), quad.data(), static_cast<int>(Quad), nullptr, 0);
   }
 
-  // Drops the scaled pictures that have not been drawn for a while or whose picture is gone, and the
+  // Drops the scaled pictures that were not drawn in the last frames or whose picture is gone, and the
   // oldest past half a window's worth.
   void EndFrame(Vec2 pixels) {
     ++_frames;
     std::ranges::sort(_prescaled, std::greater(), &Prescaled::lastUsed);
-    double budget = static_cast<double>(pixels.x) * pixels.y / 2;
+    double budget = _prescaledArea = pixels.x * pixels.y / 2;
     std::erase_if(_prescaled, [&](const Prescaled& p) {
       budget -= static_cast<double>(p.width) * p.height;
       return budget < 0 || _frames - p.lastUsed > PrescaledFrames || p.source.expired();
@@ -480,6 +485,7 @@ class Renderer {
     uint64_t lastUsed;
   };
   std::vector<Prescaled> _prescaled;
+  float _prescaledArea = 0;
   uint64_t _frames = 0;
 };
 
