@@ -262,10 +262,10 @@ class Renderer {
   void DrawPrescaled(const DrawList::Batch& batch, size_t at, const PixelRect& clip) {
     const QuadShape shape = ShapeOf(at, at + Quad);
     const Vec2 texels = batch.texture->Size();
-    const SDL_Rect source{Saturate(std::round(shape.uvLow.x * texels.x)),
-                          Saturate(std::round(shape.uvLow.y * texels.y)), 0, 0};
-    const SDL_Rect area{source.x, source.y, Saturate(std::round(shape.uvHigh.x * texels.x)) - source.x,
-                        Saturate(std::round(shape.uvHigh.y * texels.y)) - source.y};
+    const int left = Saturate(std::round(shape.uvLow.x * texels.x)),
+              top = Saturate(std::round(shape.uvLow.y * texels.y));
+    const SDL_Rect area{left, top, Saturate(std::round(shape.uvHigh.x * texels.x)) - left,
+                        Saturate(std::round(shape.uvHigh.y * texels.y)) - top};
     const int width = Saturate(shape.high.x - shape.low.x), height = Saturate(shape.high.y - shape.low.y);
     auto found = std::ranges::find_if(_prescaled, [&](const Prescaled& p) {
       return p.source.lock() == batch.texture && p.area.x == area.x && p.area.y == area.y &&
