@@ -20,7 +20,7 @@ using namespace Kit;
 
 // It fills the strip's wide slot between the book and the play button.
 constexpr Vec2 PanelSize{640, 84};
-constexpr Vec2 BarSize{285, 40};
+constexpr Vec2 BarSize{268, 40};
 constexpr float FillSeconds = 0.5f;
 constexpr float ChestSize = 72;
 
@@ -322,10 +322,10 @@ Ref<LiveOpsIcon> BuildWinStreakIcon(Node& parent) {
                             .Bind(&c.currencyIcon);
   const Widget points = Label(Fixed(""), TextStyle::Heading, &c.progressText)
                             .FontSize(32)
-                            .Size({76, 44})
-                            .At(Anchor::Left, {124, 0});
+                            .Size({72, 44})
+                            .At(Anchor::Left, {122, 0});
   const Widget panel = Box(PanelSize, Icon("flame", 84).At(Anchor::Left, {46, 6}).Bind(&c.currencyFlyTarget),
-                           points, track.At(Anchor::Left, {158 + BarSize.x / 2, 0}),
+                           points, track.At(Anchor::Left, {164 + BarSize.x / 2, 0}),
                            Timer(&c.clockHandAnimation, &c.countdownTimerView).At(Anchor::Right, {-86, 0}))
                            .Plate("StreakPanel");
   const Widget root = Pressable(Box(PanelSize, panel, flying), "WinStreak", &parts.button).Into(parent);
