@@ -49,6 +49,10 @@ Widget Timer(Ref<ClockHandAnimation>* clock, Ref<CountdownTimerView>* countdown,
       .Plate("Pill");
 }
 
+Sprite ChestArt(const WinStreakStageData& stage) {
+  return Sprite::Art("chest/" + Unicode::ToLower(NameOf(stage.ChestSkin)));
+}
+
 Widget Track(Ref<Slider>* slider) {
   const Widget fill = Widget("Fill").Stretch().Plate("StreakFill");
   const Widget track = Box(BarSize, Widget().Stretch(Insets::All(6)).Holding(fill)).Plate("StreakTrack");
@@ -89,6 +93,8 @@ void WinStreakIcon::Initialize(Ref<ILiveOps> liveOps) {
                                 0.f, 1.f);
     item.SetAnchors({at, 0.5f}, {at, 0.5f});
     item.SetAnchoredPosition({0, item.AnchoredPosition().y});
+    if (const Ref<Image> chest = _controls.stageItems[i]->Icon())
+      chest->SetSprite(ChestArt(_variant->Stages[i]));
     if (const Ref<ButtonControl> button = _controls.stageItems[i]->Button())
       _disposables += button->OnClick().Subscribe([this, i] { ShowChest(i); });
   }
@@ -284,8 +290,7 @@ Task<> WinStreakStartView::OnOpenAsync(CancellationToken token) {
   for (size_t i = 0; i < _controls.chests.size(); ++i) {
     if (!_controls.chests[i]) continue;
     if (Node* cell = _controls.chests[i]->GetNode().Parent()) cell->SetActive(i < stages.size());
-    if (i < stages.size())
-      _controls.chests[i]->SetSprite(Sprite::Art("chest/" + Unicode::ToLower(NameOf(stages[i].ChestSkin))));
+    if (i < stages.size()) _controls.chests[i]->SetSprite(ChestArt(stages[i]));
   }
   co_await LiveOpsView::OnOpenAsync(token);
   co_await NextFrame(DestroyToken());
