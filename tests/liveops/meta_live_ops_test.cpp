@@ -1,3 +1,5 @@
+#include "engine/scene/stage.h"
+#include "engine/ui/image.h"
 #include "liveops/api/i_live_ops_service.h"
 #include "liveops/piggy_bank/piggy_bank.h"
 #include "liveops/win_streak/win_streak.h"
@@ -112,6 +114,16 @@ TEST_F(MetaLiveOpsTest, AStreakCountsEveryWinAndPaysItsChestThroughTheGiftPopup)
   game->Wait(1);
   EXPECT_EQ(StoredStreak().Inner, 1);
   EXPECT_EQ(Wallet().GetAmount(ResourceType::Coins), coins + 60);
+}
+
+TEST_F(MetaLiveOpsTest, TheStripShowsEachChestInTheColourItOpensIn) {
+  StartRunning(PiggyRecord(0),
+               R"({"Id":"streak_long","State":1,"Inner":0,"Value":0,"StartedAt":"2030-01-01T09:00:00Z"})");
+  game->Wait(3);
+  Strings chests;
+  for (const char* name : {"WinStreakChest1", "WinStreakChest2", "WinStreakChest3"})
+    chests.push_back(Stage::Get().Root().Find(name)->GetInChildren<Image>()->GetSprite().Key());
+  EXPECT_EQ(chests, Strings({"chest/green", "chest/red", "chest/combo"}));
 }
 
 TEST_F(MetaLiveOpsTest, RemoteSettingsThatWouldBreakARunAreRefusedWhole) {

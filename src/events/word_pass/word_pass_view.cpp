@@ -435,7 +435,7 @@ Ref<WordPassRewardLine> Line(Node& parent, bool isBox) {
   const Widget middle = Box(
       {240, height}, Widget().Size({14, height + LineGap}).Plate("PassBinding").Bind(&p.binding),
       Box({110, 110}, Label(Fixed(""), TextStyle::Title, &p.index).Tint("PassIndexText")).Plate("PassIndex"),
-      ProgressSlider({200, 26}, &p.progress).At(Anchor::Bottom, {0, 52}),
+      ProgressSlider({200, 26}, &p.progress).Plate("PopupBarTrack").At(Anchor::Bottom, {0, 52}),
       Label(Fixed(""), TextStyle::Caption, &p.progressText).At(Anchor::Bottom, {0, 14}));
   const Widget line = Box({ListWidth, height}).Named("PassLine");
   line.Into(parent);

@@ -213,7 +213,7 @@ Ref<WordQuestView> BuildWordQuestPopup(Node& parent) {
   }
   const Widget box = Pressable(Picture(Sprite(), {220, 220}, &c.boxImage), "QuestBox", &c.boxButton);
   const Widget progress =
-      Row({.gap = Space::S}, ProgressSlider({440, 44}, &c.progressBar),
+      Row({.gap = Space::S}, ProgressSlider({440, 44}, &c.progressBar).Plate("PopupBarTrack"),
           Label(Fixed("0/1"), TextStyle::Heading, &c.progressText).Named("QuestProgress"));
   Ref<Text> continueLabel;
   const Widget next =

@@ -20,7 +20,7 @@ using namespace Kit;
 
 // It fills the strip's wide slot between the book and the play button.
 constexpr Vec2 PanelSize{640, 84};
-constexpr Vec2 BarSize{285, 40};
+constexpr Vec2 BarSize{268, 40};
 constexpr float FillSeconds = 0.5f;
 constexpr float ChestSize = 72;
 
@@ -47,6 +47,10 @@ Widget TickingClock(float size, Ref<ClockHandAnimation>* out) {
 Widget Timer(Ref<ClockHandAnimation>* clock, Ref<CountdownTimerView>* countdown, float fontSize = 28) {
   return Box({184, 52}, Row({.gap = 2}, TickingClock(42, clock), Countdown(fontSize, {134, 44}, countdown)))
       .Plate("Pill");
+}
+
+Sprite ChestArt(const WinStreakStageData& stage) {
+  return Sprite::Art("chest/" + Unicode::ToLower(NameOf(stage.ChestSkin)));
 }
 
 Widget Track(Ref<Slider>* slider) {
@@ -89,6 +93,8 @@ void WinStreakIcon::Initialize(Ref<ILiveOps> liveOps) {
                                 0.f, 1.f);
     item.SetAnchors({at, 0.5f}, {at, 0.5f});
     item.SetAnchoredPosition({0, item.AnchoredPosition().y});
+    if (const Ref<Image> chest = _controls.stageItems[i]->Icon())
+      chest->SetSprite(ChestArt(_variant->Stages[i]));
     if (const Ref<ButtonControl> button = _controls.stageItems[i]->Button())
       _disposables += button->OnClick().Subscribe([this, i] { ShowChest(i); });
   }
@@ -284,8 +290,7 @@ Task<> WinStreakStartView::OnOpenAsync(CancellationToken token) {
   for (size_t i = 0; i < _controls.chests.size(); ++i) {
     if (!_controls.chests[i]) continue;
     if (Node* cell = _controls.chests[i]->GetNode().Parent()) cell->SetActive(i < stages.size());
-    if (i < stages.size())
-      _controls.chests[i]->SetSprite(Sprite::Art("chest/" + Unicode::ToLower(NameOf(stages[i].ChestSkin))));
+    if (i < stages.size()) _controls.chests[i]->SetSprite(ChestArt(stages[i]));
   }
   co_await LiveOpsView::OnOpenAsync(token);
   co_await NextFrame(DestroyToken());
@@ -322,10 +327,10 @@ Ref<LiveOpsIcon> BuildWinStreakIcon(Node& parent) {
                             .Bind(&c.currencyIcon);
   const Widget points = Label(Fixed(""), TextStyle::Heading, &c.progressText)
                             .FontSize(32)
-                            .Size({76, 44})
-                            .At(Anchor::Left, {124, 0});
+                            .Size({72, 44})
+                            .At(Anchor::Left, {122, 0});
   const Widget panel = Box(PanelSize, Icon("flame", 84).At(Anchor::Left, {46, 6}).Bind(&c.currencyFlyTarget),
-                           points, track.At(Anchor::Left, {158 + BarSize.x / 2, 0}),
+                           points, track.At(Anchor::Left, {164 + BarSize.x / 2, 0}),
                            Timer(&c.clockHandAnimation, &c.countdownTimerView).At(Anchor::Right, {-86, 0}))
                            .Plate("StreakPanel");
   const Widget root = Pressable(Box(PanelSize, panel, flying), "WinStreak", &parts.button).Into(parent);
