@@ -1,11 +1,14 @@
 #include "screens/api/language_popup_view.h"
 
+#include "engine/tween/tweens.h"
 #include "kit/kit.h"
 
 namespace Lexora {
 namespace {
 
 using namespace Kit;
+
+constexpr float TopScrollSeconds = 0.2f;
 
 Ref<LanguageButton> BuildLanguageRow(Node& parent) {
   LanguageButton::Controls c;
@@ -48,6 +51,11 @@ Task<> LanguagePopupUIView::OnOpenAsync(CancellationToken) {
             locale, [&model](const LocaleModel& chosen) { model.OnLocaleSelected(chosen); },
             locale == model.Selected());
   }
+  // Whatever the list held before, it opens on its first row.
+  const Ref<ScrollView> scroll = _controls.scrollRect;
+  Tweens::Float(scroll, scroll->NormalizedPosition().y, 1, TopScrollSeconds, [scroll](float value) {
+    if (scroll) scroll->SetNormalizedPosition({0, value});
+  });
   return {};
 }
 
