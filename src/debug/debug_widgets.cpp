@@ -1,12 +1,14 @@
 #include "debug/debug_widgets.h"
 
 #include "kit/audio/control_feedback.h"
+#include "kit/widgets/screen_widgets.h"
 
 namespace Lexora::DebugWidgets {
 namespace {
 
 constexpr float ActionHeight = 104;
 constexpr float FieldHeight = 92;
+constexpr float FrameRateWidth = 260;
 
 }  // namespace
 
@@ -18,8 +20,17 @@ Widget OpenTab(std::string name, Ref<ButtonControl>* out) {
 }
 
 Widget Panel(const std::string& title, const Widget& header, const Widget& body, Ref<ButtonControl>* close) {
+  // Counts only while the panel is open, so a closed panel costs no redraw.
+  Ref<Text> frameRate;
+  const Widget fps = Label(Fixed(""), TextStyle::Caption)
+                         .Named("FrameRate")
+                         .FontSize(30)
+                         .Aligned(TextAlign::Left)
+                         .MaxSize({FrameRateWidth, 90})
+                         .Bind(&frameRate);
+  fps.With<FPSMeterUIView>(frameRate);
   const Widget top =
-      Row({.gap = Space::M}, Label(Fixed(title), TextStyle::Title).Aligned(TextAlign::Left).GrowWidth(),
+      Row({.gap = Space::M}, Label(Fixed(title), TextStyle::Title).Aligned(TextAlign::Left).GrowWidth(), fps,
           CloseButton(close))
           .Width(SectionWidth);
   return Column({.gap = Space::S, .padding = Insets::All(PanelPadding), .align = Anchor::Top}, top, header,
