@@ -154,6 +154,13 @@ TEST_F(ScreensTest, TakingTheSecondLanguageAsOnesOwnSwapsTheTwo) {
   Tap("German");
   EXPECT_TRUE(Shows("Einstellungen") && Shows("Spielen"));
   EXPECT_EQ(Get<ICustomLocalizationService>().OverrideLocale().Value()->ShortName, "English");
+
+  // The id is copied as it reads; the word that confirms it is the player's.
+  Tap("CopyPlayerInfo");
+  const Strings copied = TakeCalls("clipboard");
+  ASSERT_EQ(copied.size(), 1);
+  EXPECT_NE(copied[0].find("DeviceId: "), std::string::npos);
+  EXPECT_TRUE(Shows("Kopiert!"));
 }
 
 TEST_F(ScreensTest, APersianPlayerReadsEveryViewFromTheRightAndBackAfterSwitching) {

@@ -135,7 +135,9 @@ void SettingsPopupUIView::BindActions() {
   });
   _disposables += _controls.copyPlayerInfo->OnClick().Subscribe([this] {
     DerivedModel().CopyPlayerInfoToClipboard();
-    _controls.playerInfo->SetText("Copied!");
+    // Said to the player, in the player's language; the id comes back with the next change of it.
+    _controls.playerInfo->SetLanguage({});
+    _controls.playerInfo->SetString(Kit::Ui("copied"));
   });
 }
 
