@@ -1,5 +1,6 @@
 #include "monetisation/ads/ads_service.h"
 
+#include "engine/assets/string_tables.h"
 #include "engine/platform/device.h"
 #include "framework/progress/monetisation_keys.h"
 #include "framework/system/i_system_service.h"
@@ -208,7 +209,7 @@ void AdsService::ShowRewarded(const std::string& placement, Callback onRewardCal
   if (_skipAds) {
     _onReceivedReward.OnNext();
   } else if (!Application::IsOnline()) {
-    MobileToast::Show("Sorry, No Internet Connection!", true);
+    MobileToast::Show(LocalizedString{"UI", "no_internet_toast"}.Resolve(), true);
   } else if (_rewarded) {
     _rewarded->Show(placement);
   }

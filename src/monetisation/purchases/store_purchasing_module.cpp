@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/string_tables.h"
 #include "engine/core/log.h"
 #include "engine/platform/preferences.h"
 #include "utility/platform/mobile_toast.h"
@@ -141,7 +142,7 @@ void StorePurchasingModule::RestorePurchases() {
   _store->RestoreTransactions([store = _store](bool restored, const std::string&) {
     Log::Info("IAP Transactions restored. {}", BoolText(restored));
     store->FetchPurchases();
-    if (restored) MobileToast::Show("IAP Products Restored Successfully", true);
+    if (restored) MobileToast::Show(LocalizedString{"UI", "purchases_restored_toast"}.Resolve(), true);
   });
 }
 
