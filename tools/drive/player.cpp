@@ -72,6 +72,13 @@ bool Player::IsHomeBusy(double seconds) {
 
 bool Player::TapOnward(double seconds) {
   const std::vector<ScreenItem> controls = _game.Tappables();
+  // The debug log covers every screen until its tab is tapped again.
+  if (const Ref<Node> log = Stage::Get().Root().Find("LogConsole")) {
+    if (const Ref<Node> window = log->Find("Window"); window && window->ActiveInHierarchy()) {
+      _game.Tap("Console");
+      return true;
+    }
+  }
   if (std::ranges::find(controls, "Play", &ScreenItem::name) == controls.end()) _homeStill = 0;
   for (const char* name : OnwardControls) {
     const auto front = std::ranges::find(controls.rbegin(), controls.rend(), name, &ScreenItem::name);
