@@ -113,6 +113,12 @@ void TutorialCoreSystem::StartHintIntro(ResourceButton& hintButton) {
   block(true);
   _guidance += Subscription([block] { block(false); });
   _guidance += _hints->OnHintUsed().Subscribe([this] { StopGuiding(); });
+  // Hints taken away meanwhile, as from the debug panel, would leave the board blocked for good.
+  _guidance += _hints->GetResourceCountProperty(ResourceType::Hints).Subscribe([this](int count) {
+    if (count > 0) return;
+    StopGuiding();
+    StartDragHints();
+  });
   PointAtButton(hintButton, _handWait.Token()).Forget();
 }
 

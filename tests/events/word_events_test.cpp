@@ -6,10 +6,12 @@
 #include "events/word_pass/word_pass.h"
 #include "events/word_race/word_race.h"
 #include "framework/progress/progress_service.h"
+#include "kit/views/i_ui_service.h"
 #include "liveops/api/i_live_ops_service.h"
 #include "liveops/core/live_ops_debug_component.h"
 #include "player_data/api/i_resources_service.h"
 #include "puzzle/api/game_messages.h"
+#include "screens/api/gift_popup_view_model.h"
 #include "support/home_test.h"
 
 namespace Lexora::LiveOps {
@@ -213,6 +215,34 @@ TEST_F(WordRaceTest, ARaceABotWonIsShownAtItsFinishAndThenRunAgain) {
   // After a pause the description of that track is back.
   Tap("Start");
   EXPECT_EQ(Race().Runtime().Inner, 1);
+}
+
+TEST_F(WordRaceTest, AWonBoxWhosePopupClosesUnopenedStaysOnOfferAfterARestart) {
+  // Left finished and unclaimed, as by a quit on the result.
+  Prefs().SetString("LiveOpsWordRace", fmt::format(R"({{"Id":"default","State":1,"Inner":0,"Value":5,
+      "StartedAt":"{0}","RaceState":2,"RaceStartedAt":"{0}","LastLevelWinTime":"{0}"}})",
+                                                   FormatIso(Clock::UtcNow() - std::chrono::hours(1))));
+  Start();
+  ASSERT_TRUE(WaitForView("WordRaceView"));
+  const int coins = Wallet().GetAmount(ResourceType::Coins);
+  int prize = 0;
+  for (const LiveOpsReward& reward : Race().CurrentTrack().Rewards)
+    prize += reward.Type == RewardType::Coin ? reward.Amount : 0;
+  Tap("Claim");
+  ASSERT_TRUE(WaitForView("GiftPopupUIView"));
+  Get<IUIService>().TryCloseViewAsync<GiftPopupUIViewModel>().Forget();
+  ASSERT_TRUE(WaitForView("GiftPopupUIView", false));
+  game->Wait(1);
+  EXPECT_EQ(Race().Runtime().RaceState, State::Finished);
+  EXPECT_EQ(Wallet().GetAmount(ResourceType::Coins), coins);
+
+  Tap("Claim");
+  ASSERT_TRUE(WaitForView("GiftPopupUIView"));
+  Tap("Accept");
+  ASSERT_TRUE(WaitForView("GiftPopupUIView", false));
+  game->Wait(1);
+  EXPECT_EQ(Race().Runtime().RaceState, State::NotStarted);
+  EXPECT_EQ(Wallet().GetAmount(ResourceType::Coins), coins + prize);
 }
 
 TEST_F(WordEventsTest, TheDebugBlocksWriteTheirOwnFieldsIntoTheRecords) {

@@ -3,6 +3,7 @@
 #include "drive/player.h"
 #include "framework/progress/progress_keys.h"
 #include "player_data/api/i_resources_service.h"
+#include "support/event_play.h"
 #include "support/game_test.h"
 
 namespace Lexora {
@@ -77,14 +78,42 @@ class WalletHistory {
   std::vector<Reported> _unmatched;
 };
 
+// Races told apart by their start: the same track again after a loss, the next after a win.
+class RaceWatch {
+ public:
+  void Read(const std::string& record) {
+    const Json race = Json::parse(record, nullptr, false);
+    if (!race.is_object() || !race.contains("RaceStartedAt")) return;
+    const std::string started = race["RaceStartedAt"].dump();
+    const int track = race.value("Inner", -1);
+    if (started == _started) return;
+    if (!_started.empty()) {
+      lost += track == _track;
+      won += track == _track + 1;
+    }
+    _started = started;
+    _track = track;
+  }
+
+  int won = 0, lost = 0;
+
+ private:
+  std::string _started;
+  int _track = -1;
+};
+
 using JourneyTest = GameTest;
 
 TEST_F(JourneyTest, AFreshInstallPlaysThroughEveryLevelIntoPrestigeWithEveryEvent) {
   constexpr int Levels = 100, LevelsADay = 5;
   // Bought once it has filled past its first mark.
   constexpr int PiggyBankLevel = 30;
+  // With a few levels of its ladder reached.
+  constexpr int WordPassLevel = 40;
   Start();
   Player player(*game);
+  player.AlwaysTap("Start");
+  RaceWatch races;
   const IResourcesService& wallet = Get<IResourcesService>();
   WalletHistory history(wallet);
   for (int level = 1; level <= Levels; ++level) {
@@ -96,6 +125,11 @@ TEST_F(JourneyTest, AFreshInstallPlaysThroughEveryLevelIntoPrestigeWithEveryEven
       player.Tap("Buy");
       player.Pay();
     }
+    if (level == WordPassLevel) {
+      BuyWordPass(player);
+      CollectWordPass(player);
+    }
+    races.Read(Prefs().GetString("LiveOpsWordRace"));
     history.Read(game->StandIns().TakeCalls());
   }
   EXPECT_EQ(player.WinLevel(), "1");
@@ -106,12 +140,19 @@ TEST_F(JourneyTest, AFreshInstallPlaysThroughEveryLevelIntoPrestigeWithEveryEven
   for (const char* liveOps : {"DailyReward", "PiggyBank", "WinStreak", "WordQuest"})
     EXPECT_TRUE(history.liveOps[liveOps].contains("Stage")) << liveOps << " never paid";
   EXPECT_TRUE(history.liveOps["PiggyBank"].contains("End"));
-  for (const char* reason : {"Coins DailyReward", "Coins PiggyBank", "Coins WinStreak", "Coins WordQuest",
-                             "Coins BoardCoin", "Hints CoinTimer", "Lens CoinTimer"})
+  for (const char* reason :
+       {"Coins DailyReward", "Coins PiggyBank", "Coins WinStreak", "Coins WordQuest", "Coins WordPass",
+        "Coins WordRace", "Coins BoardCoin", "Hints CoinTimer", "Lens CoinTimer"})
     EXPECT_TRUE(history.reasons.contains(reason)) << reason;
   EXPECT_TRUE(std::ranges::any_of(history.reasons, [](const std::string& reason) {
     return reason.ends_with("PreboostActivate");
   })) << "No pre-boost was spent";
+  const Json pass = Json::parse(Prefs().GetString("LiveOpsWordPass"));
+  EXPECT_TRUE(pass["IsPaid"].get<bool>());
+  EXPECT_TRUE(
+      std::ranges::any_of(pass["ClaimedPaid"], [](const Json& claimed) { return claimed.get<bool>(); }));
+  EXPECT_GE(races.won, 1);
+  EXPECT_GE(races.lost, 1);
   // Past the first week's box.
   EXPECT_GT(Json::parse(Prefs().GetString("LiveOpsDailyReward"))["Inner"].get<int>(), 7);
 }

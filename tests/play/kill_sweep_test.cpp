@@ -7,6 +7,7 @@
 #include "framework/progress/progress_keys.h"
 #include "player_data/api/i_resources_service.h"
 #include "support/engine_test.h"
+#include "support/event_play.h"
 
 namespace Lexora {
 namespace {
@@ -134,9 +135,17 @@ TEST_P(KillSweepTest, HintCollapseWinAndPurchase) {
 struct PayOut {
   const char* name;
   // Stored before the start, with `{now}` for the launch's time and `{yesterday}` a day before.
+  // A value of digits only is stored as a number.
   std::map<std::string, std::string> records;
   // At home after the first win. Done again after a kill that came before its order was paid.
   std::function<void(Player&)> buy;
+  // The product whose order in the store's account says it was paid.
+  const char* product = "";
+  // At home after every win: takes whatever is left on offer, so that it can be done again.
+  std::function<void(Player&)> collect;
+  // The timed coin's settings, which pay one hint on each level; off unless given, as its coins come at
+  // random.
+  const char* coinTimer = nullptr;
 };
 
 TEST_P(KillSweepTest, EveryPayOutIsPaidOnceAndLeavesItsLiveOpRunning) {
@@ -159,12 +168,32 @@ TEST_P(KillSweepTest, EveryPayOutIsPaidOnceAndLeavesItsLiveOpRunning) {
          player.Tap("PiggyBank");
          player.Tap("Buy");
          player.Pay();
-       }},
+       },
+       "piggy_bank"},
       {"a quest stage's box",
        {{"LiveOpsWordQuest", R"({"Id":"default","State":1,"Value":8,"StartedAt":"{now}"})"}}},
       {"a win streak's chest",
        {{"LiveOpsWinStreak", R"({"Id":"streak_classic","State":1,"Value":2,"StartedAt":"{now}"})"}}},
       {"pre-boosts spent", {{"Resource_PreHint", "1"}, {"Resource_PreLens", "1"}}},
+      // Five levels of the ladder reached, the last with a box on each track; two wins reach no more.
+      {"the word pass bought and both tracks claimed",
+       {{"TutorialProgressWordPass", "1"},
+        {"LiveOpsWordPass", R"({"Id":"season_2030_01","State":1,"Inner":5,"Value":0,"StartedAt":"{now}"})"}},
+       BuyWordPass,
+       "battle_pass",
+       CollectWordPass},
+      // One win short of the finish, the bots hours behind: the claim comes at home after the first win.
+      {"a race won and its box claimed",
+       {{"TutorialProgressWordRace", "1"},
+        {"LiveOpsWordRace", R"({"Id":"default","State":1,"Inner":0,"Value":4,"StartedAt":"{now}",
+                               "RaceState":1,"RaceStartedAt":"{now}","LastLevelWinTime":"{now}"})"}}},
+      // One hint a level: a single bronze coin that cannot run out of moves.
+      {"a timed coin won on each level",
+       {{"TutorialProgressCoinTimer", "1"}},
+       {},
+       "",
+       {},
+       R"({\"SilverCategoryCount\": 99, \"GoldCategoryCount\": 99, \"Bronze\": {\"Moves\": 99, \"Reward\": \"Hints\", \"Amount\": 1}})"},
   };
 
   for (const PayOut& payOut : payOuts) {
@@ -172,11 +201,12 @@ TEST_P(KillSweepTest, EveryPayOutIsPaidOnceAndLeavesItsLiveOpRunning) {
     std::map<std::string, int> expected;
     std::map<std::string, std::string> records;
     const auto prepare = [&] {
-      // Its coins come at random, and a replayed level may pay otherwise.
-      Files::Write(Application::DataPath("remote_config.json"), R"({"CoinTimer": "{\"Enabled\": false}"})");
+      Files::Write(Application::DataPath("remote_config.json"),
+                   fmt::format(R"({{"CoinTimer": "{}"}})",
+                               payOut.coinTimer ? payOut.coinTimer : R"({\"Enabled\": false})"));
       const Preferences::Batch batch;
       for (const auto& [key, value] : payOut.records) {
-        if (key.starts_with(ProgressKeys::ResourceKey)) {
+        if (std::ranges::all_of(value, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
           Preferences::Get().SetInt(key, std::stoi(value));
         } else {
           Preferences::Get().SetString(key, dated(value));
@@ -187,6 +217,7 @@ TEST_P(KillSweepTest, EveryPayOutIsPaidOnceAndLeavesItsLiveOpRunning) {
       Player player(game);
       player.WinLevel();
       if (payOut.buy) payOut.buy(player);
+      if (payOut.collect) payOut.collect(player);
       player.PlayLevels(1);
       expected = Wallet(game);
       records = LiveOpsRecords();
@@ -195,15 +226,24 @@ TEST_P(KillSweepTest, EveryPayOutIsPaidOnceAndLeavesItsLiveOpRunning) {
     for (const Remains& remains : Record(Level, play, prepare)) {
       if (remains.commit / Shares % sampled != 0) continue;
       SCOPED_TRACE(fmt::format("Killed at commit {}", remains.commit));
-      bool paid = Files::Read(remains.data->Path() + "/store.json").value_or("").find("piggy_bank") !=
-                  std::string::npos;
+      bool paid = *payOut.product &&
+                  Files::Read(remains.data->Path() + "/store.json").value_or("").find(payOut.product) !=
+                      std::string::npos;
       const auto game = Relaunch(remains);
+      // A level of the run cut short and started again has no timed coin: one not yet paid was never won.
+      const Preferences& prefs = Preferences::Get();
+      const int won = prefs.GetInt(NameOf(ProgressIntProp::CompletedLevelCount)) - (Level - 1);
+      const bool coinForfeited =
+          payOut.coinTimer && won < 2 && prefs.GetInt("CoinTimerLastPlayedLevel", -1) == Level - 1 + won &&
+          prefs.GetInt(std::string(ProgressKeys::ResourceKey) + "Hints", StartingHints) ==
+              StartingHints + won;
       Player player(*game);
       player.ReachBoard();
       while (game->Board().level != std::to_string(Level + 2)) {
         player.WinLevel();
         // An order that was not paid can still be made.
         if (payOut.buy && !std::exchange(paid, true)) payOut.buy(player);
+        if (payOut.collect) payOut.collect(player);
         player.ReachBoard();
       }
       EXPECT_EQ(Logger::Get().TakeErrors(), Strings());
@@ -213,6 +253,7 @@ TEST_P(KillSweepTest, EveryPayOutIsPaidOnceAndLeavesItsLiveOpRunning) {
         EXPECT_GE(wallet[kept], expected[kept]) << kept;
         wallet[kept] = expected[kept];
       }
+      wallet["Hints"] += coinForfeited;
       EXPECT_EQ(wallet, expected);
       EXPECT_EQ(LiveOpsRecords(), records);
     }

@@ -8,7 +8,8 @@ namespace {
 // To look into a failure: lexora-monkey --seed N --actions 1000 --trace
 class MonkeyTest : public testing::TestWithParam<int> {};
 
-TEST_P(MonkeyTest, BreaksNothing) { Monkey(GetParam()).Run(1000); }
+// Half the installs have the debug panels, whose log covers every screen while it is open.
+TEST_P(MonkeyTest, BreaksNothing) { Monkey(GetParam(), false, true).Run(1000); }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::Range(1, 13), testing::PrintToStringParamName());
 

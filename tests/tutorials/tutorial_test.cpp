@@ -166,6 +166,14 @@ TEST_F(TutorialTest, WithoutAUsableHintTheHandShowsADragAndBlocksNothing) {
                   ResourceAcquireType::Free);
   Guide(2, HintIntro);
   EXPECT_TRUE(!game->Board().blocked && ShownHand());
+
+  // Taken away while the introduction waits for it, as from the debug panel.
+  wallet.Add(ResourceType::Hints, 1, "Debug", ResourceAcquireType::Free);
+  Guide(2, HintIntro);
+  ASSERT_TRUE(game->Board().blocked);
+  wallet.Subtract(ResourceType::Hints, 1, "Debug", ResourceAcquireType::Free);
+  game->Wait(1.6);
+  EXPECT_TRUE(!game->Board().blocked && ShownHand());
 }
 
 TEST_F(TutorialTest, TheGuidanceEndsWithItsLevel) {

@@ -45,6 +45,43 @@ void Player::Tap(const std::string& name) {
   _game.Tap(name);
 }
 
+void Player::TapEvery(const std::vector<std::string>& beginnings) {
+  constexpr int MostTaps = 100, ScrollsEachWay = 5;
+  constexpr float ScrollPixels = 250;
+  // A list shows a few of its controls at a time: it is scrolled one way, then back past its start.
+  int scrolls = 0;
+  for (int taps = 0; taps < MostTaps; ++taps) {
+    _game.Wait(0.5);
+    const std::vector<ScreenItem> controls = _game.Tappables();
+    const auto control = std::ranges::find_if(controls, [&](const ScreenItem& item) {
+      return std::ranges::any_of(beginnings,
+                                 [&](const std::string& start) { return item.name.starts_with(start); });
+    });
+    if (control != controls.end()) {
+      _game.Tap(control->Center());
+      if (!_game.WaitUntil([&] { return _game.FindTappable("Accept").has_value(); }, 1)) continue;
+      _game.Tap("Accept");
+      _game.WaitUntil([&] {
+        const std::vector<std::string> views = _game.Views();
+        return std::ranges::find(views, "GiftPopupUIView") == views.end();
+      });
+      continue;
+    }
+    // What comes in between: a box to accept, a tutorial's pages.
+    const auto between = std::ranges::find_if(controls, [](const ScreenItem& item) {
+      return item.name == "Accept" || item.name == "Next" || item.name == "BubbleDismiss";
+    });
+    if (between != controls.end()) {
+      _game.Tap(between->Center());
+      continue;
+    }
+    if (scrolls == 3 * ScrollsEachWay) return;
+    const Vec2 way(0, scrolls++ < ScrollsEachWay ? ScrollPixels : -ScrollPixels);
+    _game.Drag(_game.ToPixel(CanvasRect.Center()), _game.ToPixel(CanvasRect.Center() + way));
+  }
+  GiveUp("The controls do not go away");
+}
+
 void Player::Buy(const std::string& offerKey) {
   constexpr int MostScrolls = 20;
   Tap("Shop");
@@ -72,6 +109,19 @@ bool Player::IsHomeBusy(double seconds) {
 
 bool Player::TapOnward(double seconds) {
   const std::vector<ScreenItem> controls = _game.Tappables();
+  // The debug log covers every screen until its tab is tapped again.
+  if (const Ref<Node> log = Stage::Get().Root().Find("LogConsole")) {
+    if (const Ref<Node> window = log->Find("Window"); window && window->ActiveInHierarchy()) {
+      _game.Tap("Console");
+      return true;
+    }
+  }
+  for (const std::string& name : _eager) {
+    if (const auto eager = std::ranges::find(controls, name, &ScreenItem::name); eager != controls.end()) {
+      _game.Tap(eager->Center());
+      return true;
+    }
+  }
   if (std::ranges::find(controls, "Play", &ScreenItem::name) == controls.end()) _homeStill = 0;
   for (const char* name : OnwardControls) {
     const auto front = std::ranges::find(controls.rbegin(), controls.rend(), name, &ScreenItem::name);

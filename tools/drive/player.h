@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "drive/driver.h"
 
@@ -16,8 +17,12 @@ class Player {
   // Starts the game if need be, then answers dialogs, ads and popups and goes on towards the next
   // board until `arrived` holds.
   void GoOnUntil(const std::function<bool()>& arrived);
+  // From now on taps that control whenever it shows, before any other way on.
+  void AlwaysTap(const std::string& name) { _eager.push_back(name); }
   // Goes on until that control can be tapped, and taps it.
   void Tap(const std::string& name);
+  // Taps the controls named with one of these beginnings while any shows, accepting the boxes they open.
+  void TapEvery(const std::vector<std::string>& beginnings);
   // Pays for an offer of the shop, which stays open. Nothing else here spends money.
   void Buy(const std::string& offerKey);
   // Pays on the store's sheet, which a price button has opened.
@@ -42,6 +47,7 @@ class Player {
 
   Driver& _game;
   double _homeStill = 0;
+  std::vector<std::string> _eager;
 };
 
 }  // namespace Lexora

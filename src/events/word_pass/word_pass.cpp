@@ -201,24 +201,36 @@ bool WordPass::ClaimReward(const LiveOpsReward& reward, int index, bool isPaid) 
 Task<> WordPass::ClaimBox(LiveOpsReward box, int index, bool isPaid) {
   const ResourceAcquireType acquireType = isPaid ? ResourceAcquireType::IAP : ResourceAcquireType::Free;
   const std::optional<std::string> season = Runtime().Id;
+  const Ref<WordPass> self(this);
+  // Claimed in the commit of the box's grant: a quit between the two would pay it again.
+  const auto claim = [self, season, index, isPaid] {
+    if (!self || self->Runtime().Id != season) return;
+    self->Runtime().Claim(index, isPaid);
+    self->CloseIfAllDone();
+    self->Save();
+  };
   try {
-    co_await _gameGenericService->OpenBoxReward(box.Rewards, box.BoxColor, Name(), acquireType);
+    co_await _gameGenericService->OpenBoxReward(box.Rewards, box.BoxColor, Name(), acquireType, claim);
   } catch (...) {
-    _pendingBox.reset();
-    BroadcastUpdate();
+    if (self) {
+      _pendingBox.reset();
+      BroadcastUpdate();
+    }
     throw;
   }
+  if (!self) co_return;
   _pendingBox.reset();
-  // The season may have been replaced while the popup was open.
-  if (Runtime().Id != season) co_return;
-  Runtime().Claim(index, isPaid);
-  AfterClaim();
+  BroadcastUpdate();
 }
 
-void WordPass::AfterClaim() {
+void WordPass::CloseIfAllDone() {
   WordPassRuntime& runtime = Runtime();
   // Everything of both tracks taken: the season closes quietly and never starts again.
   if (runtime.IsAllDone() && runtime.Inner >= LevelCount()) runtime.State = State::NotStarted;
+}
+
+void WordPass::AfterClaim() {
+  CloseIfAllDone();
   Save();
   BroadcastUpdate();
 }

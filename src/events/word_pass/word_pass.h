@@ -99,6 +99,7 @@ class WordPass : public LiveOpsBase<WordPassData, WordPassRuntime> {
   Task<> StartLiveOps();
   Task<> FinishLiveOps(ClaimPopupMode mode) { return OpenClaimView(mode); }
   Task<> ClaimBox(LiveOpsReward box, int index, bool isPaid);
+  void CloseIfAllDone();
   void AfterClaim();
 
   Ref<IGameGenericService> _gameGenericService;

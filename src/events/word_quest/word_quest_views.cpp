@@ -11,7 +11,9 @@
 #include "kit/audio/i_audio_service.h"
 #include "kit/audio/i_haptic_service.h"
 #include "kit/kit.h"
+#include "kit/views/i_ui_service.h"
 #include "player_data/api/i_resources_service.h"
+#include "screens/api/gift_popup_view_model.h"
 
 namespace Lexora {
 namespace {
@@ -82,8 +84,18 @@ Task<> WordQuestView::PlayOpening(Ref<WordQuest> questRef, CancellationToken tok
     if (_controls.boxButton)
       co_await Tweens::PunchScale(_controls.boxButton->GetNode(), Vec2(0.15f), 0.3f, 1, 0).AsTask(token);
     co_await Delay(0.2f, token);
+    // A box already showing, under this view, has to be answered before this one can open.
+    const Ref<IUIService> ui = DerivedModel().UiService();
+    if (questRef && ui && ui->TryGetModel<GiftPopupUIViewModel>()) LetLeave(*questRef);
     if (questRef) co_await questRef->ClaimStage();
+    // Opened or not, the box must leave the player a way out.
+    if (questRef && !token.IsCancellationRequested()) LetLeave(*questRef);
   }
+}
+
+void WordQuestView::LetLeave(WordQuest& quest) {
+  _mayLeave = true;
+  RefreshButtonStates(quest, true);
 }
 
 void WordQuestView::OnClose() {
@@ -130,7 +142,7 @@ void WordQuestView::SetQuestIcons(WordQuest& quest) {
 }
 
 void WordQuestView::RefreshButtonStates(WordQuest& quest, bool animate) {
-  const bool unclaimed = quest.HasUnclaimedStage();
+  const bool unclaimed = quest.HasUnclaimedStage() && !_mayLeave;
   for (const Ref<ButtonControl>& button : {_controls.closeButton, _controls.continueButton}) {
     if (button) button->GetNode().SetActive(!unclaimed);
   }

@@ -63,9 +63,12 @@ class WordQuestView : public LiveOps::LiveOpsView {
   void RefreshQuestState(WordQuest& quest);
   void SetQuestIcons(WordQuest& quest);
   void RefreshButtonStates(WordQuest& quest, bool animate);
+  void LetLeave(WordQuest& quest);
   void SetProgressText(int seen, int total);
 
   Controls _controls;
+  // Set once the box cannot be waited for: the buttons show though the stage is unclaimed.
+  bool _mayLeave = false;
   Ref<ISystemService> _systemService;
   Ref<IResourcesService> _resourcesService;
   Ref<IHapticService> _hapticService;

@@ -392,6 +392,9 @@ Task<> WordRace::CheckEndConditions() {
       runtime.RaceState = State::Finished;
       Save();
       co_await OpenView();
+    } else if (runtime.RaceState == State::Finished) {
+      // A result not yet taken, as after a quit on it: a won box stays on offer, a lost track comes again.
+      co_await OpenView();
     }
     co_return;
   }

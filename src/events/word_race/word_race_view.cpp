@@ -248,25 +248,32 @@ Task<> WordRaceView::ShowRewards(CancellationToken token) {
   const Ref<WordRace> race(&Race());
   _controls.raceEndContainer->SetActive(false);
   const std::vector<LiveOpsReward> rewards = race->CurrentTrack().Rewards;
+  // Recorded in the commit of the box's grant, even when the view has gone meanwhile: a quit between
+  // the two would pay it again.
+  const auto won = std::make_shared<bool>(false);
+  const auto win = [race, won] {
+    *won = true;
+    if (race) race->WinRace();
+  };
   if (_gameGenericService) {
     try {
       co_await _gameGenericService->OpenBoxReward(rewards, BoxColor::Green, race->Name(),
-                                                  ResourceAcquireType::Free);
+                                                  ResourceAcquireType::Free, win);
     } catch (const OperationCancelled&) {
       throw;
     } catch (const std::exception& error) {
-      // Nothing was paid: the claim stays on offer.
       Log::Error("[LiveOps] {}: the box could not be opened: {}", race->Name(), error.what());
-      _claiming = false;
-      if (!token.IsCancellationRequested()) _controls.raceEndContainer->SetActive(true);
-      co_return;
     }
+  } else {
+    win();
   }
-  // Recorded even when the view has gone meanwhile: the box has been paid.
-  if (!race) co_return;
-  race->WinRace();
+  if (!race || token.IsCancellationRequested()) co_return;
   _claiming = false;
-  if (token.IsCancellationRequested()) co_return;
+  if (!*won) {
+    // Nothing was paid: the claim stays on offer.
+    _controls.raceEndContainer->SetActive(true);
+    co_return;
+  }
   if (race->Runtime().State == State::Finished) {
     // The window closed during the race: no further race may start.
     DerivedModel().Close();

@@ -331,10 +331,12 @@ Task<> DailyRewardView::FlyReward(LiveOpsReward reward, Ref<Node> icon) {
   const ResourceType type = ToResourceType(reward.Type);
   const Vec2 start = icon->Position();
   if (type == ResourceType::Coins && _projectResourcesSettings) {
+    // The scene may be going, its container with it: the reward is paid, only its show is lost.
+    const Ref<Container> container = DerivedModel().DiContainer();
+    if (!container) co_return;
     const Subscription raised = ResourcesBar::Raise(*_uiService);
-    const std::optional<Sequence> flight =
-        AnimationUtility::PlayFlyingCoins(AnimationUtility::Context::From(*DerivedModel().DiContainer()),
-                                          *_projectResourcesSettings, reward.Amount, start);
+    const std::optional<Sequence> flight = AnimationUtility::PlayFlyingCoins(
+        AnimationUtility::Context::From(*container), *_projectResourcesSettings, reward.Amount, start);
     if (flight) {
       co_await flight->AsTask();
       co_return;

@@ -93,13 +93,16 @@ Task<> WinStreak::UpdatePopups() {
     // Copied: a remote change of the variants must not pull the stage from under the popup.
     const WinStreakStageData stage = _activeVariant->Stages[Runtime().Inner];
     const Ref<WinStreak> self(this);
+    const auto paid = std::make_shared<bool>(false);
     co_await _gameGenericService->OpenBoxReward(stage.Rewards, stage.ChestSkin, Reason,
-                                                ResourceAcquireType::Free, [self] {
+                                                ResourceAcquireType::Free, [self, paid] {
                                                   if (!self) return;
                                                   ++self->Runtime().Inner;
                                                   self->Save();
+                                                  *paid = true;
                                                 });
-    if (!self) co_return;
+    // A chest whose popup closed unopened waits for the next pass.
+    if (!self || !*paid) co_return;
     RaiseStage();
   }
   if (IsAllStagesCompleted()) {

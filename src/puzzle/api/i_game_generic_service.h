@@ -39,8 +39,9 @@ class IGameGenericService : public virtual IService {
   // The stored level progress; 0 when that lies outside the table.
   virtual int GetCurrentLevelIndex() const = 0;
   virtual std::shared_ptr<LevelSettings> GetCurrentLevel() const = 0;
-  // Ends when the popup has granted the rewards and closed. `granted` records the claim in its owner;
-  // it is stored with the rewards, so that a kill can neither repeat nor lose them.
+  // Ends when the popup has granted the rewards and closed, or closed without granting them. `granted`
+  // records the claim in its owner; it is stored with the rewards, so that a kill can neither repeat nor
+  // lose them.
   virtual Task<> OpenBoxReward(std::vector<LiveOpsReward> rewards, BoxColor boxColor, std::string reason,
                                ResourceAcquireType acquireType, std::function<void()> granted = {}) = 0;
 };

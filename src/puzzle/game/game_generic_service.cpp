@@ -121,10 +121,17 @@ Task<> GameGenericService::OpenBoxReward(std::vector<LiveOpsReward> rewards, Box
   while (!isFree()) co_await WaitUntil(isFree, LifetimeCancellationToken());
 
   const CompletionSource<> closed;
-  const auto model = std::make_shared<GiftPopupUIViewModel>(std::move(rewards), boxColor, std::move(reason),
-                                                            acquireType, closed, std::move(granted));
-  _uiService->OpenViewAsync(_boxRewardPopupTemplate, model).Forget();
-  co_await closed.GetTask();
+  const auto paid = std::make_shared<bool>(false);
+  const auto model =
+      std::make_shared<GiftPopupUIViewModel>(std::move(rewards), boxColor, std::move(reason), acquireType,
+                                             closed, [paid, granted = std::move(granted)] {
+                                               *paid = true;
+                                               if (granted) granted();
+                                             });
+  // A popup that was declined, or closed from outside, pays nothing; the caller learns it from `granted`
+  // instead of waiting for ever.
+  co_await _uiService->OpenViewAwaitable(_boxRewardPopupTemplate, model);
+  if (*paid) co_await closed.GetTask();
 }
 
 }  // namespace Lexora
