@@ -7,9 +7,11 @@
 #include "debug/debug_pages.h"
 #include "engine/ui/controls.h"
 
-namespace Lexora {
-
+namespace Corvane {
 class CustomButton;
+}  // namespace Corvane
+
+namespace Lexora {
 
 struct DebugPage {
   Ref<ButtonControl> Button;

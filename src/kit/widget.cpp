@@ -147,7 +147,7 @@ Widget Widget::SpanningWidth() const {
 }
 
 Widget Widget::Sound(AudioId id) const {
-  const Ref<Lexora::ButtonAudio> audio = _node->GetOrAdd<Lexora::ButtonAudio>();
+  const Ref<Corvane::ButtonAudio> audio = _node->GetOrAdd<Corvane::ButtonAudio>();
   audio->SetAudioId(id);
   audio->SetEnabled(id != AudioId::None);
   return *this;

@@ -10,7 +10,7 @@
 
 namespace Kit {
 
-using Lexora::AudioId;
+using Corvane::AudioId;
 
 namespace Anchor {
 inline constexpr Vec2 TopLeft{0, 1}, Top{0.5f, 1}, TopRight{1, 1};

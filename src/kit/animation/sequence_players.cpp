@@ -3,7 +3,7 @@
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 
-namespace Lexora {
+namespace Corvane {
 
 void SkeletalSequencePlayer::Play() {
   const Ref<RigPlayer>& rig = AnimationState();
@@ -39,4 +39,4 @@ Task<> SpriteSheetAnimation::PlayAsync(CancellationToken token) {
   if (_settings.hideOnComplete) image->SetEnabled(false);
 }
 
-}  // namespace Lexora
+}  // namespace Corvane

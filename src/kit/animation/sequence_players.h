@@ -9,7 +9,7 @@
 #include "engine/ui/rig_player.h"
 #include "utility/namespaces.h"
 
-namespace Lexora {
+namespace Corvane {
 
 // Plays a rig's animations one after another.
 class SkeletalSequencePlayer : public Component {
@@ -65,4 +65,4 @@ class SpriteSheetAnimation : public Component {
   std::optional<CancellationTokenSource> _playback;
 };
 
-}  // namespace Lexora
+}  // namespace Corvane

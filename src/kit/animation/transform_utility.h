@@ -5,7 +5,7 @@
 #include "engine/scene/node.h"
 #include "utility/namespaces.h"
 
-namespace Lexora::TransformUtility {
+namespace Corvane::TransformUtility {
 
 // Depth first, parents before their children; the node itself is not compared.
 inline Ref<Node> TryFindInChildrenByName(const Node& node, std::string_view name) { return node.Find(name); }
@@ -23,4 +23,4 @@ inline void SetPivotInPlace(Node& node, Vec2 pivot) {
   node.SetPivot(pivot);
 }
 
-}  // namespace Lexora::TransformUtility
+}  // namespace Corvane::TransformUtility

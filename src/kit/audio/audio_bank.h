@@ -50,8 +50,5 @@ class AudioBankBase : public IAudioBank {
   }
 };
 
-}  // namespace Corvane
-
-namespace Lexora {
 using AudioBank = AudioBankBase<AudioId>;
 }

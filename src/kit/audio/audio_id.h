@@ -2,7 +2,7 @@
 
 #include "engine/core/enum_names.h"
 
-namespace Lexora {
+namespace Corvane {
 
 // The numbers are stable: an id of another enumeration reaches a bank by its number.
 enum class AudioId {
@@ -48,4 +48,4 @@ ENUM_NAMES(AudioId, None, BackgroundMusic, CoreBackgroundMusic, ClickUIButton, L
            CoinTimerTick, CoinTimerStart, CoinTimerEnd, CoinTimerCollect, WordRaceBalloonMove,
            WordRaceCongrats, PreboostsCoreShow, PreboostsCoreLand, PreboostsMenuLand)
 
-}  // namespace Lexora
+}  // namespace Corvane

@@ -2,7 +2,7 @@
 
 #include "sdk/crash_reporter.h"
 
-namespace Lexora {
+namespace Corvane {
 
 void ButtonAudio::OnButtonPress() {
   if (_service) return AudioFeedback::OnButtonPress();
@@ -12,4 +12,4 @@ void ButtonAudio::OnButtonPress() {
   Sdk::ReportNonFatal(message);
 }
 
-}  // namespace Lexora
+}  // namespace Corvane

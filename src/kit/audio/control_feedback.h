@@ -7,7 +7,7 @@
 #include "kit/audio/i_haptic_service.h"
 
 // Sound and haptics for the button or toggle on the same node, which must be there first.
-namespace Lexora {
+namespace Corvane {
 
 template <class TControl, class TService>
 class ControlFeedback : public Component {
@@ -74,4 +74,4 @@ using ToggleAudio = AudioFeedback<Toggle>;
 using ButtonHaptic = HapticFeedback<ButtonControl>;
 using ToggleHaptic = HapticFeedback<Toggle>;
 
-}  // namespace Lexora
+}  // namespace Corvane

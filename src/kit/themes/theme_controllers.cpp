@@ -4,7 +4,7 @@
 #include "engine/ui/text.h"
 #include "kit/themes/visual_theme_service.h"
 
-namespace Lexora {
+namespace Corvane {
 namespace {
 
 template <class Controller>
@@ -61,4 +61,4 @@ void ApplyThemeObject(Node& node, const CustomGradientThemeObject& object) {
   node.Get<Image>()->SetGradient(object.Gradient);
 }
 
-}  // namespace Lexora
+}  // namespace Corvane

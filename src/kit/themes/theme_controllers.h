@@ -5,7 +5,7 @@
 #include "engine/scene/component.h"
 #include "kit/themes/theme_data.h"
 
-namespace Lexora {
+namespace Corvane {
 
 // Applies one theme object to the image or text on its own node, now and on every theme change.
 class VisualThemeBaseController : public Component {
@@ -51,4 +51,4 @@ void SetThemeSprite(Node& node, std::string key);
 void SetThemeColor(Node& node, std::string key);
 void SetThemeMaterial(Node& node, std::string key);
 
-}  // namespace Lexora
+}  // namespace Corvane

@@ -5,7 +5,7 @@
 #include "engine/assets/assets.h"
 #include "utility/collections/box_randomizer.h"
 
-namespace Lexora {
+namespace Corvane {
 namespace {
 
 template <class T>
@@ -36,7 +36,7 @@ BoxRandomizer<int> ColorPalette::GetRandomizer() const {
 VisualThemeData VisualThemeData::Load(int column) {
   VisualThemeData data;
   Assets::ReadDocument("themes/palette.json", [&](const Json& json) {
-    data.ColorPalette = Pick<Lexora::ColorPalette>(json, column);
+    data.ColorPalette = Pick<Corvane::ColorPalette>(json, column);
   });
   for (const std::string& file : Assets::List("themes/objects")) {
     Assets::ReadDocument(file, [&](const Json& json) {
@@ -49,4 +49,4 @@ VisualThemeData VisualThemeData::Load(int column) {
   return data;
 }
 
-}  // namespace Lexora
+}  // namespace Corvane

@@ -12,9 +12,6 @@
 namespace Corvane {
 template <class T>
 class BoxRandomizer;
-}
-
-namespace Lexora {
 
 enum class VisualThemeName { None, Light, Dark };
 ENUM_NAMES(VisualThemeName, None, Light, Dark)
@@ -62,7 +59,7 @@ using IThemeObject = std::variant<ImageThemeObject, ColorThemeObject, TextMateri
                                   UIGradientThemeObject, CustomGradientThemeObject>;
 
 struct VisualThemeData {
-  Lexora::ColorPalette ColorPalette;
+  Corvane::ColorPalette ColorPalette;
   std::map<std::string, IThemeObject> ThemeObjects;
 
   // themes/palette.json and every file in themes/objects/ hold all themes side by side, so that
@@ -87,4 +84,4 @@ struct VisualThemesConfig {
   void Bind(JsonFields& field) { field.Required("Themes", Themes); }
 };
 
-}  // namespace Lexora
+}  // namespace Corvane

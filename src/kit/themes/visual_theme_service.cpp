@@ -3,7 +3,7 @@
 #include "engine/platform/device.h"
 #include "framework/progress/progress_service.h"
 
-namespace Lexora {
+namespace Corvane {
 namespace {
 
 constexpr const char* VisualThemeKey = "VisualThemeName";
@@ -62,4 +62,4 @@ const IThemeObject* VisualThemeService::GetThemeObject(const std::string& key) {
   return data && data->ThemeObjects.contains(key) ? &data->ThemeObjects.at(key) : nullptr;
 }
 
-}  // namespace Lexora
+}  // namespace Corvane

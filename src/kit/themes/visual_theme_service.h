@@ -9,9 +9,6 @@
 
 namespace Corvane {
 class IProgressService;
-}
-
-namespace Lexora {
 
 inline namespace ProgressServiceExtensions {
 // None when nothing, or a number that names no theme, is stored.
@@ -56,4 +53,4 @@ class VisualThemeService : public Initializable, public IVisualThemeService {
   VisualThemeName _current = VisualThemeName::None;
 };
 
-}  // namespace Lexora
+}  // namespace Corvane

@@ -2,7 +2,7 @@
 
 #include "kit/themes/theme_controllers.h"
 
-namespace Lexora {
+namespace Corvane {
 
 CustomButton::Skin CustomButton::Skin::Of(Kit::ButtonStyle style) {
   const Kit::ButtonLook& look = Kit::LookOf(style);
@@ -36,4 +36,4 @@ void CustomMenuButton::SetText(const std::string& text) {
   _parts.disabledText->SetText(text);
 }
 
-}  // namespace Lexora
+}  // namespace Corvane

@@ -6,7 +6,7 @@
 #include "engine/ui/text.h"
 #include "kit/style.h"
 
-namespace Lexora {
+namespace Corvane {
 
 // Restyles a button as enabled or disabled without changing whether it can be pressed.
 class CustomButton : public Component {
@@ -59,4 +59,4 @@ class CustomMenuButton : public Component {
   Parts _parts;
 };
 
-}  // namespace Lexora
+}  // namespace Corvane

@@ -77,7 +77,7 @@ void TextDotsAnimation::StartAnimation() {
   if (!leading && !full.ends_with(Dots)) return;
 
   // Held by its left edge, the label does not jitter as it grows.
-  Lexora::TransformUtility::SetPivotInPlace(_dotsText->GetNode(), {0, _dotsText->GetNode().Pivot().y});
+  Corvane::TransformUtility::SetPivotInPlace(_dotsText->GetNode(), {0, _dotsText->GetNode().Pivot().y});
   const auto show = [label = _dotsText, full, leading, most = Dots.size()](size_t dots) {
     if (label) label->SetText(full.substr(leading ? most - dots : 0, full.size() - most + dots));
   };

@@ -2,7 +2,7 @@
 
 #include "kit/views/i_ui_service.h"
 
-namespace Lexora {
+namespace Corvane {
 
 Subscription ResourcesBar::Raise(const IUIService& ui) {
   const Ref<Node> anchor = ui.ShibariContext().Find(AnchorName);
@@ -23,4 +23,4 @@ void ResourcesBar::Move(int step) {
   _canvas->SetOverrideSorting(!atHome);
 }
 
-}  // namespace Lexora
+}  // namespace Corvane

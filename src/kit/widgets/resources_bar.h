@@ -7,9 +7,6 @@
 
 namespace Corvane {
 class IUIService;
-}
-
-namespace Lexora {
 
 struct ResourceBarData {
   Ref<ButtonControl> Button;
@@ -41,4 +38,4 @@ class ResourcesBar : public Component {
   int _counter = 0;
 };
 
-}  // namespace Lexora
+}  // namespace Corvane

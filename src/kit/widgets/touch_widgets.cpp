@@ -42,7 +42,7 @@ void RectBounceAnimation::OnCreate() {
 void RectBounceAnimation::OnPointerDown(const PointerEvent&) {
   _isPressed = true;
   _sequence.Kill();
-  Lexora::TransformUtility::SetPivotInPlace(GetNode(), Vec2(0.5f));
+  Corvane::TransformUtility::SetPivotInPlace(GetNode(), Vec2(0.5f));
   _sequence = Tweens::Scale(GetNode(), _originalScale * pressedScale, pressDuration);
 }
 
@@ -54,7 +54,7 @@ void RectBounceAnimation::LetGo(bool tapped) {
       Sequence(this)
           .Append(Tweens::Scale(GetNode(), _originalScale * bounceScale, bounceDuration))
           .Append(Tweens::Scale(GetNode(), _originalScale, returnDuration).SetEase(Ease::OutBack))
-          .OnComplete([this] { Lexora::TransformUtility::SetPivotInPlace(GetNode(), _originalPivot); });
+          .OnComplete([this] { Corvane::TransformUtility::SetPivotInPlace(GetNode(), _originalPivot); });
 }
 
 }  // namespace Corvane

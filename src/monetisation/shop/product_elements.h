@@ -3,10 +3,13 @@
 #include "monetisation/purchases/iap_products.h"
 #include "monetisation/shop/base_shop_element.h"
 
+namespace Corvane {
+class CustomButton;
+}  // namespace Corvane
+
 // The elements that show one product. A control marked optional may be left out of a template.
 namespace Lexora {
 
-class CustomButton;
 class IOfferService;
 
 // The corner label, all optional: `root` is shown for a product that has one.

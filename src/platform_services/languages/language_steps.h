@@ -8,9 +8,12 @@
 #include "puzzle/api/tile_grid.h"
 #include "screens/api/settings_type.h"
 
+namespace Corvane {
+class CustomButton;
+}  // namespace Corvane
+
 namespace Lexora {
 
-class CustomButton;
 class TutorialHand;
 
 // One step of the language tutorial.

@@ -13,6 +13,7 @@ namespace Corvane {
 class ICloudSaveService;
 class IProgressService;
 struct LevelSaveData;
+class IVisualThemeService;
 }  // namespace Corvane
 
 namespace Lexora {
@@ -21,7 +22,6 @@ class IDragWidgetCoreSystem;
 class IGameGenericService;
 class ILevelExecutionCoreSystem;
 class IUICoreSystem;
-class IVisualThemeService;
 class LevelExecutionData;
 
 // Deals each level's board, applies swaps, checks rows one at a time, counts the steps and saves.

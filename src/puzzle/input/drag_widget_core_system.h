@@ -7,13 +7,16 @@
 #include "engine/tween/tween.h"
 #include "puzzle/api/i_drag_widget_core_system.h"
 
+namespace Corvane {
+class IVisualThemeService;
+}  // namespace Corvane
+
 namespace Lexora {
 
 class IGameGenericService;
 class IInputCoreSystem;
 class IRaycastUICoreSystem;
 class IUICoreSystem;
-class IVisualThemeService;
 class IWordGridCoreSystem;
 
 struct DragSettings {

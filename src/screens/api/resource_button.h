@@ -20,9 +20,12 @@ namespace Kit {
 class Widget;
 }
 
+namespace Corvane {
+class CustomButton;
+}  // namespace Corvane
+
 namespace Lexora {
 
-class CustomButton;
 class IHintCoreSystem;
 
 // The hint or the lens button: spends one, or offers more when none is left.

@@ -9,10 +9,13 @@
 #include "engine/ui/text.h"
 #include "kit/widget.h"
 
+namespace Corvane {
+class IVisualThemeService;
+}  // namespace Corvane
+
 namespace Lexora {
 
 class GenericCategoryPanel;
-class IVisualThemeService;
 struct LogicalLevelData;
 
 // One panel for every category of a level.

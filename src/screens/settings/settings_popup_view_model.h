@@ -12,13 +12,13 @@ class ICloudSaveService;
 class IIapService;
 class IPatchService;
 class IProgressService;
+class IVisualThemeService;
+enum class VisualThemeName;
 }  // namespace Corvane
 
 namespace Lexora {
 
 class ILevelExecutionCoreSystem;
-class IVisualThemeService;
-enum class VisualThemeName;
 
 // Every switch takes effect at once.
 class SettingsPopupUIViewModel : public PopupViewModel, public IDisposable {
