@@ -116,7 +116,7 @@ void CoreDebugUIViewModel::SetAutoplay(bool isEnabled) {
 void CoreDebugUIViewModel::ResetTutorial() { SetTutorialProgress(*_progressService, 0); }
 
 void CoreDebugUIViewModel::ResetLanguageTutorial() {
-  _progressService->SetInt(LanguageKeys::LanguageTutorial, 0);
+  LanguageKeys::LanguageTutorial.Set(*_progressService, 0);
 }
 
 void CoreDebugUIViewModel::ResetRateMe() { SetRateMe(*_progressService, false); }

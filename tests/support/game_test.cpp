@@ -33,7 +33,7 @@ void GameTest::TearDown() { Close(); }
 void GameTest::SkipTutorials() {
   constexpr int PastEveryStep = 100;
   Prefs().SetInt(ProgressKeys::TutorialProgressKey, PastEveryStep);
-  Prefs().SetInt(LanguageKeys::LanguageTutorial, LanguageTutorialStepsCount);
+  Prefs().SetInt(LanguageKeys::LanguageTutorial.Name(), LanguageTutorialStepsCount);
   Prefs().SetInt(ProgressKeys::TutorialProgressKey + std::string(CoinTimerProgress::TutorialPostfix), 1);
   // The first levels are guided whatever the progress.
   Get<TutorialSettings>().LevelSetups.clear();

@@ -9,8 +9,9 @@
 
 namespace Corvane {
 
-// One stored value: its name and its type in one place. Ints and bools go to their own stores, everything
-// else is a JSON record in the string store. Absent, cleared or unreadable reads as the fallback.
+// One stored value: its name and its type in one place. Ints and bools go to their own stores, a string
+// as it is and everything else as a JSON record in the string store. Absent, cleared or unreadable reads
+// as the fallback.
 template <class T>
 class Key {
  public:
@@ -23,6 +24,8 @@ class Key {
       return progress.GetBool(_name, _fallback);
     } else if constexpr (std::is_same_v<T, int>) {
       return progress.GetInt(_name, _fallback);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      return progress.GetString(_name).value_or(_fallback);
     } else {
       if (progress.GetString(_name).value_or("").empty()) return _fallback;
       return progress.GetRecord<std::optional<T>>(_name).value_or(std::nullopt).value_or(_fallback);
@@ -34,6 +37,8 @@ class Key {
       progress.SetBool(_name, value);
     } else if constexpr (std::is_same_v<T, int>) {
       progress.SetInt(_name, value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      progress.SetString(_name, value);
     } else {
       progress.SetRecord(_name, value);
     }

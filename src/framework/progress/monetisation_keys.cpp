@@ -88,33 +88,25 @@ void SavePurchaseIds(IProgressService& progress, const std::set<std::string>& va
   progress.SetRecord(Keys::PurchaseIdsKey, std::vector(value.begin(), value.end()));
 }
 
-bool GetIsPayer(IProgressService& progress) { return progress.GetBool(Keys::PayerTag); }
-void SetIsPayer(IProgressService& progress, bool value) { progress.SetBool(Keys::PayerTag, value); }
-void ClearIsPayer(IProgressService& progress) { SetIsPayer(progress, false); }
+bool GetIsPayer(IProgressService& progress) { return Keys::IsPayer.Get(progress); }
+void SetIsPayer(IProgressService& progress, bool value) { Keys::IsPayer.Set(progress, value); }
+void ClearIsPayer(IProgressService& progress) { Keys::IsPayer.Set(progress, false); }
 
-SpendData GetTotalSpend(IProgressService& progress) {
-  return *GetSerializableObject<SpendData>(progress, Keys::TotalSpendTag, true);
-}
-void SetTotalSpend(IProgressService& progress, const SpendData& value) {
-  progress.SetRecord(Keys::TotalSpendTag, value);
-}
-void ClearTotalSpend(IProgressService& progress) { DeleteString(progress, Keys::TotalSpendTag); }
-SpendData GetTopSpend(IProgressService& progress) {
-  return *GetSerializableObject<SpendData>(progress, Keys::TopSpendTag, true);
-}
-void SetTopSpend(IProgressService& progress, const SpendData& value) {
-  progress.SetRecord(Keys::TopSpendTag, value);
-}
-void ClearTopSpend(IProgressService& progress) { DeleteString(progress, Keys::TopSpendTag); }
+SpendData GetTotalSpend(IProgressService& progress) { return Keys::TotalSpend.Get(progress); }
+void SetTotalSpend(IProgressService& progress, const SpendData& value) { Keys::TotalSpend.Set(progress, value); }
+void ClearTotalSpend(IProgressService& progress) { Keys::TotalSpend.Clear(progress); }
+SpendData GetTopSpend(IProgressService& progress) { return Keys::TopSpend.Get(progress); }
+void SetTopSpend(IProgressService& progress, const SpendData& value) { Keys::TopSpend.Set(progress, value); }
+void ClearTopSpend(IProgressService& progress) { Keys::TopSpend.Clear(progress); }
 
-std::vector<int> GetIapShowProgress(IProgressService& progress) {
-  return GetSerializableObject<std::vector<int>>(progress, Keys::IapShowProgressKey)
-      .value_or(std::vector<int>());
-}
+std::vector<int> GetIapShowProgress(IProgressService& progress) { return Keys::IapShowProgress.Get(progress); }
 void SetIapShowProgress(IProgressService& progress, const std::vector<int>& value) {
-  progress.SetRecord(Keys::IapShowProgressKey, value);
+  Keys::IapShowProgress.Set(progress, value);
 }
-void CleanIapShowProgress(IProgressService& progress) { progress.SetString(Keys::IapShowProgressKey, ""); }
+// Leaves the key present and empty, which reads as no levels.
+void CleanIapShowProgress(IProgressService& progress) {
+  progress.SetString(Keys::IapShowProgress.Name(), "");
+}
 
 std::optional<std::string> GetCampaignName(IProgressService& progress) {
   return progress.GetString(ProgressKeys::CampaignKey);

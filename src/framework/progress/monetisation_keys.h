@@ -31,6 +31,13 @@ struct SpendData {
   void Bind(JsonFields& field);
 };
 
+namespace ProgressKeys {
+inline constexpr Key<bool> IsPayer{PayerTag};
+inline const Key<SpendData> TotalSpend{TotalSpendTag};
+inline const Key<SpendData> TopSpend{TopSpendTag};
+inline const Key<std::vector<int>> IapShowProgress{IapShowProgressKey};
+}  // namespace ProgressKeys
+
 inline namespace ProgressServiceExtensions {
 
 bool GetAdsDisabled(IProgressService& progress);

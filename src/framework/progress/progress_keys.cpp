@@ -157,12 +157,10 @@ void SetTotalLevels(IProgressService& progress, int value) { SetIntProp(progress
 int GetSessionsStarted(IProgressService& progress) { return GetIntProp(progress, SessionsStarted); }
 int UpdateSessionsStarted(IProgressService& progress) { return UpdateIntProp(progress, SessionsStarted); }
 
-int GetPrestigeProgress(IProgressService& progress) { return progress.GetInt(Keys::PrestigeLevel, -1); }
-void SetPrestigeProgress(IProgressService& progress, int value) {
-  progress.SetInt(Keys::PrestigeLevel, value);
-}
-bool GetIsPrestige(IProgressService& progress) { return progress.GetBool(Keys::IsPrestige); }
-void SetIsPrestige(IProgressService& progress, bool value) { progress.SetBool(Keys::IsPrestige, value); }
+int GetPrestigeProgress(IProgressService& progress) { return Keys::PrestigeProgress.Get(progress); }
+void SetPrestigeProgress(IProgressService& progress, int value) { Keys::PrestigeProgress.Set(progress, value); }
+bool GetIsPrestige(IProgressService& progress) { return Keys::Prestige.Get(progress); }
+void SetIsPrestige(IProgressService& progress, bool value) { Keys::Prestige.Set(progress, value); }
 bool CanPrestigeFirstTime(IProgressService& progress) {
   return GetLevelProgress(progress) == 0 && GetCyclesProgress(progress) == 1 &&
          GetPrestigeProgress(progress) < 0;
@@ -191,10 +189,8 @@ std::string GetLocale(IProgressService& progress, const std::string& defaultValu
 void SetLocale(IProgressService& progress, std::string value) {
   progress.SetString(Keys::LocaleKey, std::move(value));
 }
-std::string GetVersion(IProgressService& progress) {
-  return progress.GetString(Keys::VersionKey).value_or("");
-}
-void SetVersion(IProgressService& progress) { progress.SetString(Keys::VersionKey, Application::Version()); }
+std::string GetVersion(IProgressService& progress) { return Keys::Version.Get(progress); }
+void SetVersion(IProgressService& progress) { Keys::Version.Set(progress, Application::Version()); }
 std::optional<std::string> GetRemoteConfigName(IProgressService& progress) {
   return progress.GetString(Keys::RemoteConfigNameKey);
 }
@@ -226,11 +222,9 @@ void CleanResourceTimeStamp(IProgressService& progress, const std::string& resou
 inline namespace LevelCompleteProgressExtensions {
 
 bool HasPendingLevelComplete(IProgressService& progress) { return GetPendingLevelComplete(progress) >= 0; }
-int GetPendingLevelComplete(IProgressService& progress) {
-  return progress.GetInt(Keys::PendingLevelCompleteKey, -1);
-}
+int GetPendingLevelComplete(IProgressService& progress) { return Keys::PendingLevelComplete.Get(progress); }
 void SetPendingLevelComplete(IProgressService& progress, int levelIndex) {
-  progress.SetInt(Keys::PendingLevelCompleteKey, levelIndex);
+  Keys::PendingLevelComplete.Set(progress, levelIndex);
 }
 void ClearPendingLevelComplete(IProgressService& progress) { SetPendingLevelComplete(progress, -1); }
 

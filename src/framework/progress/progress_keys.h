@@ -85,6 +85,10 @@ inline const Key<std::vector<std::string>> LensData{LensDataKey};
 // What the board was built from, so that a change of content drops the saved board.
 inline const Key<LevelHashes> LevelPatchHashes{LevelPatchHashesKey};
 inline const Key<LevelHashes> LevelSequenceHashes{LevelSequenceHashesKey};
+inline constexpr Key<int> PrestigeProgress{PrestigeLevel, -1};
+inline constexpr Key<bool> Prestige{IsPrestige};
+inline constexpr Key<int> PendingLevelComplete{PendingLevelCompleteKey, -1};
+inline const Key<std::string> Version{VersionKey};
 }  // namespace ProgressKeys
 
 inline namespace ProgressServiceExtensions {

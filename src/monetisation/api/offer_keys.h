@@ -3,61 +3,47 @@
 #include <optional>
 #include <vector>
 
-#include "framework/progress/progress_service.h"
+#include "framework/progress/key.h"
 #include "monetisation/api/iap_catalogue.h"
 
 namespace Corvane {
 
 namespace ProgressKeys {
-inline constexpr auto RarityKey = "Rarity";
-inline constexpr auto RaritySequenceKey = "RaritySequence";
-inline constexpr auto PendingOfferKey = "PendingOffer";
-inline constexpr auto TopCoinsKey = "TopCoins";
+// The highest tier that the player has bought from.
+inline constexpr Key<int> OfferRarity{"Rarity"};
+// The steps left in the current round.
+inline const Key<std::vector<int>> RaritySequence{"RaritySequence"};
+// A level was left, so the home screen should look for an offer.
+inline constexpr Key<bool> PendingOffer{"PendingOffer"};
+// The number of the largest coin pack bought.
+inline constexpr Key<int> TopCoins{"TopCoins"};
 }  // namespace ProgressKeys
 
 inline namespace ProgressServiceExtensions {
 
-// The highest tier that the player has bought from.
 inline Rarity GetRarity(IProgressService& progress) {
-  const auto stored = static_cast<Rarity>(progress.GetInt(ProgressKeys::RarityKey));
+  const auto stored = static_cast<Rarity>(ProgressKeys::OfferRarity.Get(progress));
   return IsDefined(stored) ? stored : Rarity::Five;
 }
 inline void SetRarity(IProgressService& progress, Rarity value) {
-  progress.SetInt(ProgressKeys::RarityKey, static_cast<int>(value));
+  ProgressKeys::OfferRarity.Set(progress, static_cast<int>(value));
 }
-inline void CleanRarityData(IProgressService& progress) {
-  progress.IntValuesDictionary().DeleteKey(ProgressKeys::RarityKey);
-}
-
-// The steps left in the current round.
+inline void CleanRarityData(IProgressService& progress) { ProgressKeys::OfferRarity.Clear(progress); }
+// None when absent or unreadable, unlike an empty round.
 inline std::optional<std::vector<int>> GetRaritySequence(IProgressService& progress) {
-  return progress.GetRecord<std::vector<int>>(ProgressKeys::RaritySequenceKey);
+  return progress.GetRecord<std::vector<int>>(ProgressKeys::RaritySequence.Name());
 }
 inline void SetRaritySequence(IProgressService& progress, const std::vector<int>& steps) {
-  progress.SetRecord(ProgressKeys::RaritySequenceKey, steps);
+  ProgressKeys::RaritySequence.Set(progress, steps);
 }
-inline void ClearRaritySequence(IProgressService& progress) {
-  progress.StringValuesDictionary().DeleteKey(ProgressKeys::RaritySequenceKey);
-}
-
-// A level was left, so the home screen should look for an offer.
-inline bool GetPendingOffer(IProgressService& progress) {
-  return progress.GetBool(ProgressKeys::PendingOfferKey);
-}
-inline void SetPendingOffer(IProgressService& progress, bool value) {
-  progress.SetBool(ProgressKeys::PendingOfferKey, value);
-}
-
-// The number of the largest coin pack bought.
-inline int GetTopCoinsPurchased(IProgressService& progress) {
-  return progress.GetInt(ProgressKeys::TopCoinsKey);
-}
+inline void ClearRaritySequence(IProgressService& progress) { ProgressKeys::RaritySequence.Clear(progress); }
+inline bool GetPendingOffer(IProgressService& progress) { return ProgressKeys::PendingOffer.Get(progress); }
+inline void SetPendingOffer(IProgressService& progress, bool value) { ProgressKeys::PendingOffer.Set(progress, value); }
+inline int GetTopCoinsPurchased(IProgressService& progress) { return ProgressKeys::TopCoins.Get(progress); }
 inline void SetTopCoinsPurchased(IProgressService& progress, int value) {
-  progress.SetInt(ProgressKeys::TopCoinsKey, value);
+  ProgressKeys::TopCoins.Set(progress, value);
 }
-inline void ClearTopCoinsPurchased(IProgressService& progress) {
-  progress.IntValuesDictionary().DeleteKey(ProgressKeys::TopCoinsKey);
-}
+inline void ClearTopCoinsPurchased(IProgressService& progress) { ProgressKeys::TopCoins.Clear(progress); }
 
 }  // namespace ProgressServiceExtensions
 }  // namespace Corvane

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/progress/progress_service.h"
+#include "framework/progress/key.h"
 
 namespace Lexora {
 
@@ -8,56 +8,45 @@ namespace Lexora {
 inline constexpr int LanguageTutorialStepsCount = 3;
 
 namespace LanguageKeys {
-inline constexpr auto LanguageOverride = "LanguageOverride";
-inline constexpr auto OverrideEnabled = "OverrideEnabled";
-inline constexpr auto LanguageTutorial = "LanguageTutorialKey";
-inline constexpr auto TutorialShownOnLevel = "TutorialShownOnLevel";
+// The second language's short name.
+inline const Key<std::string> LanguageOverride{"LanguageOverride"};
+// Its switch.
+inline constexpr Key<bool> OverrideEnabled{"OverrideEnabled"};
+// The index of the next step to show.
+inline constexpr Key<int> LanguageTutorial{"LanguageTutorialKey"};
+// A level number, from 1.
+inline constexpr Key<int> TutorialShownOnLevel{"TutorialShownOnLevel"};
 }  // namespace LanguageKeys
 
 inline namespace ProgressServiceExtensions {
 
-// The second language's short name.
 inline std::string GetLanguageOverride(IProgressService& progress, const std::string& defaultValue) {
-  return progress.GetString(LanguageKeys::LanguageOverride).value_or(defaultValue);
+  return progress.GetString(LanguageKeys::LanguageOverride.Name()).value_or(defaultValue);
 }
 inline void SetLanguageOverride(IProgressService& progress, std::string shortName) {
-  progress.SetString(LanguageKeys::LanguageOverride, std::move(shortName));
+  LanguageKeys::LanguageOverride.Set(progress, shortName);
 }
-inline void ClearLanguageOverride(IProgressService& progress) {
-  progress.StringValuesDictionary().DeleteKey(LanguageKeys::LanguageOverride);
-}
-
-// Its switch.
+inline void ClearLanguageOverride(IProgressService& progress) { LanguageKeys::LanguageOverride.Clear(progress); }
 inline bool HasOverride(IProgressService& progress, bool defaultValue = false) {
-  return defaultValue || progress.GetBool(LanguageKeys::OverrideEnabled);
+  return defaultValue || LanguageKeys::OverrideEnabled.Get(progress);
 }
-inline void SetOverride(IProgressService& progress, bool enabled) {
-  progress.SetBool(LanguageKeys::OverrideEnabled, enabled);
-}
-inline void ClearOverride(IProgressService& progress) {
-  progress.BoolValuesDictionary().DeleteKey(LanguageKeys::OverrideEnabled);
-}
-
-// The index of the next step to show.
+inline void SetOverride(IProgressService& progress, bool enabled) { LanguageKeys::OverrideEnabled.Set(progress, enabled); }
+inline void ClearOverride(IProgressService& progress) { LanguageKeys::OverrideEnabled.Clear(progress); }
 inline int GetLanguageTutorial(IProgressService& progress) {
-  return std::max(progress.GetInt(LanguageKeys::LanguageTutorial), 0);
+  return std::max(LanguageKeys::LanguageTutorial.Get(progress), 0);
 }
 inline void SetLanguageTutorial(IProgressService& progress, int step) {
-  progress.SetInt(LanguageKeys::LanguageTutorial, step);
+  LanguageKeys::LanguageTutorial.Set(progress, step);
 }
-inline void ClearLanguageTutorial(IProgressService& progress) {
-  progress.IntValuesDictionary().DeleteKey(LanguageKeys::LanguageTutorial);
-}
-
-// A level number, from 1.
+inline void ClearLanguageTutorial(IProgressService& progress) { LanguageKeys::LanguageTutorial.Clear(progress); }
 inline int GetTutorialShownOnLevel(IProgressService& progress) {
-  return progress.GetInt(LanguageKeys::TutorialShownOnLevel);
+  return LanguageKeys::TutorialShownOnLevel.Get(progress);
 }
 inline void SetTutorialShownOnLevel(IProgressService& progress, int level) {
-  progress.SetInt(LanguageKeys::TutorialShownOnLevel, level);
+  LanguageKeys::TutorialShownOnLevel.Set(progress, level);
 }
 inline void ClearTutorialShownOnLevel(IProgressService& progress) {
-  progress.IntValuesDictionary().DeleteKey(LanguageKeys::TutorialShownOnLevel);
+  LanguageKeys::TutorialShownOnLevel.Clear(progress);
 }
 
 }  // namespace ProgressServiceExtensions
