@@ -20,17 +20,18 @@ struct DebugPage {
   Ref<CustomButton> Skin;
 };
 
+struct MenuDebugControls {
+  Ref<ButtonControl> openButton;
+  Ref<ButtonControl> closeButton;
+  Ref<Node> contentContainer;
+  std::vector<DebugPage> pages;
+  Ref<ButtonControl> runLiveOpsAnimButton;
+};
+
 // The home screen's debug panel: a tab at the edge, and pages of cheats behind it.
-class MenuDebugUIView : public UIViewOf<MenuDebugUIViewModel> {
+class MenuDebugUIView : public ViewWith<UIViewOf<MenuDebugUIViewModel>, MenuDebugControls> {
  public:
-  struct Controls {
-    Ref<ButtonControl> openButton;
-    Ref<ButtonControl> closeButton;
-    Ref<Node> contentContainer;
-    std::vector<DebugPage> pages;
-    Ref<ButtonControl> runLiveOpsAnimButton;
-  };
-  explicit MenuDebugUIView(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
   void OnPageChange(int index);
   void OpenPage(int index) { OnPageChange(index); }
@@ -45,8 +46,6 @@ class MenuDebugUIView : public UIViewOf<MenuDebugUIViewModel> {
   void OnOpenDebug();
   void OnCloseDebug();
   void OnRunClick();
-
-  Controls _controls;
 };
 
 struct MenuDebugTemplates {

@@ -56,21 +56,22 @@ class WordPassClaimViewModel : public IUIViewModel {
   Ref<WordPass> _liveOps;
 };
 
-class WordPassClaimView : public FadingView<WordPassClaimViewModel> {
+struct WordPassClaimControls {
+  Ref<Node> itemsRoot;
+  Ref<Node> largePanelRoot;
+  Ref<Text> buttonText;
+  Ref<Text> descriptionText;
+  Ref<ButtonControl> closeButton;
+  Ref<ButtonControl> animationCloseButton;
+  Ref<ButtonControl> actionButton;
+  Ref<Node> gridContainer;
+  Ref<Node> animationContainer;
+  Ref<RigPlayer> animation;
+};
+
+class WordPassClaimView : public ViewWith<FadingView<WordPassClaimViewModel>, WordPassClaimControls> {
  public:
-  struct Controls {
-    Ref<Node> itemsRoot;
-    Ref<Node> largePanelRoot;
-    Ref<Text> buttonText;
-    Ref<Text> descriptionText;
-    Ref<ButtonControl> closeButton;
-    Ref<ButtonControl> animationCloseButton;
-    Ref<ButtonControl> actionButton;
-    Ref<Node> gridContainer;
-    Ref<Node> animationContainer;
-    Ref<RigPlayer> animation;
-  };
-  explicit WordPassClaimView(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
   INJECT_CONSTRUCT
   void Construct(Ref<IAudioService> audioService) { _audioService = std::move(audioService); }
@@ -85,7 +86,6 @@ class WordPassClaimView : public FadingView<WordPassClaimViewModel> {
   void OnActionPressed();
   void OnPurchaseSuccess(const std::string& key);
 
-  Controls _controls;
   Ref<IAudioService> _audioService;
   std::vector<LiveOpsReward> _rewards;
   bool _acted = false;

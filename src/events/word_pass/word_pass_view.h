@@ -155,21 +155,22 @@ class WordPassBottomPanel : public Component {
   DisposableBag _disposables;
 };
 
-class WordPassView : public LiveOpsView {
+struct WordPassControls {
+  Ref<ButtonControl> closeButton;
+  Ref<ButtonControl> infoButton;
+  Ref<ButtonControl> purchaseButton;
+  Ref<Node> activatedLabel;
+  Ref<Node> content;
+  Ref<WordPassBottomPanel> bottomPanel;
+  Ref<CountdownTimerView> countdownTimerView;
+  Template<WordPassRewardLine> smallLineTemplate;
+  Template<WordPassRewardLine> largeLineTemplate;
+  Ref<LiveOpsRewardBubble> rewardBubble;
+};
+
+class WordPassView : public ViewWith<LiveOpsView, WordPassControls> {
  public:
-  struct Controls {
-    Ref<ButtonControl> closeButton;
-    Ref<ButtonControl> infoButton;
-    Ref<ButtonControl> purchaseButton;
-    Ref<Node> activatedLabel;
-    Ref<Node> content;
-    Ref<WordPassBottomPanel> bottomPanel;
-    Ref<CountdownTimerView> countdownTimerView;
-    Template<WordPassRewardLine> smallLineTemplate;
-    Template<WordPassRewardLine> largeLineTemplate;
-    Ref<LiveOpsRewardBubble> rewardBubble;
-  };
-  explicit WordPassView(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
   INJECT_CONSTRUCT
   void Construct(Ref<ISystemService> systemService, Ref<IAudioService> audioService,
@@ -192,7 +193,6 @@ class WordPassView : public LiveOpsView {
   void OnPurchaseSuccess(const std::string& key);
   void Haptic() const;
 
-  Controls _controls;
   Ref<ISystemService> _systemService;
   Ref<IAudioService> _audioService;
   Ref<IHapticService> _hapticService;

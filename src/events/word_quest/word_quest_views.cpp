@@ -33,10 +33,12 @@ void WordQuestIcon::AppendAnimation(Sequence& sequence, int, bool) {
 }
 
 void WordQuestView::Construct(Ref<ISystemService> systemService, Ref<IResourcesService> resourcesService,
-                              Ref<IHapticService> hapticService) {
+                              Ref<IHapticService> hapticService,
+                              std::optional<Ref<IAudioService>> audioService) {
   _systemService = std::move(systemService);
   _resourcesService = std::move(resourcesService);
   _hapticService = std::move(hapticService);
+  _audioService = audioService.value_or(Ref<IAudioService>());
 }
 
 Task<> WordQuestView::OnOpenAsync(CancellationToken token) {
@@ -161,8 +163,7 @@ Task<> WordQuestView::AnimateProgress(Ref<WordQuest> questRef, CancellationToken
   const float from = _controls.progressBar ? _controls.progressBar->Value() : 0;
   const float to = std::clamp(float(quest.Runtime().Value) / float(total), 0.f, 1.f);
   if (_controls.progressBar) {
-    if (const Ref<IAudioService> audio = DerivedModel().DiContainer()->TryResolve<IAudioService>())
-      audio->PlaySoundOneShot(AudioId::ProgressBarFill);
+    if (_audioService) _audioService->PlaySoundOneShot(AudioId::ProgressBarFill);
     co_await Tweens::Float(_controls.progressBar, from, to, 0.5f,
                            [this, total](float value) {
                              _controls.progressBar->SetValue(value);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/ui/controls.h"
@@ -10,6 +11,7 @@
 #include "liveops/api/live_ops_view.h"
 
 namespace Corvane {
+class IAudioService;
 class IHapticService;
 class ISystemService;
 }  // namespace Corvane
@@ -28,30 +30,33 @@ class WordQuestIcon : public LiveOps::BaseAnimatedLiveOpsIcon {
   void AppendAnimation(Sequence& sequence, int addend, bool debug) override;
 };
 
+struct WordQuestRewardSlot {
+  Ref<Image> icon;
+  Ref<Text> amount;
+};
+
+struct WordQuestControls {
+  Ref<ButtonControl> closeButton;
+  Ref<ButtonControl> continueButton;
+  Ref<Text> continueText;
+  Ref<CountdownTimerView> countdownTimerView;
+  std::vector<Ref<Image>> questIcons;
+  Ref<Slider> progressBar;
+  Ref<Text> progressText;
+  Ref<ButtonControl> boxButton;
+  Ref<Image> boxImage;
+  std::vector<WordQuestRewardSlot> rewards;
+};
+
 // The stage's kinds, its progress and its box. Opened with a full stage, it fills the bar and pays the box.
-class WordQuestView : public LiveOps::LiveOpsView {
+class WordQuestView : public ViewWith<LiveOps::LiveOpsView, WordQuestControls> {
  public:
-  struct RewardSlot {
-    Ref<Image> icon;
-    Ref<Text> amount;
-  };
-  struct Controls {
-    Ref<ButtonControl> closeButton;
-    Ref<ButtonControl> continueButton;
-    Ref<Text> continueText;
-    Ref<CountdownTimerView> countdownTimerView;
-    std::vector<Ref<Image>> questIcons;
-    Ref<Slider> progressBar;
-    Ref<Text> progressText;
-    Ref<ButtonControl> boxButton;
-    Ref<Image> boxImage;
-    std::vector<RewardSlot> rewards;
-  };
-  explicit WordQuestView(Controls controls) : _controls(std::move(controls)) {}
+  using RewardSlot = WordQuestRewardSlot;
+  using ViewWith::ViewWith;
 
   INJECT_CONSTRUCT
   void Construct(Ref<ISystemService> systemService, Ref<IResourcesService> resourcesService,
-                 Ref<IHapticService> hapticService);
+                 Ref<IHapticService> hapticService, std::optional<Ref<IAudioService>> audioService);
 
  protected:
   Task<> OnOpenAsync(CancellationToken token) override;
@@ -66,12 +71,12 @@ class WordQuestView : public LiveOps::LiveOpsView {
   void LetLeave(WordQuest& quest);
   void SetProgressText(int seen, int total);
 
-  Controls _controls;
   // Set once the box cannot be waited for: the buttons show though the stage is unclaimed.
   bool _mayLeave = false;
   Ref<ISystemService> _systemService;
   Ref<IResourcesService> _resourcesService;
   Ref<IHapticService> _hapticService;
+  Ref<IAudioService> _audioService;
 };
 
 Ref<LiveOps::LiveOpsIcon> BuildWordQuestIcon(Node& parent);

@@ -89,25 +89,26 @@ class LoopVerticalMover : public Component {
   float _startY, _moveDistance, _speed;
 };
 
-class WordRaceView : public LiveOpsView {
+struct WordRaceControls {
+  Ref<ButtonControl> closeButton;
+  Ref<ButtonControl> backgroundCloseButton;
+  Ref<ButtonControl> startButton;
+  Ref<Node> descriptionView;
+  Ref<Node> raceView;
+  Ref<WordRaceTrackUIComponent> trackUIComponent;
+  Ref<CountdownTimerView> countdownTimerView;
+  Ref<ButtonControl> medal;
+  Ref<Text> descriptionText1;
+  Ref<Text> descriptionText2;
+  Ref<Node> raceEndContainer;
+  Ref<ButtonControl> claimRewardButton;
+  Ref<LiveOpsRewardBubble> rewardBubble;
+  Ref<Node> lostLabel;
+};
+
+class WordRaceView : public ViewWith<LiveOpsView, WordRaceControls> {
  public:
-  struct Controls {
-    Ref<ButtonControl> closeButton;
-    Ref<ButtonControl> backgroundCloseButton;
-    Ref<ButtonControl> startButton;
-    Ref<Node> descriptionView;
-    Ref<Node> raceView;
-    Ref<WordRaceTrackUIComponent> trackUIComponent;
-    Ref<CountdownTimerView> countdownTimerView;
-    Ref<ButtonControl> medal;
-    Ref<Text> descriptionText1;
-    Ref<Text> descriptionText2;
-    Ref<Node> raceEndContainer;
-    Ref<ButtonControl> claimRewardButton;
-    Ref<LiveOpsRewardBubble> rewardBubble;
-    Ref<Node> lostLabel;
-  };
-  explicit WordRaceView(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
   INJECT_CONSTRUCT
   void Construct(Ref<ISystemService> systemService, Ref<IResourcesService> resourcesService,
@@ -128,7 +129,6 @@ class WordRaceView : public LiveOpsView {
   Task<> ShowRewards(CancellationToken token);
   void SetCloseInteractable(bool interactable);
 
-  Controls _controls;
   Ref<ISystemService> _systemService;
   Ref<IResourcesService> _resourcesService;
   Ref<IAudioService> _audioService;

@@ -9,10 +9,11 @@ namespace Corvane {
 // Sets a scene up on its first frame, once the project's services are ready.
 class SceneStarter : public Component {
  public:
-  // A subclass with a Construct of its own calls this first.
-  void Inject(Container& container) override {
-    InjectionContainer = container;
-    _servicesContainer = container.Resolve<ServicesContainer>();
+  // A subclass with a Construct of its own overrides Inject and calls this first.
+  INJECT_CONSTRUCT
+  void Construct(Ref<Container> container, Ref<ServicesContainer> servicesContainer) {
+    InjectionContainer = std::move(container);
+    _servicesContainer = std::move(servicesContainer);
   }
 
   Task<> StartSceneAsync(CancellationToken token) {

@@ -11,15 +11,16 @@ class ISceneContextsService;
 
 class CustomCursorUIViewModel : public IUIViewModel {};
 
+struct BaseCustomCursorControls {
+  Ref<Node> image;
+  Ref<Node> imageDefault;
+  Ref<Node> imagePressed;
+};
+
 // A picture that follows the pointer.
-class BaseCustomCursorUIView : public UIViewOf<CustomCursorUIViewModel> {
+class BaseCustomCursorUIView : public ViewWith<UIViewOf<CustomCursorUIViewModel>, BaseCustomCursorControls> {
  public:
-  struct Controls {
-    Ref<Node> image;
-    Ref<Node> imageDefault;
-    Ref<Node> imagePressed;
-  };
-  explicit BaseCustomCursorUIView(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
   INJECT_CONSTRUCT
   void Construct(Ref<ISceneContextsService> sceneContextsService);
@@ -30,7 +31,6 @@ class BaseCustomCursorUIView : public UIViewOf<CustomCursorUIViewModel> {
   virtual Vec2 PointerPosition() const;
   virtual void OnSceneContextInstalled(const std::string& /*id*/, SceneContext& /*context*/) {}
 
-  Controls _controls;
 
  private:
   void Update() override;

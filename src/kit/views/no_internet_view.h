@@ -7,20 +7,18 @@ namespace Corvane {
 
 class NoInternetUIViewModel : public IUIViewModel {};
 
+struct NoInternetControls {
+  Ref<Node> bounceRoot;
+  Ref<ButtonControl> button;
+};
+
 // Stays up until the network service closes it; its button only nudges the card.
-class NoInternetUIView : public FadingView<NoInternetUIViewModel> {
+class NoInternetUIView : public ViewWith<FadingView<NoInternetUIViewModel>, NoInternetControls> {
  public:
-  struct Controls {
-    Ref<Node> bounceRoot;
-    Ref<ButtonControl> button;
-  };
-  explicit NoInternetUIView(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
  protected:
   Task<> OnOpenAsync(CancellationToken) override;
-
- private:
-  Controls _controls;
 };
 
 Ref<NoInternetUIView> BuildNoInternetPopup(Node& parent);

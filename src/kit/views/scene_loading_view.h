@@ -21,43 +21,39 @@ class SceneLoadingUIView : public UIViewOf<SceneLoadingUIViewModel> {
   void ShowWhileLoadingIsVisible(Ref<Node> part);
 };
 
+struct ManualSceneLoadingControls {
+  Ref<Node> fill;
+  Ref<Node> empty;
+  Ref<Node> filled;
+  Ref<Node> loadingPart;
+  Ease ease = Ease::OutQuad;
+};
+
 // Stretches its fill between the sizes and places of two markers.
-class ManualSceneLoadingUIView : public SceneLoadingUIView {
+class ManualSceneLoadingUIView : public ViewWith<SceneLoadingUIView, ManualSceneLoadingControls> {
  public:
-  struct Controls {
-    Ref<Node> fill;
-    Ref<Node> empty;
-    Ref<Node> filled;
-    Ref<Node> loadingPart;
-    Ease ease = Ease::OutQuad;
-  };
-  explicit ManualSceneLoadingUIView(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
  protected:
   Task<> OnOpenAsync(CancellationToken token) override;
   Task<> OnCloseAsync(CancellationToken) override;
   void OnSetProgressCallback(float progress, float duration) override;
-
- private:
-  Controls _controls;
 };
 
-class SliderSceneLoadingUIView : public SceneLoadingUIView {
+struct SliderSceneLoadingControls {
+  Ref<CanvasGroup> canvasGroup;
+  Ref<Slider> progressBarFillSlider;
+  Ref<Node> loadingPart;
+};
+
+class SliderSceneLoadingUIView : public ViewWith<SceneLoadingUIView, SliderSceneLoadingControls> {
  public:
-  struct Controls {
-    Ref<CanvasGroup> canvasGroup;
-    Ref<Slider> progressBarFillSlider;
-    Ref<Node> loadingPart;
-  };
-  explicit SliderSceneLoadingUIView(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
  protected:
   Task<> OnOpenAsync(CancellationToken token) override;
   Task<> OnCloseAsync(CancellationToken token) override;
   void OnSetProgressCallback(float progress, float duration) override;
-
- private:
-  Controls _controls;
 };
 
 Ref<SliderSceneLoadingUIView> BuildSliderLoadingScreen(Node& parent);

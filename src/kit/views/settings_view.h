@@ -40,23 +40,21 @@ class SettingsUIViewModel : public IUIViewModel {
   Ref<IHapticService> _hapticService;
 };
 
-class SettingsUIView : public FadingView<SettingsUIViewModel> {
+struct SettingsControls {
+  Ref<ButtonControl> backgroundButton;
+  Ref<ButtonControl> closeButton;
+  Ref<Text> versionText;
+  std::string versionFormat = "version {0}";
+  std::map<SettingsToggleCode, Ref<ToggleUIView>> toggles;
+};
+
+class SettingsUIView : public ViewWith<FadingView<SettingsUIViewModel>, SettingsControls> {
  public:
-  struct Controls {
-    Ref<ButtonControl> backgroundButton;
-    Ref<ButtonControl> closeButton;
-    Ref<Text> versionText;
-    std::string versionFormat = "version {0}";
-    std::map<SettingsToggleCode, Ref<ToggleUIView>> toggles;
-  };
-  explicit SettingsUIView(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
  protected:
   Task<> OnOpenAsync(CancellationToken) override;
   Task<> OnCloseAsync(CancellationToken) override;
-
- private:
-  Controls _controls;
 };
 
 Ref<SettingsUIView> BuildSettingsPanel(Node& parent);

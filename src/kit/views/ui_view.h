@@ -59,6 +59,18 @@ class FadingView : public UIViewOf<TModel>, public IFadeAbleView {
   CanvasGroup& GetCanvasGroup() override { return *this->GetNode().template GetOrAdd<CanvasGroup>(); }
 };
 
+// The shell most views share: the nodes that its template built, handed over as one struct.
+//   class ThingView : public ViewWith<FadingView<ThingModel>, ThingControls> { using ViewWith::ViewWith; };
+template <class TBase, class TControls>
+class ViewWith : public TBase {
+ public:
+  using Controls = TControls;
+  explicit ViewWith(Controls controls) : _controls(std::move(controls)) {}
+
+ protected:
+  Controls _controls;
+};
+
 using ViewTemplate = Template<UIView>;
 
 }  // namespace Corvane

@@ -11,17 +11,18 @@
 
 namespace Lexora::LiveOps {
 
+struct LiveOpsContainerControls {
+  Ref<LiveOpsIconLayout> layout;
+  // Covers the strip while a pass runs.
+  Ref<Node> blocker;
+  Template<OfferButton> offerButton;
+};
+
 // The home screen's strip. It runs the update pass once the home screen's offer is over, and puts
 // every later piece of live-op work in one queue behind whatever view opens on top of it.
-class LiveOpsContainerView : public UIViewOf<LiveOpsContainerViewModel> {
+class LiveOpsContainerView : public ViewWith<UIViewOf<LiveOpsContainerViewModel>, LiveOpsContainerControls> {
  public:
-  struct Controls {
-    Ref<LiveOpsIconLayout> layout;
-    // Covers the strip while a pass runs.
-    Ref<Node> blocker;
-    Template<OfferButton> offerButton;
-  };
-  explicit LiveOpsContainerView(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
   const CallbackQueue& Queue() const { return _queue; }
 
@@ -37,7 +38,6 @@ class LiveOpsContainerView : public UIViewOf<LiveOpsContainerViewModel> {
   // One waiting item per live-op: the expiry signal repeats every second.
   void EnqueuePopups(const Ref<ILiveOps>& liveOps);
 
-  Controls _controls;
   CallbackQueue _queue;
   CancellationTokenSource _open;
   std::set<std::string> _waiting;

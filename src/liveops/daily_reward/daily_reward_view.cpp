@@ -203,6 +203,17 @@ Task<> DailyRewardBoxItem::PlayAnimation() {
   co_await Tweens::LocalMoveY(lid, lid.LocalPosition().y + 30, 0.3f).AsTask();
 }
 
+void DailyRewardView::Construct(Ref<IAnimationService> animationService, Ref<IAudioService> audioService,
+                                Ref<IHapticService> hapticService, Ref<IResourcesService> resourcesService,
+                                Ref<IUIService> uiService, Ref<IGameGenericService> gameGenericService) {
+  _animationService = std::move(animationService);
+  _audioService = std::move(audioService);
+  _hapticService = std::move(hapticService);
+  _resourcesService = std::move(resourcesService);
+  _uiService = std::move(uiService);
+  _projectResourcesSettings = gameGenericService->GameplaySettings().ProjectResourcesSettings;
+}
+
 Task<> DailyRewardView::OnOpenAsync(CancellationToken) {
   LiveOpsViewModel& model = DerivedModel();
   _dailyReward = Ref<DailyReward>(&model.As<DailyReward>());
@@ -210,15 +221,6 @@ Task<> DailyRewardView::OnOpenAsync(CancellationToken) {
   const DailyRewardSettings& settings = _dailyReward->Settings();
   if (_controls.closeButton)
     _disposables += _controls.closeButton->OnClick().Subscribe([&model] { model.Close(); });
-
-  Container& container = *model.DiContainer();
-  _animationService = container.Resolve<IAnimationService>();
-  _audioService = container.Resolve<IAudioService>();
-  _hapticService = container.Resolve<IHapticService>();
-  _resourcesService = container.Resolve<IResourcesService>();
-  _uiService = container.Resolve<IUIService>();
-  _projectResourcesSettings =
-      container.Resolve<IGameGenericService>()->GameplaySettings().ProjectResourcesSettings;
 
   const auto days = [](int items) {
     return items / DailyRewardSettings::ItemsPerWeek * DailyRewardSettings::DaysPerWeek +
@@ -335,8 +337,9 @@ Task<> DailyRewardView::FlyReward(LiveOpsReward reward, Ref<Node> icon) {
     const Ref<Container> container = DerivedModel().DiContainer();
     if (!container) co_return;
     const Subscription raised = ResourcesBar::Raise(*_uiService);
-    const std::optional<Sequence> flight = AnimationUtility::PlayFlyingCoins(
-        AnimationUtility::Context::From(*container), *_projectResourcesSettings, reward.Amount, start);
+    const std::optional<Sequence> flight =
+        AnimationUtility::PlayFlyingCoins({_animationService, _resourcesService, _audioService, _hapticService, _uiService},
+                                          *_projectResourcesSettings, reward.Amount, start);
     if (flight) {
       co_await flight->AsTask();
       co_return;

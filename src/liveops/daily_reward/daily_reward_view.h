@@ -12,6 +12,7 @@
 
 namespace Lexora {
 class IAnimationService;
+class IGameGenericService;
 class IResourcesService;
 struct ProjectResourcesSettings;
 }  // namespace Lexora
@@ -87,21 +88,27 @@ class DailyRewardBoxItem : public Component {
   DisposableBag _disposables;
 };
 
+struct DailyRewardControls {
+  Ref<Text> totalDaysText;
+  Ref<Slider> progressBar;
+  std::vector<Ref<DailyRewardDayButton>> dayButtons;
+  std::vector<Ref<DailyRewardBoxItem>> boxItems;
+  Ref<LiveOpsRewardBubble> rewardBubble;
+  Ref<ButtonControl> closeButton;
+  std::map<BoxColor, Sprite> boxTopSprites;
+  std::map<BoxColor, Sprite> boxBottomSprites;
+};
+
 // The calendar's popup: the current week, the four boxes and the bar over the days. It stays open
 // until the waiting item is claimed.
-class DailyRewardView : public LiveOpsView {
+class DailyRewardView : public ViewWith<LiveOpsView, DailyRewardControls> {
  public:
-  struct Controls {
-    Ref<Text> totalDaysText;
-    Ref<Slider> progressBar;
-    std::vector<Ref<DailyRewardDayButton>> dayButtons;
-    std::vector<Ref<DailyRewardBoxItem>> boxItems;
-    Ref<LiveOpsRewardBubble> rewardBubble;
-    Ref<ButtonControl> closeButton;
-    std::map<BoxColor, Sprite> boxTopSprites;
-    std::map<BoxColor, Sprite> boxBottomSprites;
-  };
-  explicit DailyRewardView(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
+
+  INJECT_CONSTRUCT
+  void Construct(Ref<IAnimationService> animationService, Ref<IAudioService> audioService,
+                 Ref<IHapticService> hapticService, Ref<IResourcesService> resourcesService,
+                 Ref<IUIService> uiService, Ref<IGameGenericService> gameGenericService);
 
  protected:
   Task<> OnOpenAsync(CancellationToken) override;
@@ -114,7 +121,6 @@ class DailyRewardView : public LiveOpsView {
   void ShowClose();
   Task<> FlyReward(LiveOpsReward reward, Ref<Node> icon);
 
-  Controls _controls;
   Ref<DailyReward> _dailyReward;
   Ref<IAnimationService> _animationService;
   Ref<IAudioService> _audioService;

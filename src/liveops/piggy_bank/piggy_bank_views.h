@@ -45,26 +45,27 @@ class PiggyBankMilestoneItem : public Component {
   Ref<Text> _countText;
 };
 
+struct PiggyBankControls {
+  Ref<ButtonControl> closeButton;
+  Ref<ButtonControl> purchaseButton;
+  Ref<Node> lockedBubble;
+  Ref<Text> lockedText;
+  Ref<Node> lockedIcon;
+  Ref<Text> coinsLabel;
+  Ref<Text> priceLabel;
+  Ref<Slider> progressSlider;
+  Ref<CountdownTimerView> countdownTimerView;
+  Ref<ClockHandAnimation> clockHandAnimation;
+  std::vector<Ref<PiggyBankMilestoneItem>> milestoneItems;
+  Ref<Node> coinsBubble;
+  float coinsBubbleOffset = 0;
+  float coinsBubbleEdgeOffset = 0;
+};
+
 // The bank's coins against its cap and milestones, its time and its price.
-class PiggyBankView : public LiveOpsView {
+class PiggyBankView : public ViewWith<LiveOpsView, PiggyBankControls> {
  public:
-  struct Controls {
-    Ref<ButtonControl> closeButton;
-    Ref<ButtonControl> purchaseButton;
-    Ref<Node> lockedBubble;
-    Ref<Text> lockedText;
-    Ref<Node> lockedIcon;
-    Ref<Text> coinsLabel;
-    Ref<Text> priceLabel;
-    Ref<Slider> progressSlider;
-    Ref<CountdownTimerView> countdownTimerView;
-    Ref<ClockHandAnimation> clockHandAnimation;
-    std::vector<Ref<PiggyBankMilestoneItem>> milestoneItems;
-    Ref<Node> coinsBubble;
-    float coinsBubbleOffset = 0;
-    float coinsBubbleEdgeOffset = 0;
-  };
-  explicit PiggyBankView(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
   INJECT_CONSTRUCT
   void Construct(Ref<IIapService> iapService, Ref<ISystemService> systemService,
@@ -82,7 +83,6 @@ class PiggyBankView : public LiveOpsView {
   void ShowLockedBubble();
   void HideLockedBubble();
 
-  Controls _controls;
   Ref<PiggyBank> _piggyBank;
   Ref<IIapService> _iapService;
   Ref<ISystemService> _systemService;

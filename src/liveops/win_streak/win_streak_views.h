@@ -112,17 +112,18 @@ class WinStreakAnnounceIcon : public BaseLiveOpsIcon {
   bool _finished = false;
 };
 
+struct WinStreakStartControls {
+  Ref<ButtonControl> closeButton;
+  Ref<ButtonControl> continueButton;
+  Ref<ClockHandAnimation> animationClockHand;
+  Ref<CountdownTimerView> countdownTimerView;
+  std::vector<Ref<Image>> chests;
+};
+
 // Shown when a run begins.
-class WinStreakStartView : public LiveOpsView {
+class WinStreakStartView : public ViewWith<LiveOpsView, WinStreakStartControls> {
  public:
-  struct Controls {
-    Ref<ButtonControl> closeButton;
-    Ref<ButtonControl> continueButton;
-    Ref<ClockHandAnimation> animationClockHand;
-    Ref<CountdownTimerView> countdownTimerView;
-    std::vector<Ref<Image>> chests;
-  };
-  explicit WinStreakStartView(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
   INJECT_CONSTRUCT
   void Construct(Ref<ISystemService> systemService, Ref<IAudioService> audioService,
@@ -134,7 +135,6 @@ class WinStreakStartView : public LiveOpsView {
  private:
   void OnClosePressed();
 
-  Controls _controls;
   Ref<ISystemService> _systemService;
   Ref<IAudioService> _audioService;
   Ref<IHapticService> _hapticService;

@@ -37,23 +37,21 @@ class ShopUIViewModel : public IUIViewModel, public IDisposable {
   Subscription _raisedBar;
 };
 
-class ShopUIView : public UIViewOf<ShopUIViewModel> {
+struct ShopControls {
+  Ref<ButtonControl> closeButton;
+  Ref<ButtonControl> settingsButton;
+  // The sections scroll in the window, which ends at the top of the counter.
+  Ref<Node> content;
+  Ref<Node> window;
+  Ref<Node> counter;
+};
+
+class ShopUIView : public ViewWith<UIViewOf<ShopUIViewModel>, ShopControls> {
  public:
-  struct Controls {
-    Ref<ButtonControl> closeButton;
-    Ref<ButtonControl> settingsButton;
-    // The sections scroll in the window, which ends at the top of the counter.
-    Ref<Node> content;
-    Ref<Node> window;
-    Ref<Node> counter;
-  };
-  explicit ShopUIView(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
  protected:
   Task<> OnOpenAsync(CancellationToken) override;
-
- private:
-  Controls _controls;
 };
 
 Ref<ShopUIView> BuildShop(Node& parent);

@@ -10,9 +10,13 @@
 
 namespace Lexora {
 
-void OfferUIView::Construct(Ref<Container> container, Ref<IAdsService> adsService,
-                            Ref<IOfferService> offerService, Ref<ISystemService> systemService) {
-  _rewards = RewardPresenter(*container);
+void OfferUIView::Construct(Ref<IAdsService> adsService, Ref<IOfferService> offerService,
+                            Ref<ISystemService> systemService, Ref<IAnimationService> animationService,
+                            Ref<IResourcesService> resourcesService, Ref<IAudioService> audioService,
+                            Ref<IHapticService> hapticService, Ref<IUIService> uiService,
+                            std::shared_ptr<ProjectResourcesSettings> economy) {
+  _rewards = RewardPresenter({animationService, resourcesService, audioService, hapticService, uiService},
+                             std::move(economy));
   _adsService = std::move(adsService);
   _offerService = std::move(offerService);
   _isDebug = systemService->StaticSettings().Debug;

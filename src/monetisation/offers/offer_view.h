@@ -18,26 +18,29 @@ class IOfferService;
 
 class BaseOfferUIView : public FadingView<OfferViewModel> {};
 
+struct OfferControls {
+  Ref<Image> header;
+  // In the order of the offer's keys.
+  std::vector<ShopChoiceData> offerChoices;
+  Ref<ButtonControl> closeButton;
+  bool disableBanners = true;
+  // These two may be missing.
+  Ref<Image> border;
+  Ref<ButtonControl> debugSwitchButton;
+  // In place of the wallet's icons.
+  std::map<ResourceType, Sprite> customIcons;
+};
+
 // A row of purchase choices. The purchase handlers grant; this only flies what was bought.
-class OfferUIView : public BaseOfferUIView {
+class OfferUIView : public ViewWith<BaseOfferUIView, OfferControls> {
  public:
-  struct Controls {
-    Ref<Image> header;
-    // In the order of the offer's keys.
-    std::vector<ShopChoiceData> offerChoices;
-    Ref<ButtonControl> closeButton;
-    bool disableBanners = true;
-    // These two may be missing.
-    Ref<Image> border;
-    Ref<ButtonControl> debugSwitchButton;
-    // In place of the wallet's icons.
-    std::map<ResourceType, Sprite> customIcons;
-  };
-  explicit OfferUIView(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
   INJECT_CONSTRUCT
-  void Construct(Ref<Container> container, Ref<IAdsService> adsService, Ref<IOfferService> offerService,
-                 Ref<ISystemService> systemService);
+  void Construct(Ref<IAdsService> adsService, Ref<IOfferService> offerService, Ref<ISystemService> systemService,
+                 Ref<IAnimationService> animationService, Ref<IResourcesService> resourcesService,
+                 Ref<IAudioService> audioService, Ref<IHapticService> hapticService, Ref<IUIService> uiService,
+                 std::shared_ptr<ProjectResourcesSettings> economy);
 
  protected:
   Task<> OnOpenAsync(CancellationToken) override;
@@ -52,7 +55,6 @@ class OfferUIView : public BaseOfferUIView {
   void SwitchRarity();
   void OnPurchaseSuccess(const std::string& key);
 
-  Controls _controls;
   Ref<IAdsService> _adsService;
   RewardPresenter _rewards;
   bool _isDebug = false;

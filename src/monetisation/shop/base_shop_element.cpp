@@ -14,10 +14,6 @@ namespace Lexora {
 
 std::string AmountText(int amount) { return "x" + std::to_string(amount); }
 
-RewardPresenter::RewardPresenter(const Container& container)
-    : _context(AnimationUtility::Context::From(container)),
-      _economy(container.ResolveShared<ProjectResourcesSettings>()) {}
-
 void RewardPresenter::Grant(ProductReward reward, const std::string& reason,
                             ResourceAcquireType acquireType) const {
   Wallet().Add(reward.Resource, reward.Amount, reason, acquireType);
@@ -70,9 +66,13 @@ void DayCountdown::Start(Controls controls, TimeSpan elapsed, std::function<void
   _subscriptions += _timer->OnTimerDone().Subscribe(std::move(onDone));
 }
 
-void BaseShopElement::Construct(Ref<Container> container, Ref<IIapService> iapService,
-                                Ref<IShopService> shopService, Ref<IAdsService> adsService) {
-  _rewards = RewardPresenter(*container);
+void BaseShopElement::Construct(Ref<IIapService> iapService, Ref<IShopService> shopService,
+                                Ref<IAdsService> adsService, Ref<IAnimationService> animationService,
+                                Ref<IResourcesService> resourcesService, Ref<IAudioService> audioService,
+                                Ref<IHapticService> hapticService, Ref<IUIService> uiService,
+                                std::shared_ptr<ProjectResourcesSettings> economy) {
+  _rewards = RewardPresenter({animationService, resourcesService, audioService, hapticService, uiService},
+                             std::move(economy));
   _iapService = std::move(iapService);
   _shopService = std::move(shopService);
   _adsService = std::move(adsService);

@@ -28,7 +28,8 @@ std::string AmountText(int amount);
 class RewardPresenter {
  public:
   RewardPresenter() = default;
-  explicit RewardPresenter(const Container& container);
+  RewardPresenter(AnimationUtility::Context context, std::shared_ptr<ProjectResourcesSettings> economy)
+      : _context(std::move(context)), _economy(std::move(economy)) {}
 
   IResourcesService& Wallet() const { return *_context.Resources; }
   IUIService& UI() const { return *_context.UI; }
@@ -79,8 +80,10 @@ class DayCountdown {
 class BaseShopElement : public Component {
  public:
   INJECT_CONSTRUCT
-  void Construct(Ref<Container> container, Ref<IIapService> iapService, Ref<IShopService> shopService,
-                 Ref<IAdsService> adsService);
+  void Construct(Ref<IIapService> iapService, Ref<IShopService> shopService, Ref<IAdsService> adsService,
+                 Ref<IAnimationService> animationService, Ref<IResourcesService> resourcesService,
+                 Ref<IAudioService> audioService, Ref<IHapticService> hapticService, Ref<IUIService> uiService,
+                 std::shared_ptr<ProjectResourcesSettings> economy);
 
   virtual void Initialize(const ProductData&) {}
   virtual void Initialize(const ShopOfferData&) {}

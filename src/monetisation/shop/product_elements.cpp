@@ -24,8 +24,10 @@ void SpecialLabel::Show(InfoType type, const ShopSettings& settings) const {
 
 void FreeShopElement::Inject(Container& container) {
   BaseShopElement::Inject(container);
-  _offerService = container.Resolve<IOfferService>();
+  container.Invoke(*this, &FreeShopElement::Construct);
 }
+
+void FreeShopElement::Construct(Ref<IOfferService> offerService) { _offerService = std::move(offerService); }
 
 void FreeShopElement::Initialize(const ProductData& product) {
   _data = product;

@@ -36,6 +36,7 @@ class FreeShopElement : public BaseShopElement {
   explicit FreeShopElement(Controls controls) : _controls(std::move(controls)) {}
 
   void Inject(Container& container) override;
+  void Construct(Ref<IOfferService> offerService);
   void Initialize(const ProductData& product) override;
 
  protected:

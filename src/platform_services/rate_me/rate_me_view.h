@@ -11,21 +11,19 @@ class RateMeUiViewModel : public IUIViewModel {
   Subject<> RejectCommand;
 };
 
-class RateMeUIView : public FadingView<RateMeUiViewModel> {
+struct RateMeControls {
+  Ref<ButtonControl> accept;
+  Ref<ButtonControl> reject;
+  // May be absent.
+  Ref<ButtonControl> close;
+};
+
+class RateMeUIView : public ViewWith<FadingView<RateMeUiViewModel>, RateMeControls> {
  public:
-  struct Controls {
-    Ref<ButtonControl> accept;
-    Ref<ButtonControl> reject;
-    // May be absent.
-    Ref<ButtonControl> close;
-  };
-  explicit RateMeUIView(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
  protected:
   Task<> OnOpenAsync(CancellationToken) override;
-
- private:
-  Controls _controls;
 };
 
 Ref<RateMeUIView> BuildRateMePopup(Node& parent);

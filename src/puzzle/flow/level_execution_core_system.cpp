@@ -48,8 +48,9 @@ void LevelExecutionCoreSystem::Construct(
     Ref<INetworkService> networkService, Ref<IHapticService> hapticService,
     Ref<ICloudSaveService> cloudSaveService, Ref<IResourcesService> resourcesService,
     Ref<IGameGenericService> gameGenericService, Ref<IUICoreSystem> uiCoreSystem, Ref<IAdsService> adsService,
-    Ref<IRateMeService> rateMeService) {
+    Ref<IRateMeService> rateMeService, Ref<CoreSystemsContainer> coreSystemsContainer) {
   _container = container;
+  _coreSystemsContainer = coreSystemsContainer;
   _progressService = progressService;
   _uiService = uiService;
   _sceneReferences = sceneReferences;
@@ -263,7 +264,7 @@ Task<> LevelExecutionCoreSystem::LoadScene(SceneName scene) {
   _isLeavingScene = true;
   _hapticService->PlayHaptic(HapticType::LightImpact);
   co_await _sceneManagementService->CreateLoadingScreen({}, false);
-  _container->Resolve<CoreSystemsContainer>()->Release();
+  _coreSystemsContainer->Release();
   _sceneManagementService->LoadSceneAsync(scene, {}, false, false).Forget();
 }
 

@@ -49,7 +49,7 @@ class LevelExecutionCoreSystem : public ExecutionCoreSystem, public ILevelExecut
                  Ref<IHapticService> hapticService, Ref<ICloudSaveService> cloudSaveService,
                  Ref<IResourcesService> resourcesService, Ref<IGameGenericService> gameGenericService,
                  Ref<IUICoreSystem> uiCoreSystem, Ref<IAdsService> adsService,
-                 Ref<IRateMeService> rateMeService);
+                 Ref<IRateMeService> rateMeService, Ref<CoreSystemsContainer> coreSystemsContainer);
 
   const ReactiveProperty<Level>& ExecutionData() const override { return _executionData; }
   const std::vector<std::shared_ptr<LevelSettings>>& Levels() const override;
@@ -102,6 +102,7 @@ class LevelExecutionCoreSystem : public ExecutionCoreSystem, public ILevelExecut
   Subject<int> _onCycleCompleted;
 
   Ref<Container> _container;
+  Ref<CoreSystemsContainer> _coreSystemsContainer;
   Ref<IProgressService> _progressService;
   Ref<IUIService> _uiService;
   Ref<ICoreSceneReferences> _sceneReferences;

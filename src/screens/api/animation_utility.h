@@ -24,8 +24,6 @@ struct Context {
   Ref<IAudioService> Audio;
   Ref<IHapticService> Haptic;
   Ref<IUIService> UI;
-
-  static Context From(const Container& container);
 };
 
 struct CoinFlight {

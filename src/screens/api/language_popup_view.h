@@ -50,22 +50,20 @@ class LanguageButton : public Component {
   std::function<void(const LocaleModel&)> _onLocaleSelected;
 };
 
-class LanguagePopupUIView : public UIViewOf<LanguagePopupUIViewModel> {
+struct LanguagePopupControls {
+  Ref<ButtonControl> closeButton;
+  Ref<Text> title;
+  Ref<Node> foreignNote;
+  Ref<ScrollView> scrollRect;
+  Template<LanguageButton> rowTemplate;
+};
+
+class LanguagePopupUIView : public ViewWith<UIViewOf<LanguagePopupUIViewModel>, LanguagePopupControls> {
  public:
-  struct Controls {
-    Ref<ButtonControl> closeButton;
-    Ref<Text> title;
-    Ref<Node> foreignNote;
-    Ref<ScrollView> scrollRect;
-    Template<LanguageButton> rowTemplate;
-  };
-  explicit LanguagePopupUIView(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
  protected:
   Task<> OnOpenAsync(CancellationToken) override;
-
- private:
-  Controls _controls;
 };
 
 Ref<LanguagePopupUIView> BuildLanguagePopup(Node& parent);

@@ -7,28 +7,26 @@
 
 namespace Lexora {
 
-class CommonHudUIView : public UIViewOf<CommonHudUIViewModel> {
+struct CommonHudControls {
+  Ref<Node> uiBlocker;
+  Ref<ButtonControl> settingsButton;
+  Ref<ButtonControl> shopButton;
+  Ref<Node> shopIndicator;
+  Ref<ButtonControl> coinsButton;
+  Ref<Text> coinsInfo;
+  ViewTemplate settingsUIView;
+  // Optional.
+  Ref<LiveOps::OfferButton> offerButton;
+};
+
+class CommonHudUIView : public ViewWith<UIViewOf<CommonHudUIViewModel>, CommonHudControls> {
  public:
-  struct Controls {
-    Ref<Node> uiBlocker;
-    Ref<ButtonControl> settingsButton;
-    Ref<ButtonControl> shopButton;
-    Ref<Node> shopIndicator;
-    Ref<ButtonControl> coinsButton;
-    Ref<Text> coinsInfo;
-    ViewTemplate settingsUIView;
-    // Optional.
-    Ref<LiveOps::OfferButton> offerButton;
-  };
-  explicit CommonHudUIView(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
   void OnSettingsPressed() { DerivedModel().OnSettingsPressed(_controls.settingsUIView); }
 
  protected:
   Task<> OnOpenAsync(CancellationToken) override;
-
- private:
-  Controls _controls;
 };
 
 Ref<CommonHudUIView> BuildTopBar(Node& parent);

@@ -75,11 +75,6 @@ class CoinCounterShow {
 
 }  // namespace
 
-Context Context::From(const Container& container) {
-  return {container.Resolve<IAnimationService>(), container.Resolve<IResourcesService>(),
-          container.Resolve<IAudioService>(), container.Resolve<IHapticService>(),
-          container.Resolve<IUIService>()};
-}
 
 std::optional<Sequence> PlayFlyingCoins(const Context& ctx, const ProjectResourcesSettings& settings,
                                         int amount, Vec2 startPos, const CoinFlight& flight) {

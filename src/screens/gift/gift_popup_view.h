@@ -10,22 +10,23 @@
 
 namespace Lexora {
 
+struct GiftPopupControls {
+  Ref<ButtonControl> getButton;
+  Ref<ButtonControl> getDoubleButton;
+  Ref<Text> doubleText;
+  Ref<CanvasGroup> boxContainer;
+  // Has a skin named after each box colour.
+  Ref<RigPlayer> skeleton;
+  Ref<Node> resourcesContainer;
+  Ref<GridLayout> root;
+  Ref<CanvasGroup> offerCanvasGroup;
+  Template<RewardItemUIComponent> itemTemplate;
+};
+
 // A chest that opens by itself and lays out what it held.
-class GiftPopupUIView : public UIViewOf<GiftPopupUIViewModel> {
+class GiftPopupUIView : public ViewWith<UIViewOf<GiftPopupUIViewModel>, GiftPopupControls> {
  public:
-  struct Controls {
-    Ref<ButtonControl> getButton;
-    Ref<ButtonControl> getDoubleButton;
-    Ref<Text> doubleText;
-    Ref<CanvasGroup> boxContainer;
-    // Has a skin named after each box colour.
-    Ref<RigPlayer> skeleton;
-    Ref<Node> resourcesContainer;
-    Ref<GridLayout> root;
-    Ref<CanvasGroup> offerCanvasGroup;
-    Template<RewardItemUIComponent> itemTemplate;
-  };
-  explicit GiftPopupUIView(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
   void OnOpenPressed();
   void PlayAppearAnimation();
@@ -39,7 +40,6 @@ class GiftPopupUIView : public UIViewOf<GiftPopupUIViewModel> {
  private:
   void LayOutRewards();
 
-  Controls _controls;
   std::vector<Ref<RewardItemUIComponent>> _rewardItems;
 };
 

@@ -5,20 +5,18 @@
 
 namespace Lexora {
 
-class PrestigePopupUIView : public UIViewOf<PrestigePopupUIViewModel> {
+struct PrestigePopupControls {
+  Ref<ButtonControl> closeButton;
+  Ref<ButtonControl> okButton;
+  Ref<ButtonControl> acceptButton;
+};
+
+class PrestigePopupUIView : public ViewWith<UIViewOf<PrestigePopupUIViewModel>, PrestigePopupControls> {
  public:
-  struct Controls {
-    Ref<ButtonControl> closeButton;
-    Ref<ButtonControl> okButton;
-    Ref<ButtonControl> acceptButton;
-  };
-  explicit PrestigePopupUIView(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
  protected:
   Task<> OnOpenAsync(CancellationToken) override;
-
- private:
-  Controls _controls;
 };
 
 Ref<PrestigePopupUIView> BuildPrestigePopup(Node& parent);

@@ -7,32 +7,35 @@
 
 namespace Lexora {
 
-// The start page: the next level's book and the way into it.
-class StartMenuUIView : public UIViewOf<StartMenuUIViewModel> {
- public:
-  struct StartButton {
-    Ref<ButtonControl> button;
-    Ref<CustomButton> skin;
-    Ref<Text> text;
-    Ref<Node> shimmer;
+struct StartMenuButton {
+  Ref<ButtonControl> button;
+  Ref<CustomButton> skin;
+  Ref<Text> text;
+  Ref<Node> shimmer;
 
-    void Show(bool visible, bool available) const;
-  };
-  struct Controls {
-    StartButton defaultPlay;
-    StartButton prestigeActivate;
-    StartButton prestigePlay;
-    Ref<Node> prestigeHeader;
-    Ref<ButtonControl> infoButton;
-    Ref<Node> allLevelsDoneText;
-    Ref<Node> comingSoonText;
-    Ref<Node> prestigeNoticeText;
-    Ref<StartMenuAnimationController> animationController;
-    ViewTemplate prestigePopupUIView;
-    // The pre-boost panels go on it when the page opens.
-    Ref<Node> playArea;
-  };
-  explicit StartMenuUIView(Controls controls) : _controls(std::move(controls)) {}
+  void Show(bool visible, bool available) const;
+};
+
+struct StartMenuControls {
+  StartMenuButton defaultPlay;
+  StartMenuButton prestigeActivate;
+  StartMenuButton prestigePlay;
+  Ref<Node> prestigeHeader;
+  Ref<ButtonControl> infoButton;
+  Ref<Node> allLevelsDoneText;
+  Ref<Node> comingSoonText;
+  Ref<Node> prestigeNoticeText;
+  Ref<StartMenuAnimationController> animationController;
+  ViewTemplate prestigePopupUIView;
+  // The pre-boost panels go on it when the page opens.
+  Ref<Node> playArea;
+};
+
+// The start page: the next level's book and the way into it.
+class StartMenuUIView : public ViewWith<UIViewOf<StartMenuUIViewModel>, StartMenuControls> {
+ public:
+  using StartButton = StartMenuButton;
+  using ViewWith::ViewWith;
 
   INJECT_CONSTRUCT
   void Construct(Ref<IAudioService> audioService, Ref<IHapticService> hapticService) {
@@ -52,7 +55,6 @@ class StartMenuUIView : public UIViewOf<StartMenuUIViewModel> {
   void BindPlayTexts();
   void OnPrestigeActivatePressed();
 
-  Controls _controls;
   std::vector<Ref<IPreboostsPanel>> _preboostsPanels;
   CancellationTokenSource _open;
 };

@@ -19,15 +19,18 @@ namespace {
 constexpr float RewardEndInterval = 1;
 }
 
-void StartMenuUIViewModel::Construct(Ref<Container> container, Ref<IProgressService> progressService,
+void StartMenuUIViewModel::Construct(Ref<IProgressService> progressService,
                                      Ref<ISceneManagementService> sceneManagementService,
-                                     Ref<IGameGenericService> gameGenericService) {
-  _services = AnimationUtility::Context::From(*container);
+                                     Ref<IGameGenericService> gameGenericService,
+                                     Ref<IAnimationService> animationService, Ref<IResourcesService> resourcesService,
+                                     Ref<IAudioService> audioService, Ref<IHapticService> hapticService,
+                                     Ref<IUIService> uiService,
+                                     std::optional<Ref<LiveOps::ILiveOpsService>> liveOpsService) {
+  _services = {animationService, resourcesService, audioService, hapticService, uiService};
   _progressService = std::move(progressService);
   _sceneManagementService = std::move(sceneManagementService);
   _gameGenericService = std::move(gameGenericService);
-  if (const Ref<LiveOps::ILiveOpsService> liveOps = container->TryResolve<LiveOps::ILiveOpsService>())
-    _preboosts = liveOps->GetLiveOps<IPreboosts>();
+  if (liveOpsService) _preboosts = (*liveOpsService)->GetLiveOps<IPreboosts>();
 
   const int number = _gameGenericService->GetCurrentLevelIndex() + 1;
   const LevelsTable& table = _gameGenericService->LevelsTable();

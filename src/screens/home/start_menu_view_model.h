@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "engine/assets/string_tables.h"
 #include "kit/views/ui_view.h"
@@ -18,6 +19,9 @@ namespace Lexora {
 
 class IGameGenericService;
 class IPreboosts;
+namespace LiveOps {
+class ILiveOpsService;
+}
 
 struct PrestigeState {
   // Every level has been won once, and prestige has never been started.
@@ -31,9 +35,11 @@ class StartMenuUIViewModel : public IUIViewModel, public IStartMenuPage, public 
   explicit StartMenuUIViewModel(CompletionSource<> offerShown) : _offerShown(std::move(offerShown)) {}
 
   INJECT_CONSTRUCT
-  void Construct(Ref<Container> container, Ref<IProgressService> progressService,
-                 Ref<ISceneManagementService> sceneManagementService,
-                 Ref<IGameGenericService> gameGenericService);
+  void Construct(Ref<IProgressService> progressService, Ref<ISceneManagementService> sceneManagementService,
+                 Ref<IGameGenericService> gameGenericService, Ref<IAnimationService> animationService,
+                 Ref<IResourcesService> resourcesService, Ref<IAudioService> audioService,
+                 Ref<IHapticService> hapticService, Ref<IUIService> uiService,
+                 std::optional<Ref<LiveOps::ILiveOpsService>> liveOpsService);
   void Dispose() override { _disposables.Dispose(); }
 
   ReactiveProperty<std::string> LevelText;

@@ -17,20 +17,21 @@ class CategoryPanelUIComponent;
 class LensHintUIComponent;
 class ResourceButton;
 
+struct CoreHudControls {
+  Ref<ResourceButton> hintButton;
+  Ref<ResourceButton> lensButton;
+  Ref<Text> levelInfo;
+  Ref<Text> progressInfo;
+  Ref<UIProgressBar> progressBar;
+  Ref<Node> levelDescriptionContainer;
+  Ref<CategoryPanelUIComponent> categoryPanel;
+  Ref<LensHintUIComponent> lensPanel;
+};
+
 // The level's title and progress above the board, and the hint and lens buttons below it.
-class CoreHudUIView : public UIViewOf<CoreHudUIViewModel> {
+class CoreHudUIView : public ViewWith<UIViewOf<CoreHudUIViewModel>, CoreHudControls> {
  public:
-  struct Controls {
-    Ref<ResourceButton> hintButton;
-    Ref<ResourceButton> lensButton;
-    Ref<Text> levelInfo;
-    Ref<Text> progressInfo;
-    Ref<UIProgressBar> progressBar;
-    Ref<Node> levelDescriptionContainer;
-    Ref<CategoryPanelUIComponent> categoryPanel;
-    Ref<LensHintUIComponent> lensPanel;
-  };
-  explicit CoreHudUIView(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
  protected:
   Task<> OnOpenAsync(CancellationToken) override;
@@ -47,7 +48,6 @@ class CoreHudUIView : public UIViewOf<CoreHudUIViewModel> {
   void CloseCategoryPanel();
   void ShowLens(const std::vector<std::string>& categories, const std::vector<TileColor>& colors);
 
-  Controls _controls;
   Subscription _closeCategoryOnMove;
   Subscription _lensEnd;
 };

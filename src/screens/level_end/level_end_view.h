@@ -9,24 +9,22 @@ namespace Lexora {
 class GiftProgressUIComponent;
 class WordPanelUIComponent;
 
+struct LevelEndControls {
+  Ref<ButtonControl> continueButton;
+  Ref<Text> levelText;
+  Ref<WordPanelUIComponent> wordPanel;
+  Ref<GiftProgressUIComponent> giftProgress;
+};
+
 // Shows what a won level held. It grants nothing, and stays until the level flow closes it.
-class LevelEndUIView : public UIViewOf<LevelEndUIViewModel> {
+class LevelEndUIView : public ViewWith<UIViewOf<LevelEndUIViewModel>, LevelEndControls> {
  public:
-  struct Controls {
-    Ref<ButtonControl> continueButton;
-    Ref<Text> levelText;
-    Ref<WordPanelUIComponent> wordPanel;
-    Ref<GiftProgressUIComponent> giftProgress;
-  };
-  explicit LevelEndUIView(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
   void OnContinuePressed();
 
  protected:
   Task<> OnOpenAsync(CancellationToken) override;
-
- private:
-  Controls _controls;
 };
 
 Ref<LevelEndUIView> BuildLevelEndScreen(Node& parent);

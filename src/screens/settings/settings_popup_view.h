@@ -7,31 +7,32 @@
 
 namespace Lexora {
 
-class SettingsPopupUIView : public UIViewOf<SettingsPopupUIViewModel> {
+struct SettingsPopupControls {
+  Ref<ButtonControl> closeButton;
+  Ref<Toggle> soundsToggle;
+  Ref<Toggle> musicToggle;
+  Ref<Toggle> hapticsToggle;
+  Ref<Toggle> themeToggle;
+  Ref<Toggle> cloudSaveToggle;
+  Ref<ButtonControl> languageButton;
+  Ref<Text> languageText;
+  Ref<ButtonControl> foreignLanguageButton;
+  Ref<Text> foreignLanguageText;
+  Ref<CustomButton> foreignLanguageSkin;
+  Ref<CanvasGroup> foreignLanguageRow;
+  Ref<ButtonControl> restoreButton;
+  Ref<ButtonControl> restartButton;
+  Ref<ButtonControl> backButton;
+  Ref<Node> levelActions;
+  Ref<Text> versionText;
+  Ref<Text> playerInfo;
+  Ref<ButtonControl> copyPlayerInfo;
+  ViewTemplate languagePopupUIView;
+};
+
+class SettingsPopupUIView : public ViewWith<UIViewOf<SettingsPopupUIViewModel>, SettingsPopupControls> {
  public:
-  struct Controls {
-    Ref<ButtonControl> closeButton;
-    Ref<Toggle> soundsToggle;
-    Ref<Toggle> musicToggle;
-    Ref<Toggle> hapticsToggle;
-    Ref<Toggle> themeToggle;
-    Ref<Toggle> cloudSaveToggle;
-    Ref<ButtonControl> languageButton;
-    Ref<Text> languageText;
-    Ref<ButtonControl> foreignLanguageButton;
-    Ref<Text> foreignLanguageText;
-    Ref<CustomButton> foreignLanguageSkin;
-    Ref<CanvasGroup> foreignLanguageRow;
-    Ref<ButtonControl> restoreButton;
-    Ref<ButtonControl> restartButton;
-    Ref<ButtonControl> backButton;
-    Ref<Node> levelActions;
-    Ref<Text> versionText;
-    Ref<Text> playerInfo;
-    Ref<ButtonControl> copyPlayerInfo;
-    ViewTemplate languagePopupUIView;
-  };
-  explicit SettingsPopupUIView(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
  protected:
   Task<> OnOpenAsync(CancellationToken) override;
@@ -42,8 +43,6 @@ class SettingsPopupUIView : public UIViewOf<SettingsPopupUIViewModel> {
   void BindLanguages();
   void BindActions();
   void OnLocaleOverriden(const std::optional<LocaleModel>& locale);
-
-  Controls _controls;
 };
 
 Ref<SettingsPopupUIView> BuildSettingsPopup(Node& parent);

@@ -39,17 +39,18 @@ class AdBreakUIViewModel : public IUIViewModel {
   bool _running = false;
 };
 
+struct AdBreakControls {
+  Ref<Node> panel;
+  Ref<Text> text;
+};
+
 // The countdown in the HUD's upper panel.
-class AdBreakUIView : public FadingView<AdBreakUIViewModel> {
+class AdBreakUIView : public ViewWith<FadingView<AdBreakUIViewModel>, AdBreakControls> {
  public:
   static constexpr float Duration = 3;
   static constexpr float Interval = 1;
 
-  struct Controls {
-    Ref<Node> panel;
-    Ref<Text> text;
-  };
-  explicit AdBreakUIView(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
  protected:
   Task<> OnOpenAsync(CancellationToken) override;
@@ -57,7 +58,6 @@ class AdBreakUIView : public FadingView<AdBreakUIViewModel> {
  private:
   void ShowTimeLeft(float seconds);
 
-  Controls _controls;
   std::optional<LocalizationStringModel> _textLocalization;
 };
 
