@@ -4,7 +4,7 @@
 #include "monetisation/api/i_ads_service.h"
 #include "platform_services/api/i_analytics_service.h"
 
-namespace Corvane {
+namespace Lexora {
 
 void CampaignSettings::Bind(JsonFields& field) {
   field("Name", Name);
@@ -42,4 +42,4 @@ void SegmentationModule::Initialize(Container& injectionContainer) {
       });
 }
 
-}  // namespace Corvane
+}  // namespace Lexora

@@ -6,7 +6,7 @@
 #include "monetisation/api/ads_settings.h"
 #include "player_data/api/remote_lists.h"
 
-namespace Corvane {
+namespace Lexora {
 
 // The ad pacing of players whose install campaign begins with `Name`.
 struct CampaignSettings {
@@ -63,4 +63,4 @@ class SegmentationModule : public IGenericServiceModule {
   DisposableBag _disposables;
 };
 
-}  // namespace Corvane
+}  // namespace Lexora
