@@ -15,12 +15,13 @@ class FlyingResourcesTest : public HomeTest {
   AnimationUtility::Context Flights() const {
     const Container& services = game->Services();
     return {services.Resolve<IAnimationService>(), services.Resolve<IResourcesService>(),
-            services.Resolve<IAudioService>(), services.Resolve<IHapticService>(), services.Resolve<IUIService>()};
+            services.Resolve<IAudioService>(), services.Resolve<IHapticService>(),
+            services.Resolve<IUIService>()};
   }
 
   std::optional<Sequence> FlyCoins(int amount, const AnimationUtility::CoinFlight& flight) {
-    return AnimationUtility::PlayFlyingCoins(Flights(),
-                                             Get<ProjectResourcesSettings>(), amount, {540, 900}, flight);
+    return AnimationUtility::PlayFlyingCoins(Flights(), Get<ProjectResourcesSettings>(), amount, {540, 900},
+                                             flight);
   }
 };
 

@@ -93,13 +93,17 @@ void SetIsPayer(IProgressService& progress, bool value) { Keys::IsPayer.Set(prog
 void ClearIsPayer(IProgressService& progress) { Keys::IsPayer.Set(progress, false); }
 
 SpendData GetTotalSpend(IProgressService& progress) { return Keys::TotalSpend.Get(progress); }
-void SetTotalSpend(IProgressService& progress, const SpendData& value) { Keys::TotalSpend.Set(progress, value); }
+void SetTotalSpend(IProgressService& progress, const SpendData& value) {
+  Keys::TotalSpend.Set(progress, value);
+}
 void ClearTotalSpend(IProgressService& progress) { Keys::TotalSpend.Clear(progress); }
 SpendData GetTopSpend(IProgressService& progress) { return Keys::TopSpend.Get(progress); }
 void SetTopSpend(IProgressService& progress, const SpendData& value) { Keys::TopSpend.Set(progress, value); }
 void ClearTopSpend(IProgressService& progress) { Keys::TopSpend.Clear(progress); }
 
-std::vector<int> GetIapShowProgress(IProgressService& progress) { return Keys::IapShowProgress.Get(progress); }
+std::vector<int> GetIapShowProgress(IProgressService& progress) {
+  return Keys::IapShowProgress.Get(progress);
+}
 void SetIapShowProgress(IProgressService& progress, const std::vector<int>& value) {
   Keys::IapShowProgress.Set(progress, value);
 }

@@ -158,7 +158,9 @@ int GetSessionsStarted(IProgressService& progress) { return GetIntProp(progress,
 int UpdateSessionsStarted(IProgressService& progress) { return UpdateIntProp(progress, SessionsStarted); }
 
 int GetPrestigeProgress(IProgressService& progress) { return Keys::PrestigeProgress.Get(progress); }
-void SetPrestigeProgress(IProgressService& progress, int value) { Keys::PrestigeProgress.Set(progress, value); }
+void SetPrestigeProgress(IProgressService& progress, int value) {
+  Keys::PrestigeProgress.Set(progress, value);
+}
 bool GetIsPrestige(IProgressService& progress) { return Keys::Prestige.Get(progress); }
 void SetIsPrestige(IProgressService& progress, bool value) { Keys::Prestige.Set(progress, value); }
 bool CanPrestigeFirstTime(IProgressService& progress) {

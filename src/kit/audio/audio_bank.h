@@ -51,4 +51,4 @@ class AudioBankBase : public IAudioBank {
 };
 
 using AudioBank = AudioBankBase<AudioId>;
-}
+}  // namespace Corvane

@@ -31,7 +31,6 @@ class BaseCustomCursorUIView : public ViewWith<UIViewOf<CustomCursorUIViewModel>
   virtual Vec2 PointerPosition() const;
   virtual void OnSceneContextInstalled(const std::string& /*id*/, SceneContext& /*context*/) {}
 
-
  private:
   void Update() override;
 

@@ -337,9 +337,9 @@ Task<> DailyRewardView::FlyReward(LiveOpsReward reward, Ref<Node> icon) {
     const Ref<Container> container = DerivedModel().DiContainer();
     if (!container) co_return;
     const Subscription raised = ResourcesBar::Raise(*_uiService);
-    const std::optional<Sequence> flight =
-        AnimationUtility::PlayFlyingCoins({_animationService, _resourcesService, _audioService, _hapticService, _uiService},
-                                          *_projectResourcesSettings, reward.Amount, start);
+    const std::optional<Sequence> flight = AnimationUtility::PlayFlyingCoins(
+        {_animationService, _resourcesService, _audioService, _hapticService, _uiService},
+        *_projectResourcesSettings, reward.Amount, start);
     if (flight) {
       co_await flight->AsTask();
       co_return;

@@ -38,7 +38,9 @@ inline void SetRaritySequence(IProgressService& progress, const std::vector<int>
 }
 inline void ClearRaritySequence(IProgressService& progress) { ProgressKeys::RaritySequence.Clear(progress); }
 inline bool GetPendingOffer(IProgressService& progress) { return ProgressKeys::PendingOffer.Get(progress); }
-inline void SetPendingOffer(IProgressService& progress, bool value) { ProgressKeys::PendingOffer.Set(progress, value); }
+inline void SetPendingOffer(IProgressService& progress, bool value) {
+  ProgressKeys::PendingOffer.Set(progress, value);
+}
 inline int GetTopCoinsPurchased(IProgressService& progress) { return ProgressKeys::TopCoins.Get(progress); }
 inline void SetTopCoinsPurchased(IProgressService& progress, int value) {
   ProgressKeys::TopCoins.Set(progress, value);

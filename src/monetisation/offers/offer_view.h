@@ -37,9 +37,10 @@ class OfferUIView : public ViewWith<BaseOfferUIView, OfferControls> {
   using ViewWith::ViewWith;
 
   INJECT_CONSTRUCT
-  void Construct(Ref<IAdsService> adsService, Ref<IOfferService> offerService, Ref<ISystemService> systemService,
-                 Ref<IAnimationService> animationService, Ref<IResourcesService> resourcesService,
-                 Ref<IAudioService> audioService, Ref<IHapticService> hapticService, Ref<IUIService> uiService,
+  void Construct(Ref<IAdsService> adsService, Ref<IOfferService> offerService,
+                 Ref<ISystemService> systemService, Ref<IAnimationService> animationService,
+                 Ref<IResourcesService> resourcesService, Ref<IAudioService> audioService,
+                 Ref<IHapticService> hapticService, Ref<IUIService> uiService,
                  std::shared_ptr<ProjectResourcesSettings> economy);
 
  protected:

@@ -82,8 +82,8 @@ class BaseShopElement : public Component {
   INJECT_CONSTRUCT
   void Construct(Ref<IIapService> iapService, Ref<IShopService> shopService, Ref<IAdsService> adsService,
                  Ref<IAnimationService> animationService, Ref<IResourcesService> resourcesService,
-                 Ref<IAudioService> audioService, Ref<IHapticService> hapticService, Ref<IUIService> uiService,
-                 std::shared_ptr<ProjectResourcesSettings> economy);
+                 Ref<IAudioService> audioService, Ref<IHapticService> hapticService,
+                 Ref<IUIService> uiService, std::shared_ptr<ProjectResourcesSettings> economy);
 
   virtual void Initialize(const ProductData&) {}
   virtual void Initialize(const ShopOfferData&) {}

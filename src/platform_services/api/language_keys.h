@@ -26,11 +26,15 @@ inline std::string GetLanguageOverride(IProgressService& progress, const std::st
 inline void SetLanguageOverride(IProgressService& progress, std::string shortName) {
   LanguageKeys::LanguageOverride.Set(progress, shortName);
 }
-inline void ClearLanguageOverride(IProgressService& progress) { LanguageKeys::LanguageOverride.Clear(progress); }
+inline void ClearLanguageOverride(IProgressService& progress) {
+  LanguageKeys::LanguageOverride.Clear(progress);
+}
 inline bool HasOverride(IProgressService& progress, bool defaultValue = false) {
   return defaultValue || LanguageKeys::OverrideEnabled.Get(progress);
 }
-inline void SetOverride(IProgressService& progress, bool enabled) { LanguageKeys::OverrideEnabled.Set(progress, enabled); }
+inline void SetOverride(IProgressService& progress, bool enabled) {
+  LanguageKeys::OverrideEnabled.Set(progress, enabled);
+}
 inline void ClearOverride(IProgressService& progress) { LanguageKeys::OverrideEnabled.Clear(progress); }
 inline int GetLanguageTutorial(IProgressService& progress) {
   return std::max(LanguageKeys::LanguageTutorial.Get(progress), 0);
@@ -38,7 +42,9 @@ inline int GetLanguageTutorial(IProgressService& progress) {
 inline void SetLanguageTutorial(IProgressService& progress, int step) {
   LanguageKeys::LanguageTutorial.Set(progress, step);
 }
-inline void ClearLanguageTutorial(IProgressService& progress) { LanguageKeys::LanguageTutorial.Clear(progress); }
+inline void ClearLanguageTutorial(IProgressService& progress) {
+  LanguageKeys::LanguageTutorial.Clear(progress);
+}
 inline int GetTutorialShownOnLevel(IProgressService& progress) {
   return LanguageKeys::TutorialShownOnLevel.Get(progress);
 }

@@ -75,7 +75,6 @@ class CoinCounterShow {
 
 }  // namespace
 
-
 std::optional<Sequence> PlayFlyingCoins(const Context& ctx, const ProjectResourcesSettings& settings,
                                         int amount, Vec2 startPos, const CoinFlight& flight) {
   const Ref<Node> target = ctx.UI->ShibariContext().Find(HudAnchorOf(ResourceType::Coins));

@@ -22,9 +22,9 @@ constexpr float RewardEndInterval = 1;
 void StartMenuUIViewModel::Construct(Ref<IProgressService> progressService,
                                      Ref<ISceneManagementService> sceneManagementService,
                                      Ref<IGameGenericService> gameGenericService,
-                                     Ref<IAnimationService> animationService, Ref<IResourcesService> resourcesService,
-                                     Ref<IAudioService> audioService, Ref<IHapticService> hapticService,
-                                     Ref<IUIService> uiService,
+                                     Ref<IAnimationService> animationService,
+                                     Ref<IResourcesService> resourcesService, Ref<IAudioService> audioService,
+                                     Ref<IHapticService> hapticService, Ref<IUIService> uiService,
                                      std::optional<Ref<LiveOps::ILiveOpsService>> liveOpsService) {
   _services = {animationService, resourcesService, audioService, hapticService, uiService};
   _progressService = std::move(progressService);
