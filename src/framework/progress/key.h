@@ -32,6 +32,17 @@ class Key {
     }
   }
 
+  // For a string or a record: none when absent, cleared or unreadable, which the fallback cannot tell apart.
+  std::optional<T> Find(IProgressService& progress) const {
+    static_assert(!std::is_same_v<T, bool> && !std::is_same_v<T, int>);
+    if constexpr (std::is_same_v<T, std::string>) {
+      return progress.GetString(_name);
+    } else {
+      if (progress.GetString(_name).value_or("").empty()) return std::nullopt;
+      return progress.GetRecord<std::optional<T>>(_name).value_or(std::nullopt);
+    }
+  }
+
   void Set(IProgressService& progress, const T& value) const {
     if constexpr (std::is_same_v<T, bool>) {
       progress.SetBool(_name, value);

@@ -92,12 +92,17 @@ bool GetIsPayer(IProgressService& progress) { return Keys::IsPayer.Get(progress)
 void SetIsPayer(IProgressService& progress, bool value) { Keys::IsPayer.Set(progress, value); }
 void ClearIsPayer(IProgressService& progress) { Keys::IsPayer.Set(progress, false); }
 
-SpendData GetTotalSpend(IProgressService& progress) { return Keys::TotalSpend.Get(progress); }
+// Unlike a key's Get, an empty or null record is logged as unreadable here.
+SpendData GetTotalSpend(IProgressService& progress) {
+  return progress.GetRecord<SpendData>(Keys::TotalSpend.Name()).value_or(SpendData{});
+}
 void SetTotalSpend(IProgressService& progress, const SpendData& value) {
   Keys::TotalSpend.Set(progress, value);
 }
 void ClearTotalSpend(IProgressService& progress) { Keys::TotalSpend.Clear(progress); }
-SpendData GetTopSpend(IProgressService& progress) { return Keys::TopSpend.Get(progress); }
+SpendData GetTopSpend(IProgressService& progress) {
+  return progress.GetRecord<SpendData>(Keys::TopSpend.Name()).value_or(SpendData{});
+}
 void SetTopSpend(IProgressService& progress, const SpendData& value) { Keys::TopSpend.Set(progress, value); }
 void ClearTopSpend(IProgressService& progress) { Keys::TopSpend.Clear(progress); }
 
@@ -113,14 +118,12 @@ void CleanIapShowProgress(IProgressService& progress) {
 }
 
 std::optional<std::string> GetCampaignName(IProgressService& progress) {
-  return progress.GetString(ProgressKeys::CampaignKey);
+  return ProgressKeys::Campaign.Find(progress);
 }
 void SetCampaignName(IProgressService& progress, std::string name) {
-  progress.SetString(ProgressKeys::CampaignKey, std::move(name));
+  ProgressKeys::Campaign.Set(progress, name);
 }
-void ClearCampaignName(IProgressService& progress) {
-  progress.StringValuesDictionary().DeleteKey(ProgressKeys::CampaignKey);
-}
+void ClearCampaignName(IProgressService& progress) { ProgressKeys::Campaign.Clear(progress); }
 std::optional<std::string> GetCampaignNameStatic() {
   if (!Preferences::Get().HasKey(ProgressKeys::CampaignKey)) return std::nullopt;
   return Preferences::Get().GetString(ProgressKeys::CampaignKey);

@@ -36,6 +36,7 @@ inline constexpr Key<bool> IsPayer{PayerTag};
 inline const Key<SpendData> TotalSpend{TotalSpendTag};
 inline const Key<SpendData> TopSpend{TopSpendTag};
 inline const Key<std::vector<int>> IapShowProgress{IapShowProgressKey};
+inline const Key<std::string> Campaign{CampaignKey};
 }  // namespace ProgressKeys
 
 inline namespace ProgressServiceExtensions {

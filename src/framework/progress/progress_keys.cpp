@@ -115,7 +115,7 @@ std::string GetLevelSaveName(IProgressService& progress) {
 }
 
 std::optional<WordQuestCoreData> GetWordQuestCoreData(IProgressService& progress) {
-  return GetSerializableObject<WordQuestCoreData>(progress, Keys::WordQuestCoreDataKey);
+  return Keys::WordQuestCore.Find(progress);
 }
 
 WordQuestCoreData GetWordQuestCoreData(IProgressService& progress, const std::string& levelName,
@@ -131,11 +131,9 @@ WordQuestCoreData GetWordQuestCoreData(IProgressService& progress, const std::st
 }
 
 void SetWordQuestCoreData(IProgressService& progress, const WordQuestCoreData& data) {
-  progress.SetRecord(Keys::WordQuestCoreDataKey, data);
+  Keys::WordQuestCore.Set(progress, data);
 }
-void CleanWordQuestCoreData(IProgressService& progress) {
-  DeleteString(progress, Keys::WordQuestCoreDataKey);
-}
+void CleanWordQuestCoreData(IProgressService& progress) { Keys::WordQuestCore.Clear(progress); }
 
 using enum ProgressIntProp;
 
@@ -194,10 +192,10 @@ void SetLocale(IProgressService& progress, std::string value) {
 std::string GetVersion(IProgressService& progress) { return Keys::Version.Get(progress); }
 void SetVersion(IProgressService& progress) { Keys::Version.Set(progress, Application::Version()); }
 std::optional<std::string> GetRemoteConfigName(IProgressService& progress) {
-  return progress.GetString(Keys::RemoteConfigNameKey);
+  return Keys::RemoteConfigName.Find(progress);
 }
 void SetRemoteConfigName(IProgressService& progress, std::string configName) {
-  progress.SetString(Keys::RemoteConfigNameKey, std::move(configName));
+  Keys::RemoteConfigName.Set(progress, configName);
 }
 
 std::string CreateResourceKey(const std::string& resourceName) { return Keys::ResourceKey + resourceName; }

@@ -79,6 +79,10 @@ struct WordQuestCoreData {
 using LevelHashes = std::map<std::string, int>;
 
 namespace ProgressKeys {
+inline const Key<WordQuestCoreData> WordQuestCore{WordQuestCoreDataKey};
+}  // namespace ProgressKeys
+
+namespace ProgressKeys {
 // The words hinted and the categories revealed on the saved board.
 inline const Key<std::vector<std::string>> HintData{HintDataKey};
 inline const Key<std::vector<std::string>> LensData{LensDataKey};
@@ -89,6 +93,7 @@ inline constexpr Key<int> PrestigeProgress{PrestigeLevel, -1};
 inline constexpr Key<bool> Prestige{IsPrestige};
 inline constexpr Key<int> PendingLevelComplete{PendingLevelCompleteKey, -1};
 inline const Key<std::string> Version{VersionKey};
+inline const Key<std::string> RemoteConfigName{RemoteConfigNameKey};
 }  // namespace ProgressKeys
 
 inline namespace ProgressServiceExtensions {

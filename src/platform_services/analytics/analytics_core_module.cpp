@@ -12,7 +12,7 @@
 namespace Lexora {
 namespace {
 
-constexpr auto AnalyticsKey = "AnalyticsKey";
+const Key<AnalyticsData> Analytics{"AnalyticsKey"};
 
 void Count(int& counter) { counter = SaturatingAdd(counter, 1); }
 
@@ -30,15 +30,13 @@ void AnalyticsData::Bind(JsonFields& field) {
 
 inline namespace ProgressServiceExtensions {
 
-AnalyticsData GetAnalyticsData(IProgressService& progress) {
-  return GetSerializableObject<AnalyticsData>(progress, AnalyticsKey).value_or(AnalyticsData());
-}
+AnalyticsData GetAnalyticsData(IProgressService& progress) { return Analytics.Get(progress); }
 
 void SetAnalyticsData(IProgressService& progress, const AnalyticsData& data) {
-  progress.SetRecord(AnalyticsKey, data);
+  Analytics.Set(progress, data);
 }
 
-void ClearAnalyticsData(IProgressService& progress) { DeleteString(progress, AnalyticsKey); }
+void ClearAnalyticsData(IProgressService& progress) { Analytics.Clear(progress); }
 
 }  // namespace ProgressServiceExtensions
 
