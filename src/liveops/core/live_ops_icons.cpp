@@ -45,4 +45,20 @@ Ref<LiveOpsIcon> BuildLockedIcon(Node& parent, const IconLook& look) {
       .Add<BaseLiveOpsIcon>(parts);
 }
 
+Widget CountdownLabel(float fontSize, Vec2 size, Ref<CountdownTimerView>* out) {
+  Ref<Text> text;
+  const Widget label = Label(Fixed(""), TextStyle::Heading, &text).FontSize(fontSize).Size(size);
+  const Ref<CountdownTimerView> countdown = label.Add<CountdownTimerView>(text);
+  if (out) *out = countdown;
+  return label;
+}
+
+Widget TickingClock(float size, Ref<ClockHandAnimation>* out) {
+  const Widget hand = Icon("clock_hand", size);
+  const Widget clock = Box(Vec2(size), Icon("clock_face", size), hand);
+  const Ref<ClockHandAnimation> animation = clock.Add<ClockHandAnimation>(Ref<Node>(&hand.GetNode()));
+  if (out) *out = animation;
+  return clock;
+}
+
 }  // namespace Lexora::LiveOps

@@ -7,6 +7,7 @@
 #include "kit/kit.h"
 #include "kit/mirroring.h"
 #include "kit/widgets/decorations.h"
+#include "liveops/core/live_ops_icons.h"
 #include "liveops/piggy_bank/piggy_bank.h"
 #include "monetisation/api/i_iap_service.h"
 
@@ -21,24 +22,6 @@ constexpr float Disc = 128;
 constexpr float BarWidth = 640;
 constexpr float BarHeight = 52;
 constexpr float LockedBubbleSeconds = 2.5f;
-
-// The countdown under an icon or in a popup.
-Widget Countdown(float fontSize, Vec2 size, Ref<CountdownTimerView>* out) {
-  Ref<Text> text;
-  const Widget label = Label(Fixed(""), TextStyle::Heading, &text).FontSize(fontSize).Size(size);
-  const Ref<CountdownTimerView> countdown = label.Add<CountdownTimerView>(text);
-  if (out) *out = countdown;
-  return label;
-}
-
-// A clock whose hand ticks once a second.
-Widget TickingClock(float size, Ref<ClockHandAnimation>* out) {
-  const Widget hand = Icon("clock_hand", size);
-  const Widget clock = Box(Vec2(size), Icon("clock_face", size), hand);
-  const Ref<ClockHandAnimation> animation = clock.Add<ClockHandAnimation>(Ref<Node>(&hand.GetNode()));
-  if (out) *out = animation;
-  return clock;
-}
 
 Widget IconCountdown(Ref<CountdownTimerView>* out) {
   Ref<Text> text;
@@ -265,7 +248,7 @@ ViewTemplate PiggyBankPopupTemplate(std::shared_ptr<const PiggyBankSettings> set
   return [settings](Node& parent) -> Ref<UIView> {
     PiggyBankView::Controls c;
     const Widget timer = Box({300, 64}, Row({.gap = Space::XS}, TickingClock(56, &c.clockHandAnimation),
-                                            Countdown(38, {220, 52}, &c.countdownTimerView)))
+                                            CountdownLabel(38, {220, 52}, &c.countdownTimerView)))
                              .Plate("Pill");
     const Widget art =
         Box({Metrics::PopupContentWidth, 330}, Picture("effects/glow", {420, 420}).Tint("CoinGlow"),

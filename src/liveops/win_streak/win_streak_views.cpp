@@ -11,6 +11,7 @@
 #include "kit/kit.h"
 #include "kit/widgets/decorations.h"
 #include "liveops/api/live_ops_reward_bubble.h"
+#include "liveops/core/live_ops_icons.h"
 #include "liveops/win_streak/win_streak.h"
 
 namespace Lexora::LiveOps {
@@ -28,24 +29,9 @@ std::function<TimeSpan()> RemainingTimeOf(const Ref<WinStreak>& winStreak) {
   return [winStreak] { return winStreak ? winStreak->GetRemainingTime() : TimeSpan::zero(); };
 }
 
-Widget Countdown(float fontSize, Vec2 size, Ref<CountdownTimerView>* out) {
-  Ref<Text> text;
-  const Widget label = Label(Fixed(""), TextStyle::Heading, &text).FontSize(fontSize).Size(size);
-  const Ref<CountdownTimerView> countdown = label.Add<CountdownTimerView>(text);
-  if (out) *out = countdown;
-  return label;
-}
-
-Widget TickingClock(float size, Ref<ClockHandAnimation>* out) {
-  const Widget hand = Icon("clock_hand", size);
-  const Widget clock = Box(Vec2(size), Icon("clock_face", size), hand);
-  const Ref<ClockHandAnimation> animation = clock.Add<ClockHandAnimation>(Ref<Node>(&hand.GetNode()));
-  if (out) *out = animation;
-  return clock;
-}
-
 Widget Timer(Ref<ClockHandAnimation>* clock, Ref<CountdownTimerView>* countdown, float fontSize = 28) {
-  return Box({184, 52}, Row({.gap = 2}, TickingClock(42, clock), Countdown(fontSize, {134, 44}, countdown)))
+  return Box({184, 52},
+             Row({.gap = 2}, TickingClock(42, clock), CountdownLabel(fontSize, {134, 44}, countdown)))
       .Plate("Pill");
 }
 
