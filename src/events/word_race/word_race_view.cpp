@@ -1,6 +1,8 @@
 #include "events/word_race/word_race_view.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <numeric>
 
 #include "engine/async/waits.h"
@@ -109,11 +111,16 @@ Task<> WordRaceTrackUIComponent::SetInfo(WordRaceRuntime& runtime, const WordRac
 }
 
 void LoopVerticalMover::Update() {
+  // A slow drift, moved on the ticks the idle sways share so that the frames between draw nothing.
+  _pending += Time::DeltaTime();
+  const auto tick = static_cast<int64_t>(std::floor(Time::Now() * TicksPerSecond));
+  if (std::exchange(_tick, tick) == tick) return;
+  const float step = _speed * std::exchange(_pending, 0.f);
   const float bottom = _startY - _moveDistance;
   for (const auto& item : _items) {
     if (!item) continue;
     Vec2 position = item->AnchoredPosition();
-    position.y -= _speed * Time::DeltaTime();
+    position.y -= step;
     if (position.y <= bottom) position.y = _startY;
     item->SetAnchoredPosition(position);
   }
