@@ -352,7 +352,11 @@ Ref<UIView> BuildWinStreakStartPopup(Node& parent) {
   return Popup(parent, {.title = Ui("win_streak_title"), .close = &c.closeButton},
                Box({Metrics::PopupContentWidth, 320}, Picture("effects/rays", {520, 520}).Tint("Rays"),
                    Picture("liveops/streak", {320, 320}),
-                   Timer(&c.animationClockHand, &c.countdownTimerView, 32).At(Anchor::TopRight, {-60, -10})),
+                   // The light strip pill would vanish on the cream popup: the popups' own timer plate.
+                   Box({240, 64}, Row({.gap = 4}, TickingClock(44, &c.animationClockHand),
+                                      CountdownLabel(32, {180, 48}, &c.countdownTimerView)))
+                       .Plate("PassTimer")
+                       .At(Anchor::TopRight, {-20, -6})),
                Label(Ui("win_streak_text"), TextStyle::Body), Row({.gap = Space::S}, chests),
                Button("Continue", Ui("continue"), ButtonStyle::Primary, &c.continueButton))
       .Add<WinStreakStartView>(c);
