@@ -144,6 +144,22 @@ TEST_F(WordEventsTest, AfterTheSeasonThePassPaysOnlyWhatWasLeftAndOnlyOnce) {
   EXPECT_TRUE(pass.Runtime().IsClaimed(2, true));
 }
 
+TEST_F(WordEventsTest, ThePassNamesItsButtonsAlikeAtEveryOpening) {
+  Prefs().DeleteKey("LiveOpsWordPass");
+  Prefs().SetInt("TutorialProgressWordPass", 1);
+  SetRemote({{"LiveOps", R"({"DailyReward":100,"PiggyBank":100,"WinStreak":100,"Preboosts":100,"WordPass":10,)"
+                         R"("WordQuest":100,"WordRace":100})"}});
+  Start();
+  // The new season opens the pass by itself; the player opens it again from its icon.
+  for (int opening = 0; opening < 2; ++opening) {
+    if (opening > 0) Tap("WordPass");
+    ASSERT_TRUE(WaitForView("WordPassView"));
+    EXPECT_TRUE(game->FindTappable("ClaimFree0")) << "opening " << opening;
+    Tap("Close");
+    ASSERT_TRUE(WaitForView("WordPassView", false));
+  }
+}
+
 // A player at level 16 for whom only the race runs, its guide seen.
 class WordRaceTest : public HomeTest {
  protected:
