@@ -147,8 +147,9 @@ TEST_F(WordEventsTest, AfterTheSeasonThePassPaysOnlyWhatWasLeftAndOnlyOnce) {
 TEST_F(WordEventsTest, ThePassNamesItsButtonsAlikeAtEveryOpening) {
   Prefs().DeleteKey("LiveOpsWordPass");
   Prefs().SetInt("TutorialProgressWordPass", 1);
-  SetRemote({{"LiveOps", R"({"DailyReward":100,"PiggyBank":100,"WinStreak":100,"Preboosts":100,"WordPass":10,)"
-                         R"("WordQuest":100,"WordRace":100})"}});
+  SetRemote(
+      {{"LiveOps", R"({"DailyReward":100,"PiggyBank":100,"WinStreak":100,"Preboosts":100,"WordPass":10,)"
+                   R"("WordQuest":100,"WordRace":100})"}});
   Start();
   // The new season opens the pass by itself; the player opens it again from its icon.
   for (int opening = 0; opening < 2; ++opening) {

@@ -428,7 +428,8 @@ Ref<WordPassRewardSlot> Slot(Node& parent, bool isPaid, bool isBox, int index) {
 }
 
 Ref<WordPassRewardLine> Line(Node& parent, bool isBox) {
-  // Lines are laid in rung order into an empty list, so a line's place names its buttons alike at every opening.
+  // Lines are laid in rung order into an empty list, so a line's place names its buttons alike at every
+  // opening.
   const int index = static_cast<int>(parent.Children().size());
   WordPassRewardLine::Parts p;
   const float height = isBox ? LargeLine : SmallLine;
