@@ -125,6 +125,7 @@ void WordPassTutorial4::OnEnable() {
   if (const Ref<LiveOpsViewModel> model =
           _uiService ? _uiService->TryGetModel<LiveOpsViewModel>() : nullptr) {
     if (const Ref<WordPassView> view = _uiService->TryGetView(*model).As<WordPassView>()) {
+      view->ShowFirstLine();
       std::tie(_freeButton, _paidButton) = view->GetFirstLineButtons();
     }
   }

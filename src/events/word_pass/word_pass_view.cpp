@@ -142,10 +142,19 @@ void WordPassBottomPanel::Initialize(std::vector<Ref<WordPassRewardLine>> lines,
   _disposables += _parts.button->OnClick().Subscribe([this] { ScrollToShown(); });
   _disposables += _parts.scroll->OnValueChanged().Subscribe([this](Vec2 value) { OnScroll(value.y); });
   // Once the list has its size.
-  _delayedStart = Tweens::DelayedCall(Ref(this), 2.f / 60, [this, scrollIndex] {
+  _startIndex = scrollIndex;
+  _delayedStart = Tweens::DelayedCall(Ref(this), 2.f / 60, [this] {
+    _started = true;
     BuildThresholds();
-    ApplyScroll(scrollIndex);
+    ApplyScroll(_startIndex);
   });
+}
+
+void WordPassBottomPanel::ShowLine(int lineIndex) {
+  _startIndex = lineIndex;
+  if (!_started) return;
+  _scrollAnimation.Kill();
+  ApplyScroll(lineIndex);
 }
 
 void WordPassBottomPanel::OnDestroy() {

@@ -124,6 +124,8 @@ class WordPassBottomPanel : public Component {
 
   void Initialize(std::vector<Ref<WordPassRewardLine>> lines, const WordPassRewardSettings& rewards,
                   int scrollIndex);
+  // Scrolls the list to this line, at once or as soon as the list has its size.
+  void ShowLine(int lineIndex);
   // The box line shown; past the last one the panel is hidden.
   int ShownIndex() const { return _index; }
   int ShownLevel() const;
@@ -148,6 +150,8 @@ class WordPassBottomPanel : public Component {
   std::vector<float> _triggers;
   float _scrollY = 1;
   int _index = 0;
+  int _startIndex = 0;
+  bool _started = false;
   const WordPassRewardSettings* _rewards = nullptr;
   Sequence _bottomAnimation;
   Tween _scrollAnimation;
@@ -179,6 +183,8 @@ class WordPassView : public ViewWith<LiveOpsView, WordPassControls> {
 
   // Line 0's free claim button and paid locked button, for the tutorial.
   std::pair<Ref<ButtonControl>, Ref<ButtonControl>> GetFirstLineButtons() const;
+  // Brings line 0 into the list's window, so that a guide to its buttons points at them.
+  void ShowFirstLine() { _controls.bottomPanel->ShowLine(0); }
   const std::vector<Ref<WordPassRewardLine>>& Lines() const { return _rewardLevels; }
 
  protected:
