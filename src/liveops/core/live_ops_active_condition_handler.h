@@ -1,7 +1,7 @@
 #pragma once
 
 #include "liveops/api/i_live_ops_service.h"
-#include "player_data/wallet/resource_conversion.h"
+#include "player_data/api/resource_conversion.h"
 
 namespace Lexora::LiveOps {
 

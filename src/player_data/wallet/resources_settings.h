@@ -6,7 +6,7 @@
 
 #include "engine/render/sprite.h"
 #include "player_data/api/live_ops_reward.h"
-#include "player_data/wallet/resource_conversion.h"
+#include "player_data/api/resource_conversion.h"
 
 namespace Corvane {
 
