@@ -11,9 +11,12 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 find_program(CCACHE ccache)
 if(CCACHE)
   # Relative paths let several checkouts share one cache.
-  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
+# A precompiled header without its build time, so that ccache can reuse what includes it.
+add_compile_options(-Xclang -fno-pch-timestamp)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 # libstdc++ 12 trips this warning inside its own stable_sort.
 add_compile_options(-Wno-deprecated-declarations)
@@ -27,6 +30,11 @@ else()
   add_compile_options(-ffunction-sections -fdata-sections)
   add_link_options(LINKER:--gc-sections LINKER:--as-needed)
 endif()
+
+
+# The standard headers nearly every file includes, compiled once per library.
+set(LEXORA_PCH <algorithm> <chrono> <coroutine> <cstdint> <functional> <map> <memory> <optional>
+    <string> <string_view> <unordered_map> <utility> <variant> <vector>)
 
 # Gives a target an include path on which only the named folders of src/ can be found.
 function(lexora_limit_includes target)
@@ -48,6 +56,7 @@ function(lexora_layer name)
   list(FIND LEXORA_LAYERS ${name} index)
   list(SUBLIST LEXORA_LAYERS 0 ${index} below)
   lexora_limit_includes(lexora_${name} ${below} ${name})
+  target_precompile_headers(lexora_${name} PRIVATE ${LEXORA_PCH})
   list(TRANSFORM below PREPEND lexora_)
   target_link_libraries(lexora_${name} PUBLIC ${below})
 endfunction()
@@ -59,6 +68,7 @@ function(lexora_feature name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES")
   add_library(lexora_${name} STATIC ${arg_SOURCES})
   lexora_limit_includes(lexora_${name} ${LEXORA_LAYERS} ${name})
+  target_precompile_headers(lexora_${name} PRIVATE ${LEXORA_PCH})
   set(root ${PROJECT_BINARY_DIR}/include/lexora_${name})
   foreach(other IN LISTS LEXORA_FEATURES)
     if(NOT other STREQUAL name)
