@@ -1,7 +1,7 @@
 #include "app/installers.h"
 #include "framework/progress/progress_service.h"
 #include "liveops/core/live_ops_active_condition_handler.h"
-#include "platform_services/analytics/resources_analytics_module.h"
+#include "platform_services/signals/resources_analytics_module.h"
 #include "player_data/cloud/cloud_save_restore_view.h"
 #include "player_data/cloud/cloud_save_service.h"
 #include "player_data/cloud/google_play_cloud_save_provider.h"

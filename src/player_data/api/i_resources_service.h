@@ -8,7 +8,7 @@
 #include "player_data/api/live_ops_reward.h"
 #include "player_data/api/resource_runtime_data.h"
 
-namespace Corvane {
+namespace Lexora {
 
 // The wallet. A change is announced only when it is given a reason. A resource without a settings
 // row throws; a change of a number that names no resource is logged and skipped.
@@ -42,10 +42,6 @@ class IResourcesServiceOf : public virtual IService {
 
   int GetAmount(T resource) const { return GetResourceData(resource).Amount().Value(); }
 };
-
-}  // namespace Corvane
-
-namespace Lexora {
 
 struct ResourceConversion {
   ResourceType target;

@@ -10,8 +10,11 @@
 #include "utility/namespaces.h"
 
 namespace Corvane {
-
 class IProgressService;
+}
+
+namespace Lexora {
+
 struct ResourceTuning;
 
 // One resource's balance and its refill over time. Balances saturate and may go negative.
@@ -51,4 +54,4 @@ class ResourceRuntimeData : public IDisposable {
   std::optional<CancellationTokenSource> _replenishTimer;
 };
 
-}  // namespace Corvane
+}  // namespace Lexora

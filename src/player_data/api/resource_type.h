@@ -3,7 +3,7 @@
 #include "engine/core/json.h"
 #include "utility/namespaces.h"
 
-namespace Corvane {
+namespace Lexora {
 
 enum class ResourceAcquireType { Free, Rewarded, IAP };
 ENUM_NAMES(ResourceAcquireType, Free, Rewarded, IAP)
@@ -19,10 +19,6 @@ struct ProductRewardOf {
     field("Amount", Amount);
   }
 };
-
-}  // namespace Corvane
-
-namespace Lexora {
 
 // The names are part of stored keys, analytics events and UI anchors.
 enum class ResourceType { Hints, Coins, Lens, PreHint, PreLens, PreCoin };

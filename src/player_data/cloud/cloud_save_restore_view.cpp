@@ -9,6 +9,7 @@ namespace Corvane {
 namespace {
 
 using namespace Kit;
+using Lexora::ResourceSettings;
 using Lexora::ResourceType;
 
 Widget Side(const std::string& title, const std::string& plate, CloudSaveRestoreUIView::Lines& lines) {

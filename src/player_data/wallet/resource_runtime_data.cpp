@@ -7,7 +7,7 @@
 #include "utility/async/task_utility.h"
 #include "utility/time/time_extensions.h"
 
-namespace Corvane {
+namespace Lexora {
 
 ResourceRuntimeData::ResourceRuntimeData(std::string resourceName, const ResourceTuning& settings,
                                          Ref<IProgressService> progressService)
@@ -82,4 +82,4 @@ void ResourceRuntimeData::Replenish() {
   CheckRefill(Clock::UtcNow());
 }
 
-}  // namespace Corvane
+}  // namespace Lexora

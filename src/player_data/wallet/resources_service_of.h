@@ -10,10 +10,10 @@
 #include "framework/system/i_system_service.h"
 
 #include "player_data/api/i_resources_service.h"
-#include "player_data/cloud/cloud_save_resource_module.h"
+#include "player_data/wallet/cloud_save_resource_module.h"
 #include "player_data/wallet/resources_settings.h"
 
-namespace Corvane {
+namespace Lexora {
 
 template <class T>
 class ResourcesServiceOf : public Initializable, public virtual IResourcesServiceOf<T> {
@@ -131,4 +131,4 @@ class ResourcesServiceOf : public Initializable, public virtual IResourcesServic
   std::map<T, std::unique_ptr<ResourceRuntimeData>> _resources;
 };
 
-}  // namespace Corvane
+}  // namespace Lexora

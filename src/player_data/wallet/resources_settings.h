@@ -8,7 +8,7 @@
 #include "player_data/api/live_ops_reward.h"
 #include "player_data/api/resource_conversion.h"
 
-namespace Corvane {
+namespace Lexora {
 
 struct ResourceTuning {
   // Where the refill stops; grants may go beyond it.
@@ -48,10 +48,6 @@ struct ResourcesSettingsOf {
     return row ? row->FlyingSprite : throw std::out_of_range("No settings for the resource " + NameOf(type));
   }
 };
-
-}  // namespace Corvane
-
-namespace Lexora {
 
 // settings/resources.json
 struct ResourcesSettings : ResourcesSettingsOf<ResourceType> {

@@ -4,7 +4,7 @@
 #include "player_data/api/project_resources_settings.h"
 #include "player_data/wallet/resources_settings.h"
 
-namespace Corvane {
+namespace Lexora {
 
 // Changes only the numbers it names.
 template <class T>
@@ -49,10 +49,6 @@ class ResourcesSettingsSerializableOf
   using ResourcesSettingsSerializableOf::RemoteSerializableBase::RemoteSerializableBase;
   std::string TokenName() const override { return "ResourcesSettings"; }
 };
-
-}  // namespace Corvane
-
-namespace Lexora {
 
 using ResourcesSettingsSerializable = ResourcesSettingsSerializableOf<ResourceType>;
 

@@ -13,11 +13,11 @@ class IIapService;
 class IHapticService;
 class IProgressService;
 class IUIService;
-class ResourceRuntimeData;
 }  // namespace Corvane
 
 namespace Lexora {
 
+class ResourceRuntimeData;
 class ILevelExecutionCoreSystem;
 class IResourcesService;
 class IOfferService;

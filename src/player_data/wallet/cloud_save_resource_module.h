@@ -3,7 +3,7 @@
 #include "player_data/api/i_cloud_save_service.h"
 #include "player_data/api/i_resources_service.h"
 
-namespace Corvane {
+namespace Lexora {
 
 // Starts a cloud save whenever the wallet announces a change. Inert without a cloud-save service.
 template <class T>
@@ -31,4 +31,4 @@ class CloudSaveResourceModule {
   DisposableBag _disposables;
 };
 
-}  // namespace Corvane
+}  // namespace Lexora

@@ -4,7 +4,7 @@
 #include "platform_services/api/i_analytics_service.h"
 #include "player_data/api/i_resources_service.h"
 
-namespace Corvane {
+namespace Lexora {
 
 // Reports every wallet change that has a reason.
 template <class T>
@@ -55,4 +55,4 @@ class ResourcesAnalyticsModule : public IDisposable {
   DisposableBag _disposables;
 };
 
-}  // namespace Corvane
+}  // namespace Lexora
