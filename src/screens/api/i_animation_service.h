@@ -9,7 +9,7 @@
 #include "framework/lifecycle/initializable.h"
 #include "player_data/api/resource_type.h"
 
-namespace Corvane {
+namespace Lexora {
 
 // The anchor of a resource's counter: "CoinsHud".
 template <NamedEnum T>
@@ -52,10 +52,6 @@ class IAnimationServiceOf : public virtual IService {
                                    bool shouldAddResource) = 0;
   virtual Sequence FloatUp(Node& item, Ref<Node> target, Vec2 start) = 0;
 };
-
-}  // namespace Corvane
-
-namespace Lexora {
 
 struct FlyingIconSettings;
 

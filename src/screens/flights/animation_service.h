@@ -8,7 +8,7 @@
 #include "player_data/api/i_resources_service.h"
 #include "screens/flights/flights.h"
 
-namespace Corvane {
+namespace Lexora {
 
 struct AnimationSettings {
   float ScatterRadius = 200;
@@ -115,10 +115,6 @@ class AnimationServiceOf : public Initializable, public virtual IAnimationServic
   Ref<IResourcesServiceOf<T>> _resourcesService;
   std::optional<Flights> _flights;
 };
-
-}  // namespace Corvane
-
-namespace Lexora {
 
 struct ProjectResourcesSettings;
 

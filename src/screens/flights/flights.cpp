@@ -6,7 +6,7 @@
 #include "kit/style.h"
 #include "utility/animation/animation_fragment.h"
 
-namespace Corvane {
+namespace Lexora {
 namespace {
 
 // Only plain functions can be told to be the same; any other template gets a new pool each time.
@@ -134,4 +134,4 @@ Sequence Flights::FloatUp(Node& item, Ref<Node> target, Vec2 start) {
       .Join(Tweens::Fade(group, 0, 0.6f).SetEase(Ease::InQuad));
 }
 
-}  // namespace Corvane
+}  // namespace Lexora

@@ -6,7 +6,7 @@
 #include "screens/api/i_animation_service.h"
 #include "utility/pooling/component_pool.h"
 
-namespace Corvane {
+namespace Lexora {
 
 // The pools and the choreography behind the animation service, which know nothing of resources.
 class Flights {
@@ -42,4 +42,4 @@ class Flights {
   Template<Node> _poolTemplate;
 };
 
-}  // namespace Corvane
+}  // namespace Lexora
