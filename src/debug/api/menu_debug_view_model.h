@@ -12,12 +12,13 @@ struct GameStartSettings;
 class IAdsService;
 class IAnalyticsService;
 class ICloudSaveService;
-class IPatchService;
 class IProgressService;
 class IUIService;
 }  // namespace Corvane
 
 namespace Lexora {
+
+class IPatchService;
 
 namespace LiveOps {
 class ILiveOpsService;

@@ -3,7 +3,7 @@
 #include "engine/reactive/subject.h"
 #include "framework/lifecycle/initializable.h"
 
-namespace Corvane {
+namespace Lexora {
 
 // Lets support repair one player's progress from the remote configuration.
 class IPatchService : public virtual IService {
@@ -17,4 +17,4 @@ class IPatchService : public virtual IService {
   virtual const Observable<>& IdsUpdated() const = 0;
 };
 
-}  // namespace Corvane
+}  // namespace Lexora

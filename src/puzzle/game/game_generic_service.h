@@ -10,11 +10,11 @@ namespace Corvane {
 class IAdsService;
 class IProgressService;
 class IUIService;
-struct LevelSortTable;
 }  // namespace Corvane
 
 namespace Lexora {
 
+struct LevelSortTable;
 class IResourcesService;
 
 // At start-up it migrates the progress of older versions, then sorts the level table.

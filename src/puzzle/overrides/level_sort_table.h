@@ -6,7 +6,7 @@
 #include "framework/settings/remote_serializable.h"
 #include "utility/tooling/editor_tools.h"
 
-namespace Corvane {
+namespace Lexora {
 
 // Reorders the level table at start-up. An empty list does nothing; Names runs after Order.
 struct LevelSortTable {
@@ -45,4 +45,4 @@ class LevelSortTableSerializable : public RemoteSerializableBase<LevelSortTable,
   void SerializeToFile() const { FileUtility::SaveText("Save waves JSON", TokenName(), SerializeJson()); }
 };
 
-}  // namespace Corvane
+}  // namespace Lexora

@@ -7,7 +7,7 @@
 #include "framework/progress/progress_service.h"
 #include "player_data/api/i_cloud_save_service.h"
 
-namespace Corvane {
+namespace Lexora {
 
 bool PatchEntryBase::MatchesPlayer(const Sdk::InstallIds& ids) const {
   const auto same = [](const std::string& named, const std::string& own) {
@@ -93,4 +93,4 @@ Task<Sdk::InstallIds> PatchServiceBase::RequestIdsAsync(CancellationToken token)
   }
 }
 
-}  // namespace Corvane
+}  // namespace Lexora

@@ -9,9 +9,11 @@
 #include "sdk/install_identity.h"
 
 namespace Corvane {
-
 class ICloudSaveService;
 class IProgressService;
+}  // namespace Corvane
+
+namespace Lexora {
 
 // Any one of the identifiers names the player.
 struct PatchEntryBase {
@@ -73,4 +75,4 @@ class PatchServiceOf : public PatchServiceBase {
   void ApplyEntry(const PatchEntryBase& entry) final { ApplyPatch(static_cast<const T&>(entry)); }
 };
 
-}  // namespace Corvane
+}  // namespace Lexora

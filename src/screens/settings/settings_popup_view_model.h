@@ -10,7 +10,6 @@ namespace Corvane {
 class IAudioService;
 class ICloudSaveService;
 class IIapService;
-class IPatchService;
 class IProgressService;
 class IVisualThemeService;
 enum class VisualThemeName;
@@ -18,6 +17,7 @@ enum class VisualThemeName;
 
 namespace Lexora {
 
+class IPatchService;
 class ILevelExecutionCoreSystem;
 
 // Every switch takes effect at once.
