@@ -3,10 +3,10 @@
 #include "liveops/piggy_bank/piggy_bank_product.h"
 #include "monetisation/api/shop_view.h"
 #include "monetisation/offers/restock_product.h"
-#include "monetisation/purchases/iap_products.h"
 #include "monetisation/purchases/iap_service.h"
 #include "monetisation/purchases/iap_settings_serializable.h"
 #include "monetisation/purchases/iap_views.h"
+#include "monetisation/shop/resource_products.h"
 #include "monetisation/shop/shop_service.h"
 #include "sdk/local/account/local_store.h"
 

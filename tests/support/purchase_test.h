@@ -2,7 +2,7 @@
 
 #include "framework/progress/progress_keys.h"
 #include "monetisation/api/i_ads_service.h"
-#include "monetisation/purchases/iap_products.h"
+#include "monetisation/shop/resource_products.h"
 #include "player_data/api/i_resources_service.h"
 #include "support/board_test.h"
 

@@ -1,6 +1,6 @@
 #include "monetisation/api/offer_settings.h"
 
-#include "monetisation/purchases/iap_products.h"
+#include "monetisation/shop/resource_products.h"
 
 namespace Lexora {
 namespace {

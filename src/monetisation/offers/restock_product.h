@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "monetisation/purchases/iap_products.h"
+#include "monetisation/shop/resource_products.h"
 
 namespace Lexora {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "monetisation/purchases/iap_products.h"
 #include "monetisation/shop/base_shop_element.h"
+#include "monetisation/shop/resource_products.h"
 
 namespace Lexora {
 
