@@ -122,7 +122,7 @@ void OfferService::OnPurchaseSuccess(const std::string& key) {
   const IapOffer* bought = _iapService->GetOfferInfoById(key);
   if (!bought) return;
   _currentRarity = std::max(_currentRarity, bought->Rarity);
-  Corvane::SetRarity(*_progressService, _currentRarity);
+  SetRarity(*_progressService, _currentRarity);
 }
 
 }  // namespace Lexora
