@@ -1,6 +1,6 @@
 #include "app/installers.h"
+#include "platform_services/languages/custom_localization_service.h"
 #include "platform_services/languages/language_view.h"
-#include "platform_services/localization/custom_localization_service.h"
 
 namespace Lexora {
 

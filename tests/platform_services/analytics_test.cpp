@@ -4,7 +4,7 @@
 #include "framework/progress/monetisation_keys.h"
 #include "framework/progress/progress_keys.h"
 #include "monetisation/api/i_ads_service.h"
-#include "platform_services/analytics/analytics_core_module.h"
+#include "platform_services/signals/analytics_core_module.h"
 #include "player_data/api/i_resources_service.h"
 #include "puzzle/api/level_execution_data.h"
 #include "support/board_test.h"

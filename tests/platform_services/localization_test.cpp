@@ -1,4 +1,4 @@
-#include "platform_services/api/localized_strings.h"
+#include "platform_services/api/override_localized_string.h"
 #include "player_data/api/i_cloud_save_service.h"
 #include "support/home_test.h"
 

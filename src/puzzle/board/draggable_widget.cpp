@@ -2,7 +2,7 @@
 
 #include "engine/tween/tweens.h"
 #include "kit/themes/visual_theme_service.h"
-#include "platform_services/api/localized_strings.h"
+#include "platform_services/api/override_localized_string.h"
 
 namespace Lexora {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform_services/localization/custom_localization_service.h"
+#include "platform_services/languages/custom_localization_service.h"
 
 #include "platform_services/api/language_keys.h"
 #include "platform_services/languages/language_view_model.h"

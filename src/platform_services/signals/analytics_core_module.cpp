@@ -1,4 +1,4 @@
-#include "platform_services/analytics/analytics_core_module.h"
+#include "platform_services/signals/analytics_core_module.h"
 
 #include "framework/progress/monetisation_keys.h"
 #include "framework/progress/progress_keys.h"
