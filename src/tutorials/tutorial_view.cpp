@@ -6,7 +6,7 @@
 #include "monetisation/api/i_ads_service.h"
 #include "platform_services/api/i_analytics_service.h"
 
-namespace Corvane {
+namespace Lexora {
 
 void TutorialUIViewModel::Construct(Ref<IUIService> uiService, Ref<IProgressService> progressService,
                                     Ref<IAdsService> adsService) {
@@ -17,13 +17,13 @@ void TutorialUIViewModel::Construct(Ref<IUIService> uiService, Ref<IProgressServ
 }
 
 void TutorialUIViewModel::OnNextPressed() {
-  Lexora::SetTutorialProgress(*_progressService, _tutorialPostfix, 1);
+  SetTutorialProgress(*_progressService, _tutorialPostfix, 1);
   _stepDone.OnNext();
   _adsService->ShowBanner(_areBannersShown);
   _uiService->CloseViewAsync(this).Forget();
 }
 
-Task<> TutorialUIView::OnOpenAsync(CancellationToken) {
+Task<> TutorialViewBase::OnOpenAsync(CancellationToken) {
   _disposables += _buttons.next->OnClick().Subscribe([this] { OnNextPressed(); });
   if (_buttons.close) {
     _buttons.close->GetNode().SetActive(DerivedModel().IsSkippable());
@@ -31,10 +31,6 @@ Task<> TutorialUIView::OnOpenAsync(CancellationToken) {
   }
   return {};
 }
-
-}  // namespace Corvane
-
-namespace Lexora {
 
 Ref<TutorialUIView> BuildTutorialPopup(Node& parent, const LocalizedString& title, std::string analyticsName,
                                        const std::vector<TutorialPage>& pages) {
@@ -60,7 +56,7 @@ Ref<TutorialUIView> BuildTutorialPopup(Node& parent, const LocalizedString& titl
 }
 
 Task<> TutorialUIView::OnOpenAsync(CancellationToken token) {
-  co_await Corvane::TutorialUIView::OnOpenAsync(token);
+  co_await TutorialViewBase::OnOpenAsync(token);
   SetCurrentStep();
 }
 

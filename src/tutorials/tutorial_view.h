@@ -11,10 +11,12 @@
 #include "tutorials/api/tutorial_base.h"
 
 namespace Corvane {
-
 class IAdsService;
 class IAnalyticsService;
 class IProgressService;
+}  // namespace Corvane
+
+namespace Lexora {
 
 // The banner stays away while its popup is open.
 class TutorialUIViewModel : public IUIViewModel {
@@ -42,14 +44,14 @@ class TutorialUIViewModel : public IUIViewModel {
   Ref<IAdsService> _adsService;
 };
 
-class TutorialUIView : public FadingView<TutorialUIViewModel> {
+class TutorialViewBase : public FadingView<TutorialUIViewModel> {
  public:
   struct Buttons {
     Ref<ButtonControl> next;
     // May be missing; shown only when the tutorial can be skipped.
     Ref<ButtonControl> close;
   };
-  explicit TutorialUIView(Buttons buttons) : _buttons(std::move(buttons)) {}
+  explicit TutorialViewBase(Buttons buttons) : _buttons(std::move(buttons)) {}
 
  protected:
   Task<> OnOpenAsync(CancellationToken) override;
@@ -58,10 +60,6 @@ class TutorialUIView : public FadingView<TutorialUIViewModel> {
  private:
   Buttons _buttons;
 };
-
-}  // namespace Corvane
-
-namespace Lexora {
 
 struct StepInfo {
   Ref<Node> Screen;
@@ -72,7 +70,7 @@ struct StepInfo {
 };
 
 // A tutorial of one or more pages.
-class TutorialUIView : public Corvane::TutorialUIView {
+class TutorialUIView : public TutorialViewBase {
  public:
   struct Controls {
     Buttons buttons;
@@ -84,7 +82,7 @@ class TutorialUIView : public Corvane::TutorialUIView {
     Ref<Text> buttonText;
   };
   TutorialUIView(Controls controls, std::string tutorialAnalyticsName)
-      : Corvane::TutorialUIView(controls.buttons),
+      : TutorialViewBase(controls.buttons),
         _controls(std::move(controls)),
         _tutorialAnalyticsName(std::move(tutorialAnalyticsName)) {}
 
