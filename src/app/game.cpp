@@ -57,11 +57,11 @@ void Install(Runtime& runtime, LaunchSwitches switches) {
       app.services.InOrder([](ServiceSlot slot) { return slot >= ServiceSlot::FirstConcurrent; }))
       .InstallBindings(app.container);
 
-  Scenes::Get().Register(k::Scenes::ENTRY, &BuildEntryScene);
-  Scenes::Get().Register(k::Scenes::MENU, &BuildMenuScene);
-  Scenes::Get().Register(k::Scenes::CORE, &BuildCoreScene);
+  Scenes::Get().Register(SceneKeys::ENTRY, &BuildEntryScene);
+  Scenes::Get().Register(SceneKeys::MENU, &BuildMenuScene);
+  Scenes::Get().Register(SceneKeys::CORE, &BuildCoreScene);
 }
 
-void Start() { Scenes::Get().Open(k::Scenes::ENTRY); }
+void Start() { Scenes::Get().Open(SceneKeys::ENTRY); }
 
 }  // namespace Lexora::Game

@@ -15,9 +15,8 @@ struct SceneSettings {
   }
 };
 
-}  // namespace Corvane
-
-namespace k::Scenes {
+// The keys the scenes are registered under.
+namespace SceneKeys {
 
 inline constexpr const char* ENTRY = "Entry";
 inline constexpr const char* MENU = "Menu";
@@ -26,4 +25,6 @@ inline constexpr int TOTAL_SCENES = 3;
 
 inline int nextSceneIndex() { return (Engine::Scenes::Get().ActiveIndex() + 1) % TOTAL_SCENES; }
 
-}  // namespace k::Scenes
+}  // namespace SceneKeys
+
+}  // namespace Corvane

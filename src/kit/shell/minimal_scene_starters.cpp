@@ -54,7 +54,7 @@ int CoreSceneStarter::GetStartLevelIndex() const { return GetLevelProgress(*_pro
 Task<> CoreSceneStarter::InstallSceneAsync(CancellationToken token) {
   co_await _servicesContainer->InitializeAsync(token);
   co_await _coreSystemsContainer->InitializeAsync(token);
-  _sceneContextsService->AddInstalledSceneContext(k::Scenes::CORE, *_coreSceneContext);
+  _sceneContextsService->AddInstalledSceneContext(SceneKeys::CORE, *_coreSceneContext);
   _audioService->InitializeMixer();
   _hapticService->SetHapticsActive(true, false);
 }
