@@ -201,7 +201,7 @@ TEST_F(CollectionsTest, LookUpsWithoutFailureWorkOnEveryKindOfDictionary) {
   };
   check(std::map<std::string, int>());
   check(SerializableDictionary<std::string, int>());
-  check(CRV::SerializableDictionary<std::string, int>());
+  check(ListBackedDictionary<std::string, int>());
 }
 
 TEST_F(CollectionsTest, DictionariesCreateOnlyWhatIsMissingAndFilterAsTheyAreWalked) {

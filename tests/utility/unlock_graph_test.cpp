@@ -5,7 +5,7 @@
 namespace Lexora {
 namespace {
 
-using namespace CRV::GraphTool;
+using namespace GraphTool;
 
 // A and B both lead to C.
 struct UnlockGraphTest : EngineTest {

@@ -38,8 +38,8 @@ TEST_F(ValueHelpersTest, TextHelpersKnowUnicode) {
       {FormatPlural("coin{0}", 2), "coins"},
       {JoinList({"Tea", "Fox", "Owl"}), "Tea, Fox, Owl"},
       {JoinList({"چای", "روباه"}, "fa"), "چای، روباه"},
-      {CRV::TextUtility::RemoveWhitespaces("a\u00a0b\u3000 c"), "abc"},
-      {CRV::TextUtility::RemoveSpecialCharacters("é, ж-1!"), "é ж1"}};
+      {TextUtility::RemoveWhitespaces("a\u00a0b\u3000 c"), "abc"},
+      {TextUtility::RemoveSpecialCharacters("é, ж-1!"), "é ж1"}};
   for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
 
@@ -90,7 +90,7 @@ TEST_F(ValueHelpersTest, WeightedPickersKeepTheirWeightsInEveryCycle) {
 }
 
 TEST_F(ValueHelpersTest, TheListBackedDictionaryAnswersWithTheLastRecordOfAKey) {
-  auto table = FromJsonText<CRV::SerializableDictionary<std::string, int>>(
+  auto table = FromJsonText<ListBackedDictionary<std::string, int>>(
       R"({"list":[{"Key":"A","Value":1},{"Key":"B","Value":2},{"Key":"A","Value":3},{"Key":"C","Value":4}]})");
   EXPECT_TRUE(table.Remove("B"));
   EXPECT_EQ(table.Item("A"), 3);
@@ -107,8 +107,8 @@ TEST_F(ValueHelpersTest, TheListBackedDictionaryAnswersWithTheLastRecordOfAKey) 
   table.Clear();
   EXPECT_EQ(table.Count(), 0);
 
-  CRV::SerializableDictionary<int, Ints> lists(std::map<int, Ints>{{1, {4}}});
-  for (const int key : {1, 2, 2}) CRV::CollectionUtility::AddItem(lists, key, 5);
+  ListBackedDictionary<int, Ints> lists(std::map<int, Ints>{{1, {4}}});
+  for (const int key : {1, 2, 2}) CollectionUtility::AddItem(lists, key, 5);
   EXPECT_EQ(lists.Values(), (std::vector<Ints>{{4, 5}, {5, 5}}));
 }
 

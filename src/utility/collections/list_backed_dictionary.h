@@ -9,12 +9,12 @@
 
 #include "engine/core/json.h"
 
-namespace CRV {
+namespace Corvane {
 
 // A dictionary whose stored list is its working state. A loaded list may repeat a key: the last
 // record answers for it, and the earlier ones are still counted and walked.
 template <class K, class V>
-class SerializableDictionary {
+class ListBackedDictionary {
  public:
   struct SerializableKeyValuePair {
     K Key{};
@@ -29,10 +29,10 @@ class SerializableDictionary {
   using Pair = SerializableKeyValuePair;
   using mapped_type = V;
 
-  SerializableDictionary() = default;
+  ListBackedDictionary() = default;
   template <class Map>
     requires requires { typename Map::mapped_type; }
-  explicit SerializableDictionary(const Map& source) {
+  explicit ListBackedDictionary(const Map& source) {
     for (const auto& [key, value] : source) Add(key, value);
   }
 
@@ -110,41 +110,40 @@ class SerializableDictionary {
 namespace CollectionUtility {
 
 template <class K, class V>
-void AddItem(SerializableDictionary<K, std::vector<V>>& dictionary, const std::type_identity_t<K>& key,
+void AddItem(ListBackedDictionary<K, std::vector<V>>& dictionary, const std::type_identity_t<K>& key,
              std::type_identity_t<V> value) {
   if (!dictionary.ContainsKey(key)) dictionary.Add(key, {});
   dictionary.Item(key).push_back(std::move(value));
 }
 
 }  // namespace CollectionUtility
-}  // namespace CRV
 
-namespace Corvane::DictionaryExtensions {
+namespace DictionaryExtensions {
 
 template <class K, class V>
-V TryGetValue(const CRV::SerializableDictionary<K, V>& map, const std::type_identity_t<K>& key) {
+V TryGetValue(const ListBackedDictionary<K, V>& map, const std::type_identity_t<K>& key) {
   return map.TryGetValue(key).value_or(V{});
 }
 
 template <class K, class V>
-void AddIfNone(CRV::SerializableDictionary<K, V>& map, const std::type_identity_t<K>& key,
+void AddIfNone(ListBackedDictionary<K, V>& map, const std::type_identity_t<K>& key,
                std::type_identity_t<V> value) {
   if (!map.ContainsKey(key)) map.Add(key, std::move(value));
 }
 
 template <class K, class V>
-V GetAndRemove(CRV::SerializableDictionary<K, V>& map, const std::type_identity_t<K>& key) {
+V GetAndRemove(ListBackedDictionary<K, V>& map, const std::type_identity_t<K>& key) {
   V value = TryGetValue(map, key);
   map.Remove(key);
   return value;
 }
 
 template <class K, class V>
-std::pair<K, V> GetValueOrFirst(const CRV::SerializableDictionary<K, V>& map,
-                                const std::type_identity_t<K>& key) {
+std::pair<K, V> GetValueOrFirst(const ListBackedDictionary<K, V>& map, const std::type_identity_t<K>& key) {
   if (map.Count() == 0) throw std::out_of_range("The dictionary is empty");
   return map.ContainsKey(key) ? std::pair(key, TryGetValue(map, key))
                               : std::pair(map.begin()->Key, map.begin()->Value);
 }
 
-}  // namespace Corvane::DictionaryExtensions
+}  // namespace DictionaryExtensions
+}  // namespace Corvane

@@ -5,7 +5,7 @@
 #include "utility/collections/dictionary_extensions.h"
 #include "utility/scene/scene_objects.h"
 
-namespace CRV::GraphTool {
+namespace Corvane::GraphTool {
 
 using NodeRef = Ref<GTComponentNode>;
 
@@ -150,4 +150,4 @@ void GTComponentGraph::UnlockNextNodes(const std::string& target) {
   Utility::RestartScene();
 }
 
-}  // namespace CRV::GraphTool
+}  // namespace Corvane::GraphTool

@@ -10,7 +10,7 @@
 #include "utility/collections/serializable_dictionary.h"
 #include "utility/graph/gt_component_node.h"
 
-namespace CRV::GraphTool {
+namespace Corvane::GraphTool {
 
 struct GTGraphOptions {
   // A node waits for all of its predecessors, not just the first.
@@ -79,4 +79,4 @@ class GTComponentGraph : public Component {
   std::map<std::string, DisposableBag> _subscriptions;
 };
 
-}  // namespace CRV::GraphTool
+}  // namespace Corvane::GraphTool

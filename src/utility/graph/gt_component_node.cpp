@@ -2,7 +2,7 @@
 
 #include "utility/scene/scene_objects.h"
 
-namespace CRV::GraphTool {
+namespace Corvane::GraphTool {
 
 std::string GTComponentNode::GenerateID() {
   std::string id = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
@@ -61,4 +61,4 @@ bool GTComponentNode::UnlockInternal(int level) {
   return true;
 }
 
-}  // namespace CRV::GraphTool
+}  // namespace Corvane::GraphTool

@@ -9,7 +9,7 @@
 #include "engine/scene/component.h"
 #include "utility/graph/gt_node_data.h"
 
-namespace CRV::GraphTool {
+namespace Corvane::GraphTool {
 
 // The unlock state of one object. `quick` asks a derived node to skip its animation.
 class GTComponentNode : public Component {
@@ -72,4 +72,4 @@ class GTComponentNode : public Component {
   std::unique_ptr<UnlockUserData> _userData;
 };
 
-}  // namespace CRV::GraphTool
+}  // namespace Corvane::GraphTool

@@ -8,9 +8,7 @@
 #include "utility/collections/list_extensions.h"
 
 // Unlock maps: objects that unlock one after another, each possibly in several levels.
-namespace CRV::GraphTool {
-
-using namespace Corvane;
+namespace Corvane::GraphTool {
 
 // A PreUnlock link is not followed: its target is unlocked first when its source starts an unlock.
 enum class GTLinkType { Regular, PreUnlock };
@@ -95,4 +93,4 @@ struct UnlockUserData : IUserData {
   std::optional<int> Coins;
 };
 
-}  // namespace CRV::GraphTool
+}  // namespace Corvane::GraphTool

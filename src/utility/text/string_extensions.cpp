@@ -9,10 +9,10 @@
 #include "engine/core/unicode.h"
 #include "utility/text/conversions.h"
 
-namespace Unicode = Engine::Unicode;
-
 namespace Corvane {
 namespace {
+
+namespace Unicode = Engine::Unicode;
 
 // Puts a backslash before each of `special`, and names the control characters among them.
 std::string Backslashed(std::string_view text, std::string_view special) {
@@ -121,9 +121,7 @@ int HashUtility::GetStableHashCode(std::string_view value) {
   return static_cast<int>(hash);
 }
 
-}  // namespace Corvane
-
-namespace CRV::TextUtility {
+namespace TextUtility {
 namespace {
 
 std::string Without(std::string_view text, bool (*unwanted)(char32_t)) {
@@ -146,4 +144,6 @@ std::string RemoveSpecialCharacters(std::string_view text) {
   return Without(text, [](char32_t c) { return !Unicode::IsLetterOrDigit(c) && !IsWhitespace(c); });
 }
 
-}  // namespace CRV::TextUtility
+}  // namespace TextUtility
+
+}  // namespace Corvane

@@ -43,13 +43,13 @@ namespace HashUtility {
 int GetStableHashCode(std::string_view value);
 }  // namespace HashUtility
 
-}  // namespace Corvane
-
-namespace CRV::TextUtility {
+namespace TextUtility {
 
 bool IsWhitespace(char32_t character);
 std::string RemoveWhitespaces(std::string_view text);
 // Keeps letters, digits and white space.
 std::string RemoveSpecialCharacters(std::string_view text);
 
-}  // namespace CRV::TextUtility
+}  // namespace TextUtility
+
+}  // namespace Corvane

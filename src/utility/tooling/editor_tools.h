@@ -9,7 +9,7 @@
 #include "engine/scene/node.h"
 
 // Hooks for an asset editor. In the game they do nothing, and reads give an empty text.
-namespace CRV {
+namespace Corvane {
 
 namespace EditorTools {
 
@@ -23,10 +23,6 @@ inline void SetAndroidPackageName(std::string_view /*packageName*/) {}
 
 // Marks a field that an editor shows but does not let be changed.
 struct ReadOnlyAttribute {};
-
-}  // namespace CRV
-
-namespace Corvane {
 
 namespace FileUtility {
 
