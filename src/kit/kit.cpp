@@ -149,7 +149,7 @@ Widget Switch(std::string name, Ref<Toggle>* out) {
       .Blocking()
       .With<Corvane::CustomToggle>(parts)
       .With<Corvane::ButtonScaler>()
-      .With<Lexora::ToggleAudio>(AudioId::ClickUIButton)
+      .With<Corvane::ToggleAudio>(AudioId::ClickUIButton)
       .Bind(out);
 }
 

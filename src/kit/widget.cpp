@@ -99,17 +99,17 @@ Widget Widget::OnLayer(int layer) const { return With<Canvas>(layer); }
 
 Widget Widget::Plate(std::string key) const {
   _node->GetOrAdd<Image>();
-  Lexora::SetThemeSprite(*_node, std::move(key));
+  Corvane::SetThemeSprite(*_node, std::move(key));
   return *this;
 }
 
 Widget Widget::Tint(std::string key) const {
-  Lexora::SetThemeColor(*_node, std::move(key));
+  Corvane::SetThemeColor(*_node, std::move(key));
   return *this;
 }
 
 Widget Widget::Material(std::string key) const {
-  Lexora::SetThemeMaterial(*_node, std::move(key));
+  Corvane::SetThemeMaterial(*_node, std::move(key));
   return *this;
 }
 

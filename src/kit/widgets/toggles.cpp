@@ -29,9 +29,9 @@ CustomToggleButton::CustomToggleButton(CustomToggleButtonData data) : _data(std:
 }
 
 void CustomToggleButton::Show(bool isOn) {
-  Lexora::SetThemeSprite(*_data.Background, isOn ? _data.EnabledSprite : _data.DisabledSprite);
+  Corvane::SetThemeSprite(*_data.Background, isOn ? _data.EnabledSprite : _data.DisabledSprite);
   if (_data.Text)
-    Lexora::SetThemeMaterial(_data.Text->GetNode(), isOn ? _data.EnabledMaterial : _data.DisabledMaterial);
+    Corvane::SetThemeMaterial(_data.Text->GetNode(), isOn ? _data.EnabledMaterial : _data.DisabledMaterial);
   if (_data.LocalizeEvent) _data.LocalizeEvent->SetString(isOn ? _data.EnabledText : _data.DisabledText);
   for (const Ref<Node>& node : _data.EnabledObjects) node->SetActive(isOn);
   for (const Ref<Node>& node : _data.DisabledObjects) node->SetActive(!isOn);
@@ -47,8 +47,8 @@ void DirectionToggleData::UpdateText(Text& text, bool isEnabled) const {
   TextFormat format = text.Format();
   format.size = data.Size;
   text.SetFormat(format);
-  Lexora::SetThemeMaterial(text.GetNode(), data.Material);
-  Lexora::SetThemeColor(text.GetNode(), data.Color);
+  Corvane::SetThemeMaterial(text.GetNode(), data.Material);
+  Corvane::SetThemeColor(text.GetNode(), data.Color);
 }
 
 void DirectionToggle::OnCreate() {
