@@ -9,9 +9,7 @@ namespace Engine::Assets {
 
 namespace fs = std::filesystem;
 
-namespace {
 std::string PathOf(const std::string& key) { return AssetRoot::Get().path + "/" + key; }
-}  // namespace
 
 std::string FindRoot(const std::string& program) {
   const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();

@@ -29,6 +29,8 @@ namespace Assets {
 std::string FindRoot(const std::string& program);
 
 bool Exists(const std::string& key);
+// The file's path, for what is read a piece at a time.
+std::string PathOf(const std::string& key);
 std::string Read(const std::string& key);
 // The keys of the files below a folder, sorted.
 std::vector<std::string> List(const std::string& folder);

@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/assets/assets.h"
@@ -8,61 +9,109 @@
 namespace Engine {
 namespace {
 
-struct Wave {
-  std::string bytes;
-  uint32_t rate = 0;
-  size_t first = 0;
-  size_t count = 0;
-
-  int At(size_t index) const {
-    int16_t sample;
-    std::memcpy(&sample, &bytes[first + (index < count ? index : 0) * 2], 2);
-    return sample;
-  }
-};
-
-Wave ReadWave(const std::string& clipKey) {
+std::unique_ptr<std::FILE, int (*)(std::FILE*)> OpenClip(const std::string& clipKey) {
   const std::string key = "audio/" + clipKey + ".wav";
-  Wave wave{Assets::Read(key)};
-  const std::string& bytes = wave.bytes;
-  const auto word = [&](size_t at) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(Assets::PathOf(key).c_str(), "rb"),
+                                                       &std::fclose);
+  if (!file) throw AssetError(key, "cannot be read from " + AssetRoot::Get().path);
+  return file;
+}
+
+// Up to `count` bytes from `offset`; fewer at the end of the file.
+std::string ReadAt(std::FILE* file, uint64_t offset, size_t count) {
+  std::string bytes(count, '\0');
+  if (fseeko(file, static_cast<off_t>(offset), SEEK_SET) != 0) return {};
+  bytes.resize(std::fread(bytes.data(), 1, count, file));
+  return bytes;
+}
+
+// Reads the chunks' headers only: a clip's length is needed long before its samples.
+AudioStream::Layout ReadLayout(std::FILE* file, const std::string& clipKey) {
+  const auto word = [](const std::string& bytes, size_t at) {
     uint32_t value = 0;
     if (at + 4 <= bytes.size()) std::memcpy(&value, &bytes[at], 4);
     return value;
   };
+  const uint64_t size =
+      fseeko(file, 0, SEEK_END) == 0 ? static_cast<uint64_t>(std::max<off_t>(ftello(file), 0)) : 0;
 
   constexpr uint32_t MonoPcm = 0x0001'0001, TwoBytesOf16Bits = 0x0010'0002;
-  for (size_t at = 12; bytes.starts_with("RIFF") && at + 8 <= bytes.size(); at += size_t{8} + word(at + 4)) {
-    const std::string_view chunk(&bytes[at], 4);
-    if (chunk == "fmt " && word(at + 8) == MonoPcm && word(at + 20) == TwoBytesOf16Bits)
-      wave.rate = word(at + 12);
-    if (chunk == "data" && wave.rate > 0 && word(at + 4) >= 2 && word(at + 4) <= bytes.size() - at - 8) {
-      wave.first = at + 8;
-      wave.count = word(at + 4) / 2;
-      return wave;
+  AudioStream::Layout layout;
+  const bool isRiff = ReadAt(file, 0, 4) == "RIFF";
+  for (uint64_t at = 12; isRiff && at + 8 <= size;) {
+    // A chunk's name and length, and what a format chunk says.
+    const std::string head = ReadAt(file, at, 24);
+    const std::string_view chunk(head.data(), 4);
+    const uint32_t length = word(head, 4);
+    if (chunk == "fmt " && word(head, 8) == MonoPcm && word(head, 20) == TwoBytesOf16Bits)
+      layout.rate = word(head, 12);
+    if (chunk == "data" && layout.rate > 0 && length >= 2 && length <= size - at - 8) {
+      layout.first = at + 8;
+      layout.count = length / 2;
+      return layout;
     }
+    at += uint64_t{8} + length;
   }
-  throw AssetError(key, "is not a whole 16-bit mono WAV file");
+  throw AssetError("audio/" + clipKey + ".wav", "is not a whole 16-bit mono WAV file");
 }
 
 }  // namespace
 
 AudioClip::AudioClip(std::string key) : _key(std::move(key)) {
-  const Wave wave = ReadWave(_key);
-  _length = static_cast<float>(wave.count) / static_cast<float>(wave.rate);
+  const AudioStream::Layout layout = ReadLayout(OpenClip(_key).get(), _key);
+  _length = static_cast<float>(layout.count) / static_cast<float>(layout.rate);
 }
 
 std::vector<int16_t> AudioClip::Resampled(int rate, float pitch) const {
-  const Wave wave = ReadWave(_key);
-  const double step = double{pitch} * wave.rate / rate;
-  std::vector<int16_t> samples(static_cast<size_t>(static_cast<double>(wave.count) / step));
+  AudioStream stream(*this, rate, pitch);
+  std::vector<int16_t> samples(stream.Length());
+  stream.Read(samples, false);
+  return samples;
+}
+
+AudioStream::AudioStream(const AudioClip& clip, int rate, float pitch)
+    : _file(OpenClip(clip.Key())), _layout(ReadLayout(_file.get(), clip.Key())) {
+  _step = double{pitch} * _layout.rate / rate;
+  _length = static_cast<size_t>(static_cast<double>(_layout.count) / _step);
+  const std::string first = ReadAt(_file.get(), _layout.first, 2);
+  if (first.size() == 2) std::memcpy(&_firstSample, first.data(), 2);
+}
+
+void AudioStream::Read(std::span<int16_t> samples, bool loop) {
+  while (!samples.empty()) {
+    if (_next == _length) {
+      if (!loop || _length == 0) {
+        std::ranges::fill(samples, int16_t{0});
+        return;
+      }
+      _next = 0;
+    }
+    const size_t count = std::min(samples.size(), _length - _next);
+    Resample(samples.first(count));
+    _next += count;
+    samples = samples.subspan(count);
+  }
+}
+
+// Between neighbouring samples of the clip; the last one leads back to the first.
+void AudioStream::Resample(std::span<int16_t> samples) {
+  const auto positionOf = [&](size_t i) { return static_cast<double>(i) * _step; };
+  const auto low = static_cast<uint64_t>(positionOf(_next));
+  const auto high = static_cast<uint64_t>(positionOf(_next + samples.size() - 1)) + 1;
+  _source.assign(high - low + 1, 0);
+  const uint64_t stored = std::min(high + 1, _layout.count) - std::min(low, _layout.count);
+  // A short read leaves silence.
+  if (stored > 0 && fseeko(_file.get(), static_cast<off_t>(_layout.first + low * 2), SEEK_SET) == 0)
+    static_cast<void>(std::fread(_source.data(), 2, stored, _file.get()));
+  for (uint64_t index = std::max(low, _layout.count); index <= high; ++index)
+    _source[index - low] = _firstSample;
+
   for (size_t i = 0; i < samples.size(); ++i) {
-    const double position = static_cast<double>(i) * step;
-    const auto index = static_cast<size_t>(position);
-    const int here = wave.At(index), next = wave.At(index + 1);
+    const double position = positionOf(_next + i);
+    const auto index = static_cast<uint64_t>(position);
+    const int here = _source[index - low], next = _source[index + 1 - low];
     samples[i] = static_cast<int16_t>(here + (next - here) * (position - static_cast<double>(index)));
   }
-  return samples;
 }
 
 void ReadJson(const Json& json, AudioClip& clip) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,38 @@ class AudioClip {
  private:
   std::string _key;
   float _length = 0;
+};
+
+// A clip's samples at another rate, read from its file a few at a time, so that a long loop is never
+// held whole. The samples are those of AudioClip::Resampled.
+class AudioStream {
+ public:
+  // Throws AssetError.
+  AudioStream(const AudioClip& clip, int rate, float pitch);
+
+  // Of the clip at the new rate.
+  size_t Length() const { return _length; }
+  // The next samples. A loop starts again after its end; otherwise silence follows.
+  void Read(std::span<int16_t> samples, bool loop);
+
+  // Where the samples lie in a WAV file.
+  struct Layout {
+    uint32_t rate = 0;
+    uint64_t first = 0;
+    uint64_t count = 0;
+  };
+
+ private:
+  void Resample(std::span<int16_t> samples);
+
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> _file;
+  Layout _layout;
+  double _step = 1;
+  size_t _length = 0;
+  size_t _next = 0;
+  int16_t _firstSample = 0;
+  // The clip's own samples that the last piece was made from.
+  std::vector<int16_t> _source;
 };
 
 void ReadJson(const Json& json, AudioClip& clip);

@@ -28,9 +28,18 @@ class SdlAudioOutput : public IAudioOutput {
       if (!Mix_Playing(other)) _sounds[other] = {};
     }
     Sound& sound = _sounds[channel];
-    sound.samples = clip.Resampled(SampleRate, pitch);
-    sound.chunk = {0, reinterpret_cast<Uint8*>(sound.samples.data()),
-                   static_cast<Uint32>(sound.samples.size() * 2), MIX_MAX_VOLUME};
+    Mix_UnregisterAllEffects(channel);
+    if (loop) {
+      // A loop (the music) is made as it plays, over a silent chunk that repeats.
+      sound.stream = std::make_unique<AudioStream>(clip, SampleRate, pitch);
+      sound.chunk = {0, const_cast<Uint8*>(Silence.data()), static_cast<Uint32>(Silence.size()),
+                     MIX_MAX_VOLUME};
+      Mix_RegisterEffect(channel, &Stream, nullptr, sound.stream.get());
+    } else {
+      sound.samples = clip.Resampled(SampleRate, pitch);
+      sound.chunk = {0, reinterpret_cast<Uint8*>(sound.samples.data()),
+                     static_cast<Uint32>(sound.samples.size() * 2), MIX_MAX_VOLUME};
+    }
     Mix_Volume(channel, MixerVolume(volume));
     if (Mix_PlayChannel(channel, &sound.chunk, loop ? -1 : 0) < 0) return nullptr;
     return std::make_unique<Voice>(channel, _owners[channel]);
@@ -39,8 +48,17 @@ class SdlAudioOutput : public IAudioOutput {
  private:
   struct Sound {
     std::vector<int16_t> samples;
+    // Read by the mixer's thread until the channel halts.
+    std::unique_ptr<AudioStream> stream;
     Mix_Chunk chunk;
   };
+
+  static constexpr std::array<Uint8, 4096> Silence{};
+
+  static void Stream(int, void* samples, int bytes, void* stream) {
+    static_cast<AudioStream*>(stream)->Read({static_cast<int16_t*>(samples), static_cast<size_t>(bytes) / 2},
+                                            true);
+  }
 
   // A channel is reused once its sound has ended; the earlier voice then no longer controls it.
   class Voice : public IVoice {
