@@ -1,10 +1,14 @@
+#include <cairo-ft.h>
 #include <hb-ot.h>
 #include <librsvg/rsvg.h>
 #include <pango/pangocairo.h>
 #include <sys/mman.h>
 
 #include <charconv>
+#include <fstream>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <unordered_map>
 
 #include "engine/assets/assets.h"
@@ -108,12 +112,65 @@ bool HasSymbols(const std::string& text) {
   });
 }
 
-// HarfBuzz maps the font file, and each picture read from it would leave its pages resident for good.
-void ReleasePages(hb_font_t* font) {
-  hb_blob_t* file = hb_face_reference_blob(hb_font_get_face(font));
-  madvise(const_cast<char*>(hb_blob_get_data(file, nullptr)), hb_blob_get_length(file), MADV_DONTNEED);
-  hb_blob_destroy(file);
-}
+// HarfBuzz and FreeType map the font files, and each text shaped or drawn from one would leave the pages
+// it read resident for good (the three weights of the text font alone are 2 MiB). They are let go once a
+// text is done: the next one reads them back from the page cache.
+class FontPages {
+ public:
+  void Release(PangoLayout* layout) {
+    std::set<PangoFont*> fonts;
+    for (GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next) {
+      for (GSList* run = static_cast<PangoLayoutLine*>(line->data)->runs; run; run = run->next) {
+        if (PangoFont* font = static_cast<PangoGlyphItem*>(run->data)->item->analysis.font)
+          fonts.insert(font);
+      }
+    }
+    for (PangoFont* font : fonts) {
+      Release(pango_font_get_hb_font(font));
+      cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font));
+      FT_Face face = scaled ? cairo_ft_scaled_font_lock_face(scaled) : nullptr;
+      if (face && face->stream) Release(face->stream->base, face->stream->size);
+      if (face) cairo_ft_scaled_font_unlock_face(scaled);
+    }
+  }
+
+  void Release(hb_font_t* font) {
+    if (!font) return;
+    hb_blob_t* file = hb_face_reference_blob(hb_font_get_face(font));
+    unsigned int length = 0;
+    const char* data = hb_blob_get_data(file, &length);
+    Release(data, length);
+    hb_blob_destroy(file);
+  }
+
+ private:
+  void Release(const void* data, size_t length) {
+    if (!data || length == 0) return;
+    const auto known = _isFile.find(data);
+    const bool isFile = known != _isFile.end() ? known->second : _isFile[data] = IsMappedFile(data, length);
+    if (isFile) madvise(const_cast<void*>(data), length, MADV_DONTNEED);
+  }
+
+  // A library that read the file into its heap instead would lose the copy's contents.
+  static bool IsMappedFile(const void* data, size_t length) {
+    const auto first = reinterpret_cast<uintptr_t>(data);
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+      uintptr_t start = 0, end = 0;
+      char dash = 0;
+      std::string permissions, offset, device, inode, path;
+      std::istringstream fields(line);
+      fields >> std::hex >> start >> dash >> end >> permissions >> offset >> device >> std::dec >> inode >>
+          path;
+      if (first < start || first >= end) continue;
+      return first == start && first + length <= end && inode != "0" && !path.empty() &&
+             permissions.find('w') == std::string::npos;
+    }
+    return false;
+  }
+
+  std::unordered_map<const void*, bool> _isFile;
+};
 
 // Straight from the colour font, and so past Cairo's glyph cache. Null when the font has no such picture.
 cairo_surface_t* PictureOf(const std::string& emoji, hb_font_t* font) {
@@ -135,7 +192,6 @@ cairo_surface_t* PictureOf(const std::string& emoji, hb_font_t* font) {
   cairo_surface_t* picture =
       unread.empty() ? nullptr : cairo_image_surface_create_from_png_stream(read, &unread);
   hb_blob_destroy(png);
-  ReleasePages(font);
   return picture;
 }
 
@@ -263,6 +319,7 @@ class CairoRasterizer : public Rasterizer {
       }
     }
     metrics.clipped = metrics.fontSize < std::min(format.minSize, format.size) - 0.01f;
+    _fontPages.Release(layout.get());
     return metrics;
   }
 
@@ -277,7 +334,7 @@ class CairoRasterizer : public Rasterizer {
     const int width = Saturate(std::min(size.x + 1, MaxBitmapSide)),
               height = Saturate(std::min(size.y + 1, MaxBitmapSide));
 
-    return Paint(width, height, [&](cairo_t* cr) {
+    Bitmap bitmap = Paint(width, height, [&](cairo_t* cr) {
       const Vec2 block = metrics.size / scale;
       // Lines are placed by hand: the fallback fonts' own line heights differ wildly.
       const auto eachLine = [&](cairo_t* target, void (*draw)(cairo_t*, PangoLayoutLine*)) {
@@ -327,10 +384,15 @@ class CairoRasterizer : public Rasterizer {
       }
       cairo_path_destroy(outlines);
     });
+    _fontPages.Release(layout.get());
+    return bitmap;
   }
 
   bool CanShow(const std::string& text) override {
-    return pango_layout_get_unknown_glyphs_count(Shape(text, {}, {}).get()) == 0;
+    const Owned<PangoLayout> layout = Shape(text, {}, {});
+    const bool canShow = pango_layout_get_unknown_glyphs_count(layout.get()) == 0;
+    _fontPages.Release(layout.get());
+    return canShow;
   }
 
   void SavePng(const Bitmap& bitmap, const std::string& path) override {
@@ -414,8 +476,9 @@ class CairoRasterizer : public Rasterizer {
       _emojiFont = Own(pango_context_load_font(Context(false), font));
       pango_font_description_free(font);
     }
-    cairo_surface_t* picture =
-        _emojiFont ? PictureOf(emoji, pango_font_get_hb_font(_emojiFont.get())) : nullptr;
+    hb_font_t* font = _emojiFont ? pango_font_get_hb_font(_emojiFont.get()) : nullptr;
+    cairo_surface_t* picture = font ? PictureOf(emoji, font) : nullptr;
+    _fontPages.Release(font);
     if (!picture) return;
     const Vec2 native(cairo_image_surface_get_width(picture), cairo_image_surface_get_height(picture));
     const float scale = std::min(size.x, size.y) / std::max(std::min(native.x, native.y), 1.f);
@@ -429,6 +492,7 @@ class CairoRasterizer : public Rasterizer {
   // Pango's default map belongs to one thread, and the assets are loaded on another.
   Owned<PangoFontMap> _fonts = Own(pango_cairo_font_map_new());
   Owned<PangoFont> _emojiFont = Own<PangoFont>(nullptr);
+  FontPages _fontPages;
   std::unordered_map<std::string, Vec2> _artSizes;
   Syllables _syllables;
   Owned<PangoContext> _contexts[2] = {Own<PangoContext>(nullptr), Own<PangoContext>(nullptr)};
