@@ -1,4 +1,5 @@
 #include <glib.h>
+#include <malloc.h>
 
 #include <map>
 
@@ -42,5 +43,7 @@ void ReadSystemSettings(Device& device) {
   device.language = SystemLanguage();
   device.darkMode = PrefersDark();
 }
+
+void ReleaseFreeMemory() { malloc_trim(0); }
 
 }  // namespace Engine

@@ -38,4 +38,7 @@ std::unique_ptr<IOffscreen> CreateOffscreen(Vec2 pixels);
 // Fills in the machine's id, language and dark mode.
 void ReadSystemSettings(class Device& device);
 
+// Hands the pages of freed memory back to the system, as a scene that goes leaves many.
+void ReleaseFreeMemory();
+
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 
 #include "engine/async/waits.h"
+#include "engine/platform/display.h"
 #include "engine/scene/stage.h"
 
 namespace Engine {
@@ -45,6 +46,8 @@ void Scenes::ApplyPendingActivation() {
 void Scenes::Open(const std::string& key) {
   const SceneBuilder& build = BuilderOf(key);
   Unload();
+  // The scene that went leaves holes all over the heap, which the allocator would otherwise keep.
+  ReleaseFreeMemory();
   _activeKey = key;
   _container = std::make_shared<Container>(_project);
 
