@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "events/preboosts/preboosts.h"
@@ -68,9 +69,17 @@ TEST_F(PreboostsTest, SwitchedOffTheyTurnIntoTheirTargets) {
   Live().DebugSetBalance(ResourceType::PreHint, 5);
   Live().DebugSetBalance(ResourceType::PreCoin, 2);
   const int hints = Balance(ResourceType::Hints), coins = Balance(ResourceType::Coins);
+  // What each commit stores, which is all a kill would leave: no unit is ever taken without its target.
+  std::vector<std::pair<int, int>> stored;
+  Prefs().SetBeforeCommit([&] {
+    stored.emplace_back(Prefs().GetInt("Resource_PreHint") + Prefs().GetInt("Resource_Hints"),
+                        Prefs().GetInt("Resource_PreCoin") * 25 + Prefs().GetInt("Resource_Coins"));
+  });
   RunPass();
   EXPECT_EQ(Live().Runtime().State, LiveOps::State::NotStarted);
   RunPass();
+  Prefs().SetBeforeCommit({});
+  EXPECT_THAT(stored, testing::Each(std::pair(hints + 5, coins + 2 * 25)));
   EXPECT_EQ(Balance(ResourceType::PreHint), 0);
   EXPECT_EQ(Balance(ResourceType::Hints), hints + 5);
   EXPECT_EQ(Balance(ResourceType::Coins), coins + 2 * 25);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/node.h"
+#include "liveops/api/i_live_ops_debug_extension.h"
 #include "liveops/api/i_live_ops_service.h"
 #include "liveops/api/live_ops_icon_layout.h"
 #include "liveops/api/live_ops_settings.h"
@@ -57,6 +58,18 @@ class LiveOpsTest : public HomeTest {
   }
   ILiveOpsService& Service() const { return Get<ILiveOpsService>(); }
 };
+
+// The debug page shows the dates of a clock moved anywhere, to the calendar's last second.
+TEST(LiveOpsDebugTimeTest, DatesReadBackAcrossTheWholeCalendar) {
+  using namespace std::chrono;
+  for (const DateTime time : {DateTime(sys_days(year(2030) / 1 / 2) + hours(10) + seconds(7)),
+                              DateTime(sys_days(year(2400) / 3 / 1)), MaxDateTime}) {
+    SCOPED_TRACE(FormatIso(time));
+    EXPECT_EQ(ParseDebugTime(FormatDebugTime(time, LiveOpsTimeUnit::Minutes)), floor<seconds>(time));
+    EXPECT_EQ(ParseDebugTime(FormatDebugTime(time, LiveOpsTimeUnit::Days)), floor<days>(time));
+  }
+  EXPECT_EQ(FormatDebugTime(MaxDateTime, LiveOpsTimeUnit::Minutes), "9999-12-31 23:59:59");
+}
 
 TEST_F(LiveOpsTest, TheRemoteDocumentMovesOnlyTheStartLevelsItNames) {
   SetRemote({{"LiveOps", R"({"DailyReward": 30, "Nothing": 4})"}});

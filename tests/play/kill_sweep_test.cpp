@@ -29,12 +29,12 @@ struct Remains {
   std::unique_ptr<TempFolder> data;
 };
 
-// The parameter picks every fourth commit, so that the shares run side by side.
-class KillSweepTest : public testing::TestWithParam<int> {
+// The share picks every fourth commit, so that the shares run side by side.
+class Sweep {
  protected:
-  // Plays once, keeping the data folder as it was just before each commit.
-  std::vector<Remains> Record(int level, const std::function<void(Driver&)>& play,
-                              const std::function<void()>& prepare = {}) {
+  // Plays once, keeping the data folder as it was just before each commit of the share.
+  static std::vector<Remains> Record(int share, int level, const std::function<void(Driver&)>& play,
+                                     const std::function<void()>& prepare = {}) {
     const TempFolder data;
     std::vector<Remains> kept;
     int commit = 0;
@@ -42,7 +42,7 @@ class KillSweepTest : public testing::TestWithParam<int> {
     game.SetLevelsWon(level - 1);
     if (prepare) prepare();
     Preferences::Get().SetBeforeCommit([&] {
-      if (++commit % Shares != GetParam()) return;
+      if (++commit % Shares != share) return;
       kept.push_back({commit, Clock::UtcNow(), std::make_unique<TempFolder>(data.Path())});
     });
     play(game);
@@ -92,8 +92,10 @@ class KillSweepTest : public testing::TestWithParam<int> {
   }
 };
 
+class KillSweepTest : public testing::TestWithParam<int>, protected Sweep {};
+
 TEST_P(KillSweepTest, FirstLaunch) {
-  for (const Remains& remains : Record(1, [](Driver& game) { Player(game).PlayLevels(1); })) {
+  for (const Remains& remains : Record(GetParam(), 1, [](Driver& game) { Player(game).PlayLevels(1); })) {
     SCOPED_TRACE(fmt::format("Killed at commit {}", remains.commit));
     const auto game = Relaunch(remains);
     PlayPast(*game, 1);
@@ -115,7 +117,7 @@ TEST_P(KillSweepTest, HintCollapseWinAndPurchase) {
     ASSERT_EQ(Owned(game, ResourceType::Coins), StartingCoins + LevelReward + DailyFirstDay + BoughtCoins);
   };
 
-  for (const Remains& remains : Record(Level, play)) {
+  for (const Remains& remains : Record(GetParam(), Level, play)) {
     SCOPED_TRACE(fmt::format("Killed at commit {}", remains.commit));
     const bool paid =
         Files::Read(remains.data->Path() + "/store.json").value_or("").find("coins2") != std::string::npos;
@@ -133,7 +135,8 @@ TEST_P(KillSweepTest, HintCollapseWinAndPurchase) {
 // A run that holds one pay-out of a live-op or an event. It wins two levels, the pay-out coming at
 // the start of the first or at home after it.
 struct PayOut {
-  const char* name;
+  // The run's own test name.
+  const char* id;
   // Stored before the start, with `{now}` for the launch's time and `{yesterday}` a day before.
   // A value of digits only is stored as a number.
   std::map<std::string, std::string> records;
@@ -148,8 +151,51 @@ struct PayOut {
   const char* coinTimer = nullptr;
 };
 
-TEST_P(KillSweepTest, EveryPayOutIsPaidOnceAndLeavesItsLiveOpRunning) {
+const PayOut PayOuts[] = {
+    {"WeeksLastDayAndItsBox",
+     {{"LiveOpsDailyReward", R"({"State":1,"Inner":6,"Value":6,"EarnedAt":"{yesterday}"})"}}},
+    // Full, so that the wins before a purchase add nothing to it.
+    {"FullPiggyBankBought",
+     {{"LiveOpsPiggyBank",
+       R"({"Id":"default","State":1,"Value":5000,"Inner":2,"IsRunOnce":true,"StartedAt":"{now}"})"}},
+     [](Player& player) {
+       player.Tap("PiggyBank");
+       player.Tap("Buy");
+       player.Pay();
+     },
+     "piggy_bank"},
+    {"QuestStageBox", {{"LiveOpsWordQuest", R"({"Id":"default","State":1,"Value":8,"StartedAt":"{now}"})"}}},
+    {"WinStreakChest",
+     {{"LiveOpsWinStreak", R"({"Id":"streak_classic","State":1,"Value":2,"StartedAt":"{now}"})"}}},
+    {"PreBoostsSpent", {{"Resource_PreHint", "1"}, {"Resource_PreLens", "1"}}},
+    // Five levels of the ladder reached, the last with a box on each track; two wins reach no more.
+    {"WordPassBoughtAndBothTracksClaimed",
+     {{"TutorialProgressWordPass", "1"},
+      {"LiveOpsWordPass", R"({"Id":"season_2030_01","State":1,"Inner":5,"Value":0,"StartedAt":"{now}"})"}},
+     BuyWordPass,
+     "battle_pass",
+     CollectWordPass},
+    // One win short of the finish, the bots hours behind: the claim comes at home after the first win.
+    {"RaceWonAndItsBoxClaimed",
+     {{"TutorialProgressWordRace", "1"},
+      {"LiveOpsWordRace", R"({"Id":"default","State":1,"Inner":0,"Value":4,"StartedAt":"{now}",
+                             "RaceState":1,"RaceStartedAt":"{now}","LastLevelWinTime":"{now}"})"}}},
+    // One hint a level: a single bronze coin that cannot run out of moves.
+    {"TimedCoinWonOnEachLevel",
+     {{"TutorialProgressCoinTimer", "1"}},
+     {},
+     "",
+     {},
+     R"({\"SilverCategoryCount\": 99, \"GoldCategoryCount\": 99, \"Bronze\": {\"Moves\": 99, \"Reward\": \"Hints\", \"Amount\": 1}})"},
+};
+
+// Each pay-out and share is a test of its own, so that the long every-commit runs spread over processes.
+class PayOutKillSweepTest : public testing::TestWithParam<std::tuple<int, int>>, protected Sweep {};
+
+TEST_P(PayOutKillSweepTest, IsPaidOnceAndLeavesItsLiveOpRunning) {
   constexpr int Level = 16;
+  const auto [index, share] = GetParam();
+  const PayOut& payOut = PayOuts[index];
   const DateTime now = DriverOptions().clock;
   const auto dated = [&](std::string text) {
     for (const auto& [mark, time] : {std::pair{"{now}", now}, {"{yesterday}", now - std::chrono::days(1)}}) {
@@ -157,108 +203,74 @@ TEST_P(KillSweepTest, EveryPayOutIsPaidOnceAndLeavesItsLiveOpRunning) {
     }
     return text;
   };
-  const PayOut payOuts[] = {
-      {"the week's last day and its box",
-       {{"LiveOpsDailyReward", R"({"State":1,"Inner":6,"Value":6,"EarnedAt":"{yesterday}"})"}}},
-      // Full, so that the wins before a purchase add nothing to it.
-      {"a full piggy bank bought",
-       {{"LiveOpsPiggyBank",
-         R"({"Id":"default","State":1,"Value":5000,"Inner":2,"IsRunOnce":true,"StartedAt":"{now}"})"}},
-       [](Player& player) {
-         player.Tap("PiggyBank");
-         player.Tap("Buy");
-         player.Pay();
-       },
-       "piggy_bank"},
-      {"a quest stage's box",
-       {{"LiveOpsWordQuest", R"({"Id":"default","State":1,"Value":8,"StartedAt":"{now}"})"}}},
-      {"a win streak's chest",
-       {{"LiveOpsWinStreak", R"({"Id":"streak_classic","State":1,"Value":2,"StartedAt":"{now}"})"}}},
-      {"pre-boosts spent", {{"Resource_PreHint", "1"}, {"Resource_PreLens", "1"}}},
-      // Five levels of the ladder reached, the last with a box on each track; two wins reach no more.
-      {"the word pass bought and both tracks claimed",
-       {{"TutorialProgressWordPass", "1"},
-        {"LiveOpsWordPass", R"({"Id":"season_2030_01","State":1,"Inner":5,"Value":0,"StartedAt":"{now}"})"}},
-       BuyWordPass,
-       "battle_pass",
-       CollectWordPass},
-      // One win short of the finish, the bots hours behind: the claim comes at home after the first win.
-      {"a race won and its box claimed",
-       {{"TutorialProgressWordRace", "1"},
-        {"LiveOpsWordRace", R"({"Id":"default","State":1,"Inner":0,"Value":4,"StartedAt":"{now}",
-                               "RaceState":1,"RaceStartedAt":"{now}","LastLevelWinTime":"{now}"})"}}},
-      // One hint a level: a single bronze coin that cannot run out of moves.
-      {"a timed coin won on each level",
-       {{"TutorialProgressCoinTimer", "1"}},
-       {},
-       "",
-       {},
-       R"({\"SilverCategoryCount\": 99, \"GoldCategoryCount\": 99, \"Bronze\": {\"Moves\": 99, \"Reward\": \"Hints\", \"Amount\": 1}})"},
-  };
 
-  for (const PayOut& payOut : payOuts) {
-    SCOPED_TRACE(payOut.name);
-    std::map<std::string, int> expected;
-    std::map<std::string, std::string> records;
-    const auto prepare = [&] {
-      Files::Write(Application::DataPath("remote_config.json"),
-                   fmt::format(R"({{"CoinTimer": "{}"}})",
-                               payOut.coinTimer ? payOut.coinTimer : R"({\"Enabled\": false})"));
-      const Preferences::Batch batch;
-      for (const auto& [key, value] : payOut.records) {
-        if (std::ranges::all_of(value, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
-          Preferences::Get().SetInt(key, std::stoi(value));
-        } else {
-          Preferences::Get().SetString(key, dated(value));
-        }
+  std::map<std::string, int> expected;
+  std::map<std::string, std::string> records;
+  const auto prepare = [&] {
+    Files::Write(Application::DataPath("remote_config.json"),
+                 fmt::format(R"({{"CoinTimer": "{}"}})",
+                             payOut.coinTimer ? payOut.coinTimer : R"({\"Enabled\": false})"));
+    const Preferences::Batch batch;
+    for (const auto& [key, value] : payOut.records) {
+      if (std::ranges::all_of(value, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+        Preferences::Get().SetInt(key, std::stoi(value));
+      } else {
+        Preferences::Get().SetString(key, dated(value));
       }
-    };
-    const auto play = [&](Driver& game) {
-      Player player(game);
-      player.WinLevel();
-      if (payOut.buy) payOut.buy(player);
-      if (payOut.collect) payOut.collect(player);
-      player.PlayLevels(1);
-      expected = Wallet(game);
-      records = LiveOpsRecords();
-    };
-    const int sampled = std::getenv("LEXORA_KILL_SWEEP_ALL") ? 1 : SampledShares;
-    for (const Remains& remains : Record(Level, play, prepare)) {
-      if (remains.commit / Shares % sampled != 0) continue;
-      SCOPED_TRACE(fmt::format("Killed at commit {}", remains.commit));
-      bool paid = *payOut.product &&
-                  Files::Read(remains.data->Path() + "/store.json").value_or("").find(payOut.product) !=
-                      std::string::npos;
-      const auto game = Relaunch(remains);
-      // A level of the run cut short and started again has no timed coin: one not yet paid was never won.
-      const Preferences& prefs = Preferences::Get();
-      const int won = prefs.GetInt(NameOf(ProgressIntProp::CompletedLevelCount)) - (Level - 1);
-      const bool coinForfeited =
-          payOut.coinTimer && won < 2 && prefs.GetInt("CoinTimerLastPlayedLevel", -1) == Level - 1 + won &&
-          prefs.GetInt(std::string(ProgressKeys::ResourceKey) + "Hints", StartingHints) ==
-              StartingHints + won;
-      Player player(*game);
-      player.ReachBoard();
-      while (game->Board().level != std::to_string(Level + 2)) {
-        player.WinLevel();
-        // An order that was not paid can still be made.
-        if (payOut.buy && !std::exchange(paid, true)) payOut.buy(player);
-        if (payOut.collect) payOut.collect(player);
-        player.ReachBoard();
-      }
-      EXPECT_EQ(Logger::Get().TakeErrors(), Strings());
-      std::map<std::string, int> wallet = Wallet(*game);
-      // A pre-boost whose level start was cut short before its spend is kept for another level.
-      for (const char* kept : {"PreHint", "PreLens", "PreCoin"}) {
-        EXPECT_GE(wallet[kept], expected[kept]) << kept;
-        wallet[kept] = expected[kept];
-      }
-      wallet["Hints"] += coinForfeited;
-      EXPECT_EQ(wallet, expected);
-      EXPECT_EQ(LiveOpsRecords(), records);
     }
+  };
+  const auto play = [&](Driver& game) {
+    Player player(game);
+    player.WinLevel();
+    if (payOut.buy) payOut.buy(player);
+    if (payOut.collect) payOut.collect(player);
+    player.PlayLevels(1);
+    expected = Wallet(game);
+    records = LiveOpsRecords();
+  };
+  const int sampled = std::getenv("LEXORA_KILL_SWEEP_ALL") ? 1 : SampledShares;
+  for (const Remains& remains : Record(share, Level, play, prepare)) {
+    if (remains.commit / Shares % sampled != 0) continue;
+    SCOPED_TRACE(fmt::format("Killed at commit {}", remains.commit));
+    bool paid = *payOut.product &&
+                Files::Read(remains.data->Path() + "/store.json").value_or("").find(payOut.product) !=
+                    std::string::npos;
+    const auto game = Relaunch(remains);
+    // A level of the run cut short and started again has no timed coin: one not yet paid was never won.
+    const Preferences& prefs = Preferences::Get();
+    const int won = prefs.GetInt(NameOf(ProgressIntProp::CompletedLevelCount)) - (Level - 1);
+    const bool coinForfeited =
+        payOut.coinTimer && won < 2 && prefs.GetInt("CoinTimerLastPlayedLevel", -1) == Level - 1 + won &&
+        prefs.GetInt(std::string(ProgressKeys::ResourceKey) + "Hints", StartingHints) == StartingHints + won;
+    Player player(*game);
+    player.ReachBoard();
+    while (game->Board().level != std::to_string(Level + 2)) {
+      player.WinLevel();
+      // An order that was not paid can still be made.
+      if (payOut.buy && !std::exchange(paid, true)) payOut.buy(player);
+      if (payOut.collect) payOut.collect(player);
+      player.ReachBoard();
+    }
+    EXPECT_EQ(Logger::Get().TakeErrors(), Strings());
+    std::map<std::string, int> wallet = Wallet(*game);
+    // A pre-boost whose level start was cut short before its spend is kept for another level.
+    for (const char* kept : {"PreHint", "PreLens", "PreCoin"}) {
+      EXPECT_GE(wallet[kept], expected[kept]) << kept;
+      wallet[kept] = expected[kept];
+    }
+    wallet["Hints"] += coinForfeited;
+    EXPECT_EQ(wallet, expected);
+    EXPECT_EQ(LiveOpsRecords(), records);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(PayOuts, PayOutKillSweepTest,
+                         testing::Combine(testing::Range(0, static_cast<int>(std::size(PayOuts))),
+                                          testing::Range(0, Shares)),
+                         [](const testing::TestParamInfo<std::tuple<int, int>>& info) {
+                           return fmt::format("{}_{}", PayOuts[std::get<0>(info.param)].id,
+                                              std::get<1>(info.param));
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Shares, KillSweepTest, testing::Range(0, Shares), testing::PrintToStringParamName());
 

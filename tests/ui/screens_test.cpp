@@ -8,6 +8,7 @@
 #include "player_data/api/project_resources_settings.h"
 #include "puzzle/api/gameplay_settings.h"
 #include "puzzle/api/i_game_generic_service.h"
+#include "puzzle/api/i_level_execution_core_system.h"
 #include "screens/api/common_hud_view_model.h"
 #include "support/home_test.h"
 
@@ -142,6 +143,23 @@ TEST_F(ScreensTest, SettingsOpenQuietlyAndTakeEffectAtOnce) {
   EXPECT_LT(Prefs().GetFloat("MusicSettingsKey", 1), 0.001);
   EXPECT_EQ(Prefs().GetInt("VisualThemeName"), 2);
   EXPECT_EQ(Prefs().GetInt("HapticSettingsKey", 1), 0);
+}
+
+// The debug panel's autoplay can end a level under its settings popup.
+TEST_F(ScreensTest, ALevelsSettingsLeftOpenPastItsLevelOnlyClose) {
+  for (const char* button : {"Restart", "Quit"}) {
+    SCOPED_TRACE(button);
+    Start();
+    Tap("Play");
+    ASSERT_TRUE(WaitForView("CoreHudUIView"));
+    Tap("Settings");
+    Get<ILevelExecutionCoreSystem>().ExitLevel(LevelEndReason::Quit);
+    ASSERT_TRUE(WaitForView("CoreHudUIView", false));
+    Tap(button);
+    EXPECT_TRUE(WaitForView("SettingsPopupUIView", false));
+    EXPECT_EQ(game->TakeFaults(), Strings());
+    Quit();
+  }
 }
 
 TEST_F(ScreensTest, TakingTheSecondLanguageAsOnesOwnSwapsTheTwo) {

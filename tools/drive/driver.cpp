@@ -67,12 +67,15 @@ class Sight {
 
   ScreenItem ItemOf(const Selectable& control) const {
     const Node& owner = control.GetNode();
-    return {owner.Name(), "", PixelsOf(owner), control.CanInteract() && IsReached(owner)};
+    ScreenItem item{owner.Name(), "", PixelsOf(owner), false};
+    // Reached where a tap on it lands: whole pixels can move the centre of a control cut by a list's
+    // edge off it.
+    item.tappable = control.CanInteract() && IsReached(owner, _viewport.ToWorld(item.Center()));
+    return item;
   }
 
  private:
-  bool IsReached(const Node& owner) const {
-    const Vec2 point = owner.WorldRect().Center();
+  bool IsReached(const Node& owner, Vec2 point) const {
     const auto front =
         std::ranges::find_if(_targets.rbegin(), _targets.rend(),
                              [&](const VisibleGraphic& target) { return target.IsHitAt(point); });

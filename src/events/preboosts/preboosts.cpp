@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/platform/preferences.h"
 #include "events/preboosts/preboosts_play_button_view.h"
 #include "framework/progress/progress_keys.h"
 #include "kit/audio/i_audio_service.h"
@@ -131,6 +132,8 @@ Ref<PreboostsPlayButtonView> Preboosts::FindAvailablePanel() const {
 void Preboosts::DebugSetBalance(ResourceType type, int amount) { _resourcesService->Set(type, amount); }
 
 void Preboosts::Convert() {
+  // Taken and given in one commit, so that a kill in between loses no unit.
+  const Preferences::Batch batch;
   for (const ResourceType type : PreResources) {
     const std::optional<ResourceConversion> conversion = _resourcesService->TryGetConversionTarget(type);
     const int balance = GetBalance(type);

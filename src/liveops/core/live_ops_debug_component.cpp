@@ -4,9 +4,7 @@
 #include <charconv>
 #include <chrono>
 
-#include <fmt/chrono.h>
-#include <fmt/format.h>
-
+#include "engine/core/clock.h"
 #include "kit/kit.h"
 
 namespace Lexora::LiveOps {
@@ -69,9 +67,10 @@ std::optional<DateTime> LiveOpsDebugComponent::TryParseEndTime() const {
 std::string FormatDebugTime(DateTime time, LiveOpsTimeUnit unit) {
   // A date never set is shown as none.
   if (time.time_since_epoch() < DateTime::duration::zero()) return "";
-  const auto seconds = std::chrono::floor<std::chrono::seconds>(time);
-  return unit == LiveOpsTimeUnit::Days ? fmt::format("{:%Y-%m-%d}", seconds)
-                                       : fmt::format("{:%Y-%m-%d %H:%M:%S}", seconds);
+  // Our own calendar text: the standard clock's nanoseconds overflow after the year 2262, and a clock
+  // moved far on reaches that.
+  const std::string iso = FormatIso(std::min(time, MaxDateTime));
+  return unit == LiveOpsTimeUnit::Days ? iso.substr(0, 10) : iso.substr(0, 10) + " " + iso.substr(11, 8);
 }
 
 std::optional<DateTime> ParseDebugTime(std::string text) {

@@ -86,15 +86,17 @@ void SettingsPopupUIViewModel::OnRestorePressed() {
   _iapService->RestoreProducts();
 }
 
+// A level that ended under the popup, as the debug autoplay can make it, is not restarted or left
+// again: the popup only closes.
 void SettingsPopupUIViewModel::OnRestartPressed() {
   PlayLightHaptic();
-  _levelExecutionCoreSystem->RestartLevel(false);
+  if (_levelExecutionCoreSystem) _levelExecutionCoreSystem->RestartLevel(false);
   OnClosePressed();
 }
 
 void SettingsPopupUIViewModel::OnQuitPressed() {
   PlayLightHaptic();
-  _levelExecutionCoreSystem->ExitLevel(LevelEndReason::Quit);
+  if (_levelExecutionCoreSystem) _levelExecutionCoreSystem->ExitLevel(LevelEndReason::Quit);
   OnClosePressed();
 }
 
