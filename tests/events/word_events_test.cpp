@@ -229,9 +229,13 @@ TEST_F(WordRaceTest, ARaceABotWonIsShownAtItsFinishAndThenRunAgain) {
   // The same track comes again, and nothing was paid for it.
   EXPECT_EQ(Race().Runtime().Inner, 0);
   EXPECT_FALSE(IsOpen("GiftPopupUIView"));
-  // After a pause the description of that track is back.
+  // After a pause the description of that track is back, and says the race was lost until the next
+  // one starts.
+  game->Wait(10);
+  EXPECT_TRUE(Shows("So close!"));
   Tap("Start");
   EXPECT_EQ(Race().Runtime().Inner, 1);
+  EXPECT_FALSE(Shows("So close!"));
 }
 
 TEST_F(WordRaceTest, AWonBoxWhosePopupClosesUnopenedStaysOnOfferAfterARestart) {
