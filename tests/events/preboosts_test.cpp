@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/image.h"
 #include "events/preboosts/preboosts.h"
 #include "framework/progress/progress_keys.h"
 #include "liveops/api/i_live_ops_service.h"
@@ -60,6 +61,16 @@ TEST_F(PreboostsTest, CountersStayHiddenUntilTheFirstUnitThenStay) {
   EXPECT_TRUE(Live().CheckShowCounters());
   Live().DebugSetBalance(ResourceType::PreLens, 0);
   EXPECT_TRUE(Live().CheckShowCounters());
+
+  // With every count at 0 the info button stands alone, with no empty pill round it.
+  Quit();
+  Start();
+  game->Wait(2);
+  const auto pill = [] { return Stage::Get().Root().Find("PreboostsPill")->Get<Image>()->Enabled(); };
+  EXPECT_FALSE(pill());
+  EXPECT_TRUE(game->FindTappable("PreboostsInfo"));
+  Live().DebugSetBalance(ResourceType::PreLens, 2);
+  EXPECT_TRUE(pill());
 }
 
 TEST_F(PreboostsTest, SwitchedOffTheyTurnIntoTheirTargets) {
