@@ -144,6 +144,26 @@ TEST_F(WordEventsTest, AfterTheSeasonThePassPaysOnlyWhatWasLeftAndOnlyOnce) {
   EXPECT_TRUE(pass.Runtime().IsClaimed(2, true));
 }
 
+TEST_F(WordEventsTest, ANewPlayerFindsASeasonOpenOnEveryDay) {
+  const auto settings = Assets::LoadSettings<WordPassSettings>("word_pass");
+  const auto margin = std::chrono::days(settings->DaysBeforeEnd);
+  for (size_t i = 1; i < settings->Variants.size(); ++i) {
+    const WordPassVariant &before = settings->Variants[i - 1], &next = settings->Variants[i];
+    EXPECT_LE(next.StartDate(), *before.EndDate() - margin) << next.Id << " leaves a gap";
+  }
+
+  // Too late to enter December's season: January's is open already.
+  Prefs().SetInt("CompletedLevelCount", 10);
+  Prefs().DeleteKey("LiveOpsWordPass");
+  Prefs().SetInt("TutorialProgressWordPass", 1);
+  SetRemote({{"LiveOps",
+              R"({"DailyReward":100,"PiggyBank":100,"WinStreak":100,"Preboosts":100,"WordQuest":100,"WordRace":100})"}});
+  WallClock::Get().Set(std::chrono::sys_days(std::chrono::year(2030) / 12 / 30) + std::chrono::hours(10));
+  Start();
+  ASSERT_TRUE(WaitForView("WordPassView"));
+  EXPECT_EQ(Pass().Runtime().Id, "season_2031_01");
+}
+
 TEST_F(WordEventsTest, ThePassNamesItsButtonsAlikeAtEveryOpening) {
   Prefs().DeleteKey("LiveOpsWordPass");
   Prefs().SetInt("TutorialProgressWordPass", 1);
