@@ -63,14 +63,15 @@ TEST_F(PreboostsTest, CountersStayHiddenUntilTheFirstUnitThenStay) {
   EXPECT_TRUE(Live().CheckShowCounters());
 
   // With every count at 0 the info button stands alone, with no empty pill round it.
+  Live().DebugSetBalance(ResourceType::PreLens, 2);
   Quit();
   Start();
   game->Wait(2);
   const auto pill = [] { return Stage::Get().Root().Find("PreboostsPill")->Get<Image>()->Enabled(); };
+  EXPECT_TRUE(pill());
+  Live().DebugSetBalance(ResourceType::PreLens, 0);
   EXPECT_FALSE(pill());
   EXPECT_TRUE(game->FindTappable("PreboostsInfo"));
-  Live().DebugSetBalance(ResourceType::PreLens, 2);
-  EXPECT_TRUE(pill());
 }
 
 TEST_F(PreboostsTest, SwitchedOffTheyTurnIntoTheirTargets) {
