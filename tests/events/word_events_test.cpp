@@ -158,8 +158,9 @@ TEST_F(WordEventsTest, ANewPlayerFindsASeasonOpenOnEveryDay) {
   Prefs().SetInt("CompletedLevelCount", 10);
   Prefs().DeleteKey("LiveOpsWordPass");
   Prefs().SetInt("TutorialProgressWordPass", 1);
-  SetRemote({{"LiveOps",
-              R"({"DailyReward":100,"PiggyBank":100,"WinStreak":100,"Preboosts":100,"WordQuest":100,"WordRace":100})"}});
+  SetRemote(
+      {{"LiveOps",
+        R"({"DailyReward":100,"PiggyBank":100,"WinStreak":100,"Preboosts":100,"WordQuest":100,"WordRace":100})"}});
   const DateTime late = std::chrono::sys_days(std::chrono::year(2030) / 12 / 30) + std::chrono::hours(10);
   WallClock::Get().Set(late);
   Prefs().SetString("LiveOpsDailyReward",

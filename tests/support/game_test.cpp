@@ -51,7 +51,8 @@ void GameTest::SkipTutorials() {
   const auto margin = std::chrono::days(pass->DaysBeforeEnd);
   for (const LiveOps::WordPassVariant& season : pass->Variants) {
     // The season that a player could enter now: seasons overlap by their last days.
-    if (season.StartDate() <= options.clock && season.EndDate() && options.clock < *season.EndDate() - margin) {
+    if (season.StartDate() <= options.clock && season.EndDate() &&
+        options.clock < *season.EndDate() - margin) {
       Prefs().SetString("LiveOpsWordPass", fmt::format(R"({{"Id":"{}","State":0}})", season.Id));
       break;
     }

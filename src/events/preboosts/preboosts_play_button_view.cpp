@@ -67,9 +67,8 @@ void PreboostsPlayButtonView::ShowCount(const Item& item, int value) {
 
 void PreboostsPlayButtonView::FitPlate() {
   if (!_controls.plate) return;
-  const bool any = std::ranges::any_of(_controls.items, [](const Item& item) {
-    return !item.Cell || item.Cell->ActiveSelf();
-  });
+  const bool any = std::ranges::any_of(
+      _controls.items, [](const Item& item) { return !item.Cell || item.Cell->ActiveSelf(); });
   // With every count at 0 only the info button is left: a pill round nothing reads as broken.
   _controls.plate->SetEnabled(any);
 }
@@ -230,15 +229,15 @@ Ref<IPreboostsPanel> BuildPreboostsPlayButtonPanel(Node& parent) {
   c.items.resize(3);
   const Widget info = IconButton("PreboostsInfo", "info", ButtonStyle::Secondary, &c.infoButton, 64);
   // The pill hugs the counters that show.
-  const Widget pill = Row({.gap = 4, .padding = {12, 4, 12, 4}},
-                          Counter(ResourceType::PreHint, "pre_hint", c.items[0]),
-                          Counter(ResourceType::PreLens, "pre_lens", c.items[1]),
-                          Counter(ResourceType::PreCoin, "pre_coin", c.items[2]), info)
-                          .Height(88)
-                          .Plate("PreboostsPanel")
-                          .Named("PreboostsPill")
-                          .Bind(&c.plate)
-                          .At(Anchor::Center);
+  const Widget pill =
+      Row({.gap = 4, .padding = {12, 4, 12, 4}}, Counter(ResourceType::PreHint, "pre_hint", c.items[0]),
+          Counter(ResourceType::PreLens, "pre_lens", c.items[1]),
+          Counter(ResourceType::PreCoin, "pre_coin", c.items[2]), info)
+          .Height(88)
+          .Plate("PreboostsPanel")
+          .Named("PreboostsPill")
+          .Bind(&c.plate)
+          .At(Anchor::Center);
   const Widget root = Box({480, 88}, pill).Named("PreboostsPanel").At(Anchor::Top, {0, 34});
   c.root = &root.GetNode();
   c.flySpawnPoint = &root.GetNode();
