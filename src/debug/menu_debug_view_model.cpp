@@ -69,7 +69,7 @@ const ReactiveProperty<std::string>& MenuDebugUIViewModel::CampaignName() const 
 std::string MenuDebugUIViewModel::SignalsText() const {
   const int batched = _customSignals ? _customSignals->FirstBatchedValue() : 0;
   const int layered = _customSignals ? _customSignals->FirstLayeredValue() : 0;
-  return fmt::format("Signals: [Firebase = {}] [Adjust = {}]", batched, layered);
+  return fmt::format("Signals: [batched = {}] [layered = {}]", batched, layered);
 }
 
 void MenuDebugUIViewModel::StartLevel(int levelIndex) {

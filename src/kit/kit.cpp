@@ -181,7 +181,8 @@ Widget Card(const PopupOptions& options, const Widget& column) {
   if (options.title) {
     const Widget title =
         Label(*options.title, TextStyle::Button, options.titleText).Stretch({36, 10, 36, 22});
-    card.Holding(Box({600, 140}, title.Named("Title")).Plate("Ribbon").At(Anchor::Top, {0, 6}));
+    card.Holding(
+        Box({600, 140}, title.Named("Title")).Plate("Ribbon").Tagged(BannerTag).At(Anchor::Top, {0, 6}));
   }
   if (options.close) card.Holding(CloseButton(options.close).At(Anchor::TopRight, {-34, -22}));
   return card.Bind(options.card);

@@ -110,6 +110,9 @@ struct PopupOptions {
   Ref<Text>* titleText = nullptr;
 };
 
+// Marks a screen's title ribbon, which a screen over it may put away while it covers it.
+inline constexpr auto BannerTag = "Banner";
+
 // A panel under a title ribbon, as tall as its content, which stands in a column. It pops in.
 Widget Card(const PopupOptions& options, const Widget& column);
 Widget PopupRoot(Node& parent, const PopupOptions& options, const Widget& column);

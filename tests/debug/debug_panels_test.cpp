@@ -115,7 +115,7 @@ TEST_F(DebugPanelsTest, TheMenuPanelsCheatsReachTheServices) {
   Tap("SetCampaign");
   EXPECT_TRUE(Shows("Campaign: spring"));
 
-  EXPECT_TRUE(Shows("Signals: [Firebase = 0] [Adjust = 0]"));
+  EXPECT_TRUE(Shows("Signals: [batched = 0] [layered = 0]"));
   MenuPanel().CopyPlayerInfoToClipboard();
   const Strings copied = TakeCalls("clipboard");
   ASSERT_EQ(copied.size(), 1u);

@@ -121,5 +121,24 @@ TEST(DamageTest, CountsTheUnchangedBottomAndSurvivesALongList) {
   EXPECT_LT(AreaOf(many.rects), 540 * 960);
 }
 
+TEST(DamageTest, FindsWhereAKeptBottomChangedUnlessMostOfItDid) {
+  const auto scenery = std::make_shared<Texture>(), clock = std::make_shared<Texture>(),
+             next = std::make_shared<Texture>(), cloud = std::make_shared<Texture>();
+  const Rect face{{360, 740}, {430, 770}}, sky{{100, 300}, {210, 360}}, drifted{{100, 301}, {210, 361}};
+  const std::vector<Item> before{{WholeClip, scenery}, {face, clock}, {sky, cloud}};
+
+  // The countdown's next second under a bottom of two items, and a cloud drifting above them.
+  std::vector<Item> after{{WholeClip, scenery}, {face, next}, {drifted, cloud}};
+  const auto below = Engine::FindChangesBelow(ListOf(before), ListOf(after), 4, Window);
+  ASSERT_TRUE(below);
+  EXPECT_TRUE(Covers(below->rects, face));
+  EXPECT_LE(AreaOf(below->rects), 72 * 32);
+  EXPECT_EQ(below->unchangedAbove, 0u);
+
+  // New scenery is drawn again whole.
+  after.front().texture = cloud;
+  EXPECT_FALSE(Engine::FindChangesBelow(ListOf(before), ListOf(after), 4, Window));
+}
+
 }  // namespace
 }  // namespace Lexora

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/ui/image.h"
 #include "events/preboosts/preboosts.h"
 #include "framework/progress/progress_keys.h"
 #include "liveops/api/i_live_ops_service.h"
@@ -61,6 +62,17 @@ TEST_F(PreboostsTest, CountersStayHiddenUntilTheFirstUnitThenStay) {
   EXPECT_TRUE(Live().CheckShowCounters());
   Live().DebugSetBalance(ResourceType::PreLens, 0);
   EXPECT_TRUE(Live().CheckShowCounters());
+
+  // With every count at 0 the info button stands alone, with no empty pill round it.
+  Live().DebugSetBalance(ResourceType::PreLens, 2);
+  Quit();
+  Start();
+  game->Wait(2);
+  const auto pill = [] { return Stage::Get().Root().Find("PreboostsPill")->Get<Image>()->Enabled(); };
+  EXPECT_TRUE(pill());
+  Live().DebugSetBalance(ResourceType::PreLens, 0);
+  EXPECT_FALSE(pill());
+  EXPECT_TRUE(game->FindTappable("PreboostsInfo"));
 }
 
 TEST_F(PreboostsTest, SwitchedOffTheyTurnIntoTheirTargets) {

@@ -3,9 +3,11 @@
 #include <chrono>
 
 #include "engine/assets/assets.h"
+#include "engine/ui/graphic.h"
 #include "events/word_pass/word_pass.h"
 #include "events/word_race/word_race.h"
 #include "framework/progress/progress_service.h"
+#include "kit/kit.h"
 #include "kit/views/i_ui_service.h"
 #include "liveops/api/i_live_ops_service.h"
 #include "liveops/core/live_ops_debug_component.h"
@@ -144,6 +146,30 @@ TEST_F(WordEventsTest, AfterTheSeasonThePassPaysOnlyWhatWasLeftAndOnlyOnce) {
   EXPECT_TRUE(pass.Runtime().IsClaimed(2, true));
 }
 
+TEST_F(WordEventsTest, ANewPlayerFindsASeasonOpenOnEveryDay) {
+  const auto settings = Assets::LoadSettings<WordPassSettings>("word_pass");
+  const auto margin = std::chrono::days(settings->DaysBeforeEnd);
+  for (size_t i = 1; i < settings->Variants.size(); ++i) {
+    const WordPassVariant &before = settings->Variants[i - 1], &next = settings->Variants[i];
+    EXPECT_LE(next.StartDate(), *before.EndDate() - margin) << next.Id << " leaves a gap";
+  }
+
+  // Too late to enter December's season: January's is open already.
+  Prefs().SetInt("CompletedLevelCount", 10);
+  Prefs().DeleteKey("LiveOpsWordPass");
+  Prefs().SetInt("TutorialProgressWordPass", 1);
+  SetRemote(
+      {{"LiveOps",
+        R"({"DailyReward":100,"PiggyBank":100,"WinStreak":100,"Preboosts":100,"WordQuest":100,"WordRace":100})"}});
+  const DateTime late = std::chrono::sys_days(std::chrono::year(2030) / 12 / 30) + std::chrono::hours(10);
+  WallClock::Get().Set(late);
+  Prefs().SetString("LiveOpsDailyReward",
+                    fmt::format(R"({{"State":1,"Inner":1,"Value":1,"EarnedAt":"{}"}})", FormatIso(late)));
+  Start();
+  ASSERT_TRUE(WaitForView("WordPassView"));
+  EXPECT_EQ(Pass().Runtime().Id, "season_2031_01");
+}
+
 TEST_F(WordEventsTest, ThePassNamesItsButtonsAlikeAtEveryOpening) {
   Prefs().DeleteKey("LiveOpsWordPass");
   Prefs().SetInt("TutorialProgressWordPass", 1);
@@ -159,6 +185,21 @@ TEST_F(WordEventsTest, ThePassNamesItsButtonsAlikeAtEveryOpening) {
     Tap("Close");
     ASSERT_TRUE(WaitForView("WordPassView", false));
   }
+}
+
+// How opaque each title ribbon on screen is.
+std::vector<float> BannerAlphas() {
+  std::vector<float> alphas;
+  const auto visit = [&](const auto& self, const Node& node) -> void {
+    if (!node.ActiveInHierarchy()) return;
+    if (node.Tag() == Kit::BannerTag) {
+      const Ref<CanvasGroup> group = node.Get<CanvasGroup>();
+      alphas.push_back(group ? group->Alpha() : 1);
+    }
+    for (const std::shared_ptr<Node>& child : node.Children()) self(self, *child);
+  };
+  visit(visit, Stage::Get().Root());
+  return alphas;
 }
 
 // A player at level 16 for whom only the race runs, its guide seen.
@@ -202,9 +243,12 @@ TEST_F(WordRaceTest, AWonRaceIsPaidOnceAndTheNextRaceTakesTheNextTrack) {
   EXPECT_EQ(Race().Runtime().RaceState, State::Finished);
   const int coins = Wallet().GetAmount(ResourceType::Coins);
   ASSERT_TRUE(WaitForView("GiftPopupUIView"));
+  // The reward's title stands alone: the race's ribbon under it is put away until it goes.
+  EXPECT_EQ(BannerAlphas(), std::vector<float>{0});
   Tap("Accept");
   ASSERT_TRUE(WaitForView("GiftPopupUIView", false));
   game->Wait(1);
+  EXPECT_EQ(BannerAlphas(), std::vector<float>{1});
   int paid = 0;
   for (const LiveOpsReward& reward : track.Rewards)
     paid += reward.Type == RewardType::Coin ? reward.Amount : 0;
@@ -229,9 +273,13 @@ TEST_F(WordRaceTest, ARaceABotWonIsShownAtItsFinishAndThenRunAgain) {
   // The same track comes again, and nothing was paid for it.
   EXPECT_EQ(Race().Runtime().Inner, 0);
   EXPECT_FALSE(IsOpen("GiftPopupUIView"));
-  // After a pause the description of that track is back.
+  // After a pause the description of that track is back, and says the race was lost until the next
+  // one starts.
+  game->Wait(10);
+  EXPECT_TRUE(Shows("So close!"));
   Tap("Start");
   EXPECT_EQ(Race().Runtime().Inner, 1);
+  EXPECT_FALSE(Shows("So close!"));
 }
 
 TEST_F(WordRaceTest, AWonBoxWhosePopupClosesUnopenedStaysOnOfferAfterARestart) {

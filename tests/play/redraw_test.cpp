@@ -74,6 +74,24 @@ TEST_F(RedrawTest, TheTimedEventsPopupsOverHomeToo) {
   EXPECT_GT(painted, 100);
 }
 
+// The race's balloons and clouds move over a still home screen, whose countdown ticks under the dim.
+TEST_F(RedrawTest, TheRaceOverHomeToo) {
+  Prefs().SetString("VersionKey", Application::Version());
+  SkipTutorials();
+  Prefs().DeleteKey("LiveOpsWordRace");
+  Prefs().SetInt("CompletedLevelCount", 15);
+  Prefs().SetInt("TutorialProgressWordRace", 1);
+  SetRemote({{"LiveOps", R"({"PiggyBank":100,"Preboosts":100,"WordPass":100,"WordQuest":100})"}});
+  EXPECT_EQ(FirstDifference([&](Player&) {
+              game->Start();
+              ASSERT_TRUE(WaitForView("WordRaceView"));
+              Tap("Start");
+              game->Wait(6);
+            }),
+            "");
+  EXPECT_GT(painted, 150);
+}
+
 using StillScreenTest = HomeTest;
 
 // The home screen's idle loops rest behind a popup's dim, so a popup that has settled is drawn again

@@ -48,8 +48,11 @@ void GameTest::SkipTutorials() {
   Prefs().SetString("LiveOpsWordRace", fmt::format(R"({{"Id":"default","State":0,"StartedAt":"{}"}})",
                                                    FormatIso(options.clock)));
   const auto pass = Assets::LoadSettings<LiveOps::WordPassSettings>("word_pass");
+  const auto margin = std::chrono::days(pass->DaysBeforeEnd);
   for (const LiveOps::WordPassVariant& season : pass->Variants) {
-    if (season.StartDate() <= options.clock && options.clock < season.EndDate()) {
+    // The season that a player could enter now: seasons overlap by their last days.
+    if (season.StartDate() <= options.clock && season.EndDate() &&
+        options.clock < *season.EndDate() - margin) {
       Prefs().SetString("LiveOpsWordPass", fmt::format(R"({{"Id":"{}","State":0}})", season.Id));
       break;
     }

@@ -83,6 +83,8 @@ class Renderer {
     // change above it costs a copy and what is drawn over it.
     if (!_base && _isSoftware && _steady >= MinimumBase && !damage.rects.empty()) {
       BuildBase(list.batches, window, _steady);
+    } else {
+      for (const PixelRect& rect : _patches) PatchBase(list.batches, rect, window);
     }
     for (const PixelRect& rect : damage.rects) {
       if (_isSoftware) {
@@ -111,6 +113,10 @@ class Renderer {
  private:
   // Fewer triangles than this are cheaper drawn than copied.
   static constexpr size_t MinimumBase = 4;
+  // How far above the base nine in ten of so many drawn frames keep their changes before it is laid
+  // higher.
+  static constexpr size_t RiseMargin = 16;
+  static constexpr size_t RiseAfterFrames = 60;
   static constexpr size_t Quad = 6;
   // In pixels on the window: smaller stretched pictures cost little to scale again.
   static constexpr float MinimumPrescaled = 64 * 64;
@@ -126,9 +132,40 @@ class Renderer {
       damage = LooksAlike(*_shown, list) ? Damage{{}, list.vertices.size() / 3}
                                          : FindDamage(*_shown, list, pixels);
     }
-    if (damage.unchanged < _baseTriangles) _base.reset();
-    _steady = std::min(std::exchange(_unchanged, damage.unchanged), damage.unchanged);
+    size_t still = damage.unchanged;
+    _patches.clear();
+    if (_base && damage.unchanged < _baseTriangles) {
+      // A change in place under the base (a countdown under a popup's dim) is painted into it.
+      const std::optional<ChangesBelow> below = FindChangesBelow(*_shown, list, _baseTriangles, pixels);
+      if (below) {
+        _patches = below->rects;
+        still = _baseTriangles + below->unchangedAbove;
+      } else {
+        _base.reset();
+      }
+    }
+    _steady = std::min(std::exchange(_unchanged, still), still);
+    RaiseBase(still);
     return damage;
+  }
+
+  // A base laid while something low moved (the home screen's drift before a popup covered it) would
+  // have every later change paint all that lies above it again. Where most frames have kept well above
+  // it for a while, it is laid again under them; the few that change lower (a countdown under the dim)
+  // are painted into it.
+  void RaiseBase(size_t still) {
+    if (!_base) {
+      _heads.clear();
+      return;
+    }
+    _heads.push_back(still);
+    if (_heads.size() < RiseAfterFrames) return;
+    std::ranges::nth_element(_heads, _heads.begin() + RiseAfterFrames / 10);
+    const size_t level = _heads[RiseAfterFrames / 10];
+    _heads.clear();
+    if (level < _baseTriangles + RiseMargin) return;
+    _base.reset();
+    _steady = level;
   }
 
   // In software the corners go on whole pixels (see Convert), so a slow sway changes what is shown only
@@ -360,6 +397,17 @@ class Renderer {
     return false;
   }
 
+  // A picture of the window to paint on out of sight; false when none can be made.
+  bool UseScratch(const PixelRect& window) {
+    if (_scratch && _scratchSize == std::pair(window.width, window.height)) return true;
+    SDL_Texture* scratch = CreatePicture(window);
+    if (!scratch) return false;
+    _scratch = {scratch, SDL_DestroyTexture};
+    _scratchSize = {window.width, window.height};
+    SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_NONE);
+    return true;
+  }
+
   // The software renderer blits a stretched quad that a clip cuts with a rounding of its own, and so may
   // leave out a narrow cut of it. Every quad that reaches into the rectangle is painted whole, on a
   // scratch picture whose rectangle is then copied where one would reach out of it: the pixels of a
@@ -368,13 +416,7 @@ class Renderer {
                     const PixelRect& window) {
     const size_t firstTriangle = _base ? _baseTriangles : 0;
     const bool spills = Spills(batches, rect, window, firstTriangle);
-    if (spills && (!_scratch || _scratchSize != std::pair(window.width, window.height))) {
-      SDL_Texture* scratch = CreatePicture(window);
-      if (!scratch) return;
-      _scratch = {scratch, SDL_DestroyTexture};
-      _scratchSize = {window.width, window.height};
-      SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_NONE);
-    }
+    if (spills && !UseScratch(window)) return;
     if (spills) SDL_SetRenderTarget(Get(), _scratch.get());
     if (_base) {
       SDL_RenderSetClipRect(Get(), ToSdl(rect));
@@ -385,6 +427,27 @@ class Renderer {
     SDL_SetRenderTarget(Get(), nullptr);
     SDL_RenderSetClipRect(Get(), ToSdl(rect));
     SDL_RenderCopy(Get(), _scratch.get(), ToSdl(rect), ToSdl(rect));
+  }
+
+  // Paints the base again inside the rectangle, whole quads and all, as PaintThrough does.
+  void PatchBase(std::span<const DrawList::Batch> batches, const PixelRect& rect, const PixelRect& window) {
+    if (!_base) return;
+    if (!UseScratch(window)) {
+      _base.reset();
+      return;
+    }
+    std::vector<DrawList::Batch> below;
+    for (const DrawList::Batch& batch : batches) {
+      if (batch.first >= _baseTriangles * 3) break;
+      below.push_back(batch);
+      below.back().count = std::min(batch.count, _baseTriangles * 3 - batch.first);
+    }
+    SDL_SetRenderTarget(Get(), _scratch.get());
+    Paint(below, rect, window, 0, /*wholeQuads=*/true);
+    SDL_SetRenderTarget(Get(), _base.get());
+    SDL_RenderSetClipRect(Get(), ToSdl(rect));
+    SDL_RenderCopy(Get(), _scratch.get(), ToSdl(rect), ToSdl(rect));
+    SDL_SetRenderTarget(Get(), nullptr);
   }
 
   void BuildBase(const std::vector<DrawList::Batch>& batches, const PixelRect& window, size_t triangles) {
@@ -475,6 +538,10 @@ class Renderer {
   // How many triangles the base holds.
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _base{nullptr, SDL_DestroyTexture};
   size_t _baseTriangles = 0;
+  // How many triangles at the bottom stayed the same, in the frames drawn since the base was laid.
+  std::vector<size_t> _heads;
+  // Where this frame's changes under the base lie.
+  std::vector<PixelRect> _patches;
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _scratch{nullptr, SDL_DestroyTexture};
   std::pair<int, int> _scratchSize;
   struct Prescaled {

@@ -12,6 +12,8 @@ namespace {
 constexpr size_t MostRectangles = 6;
 // Above this share of the window, one pass over all of it is cheaper.
 constexpr double WholeWindowShare = 0.9;
+// Above this share of the window, a bottom is cheaper laid again than painted over where it changed.
+constexpr double LargestPatchShare = 0.25;
 
 struct Triangle {
   const Vertex* vertices;
@@ -219,6 +221,42 @@ Damage FindDamage(const DrawList& before, const DrawList& after, Vec2 windowPixe
   for (const PixelRect& rect : rects) area += rect.Area();
   if (static_cast<double>(area) > WholeWindowShare * static_cast<double>(window.Area())) rects = {window};
   return {rects, head};
+}
+
+std::optional<ChangesBelow> FindChangesBelow(const DrawList& before, const DrawList& after, size_t triangles,
+                                             Vec2 windowPixels) {
+  const size_t vertices = triangles * 3;
+  if (before.vertices.size() < vertices || after.vertices.size() < vertices) return std::nullopt;
+  // The same batches over those vertices: each triangle keeps its place, and no quad is cut apart.
+  size_t a = 0, b = 0;
+  while (a < before.batches.size() && b < after.batches.size() && before.batches[a].first < vertices) {
+    const DrawList::Batch &x = before.batches[a++], &y = after.batches[b++];
+    if (x.first != y.first || std::min(x.count, vertices - x.first) != std::min(y.count, vertices - y.first))
+      return std::nullopt;
+  }
+  const auto startsBelow = [&](const std::vector<DrawList::Batch>& batches, size_t at) {
+    return at < batches.size() && batches[at].first < vertices;
+  };
+  if (startsBelow(before.batches, a) || startsBelow(after.batches, b)) return std::nullopt;
+  const PixelRect window{0, 0, Saturate(windowPixels.x), Saturate(windowPixels.y)};
+  const std::vector<Triangle> x = TrianglesOf(before), y = TrianglesOf(after);
+  // Outside the bounds of the triangles that differ, the bottoms of both look alike.
+  ChangesBelow changes;
+  for (size_t i = 0; i < triangles; ++i) {
+    if (x[i] == y[i]) continue;
+    Add(changes.rects, BoundsOf(x[i], window));
+    Add(changes.rects, BoundsOf(y[i], window));
+  }
+  while (changes.rects.size() > MostRectangles) {
+    const PixelRect last = changes.rects.back();
+    changes.rects.pop_back();
+    changes.rects.back() = changes.rects.back().Union(last);
+  }
+  int64_t area = 0;
+  for (const PixelRect& rect : changes.rects) area += rect.Area();
+  if (static_cast<double>(area) > LargestPatchShare * static_cast<double>(window.Area())) return std::nullopt;
+  for (size_t i = triangles; i < x.size() && i < y.size() && x[i] == y[i]; ++i) ++changes.unchangedAbove;
+  return changes;
 }
 
 }  // namespace Engine

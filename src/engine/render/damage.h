@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/painter.h"
@@ -33,5 +34,14 @@ struct Damage {
 };
 
 Damage FindDamage(const DrawList& before, const DrawList& after, Vec2 windowPixels);
+
+// Where the first `triangles` of both differ in place, and how many triangles from there on are the same.
+// None when their batches differ there, or so much changed that they are better drawn again whole.
+struct ChangesBelow {
+  std::vector<PixelRect> rects;
+  size_t unchangedAbove = 0;
+};
+std::optional<ChangesBelow> FindChangesBelow(const DrawList& before, const DrawList& after, size_t triangles,
+                                             Vec2 windowPixels);
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "events/preboosts/preboosts_play_button_view.h"
 
+#include <algorithm>
+
 #include "engine/async/waits.h"
 #include "engine/core/random.h"
 #include "engine/tween/tweens.h"
@@ -55,9 +57,20 @@ void PreboostsPlayButtonView::SetCount(const Item& item, int value) {
 
 void PreboostsPlayButtonView::ShowCount(const Item& item, int value) {
   if (item.Icon) item.Icon->GetNode().SetActive(value > 0);
+  // A flight lands where the counter will stand, so a held counter keeps its place.
+  if (item.Cell) item.Cell->SetActive(value > 0 || _holding.contains(item.Resource));
+  FitPlate();
   if (!item.Count) return;
   item.Count->GetNode().SetActive(value > 0);
   if (value > 0) item.Count->SetText(std::to_string(value));
+}
+
+void PreboostsPlayButtonView::FitPlate() {
+  if (!_controls.plate) return;
+  const bool any = std::ranges::any_of(
+      _controls.items, [](const Item& item) { return !item.Cell || item.Cell->ActiveSelf(); });
+  // With every count at 0 only the info button is left: a pill round nothing reads as broken.
+  _controls.plate->SetEnabled(any);
 }
 
 Task<bool> PreboostsPlayButtonView::PlayReceiveQuietly(std::vector<ReceiveInfo> received) {
@@ -206,7 +219,7 @@ Widget Counter(ResourceType type, const std::string& icon, PreboostsPlayButtonVi
   item.FlySprite = item.Icon->GetSprite();
   item.Electrify = AddElectrify(picture.GetNode());
   const Widget count = Label(Fixed(""), TextStyle::Heading, &item.Count).FontSize(40).Named(NameOf(type));
-  return Row({.gap = 2}, picture, count).Size({118, 80});
+  return Row({.gap = 2}, picture, count).Size({118, 80}).Bind(&item.Cell);
 }
 
 }  // namespace
@@ -215,13 +228,17 @@ Ref<IPreboostsPanel> BuildPreboostsPlayButtonPanel(Node& parent) {
   PreboostsPlayButtonView::Controls c;
   c.items.resize(3);
   const Widget info = IconButton("PreboostsInfo", "info", ButtonStyle::Secondary, &c.infoButton, 64);
-  const Widget root = Box({480, 88}, Row({.gap = 4}, Counter(ResourceType::PreHint, "pre_hint", c.items[0]),
-                                         Counter(ResourceType::PreLens, "pre_lens", c.items[1]),
-                                         Counter(ResourceType::PreCoin, "pre_coin", c.items[2]), info)
-                                         .At(Anchor::Center))
-                          .Plate("PreboostsPanel")
-                          .Named("PreboostsPanel")
-                          .At(Anchor::Top, {0, 34});
+  // The pill hugs the counters that show.
+  const Widget pill =
+      Row({.gap = 4, .padding = {12, 4, 12, 4}}, Counter(ResourceType::PreHint, "pre_hint", c.items[0]),
+          Counter(ResourceType::PreLens, "pre_lens", c.items[1]),
+          Counter(ResourceType::PreCoin, "pre_coin", c.items[2]), info)
+          .Height(88)
+          .Plate("PreboostsPanel")
+          .Named("PreboostsPill")
+          .Bind(&c.plate)
+          .At(Anchor::Center);
+  const Widget root = Box({480, 88}, pill).Named("PreboostsPanel").At(Anchor::Top, {0, 34});
   c.root = &root.GetNode();
   c.flySpawnPoint = &root.GetNode();
   c.buttonRoot = &parent;

@@ -29,9 +29,13 @@ class PreboostsPlayButtonView : public Component, public IPreboostsPanel {
     // The flying icon's picture; the template's own when empty.
     Sprite FlySprite;
     Ref<Electrify> Electrify;
+    // The counter's place in the panel, which closes up while the count is 0.
+    Ref<Node> Cell;
   };
   struct Controls {
     Ref<Node> root;
+    // The pill behind the counters, shown only while one of them is.
+    Ref<Image> plate;
     Ref<ButtonControl> infoButton;
     std::vector<Item> items;
     // Bounces on each landing.
@@ -79,6 +83,7 @@ class PreboostsPlayButtonView : public Component, public IPreboostsPanel {
   void Apply(const Item& item, int value);
   void SetCount(const Item& item, int value);
   void ShowCount(const Item& item, int value);
+  void FitPlate();
   Task<> FlyAsync(Target target, Ref<Image> flying, CancellationToken token);
   void PlayHit(const Item& item);
   void BounceButton();

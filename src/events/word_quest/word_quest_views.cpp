@@ -122,7 +122,7 @@ void WordQuestView::RefreshQuestState(WordQuest& quest) {
   for (size_t i = 0; i < _controls.rewards.size(); ++i) {
     const RewardSlot& slot = _controls.rewards[i];
     const bool shown = i < rewards.size();
-    if (slot.icon) slot.icon->GetNode().Parent()->SetActive(shown);
+    if (slot.cell) slot.cell->SetActive(shown);
     if (!shown) continue;
     if (slot.icon && _resourcesService) slot.icon->SetSprite(_resourcesService->GetRewardSprite(rewards[i]));
     if (slot.amount) slot.amount->SetText(fmt::format("x{}", rewards[i].Amount));
@@ -220,8 +220,12 @@ Ref<WordQuestView> BuildWordQuestPopup(Node& parent) {
   std::vector<Widget> rewards;
   for (size_t i = 0; i < MaxRewards; ++i) {
     WordQuestView::RewardSlot slot;
-    rewards.push_back(Column({.gap = 0}, Picture(Sprite(), Vec2(84), &slot.icon),
-                             Label(Fixed(""), TextStyle::Heading, &slot.amount).MaxSize({120, 48})));
+    // Each on a card: the coins and pre-boosts are discs of their own, the hint and the lens are not.
+    rewards.push_back(
+        Column({.gap = Space::XS},
+               Box({104, 104}, Picture(Sprite(), Vec2(80), &slot.icon).At(Anchor::Center)).Plate("DayCard"),
+               Label(Fixed(""), TextStyle::Heading, &slot.amount).MaxSize({120, 48}))
+            .Bind(&slot.cell));
     c.rewards.push_back(slot);
   }
   const Widget box = Pressable(Picture(Sprite(), {220, 220}, &c.boxImage), "QuestBox", &c.boxButton);

@@ -31,6 +31,7 @@ class WordQuestIcon : public LiveOps::BaseAnimatedLiveOpsIcon {
 };
 
 struct WordQuestRewardSlot {
+  Ref<Node> cell;
   Ref<Image> icon;
   Ref<Text> amount;
 };

@@ -167,6 +167,7 @@ void WordRaceView::SetCloseInteractable(bool interactable) {
 }
 
 void WordRaceView::OpenRaceView() {
+  _lostLast = false;
   Race().StartStage();
   InitRaceView(DestroyToken()).Forget();
 }
@@ -183,6 +184,8 @@ Task<> WordRaceView::InitRaceView(CancellationToken token) {
   _shownTrack = racing ? std::max(0, runtime.Inner) : std::max(0, runtime.Inner + 1);
 
   if (runtime.RaceState == State::NotStarted) {
+    // The word on a lost race stays until the player starts the next one.
+    _controls.lostNote->SetActive(_lostLast);
     _controls.descriptionText1->SetString(
         LiveOpsText("word_race_description_1", {std::to_string(race.NextTrack().Levels)}));
     co_return;
@@ -214,6 +217,7 @@ Task<> WordRaceView::InitRaceView(CancellationToken token) {
     co_return;
   }
   race.ResetRace();
+  _lostLast = true;
   _controls.lostLabel->SetActive(true);
   co_await Delay(2, token);
   if (race.Runtime().State == State::Finished) {
@@ -337,6 +341,11 @@ Ref<WordRaceView> BuildWordRaceView(Node& parent, int participants) {
   const Widget description =
       Column(
           {.gap = Space::M}, Picture("word_race/hero", {620, 420}),
+          Label(LiveOpsText("word_race_lost"), TextStyle::Heading)
+              .MaxSize({Metrics::PopupContentWidth, 120})
+              .Named("LostNote")
+              .Hidden()
+              .Bind(&c.lostNote),
           Label(Fixed(""), TextStyle::Body, &c.descriptionText1).MaxSize({Metrics::PopupContentWidth, 200}),
           Button("Start", LiveOpsText("word_race_start"), ButtonStyle::Primary, &c.startButton))
           .Named("Description")

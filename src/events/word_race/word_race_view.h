@@ -108,6 +108,7 @@ struct WordRaceControls {
   Ref<ButtonControl> claimRewardButton;
   Ref<LiveOpsRewardBubble> rewardBubble;
   Ref<Node> lostLabel;
+  Ref<Node> lostNote;
 };
 
 class WordRaceView : public ViewWith<LiveOpsView, WordRaceControls> {
@@ -141,6 +142,7 @@ class WordRaceView : public ViewWith<LiveOpsView, WordRaceControls> {
   // The track of the race on screen, kept through the lowering of Inner after a loss.
   int _shownTrack = 0;
   bool _claiming = false;
+  bool _lostLast = false;
 };
 
 Ref<WordRaceView> BuildWordRaceView(Node& parent, int participants);

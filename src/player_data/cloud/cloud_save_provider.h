@@ -27,7 +27,7 @@ class AppleCloudSaveProvider : public ICloudSaveProvider {
 
   bool IsAvailable() const override { return false; }
   Task<> InitializeAsync(CancellationToken, bool) override {
-    if (!_enabled) Log::Info("[CloudSave][iOS] Initialization skipped: disabled.");
+    if (!_enabled) Log::Info("[CloudSave] Initialization skipped: disabled.");
     return {};
   }
   Task<CloudSaveLoadResult> LoadAsync(CancellationToken) override {
@@ -38,7 +38,7 @@ class AppleCloudSaveProvider : public ICloudSaveProvider {
 
  private:
   static Task<CloudSaveOperationResult> Unavailable() {
-    return FromResult(CloudSaveOperationResult::Ignored("iOS cloud provider is unavailable."));
+    return FromResult(CloudSaveOperationResult::Ignored("The cloud save is unavailable on this device."));
   }
 
   bool _enabled;

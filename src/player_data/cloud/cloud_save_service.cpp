@@ -62,10 +62,12 @@ Task<> CloudSaveService::OnInitializeAsync(CancellationToken token) {
 
 Task<> CloudSaveService::InitializeProvidersAsync(CancellationToken token, bool allowManualLogin) {
   ForgetProvider();
-  for (const auto& provider : _providers) {
+  for (size_t index = 0; index < _providers.size(); ++index) {
+    const auto& provider = _providers[index];
     if (!provider) continue;
     ICloudSaveProvider& candidate = *provider;
-    const std::string name = ShortTypeName(typeid(candidate));
+    // By its place in the list: the logs name no platform.
+    const std::string name = fmt::format("{} of {}", index + 1, _providers.size());
     Log::Info("[CloudSave] Initializing provider: {} (allowManualLogin={})", name,
               BoolText(allowManualLogin));
     co_await candidate.InitializeAsync(token, allowManualLogin);

@@ -13,7 +13,7 @@ using Result = CloudSaveOperationResult;
 using Status = Sdk::SavedGameRequestStatus;
 
 constexpr float SilentSignInSeconds = 15, ManualSignInSeconds = 30;
-constexpr auto Unavailable = "Android cloud provider is unavailable.";
+constexpr auto Unavailable = "The cloud save is unavailable.";
 // A player's progress is a few kilobytes.
 constexpr size_t MostSnapshotBytes = 256 * 1024;
 
@@ -27,27 +27,27 @@ std::string Description() {
 bool GooglePlayCloudSaveProvider::IsAvailable() const {
   const bool authenticated = _platform->IsAuthenticated();
   if (_enabled && authenticated) return true;
-  Log::Info("[CloudSave][Android] IsAvailable=false. Enabled={}, Authenticated={}", BoolText(_enabled),
+  Log::Info("[CloudSave] IsAvailable=false. Enabled={}, Authenticated={}", BoolText(_enabled),
             BoolText(authenticated));
   return false;
 }
 
 Task<> GooglePlayCloudSaveProvider::InitializeAsync(CancellationToken token, bool allowManualLogin) {
-  if (!_enabled) co_return Log::Info("[CloudSave][Android] Initialization skipped: disabled.");
+  if (!_enabled) co_return Log::Info("[CloudSave] Initialization skipped: disabled.");
   _platform->SetDebugLogEnabled(true);
-  Log::Info("[CloudSave][Android] Activating the game services...");
+  Log::Info("[CloudSave] Activating the cloud save...");
   _platform->Activate();
 
-  Log::Info("[CloudSave][Android] Calling Authenticate...");
+  Log::Info("[CloudSave] Calling Authenticate...");
   const Task<Sdk::SignInStatus> silent = _platform->Authenticate();
-  Log::Info("[CloudSave][Android] Authenticate called, waiting for callback...");
+  Log::Info("[CloudSave] Authenticate called, waiting for callback...");
   co_await AwaitSignIn(silent, "Authenticate", SilentSignInSeconds, token);
-  Log::Info("[CloudSave][Android] Auto authentication result: {}", NameOf(_signInStatus));
+  Log::Info("[CloudSave] Auto authentication result: {}", NameOf(_signInStatus));
   if (_signInStatus == Sdk::SignInStatus::Success || !allowManualLogin) co_return;
 
-  Log::Info("[CloudSave][Android] Trying ManuallyAuthenticate...");
+  Log::Info("[CloudSave] Trying ManuallyAuthenticate...");
   co_await AwaitSignIn(_platform->ManuallyAuthenticate(), "ManuallyAuthenticate", ManualSignInSeconds, token);
-  Log::Info("[CloudSave][Android] Manual authentication result: {}", NameOf(_signInStatus));
+  Log::Info("[CloudSave] Manual authentication result: {}", NameOf(_signInStatus));
 }
 
 Task<> GooglePlayCloudSaveProvider::AwaitSignIn(Task<Sdk::SignInStatus> attempt, const char* name,
@@ -57,17 +57,17 @@ Task<> GooglePlayCloudSaveProvider::AwaitSignIn(Task<Sdk::SignInStatus> attempt,
       [=] { return attempt.IsDone() || token.IsCancellationRequested() || Time::RealNow() >= deadline; });
   if (attempt.IsDone()) {
     _signInStatus = attempt.Result();
-    Log::Info("[CloudSave][Android] {} callback: {}", name, NameOf(_signInStatus));
+    Log::Info("[CloudSave] {} callback: {}", name, NameOf(_signInStatus));
   } else {
     _signInStatus = Sdk::SignInStatus::Canceled;
-    Log::Warning("[CloudSave][Android] {} timed out ({:g}s).", name, timeoutSeconds);
+    Log::Warning("[CloudSave] {} timed out ({:g}s).", name, timeoutSeconds);
   }
 }
 
 Task<Sdk::SavedGameOpening> GooglePlayCloudSaveProvider::Open(const char* purpose) {
-  Log::Info("[CloudSave][Android] {} started. Filename='{}'", purpose, SavedGameFilename);
+  Log::Info("[CloudSave] {} started. Filename='{}'", purpose, SavedGameFilename);
   const Sdk::SavedGameOpening opening = co_await _platform->Open(SavedGameFilename);
-  Log::Info("[CloudSave][Android] Open result: {}, MetadataIsOpen={}", NameOf(opening.status),
+  Log::Info("[CloudSave] Open result: {}, MetadataIsOpen={}", NameOf(opening.status),
             opening.metadata ? BoolText(opening.metadata->isOpen) : "");
   co_return opening;
 }
@@ -79,11 +79,11 @@ Task<CloudSaveLoadResult> GooglePlayCloudSaveProvider::Load() {
     co_return CloudSaveLoadResult::Failed("Failed to open saved game: " + NameOf(opening.status));
 
   const Sdk::SavedGameData data = co_await _platform->Read(*opening.metadata);
-  Log::Info("[CloudSave][Android] Read result: {}, DataLength={}", NameOf(data.status), data.bytes.size());
+  Log::Info("[CloudSave] Read result: {}, DataLength={}", NameOf(data.status), data.bytes.size());
   if (data.status != Status::Success)
     co_return CloudSaveLoadResult::Failed("Failed to read saved game: " + NameOf(data.status));
   if (data.bytes.empty()) {
-    Log::Info("[CloudSave][Android] Empty data — no remote snapshot.");
+    Log::Info("[CloudSave] Empty data — no remote snapshot.");
     co_return CloudSaveLoadResult::Completed();
   }
 
@@ -92,7 +92,7 @@ Task<CloudSaveLoadResult> GooglePlayCloudSaveProvider::Load() {
         fmt::format("The saved game is refused: {} bytes is more than any progress", data.bytes.size()));
   }
   auto snapshot = FromJsonText<std::optional<ProgressSnapshot>>(data.bytes);
-  Log::Info("[CloudSave][Android] Snapshot deserialized. SchemaVersion={}, UpdatedAt={}",
+  Log::Info("[CloudSave] Snapshot deserialized. SchemaVersion={}, UpdatedAt={}",
             snapshot ? std::to_string(snapshot->SchemaVersion) : "",
             snapshot ? std::to_string(snapshot->UpdatedAtUnixMs) : "");
   co_return CloudSaveLoadResult::Completed(snapshot ? std::make_shared<ProgressSnapshot>(std::move(*snapshot))
@@ -106,10 +106,10 @@ Task<Result> GooglePlayCloudSaveProvider::Save(SnapshotPtr snapshot) {
     co_return Result::Failed("Failed to open saved game for writing: " + NameOf(opening.status));
 
   std::string bytes = snapshot ? ToJsonText(*snapshot) : ToJsonText(ProgressSnapshot());
-  Log::Info("[CloudSave][Android] Serialized snapshot, DataLength={} bytes", bytes.size());
+  Log::Info("[CloudSave] Serialized snapshot, DataLength={} bytes", bytes.size());
   const Status status = co_await _platform->Commit(*opening.metadata, Description(), std::move(bytes));
-  Log::Info("[CloudSave][Android] Commit result: {}", NameOf(status));
-  co_return status == Status::Success ? Result::Completed("Android cloud save completed.")
+  Log::Info("[CloudSave] Commit result: {}", NameOf(status));
+  co_return status == Status::Success ? Result::Completed("Cloud save completed.")
                                       : Result::Failed("Failed to commit saved game: " + NameOf(status));
 }
 
@@ -120,8 +120,8 @@ Task<Result> GooglePlayCloudSaveProvider::Delete() {
     co_return Result::Failed("Failed to open saved game for deletion: " + NameOf(opening.status));
 
   _platform->Delete(*opening.metadata);
-  Log::Info("[CloudSave][Android] Delete completed.");
-  co_return Result::Completed("Android cloud save deleted.");
+  Log::Info("[CloudSave] Delete completed.");
+  co_return Result::Completed("Cloud save deleted.");
 }
 
 }  // namespace Corvane

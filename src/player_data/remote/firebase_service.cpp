@@ -30,7 +30,7 @@ Task<> FirebaseService::OnInitializeAsync(CancellationToken) {
 Task<> FirebaseService::StartSdkAsync() {
   const Sdk::DependencyStatus status = co_await _analytics->CheckAndFixDependenciesAsync();
   if (status != Sdk::DependencyStatus::Available) {
-    Log::Error("Could not resolve all Firebase dependencies: {}", NameOf(status));
+    Log::Error("Could not resolve the remote settings' dependencies: {}", NameOf(status));
     co_return OnConfigLoadingFinished(std::make_unique<EmptyRemoteConfiguration>());
   }
   _isFirebaseAvailable = true;
@@ -52,7 +52,7 @@ Task<> FirebaseService::FetchAsync() {
 
 Task<> FirebaseService::ActivateAsync() {
   if (const Sdk::FetchStatus status = _nativeConfig->LastFetchStatus(); status != Sdk::FetchStatus::Success) {
-    Log::Error("[FirebaseManager] Remote data not loaded.\n{}", NameOf(status));
+    Log::Error("[RemoteConfig] Remote data not loaded.\n{}", NameOf(status));
   }
   const double start = Time::RealNow();
   try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/ui/controls.h"
@@ -36,11 +37,15 @@ class GiftPopupUIView : public ViewWith<UIViewOf<GiftPopupUIViewModel>, GiftPopu
 
  protected:
   Task<> OnOpenAsync(CancellationToken) override;
+  void OnDestroy() override;
 
  private:
   void LayOutRewards();
+  void PutAwayBanners();
 
   std::vector<Ref<RewardItemUIComponent>> _rewardItems;
+  // The ribbons of the screens below, back when this goes.
+  std::vector<std::pair<Ref<CanvasGroup>, float>> _banners;
 };
 
 Ref<GiftPopupUIView> BuildGiftPopup(Node& parent);

@@ -25,7 +25,8 @@ Ref<LevelEndUIView> BuildLevelEndScreen(Node& parent) {
   const Widget crest =
       Box({440, 310}, Rays(1100), trophy.With<PopIn>(0.3f), Confetti().OnLayer(Layer::Popup));
   const Widget summary =
-      Column({.gap = Space::S}, crest, title.Plate("Ribbon").With<PopIn>(0.5f), WordPanel(930, &c.wordPanel));
+      Column({.gap = Space::S}, crest, title.Plate("Ribbon").Tagged(BannerTag).With<PopIn>(0.5f),
+             WordPanel(930, &c.wordPanel));
   return Screen(parent, Layer::Popup, Backdrop(), summary.At(Anchor::Top, {0, -830}),
                 GiftProgress(&c.giftProgress).At(Anchor::Bottom, {0, 420}).Hidden(),
                 button.At(Anchor::Bottom, {0, Metrics::BannerHeight + 110}))
