@@ -2,6 +2,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <functional>
 #include <glm/common.hpp>
 #include <optional>
 #include <span>
@@ -11,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/display.h"
+#include "engine/render/blend.h"
 #include "engine/render/damage.h"
 #include "engine/runtime.h"
 #include "engine/scene/stage.h"
@@ -47,9 +49,9 @@ void Unpremultiply(Bitmap& bitmap) {
 
 class Renderer {
  public:
-  // `format` is that of the pixels drawn on.
-  Renderer(std::shared_ptr<SDL_Renderer> renderer, Uint32 format)
-      : _renderer(std::move(renderer)), _format(format) {
+  // `format` is that of the pixels drawn on, and `pixels` gives them where they can be reached.
+  Renderer(std::shared_ptr<SDL_Renderer> renderer, Uint32 format, std::function<SDL_Surface*()> pixels)
+      : _renderer(std::move(renderer)), _format(format), _pixels(std::move(pixels)) {
     const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -241,10 +243,68 @@ class Renderer {
           for (size_t at = run; at < end; at += Quad) DrawPrescaled(batch, at, exact);
           return;
         }
+        if (cut == Cut::Exactly) return DrawExactly(*batch.texture, run, end, exact);
         SDL_RenderSetClipRect(Get(), ToSdl(cut == Cut::Whole && whole ? clip : exact));
         SDL_RenderGeometry(Get(), texture, &_vertices[run], static_cast<int>(end - run), nullptr, 0);
       });
     }
+  }
+
+  // Pictures drawn texel for pixel. A tinted or fading one is blended here, in a fraction of the time:
+  // the software renderer has no fast path for a picture's own alpha times another.
+  void DrawExactly(Texture& texture, size_t run, size_t end, const PixelRect& clip) {
+    SDL_Texture* handle = Handle(texture);
+    size_t drawn = run;
+    const auto drawUpTo = [&](size_t stop) {
+      if (stop <= drawn) return;
+      SDL_RenderSetClipRect(Get(), ToSdl(clip));
+      SDL_RenderGeometry(Get(), handle, &_vertices[drawn], static_cast<int>(stop - drawn), nullptr, 0);
+    };
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_Surface* target = _isSoftware && _blend == SDL_BLENDMODE_BLEND && !SDL_GetRenderTarget(Get()) &&
+                                  SDL_GetTextureBlendMode(handle, &mode) == 0 && mode == SDL_BLENDMODE_BLEND
+                              ? Reachable(_pixels ? _pixels() : nullptr)
+                              : nullptr;
+    for (size_t at = run; target && at + Quad <= end; at += Quad) {
+      const SDL_Color tint = _vertices[at].color;
+      if (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) continue;
+      const QuadShape shape = ShapeOf(at, end);
+      const Vec2 texels = texture.Size();
+      if (!shape.upright || shape.uvLow.x != 0 || shape.uvLow.y != 0 || shape.uvHigh.x != 1 ||
+          shape.uvHigh.y != 1 || shape.high.x - shape.low.x != texels.x ||
+          shape.high.y - shape.low.y != texels.y)
+        continue;
+      void* texelData = nullptr;
+      int pitch = 0;
+      if (SDL_LockTexture(handle, nullptr, &texelData, &pitch) != 0) break;
+      drawUpTo(at);
+      SDL_RenderFlush(Get());
+      const PixelRect placed{Saturate(shape.low.x), Saturate(shape.low.y), Saturate(texels.x),
+                             Saturate(texels.y)};
+      const PixelRect area = placed.Intersection(clip).Intersection({0, 0, target->w, target->h});
+      if (!area.IsEmpty()) {
+        const size_t stride = static_cast<size_t>(pitch) / 4,
+                     targetStride = static_cast<size_t>(target->pitch) / 4;
+        const auto* from = static_cast<const uint32_t*>(texelData) +
+                           static_cast<size_t>(area.y - placed.y) * stride +
+                           static_cast<size_t>(area.x - placed.x);
+        auto* to = static_cast<uint32_t*>(target->pixels) + static_cast<size_t>(area.y) * targetStride +
+                   static_cast<size_t>(area.x);
+        BlendTinted(from, stride, {to, targetStride, target->format->format == SDL_PIXELFORMAT_ARGB8888},
+                    area.width, area.height, {tint.r, tint.g, tint.b, tint.a});
+      }
+      SDL_UnlockTexture(handle);
+      drawn = at + Quad;
+    }
+    drawUpTo(end);
+  }
+
+  // The pixels drawn on, where they can be written directly.
+  static SDL_Surface* Reachable(SDL_Surface* surface) {
+    const bool plain = surface && !SDL_MUSTLOCK(surface) && surface->pixels &&
+                       (surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                        surface->format->format == SDL_PIXELFORMAT_RGB888);
+    return plain ? surface : nullptr;
   }
 
   // How a run of quads may be cut at a rectangle: a quad drawn texel for pixel exactly; a scaled one has to
@@ -510,9 +570,12 @@ class Renderer {
       Bitmap& bitmap = texture.bitmap;
       texture.opaque = std::ranges::all_of(bitmap.pixels, [](uint32_t pixel) { return pixel >> 24 == 255; });
       if (IsStraight()) Unpremultiply(bitmap);
-      SDL_Texture* created = Checked(SDL_CreateTexture(Get(), SDL_PIXELFORMAT_ARGB8888,
-                                                       SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height),
-                                     "a texture");
+      // In software a streaming texture's pixels can be read in place, to be blended by hand.
+      SDL_Texture* created =
+          Checked(SDL_CreateTexture(Get(), SDL_PIXELFORMAT_ARGB8888,
+                                    _isSoftware ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                    bitmap.width, bitmap.height),
+                  "a texture");
       SDL_UpdateTexture(created, nullptr, bitmap.pixels.data(), bitmap.width * 4);
       SDL_SetTextureBlendMode(created, _blend);
       SDL_SetTextureScaleMode(created, SDL_ScaleModeLinear);
@@ -525,6 +588,7 @@ class Renderer {
 
   std::shared_ptr<SDL_Renderer> _renderer;
   Uint32 _format;
+  std::function<SDL_Surface*()> _pixels;
   bool _isSoftware = false;
   SDL_BlendMode _blend = SDL_BLENDMODE_BLEND;
   std::vector<SDL_Vertex> _vertices;
@@ -567,7 +631,9 @@ class Offscreen : public IOffscreen {
  public:
   Offscreen(int width, int height)
       : _frame(new Bitmap{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height)}),
-        _renderer(RendererOver(_frame), SDL_PIXELFORMAT_ARGB8888) {}
+        _surface(SurfaceOver(*_frame)),
+        _renderer(RendererOver(_frame, _surface), SDL_PIXELFORMAT_ARGB8888,
+                  [surface = _surface] { return surface; }) {}
 
   const Bitmap& Draw(const DrawList& list) override {
     _renderer.DrawWhole(list, Size());
@@ -582,8 +648,8 @@ class Offscreen : public IOffscreen {
  private:
   Vec2 Size() const { return {_frame->width, _frame->height}; }
 
-  static std::shared_ptr<SDL_Renderer> RendererOver(const std::shared_ptr<Bitmap>& frame) {
-    SDL_Surface* surface = SurfaceOver(*frame);
+  static std::shared_ptr<SDL_Renderer> RendererOver(const std::shared_ptr<Bitmap>& frame,
+                                                    SDL_Surface* surface) {
     return {Checked(SDL_CreateSoftwareRenderer(surface), "a renderer"),
             [frame, surface](SDL_Renderer* renderer) {
               SDL_DestroyRenderer(renderer);
@@ -592,6 +658,7 @@ class Offscreen : public IOffscreen {
   }
 
   std::shared_ptr<Bitmap> _frame;
+  SDL_Surface* _surface;
   Renderer _renderer;
 };
 
@@ -604,7 +671,8 @@ class Window : public IWindow {
                      SDL_DestroyRenderer(renderer);
                      SDL_DestroyWindow(window);
                    }},
-                  SDL_GetWindowPixelFormat(_window)),
+                  SDL_GetWindowPixelFormat(_window),
+                  [window = _window] { return SDL_GetWindowSurface(window); }),
         _iconKey(std::move(iconKey)) {}
 
   void Run(Runtime& runtime) override {

@@ -1,0 +1,78 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <random>
+#include <span>
+#include <vector>
+
+#include "engine/render/blend.h"
+
+namespace Lexora {
+namespace {
+
+// A tinted or fading picture is blended by hand where the window's pixels can be reached, and by SDL
+// elsewhere (on a texture it draws on): both must give the same pixels, or a partial redraw shows seams.
+TEST(BlendTest, TintedPicturesComeOutAsTheSoftwareRendererDrawsThem) {
+  constexpr int Width = 64, Height = 48, TexelsX = 40, TexelsY = 30;
+  std::mt19937 random(7);
+  for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, format);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_TRUE(renderer) << SDL_GetError();
+    for (int trial = 0; trial < 60; ++trial) {
+      std::vector<uint32_t> texels(TexelsX * TexelsY), under(Width * Height);
+      for (uint32_t& texel : texels) {
+        texel = random();
+        // Clear and solid texels take shortcuts.
+        if (random() % 4 == 0) texel &= 0xffffff;
+        if (random() % 4 == 0) texel |= 0xff000000;
+      }
+      for (uint32_t& pixel : under) pixel = format == SDL_PIXELFORMAT_RGB888 ? random() & 0xffffff : random();
+      std::array<uint8_t, 4> tint{};
+      for (uint8_t& channel : tint) channel = static_cast<uint8_t>(random());
+      // A fading picture keeps its colours.
+      if (trial % 3 == 0) tint[0] = tint[1] = tint[2] = 255;
+
+      SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                               SDL_TEXTUREACCESS_STREAMING, TexelsX, TexelsY);
+      SDL_UpdateTexture(texture, nullptr, texels.data(), TexelsX * 4);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      std::memcpy(surface->pixels, under.data(), under.size() * 4);
+      const int x = static_cast<int>(random() % 30), y = static_cast<int>(random() % 20);
+      const SDL_Rect clip{static_cast<int>(random() % 10), static_cast<int>(random() % 10), 50, 35};
+      SDL_RenderSetClipRect(renderer, &clip);
+      const SDL_Color color{tint[0], tint[1], tint[2], tint[3]};
+      const auto corner = [&](int right, int down) {
+        return SDL_Vertex{{static_cast<float>(x + right * TexelsX), static_cast<float>(y + down * TexelsY)},
+                          color,
+                          {static_cast<float>(right), static_cast<float>(down)}};
+      };
+      const std::array quad{corner(0, 1), corner(1, 0), corner(1, 1),
+                            corner(0, 1), corner(1, 1), corner(0, 0)};
+      SDL_RenderGeometry(renderer, texture, quad.data(), static_cast<int>(quad.size()), nullptr, 0);
+      SDL_RenderFlush(renderer);
+      SDL_DestroyTexture(texture);
+
+      std::vector<uint32_t> blended = under;
+      const int left = std::max(x, clip.x), top = std::max(y, clip.y);
+      const int right = std::min(x + TexelsX, clip.x + clip.w),
+                bottom = std::min(y + TexelsY, clip.y + clip.h);
+      Engine::BlendTinted(
+          &texels[static_cast<size_t>((top - y) * TexelsX + left - x)], TexelsX,
+          {&blended[static_cast<size_t>(top * Width + left)], Width, format == SDL_PIXELFORMAT_ARGB8888},
+          right - left, bottom - top, tint);
+      const auto* drawn = static_cast<const uint32_t*>(surface->pixels);
+      const auto [at, _] = std::ranges::mismatch(blended, std::span(drawn, blended.size()));
+      ASSERT_EQ(at, blended.end()) << "format " << SDL_GetPixelFormatName(format) << ", trial " << trial
+                                   << ", pixel " << (at - blended.begin());
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+}
+
+}  // namespace
+}  // namespace Lexora
