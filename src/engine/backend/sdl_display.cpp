@@ -250,8 +250,7 @@ class Renderer {
     }
   }
 
-  // Pictures drawn texel for pixel. A tinted or fading one is blended here, in a fraction of the time:
-  // the software renderer has no fast path for a picture's own alpha times another.
+  // Pictures drawn texel for pixel, a tinted or fading one by hand where it can be.
   void DrawExactly(Texture& texture, size_t run, size_t end, const PixelRect& clip) {
     SDL_Texture* handle = Handle(texture);
     size_t drawn = run;
@@ -260,51 +259,67 @@ class Renderer {
       SDL_RenderSetClipRect(Get(), ToSdl(clip));
       SDL_RenderGeometry(Get(), handle, &_vertices[drawn], static_cast<int>(stop - drawn), nullptr, 0);
     };
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    SDL_Surface* target = _isSoftware && _blend == SDL_BLENDMODE_BLEND && !SDL_GetRenderTarget(Get()) &&
-                                  SDL_GetTextureBlendMode(handle, &mode) == 0 && mode == SDL_BLENDMODE_BLEND
-                              ? Reachable(_pixels ? _pixels() : nullptr)
-                              : nullptr;
-    for (size_t at = run; target && at + Quad <= end; at += Quad) {
-      const SDL_Color tint = _vertices[at].color;
-      if (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) continue;
-      const QuadShape shape = ShapeOf(at, end);
-      const Vec2 texels = texture.Size();
-      if (!shape.upright || shape.uvLow.x != 0 || shape.uvLow.y != 0 || shape.uvHigh.x != 1 ||
-          shape.uvHigh.y != 1 || shape.high.x - shape.low.x != texels.x ||
-          shape.high.y - shape.low.y != texels.y)
-        continue;
-      void* texelData = nullptr;
-      int pitch = 0;
-      if (SDL_LockTexture(handle, nullptr, &texelData, &pitch) != 0) break;
+    for (size_t at = run; at + Quad <= end; at += Quad) {
+      SDL_Surface* target = HandTarget(handle, &_vertices[at]);
+      if (!target) continue;
       drawUpTo(at);
-      SDL_RenderFlush(Get());
-      const PixelRect placed{Saturate(shape.low.x), Saturate(shape.low.y), Saturate(texels.x),
-                             Saturate(texels.y)};
-      const PixelRect area = placed.Intersection(clip).Intersection({0, 0, target->w, target->h});
-      if (!area.IsEmpty()) {
-        const size_t stride = static_cast<size_t>(pitch) / 4,
-                     targetStride = static_cast<size_t>(target->pitch) / 4;
-        const auto* from = static_cast<const uint32_t*>(texelData) +
-                           static_cast<size_t>(area.y - placed.y) * stride +
-                           static_cast<size_t>(area.x - placed.x);
-        auto* to = static_cast<uint32_t*>(target->pixels) + static_cast<size_t>(area.y) * targetStride +
-                   static_cast<size_t>(area.x);
-        BlendTinted(from, stride, {to, targetStride, target->format->format == SDL_PIXELFORMAT_ARGB8888},
-                    area.width, area.height, {tint.r, tint.g, tint.b, tint.a});
-      }
-      SDL_UnlockTexture(handle);
-      drawn = at + Quad;
+      if (BlendByHand(target, handle, &_vertices[at], clip)) drawn = at + Quad;
     }
     drawUpTo(end);
   }
 
-  // The pixels drawn on, where they can be written directly.
-  static SDL_Surface* Reachable(SDL_Surface* surface) {
+  // The pixels on which a quad of a whole picture, tinted or fading and drawn texel for pixel, can be
+  // blended by hand: the software renderer has no fast path for a picture's own alpha times another.
+  SDL_Surface* HandTarget(SDL_Texture* handle, const SDL_Vertex* quad) const {
+    const SDL_Color tint = quad[0].color;
+    if (!_isSoftware || _blend != SDL_BLENDMODE_BLEND || !_pixels || SDL_GetRenderTarget(Get()) ||
+        (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255)) {
+      return nullptr;
+    }
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    int width = 0, height = 0;
+    if (SDL_GetTextureBlendMode(handle, &mode) != 0 || mode != SDL_BLENDMODE_BLEND ||
+        SDL_QueryTexture(handle, nullptr, nullptr, &width, &height) != 0) {
+      return nullptr;
+    }
+    const QuadShape shape = ShapeOf(quad, Quad);
+    if (!shape.upright || shape.uvLow.x != 0 || shape.uvLow.y != 0 || shape.uvHigh.x != 1 ||
+        shape.uvHigh.y != 1 || shape.high.x - shape.low.x != static_cast<float>(width) ||
+        shape.high.y - shape.low.y != static_cast<float>(height)) {
+      return nullptr;
+    }
+    SDL_Surface* surface = _pixels();
     const bool plain = surface && !SDL_MUSTLOCK(surface) && surface->pixels &&
                        (surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
                         surface->format->format == SDL_PIXELFORMAT_RGB888);
     return plain ? surface : nullptr;
+  }
+
+  // False when the picture's pixels cannot be read.
+  bool BlendByHand(SDL_Surface* target, SDL_Texture* handle, const SDL_Vertex* quad, const PixelRect& clip) {
+    void* texels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(handle, nullptr, &texels, &pitch) != 0) return false;
+    // What SDL was asked to draw before goes first.
+    SDL_RenderFlush(Get());
+    const QuadShape shape = ShapeOf(quad, Quad);
+    const PixelRect placed{Saturate(shape.low.x), Saturate(shape.low.y), Saturate(shape.high.x - shape.low.x),
+                           Saturate(shape.high.y - shape.low.y)};
+    const PixelRect area = placed.Intersection(clip).Intersection({0, 0, target->w, target->h});
+    if (!area.IsEmpty()) {
+      const size_t stride = static_cast<size_t>(pitch) / 4,
+                   targetStride = static_cast<size_t>(target->pitch) / 4;
+      const auto* from = static_cast<const uint32_t*>(texels) +
+                         static_cast<size_t>(area.y - placed.y) * stride +
+                         static_cast<size_t>(area.x - placed.x);
+      auto* to = static_cast<uint32_t*>(target->pixels) + static_cast<size_t>(area.y) * targetStride +
+                 static_cast<size_t>(area.x);
+      const SDL_Color tint = quad[0].color;
+      BlendTinted(from, stride, {to, targetStride, target->format->format == SDL_PIXELFORMAT_ARGB8888},
+                  area.width, area.height, {tint.r, tint.g, tint.b, tint.a});
+    }
+    SDL_UnlockTexture(handle);
+    return true;
   }
 
   // How a run of quads may be cut at a rectangle: a quad drawn texel for pixel exactly; a scaled one has to
@@ -317,21 +332,21 @@ class Renderer {
     bool upright = false;
   };
 
-  QuadShape ShapeOf(size_t at, size_t end) const {
-    const size_t n = std::min(Quad, end - at);
-    QuadShape shape{_vertices[at].position, _vertices[at].position, _vertices[at].tex_coord,
-                    _vertices[at].tex_coord};
-    for (size_t i = at + 1; i < at + n; ++i) {
-      const SDL_Vertex& v = _vertices[i];
+  QuadShape ShapeOf(size_t at, size_t end) const { return ShapeOf(&_vertices[at], std::min(Quad, end - at)); }
+
+  static QuadShape ShapeOf(const SDL_Vertex* quad, size_t n) {
+    QuadShape shape{quad[0].position, quad[0].position, quad[0].tex_coord, quad[0].tex_coord};
+    for (size_t i = 1; i < n; ++i) {
+      const SDL_Vertex& v = quad[i];
       shape.low = {std::min(shape.low.x, v.position.x), std::min(shape.low.y, v.position.y)};
       shape.high = {std::max(shape.high.x, v.position.x), std::max(shape.high.y, v.position.y)};
       shape.uvLow = {std::min(shape.uvLow.x, v.tex_coord.x), std::min(shape.uvLow.y, v.tex_coord.y)};
       shape.uvHigh = {std::max(shape.uvHigh.x, v.tex_coord.x), std::max(shape.uvHigh.y, v.tex_coord.y)};
     }
     shape.upright = n == Quad;
-    const SDL_Color color = _vertices[at].color;
-    for (size_t i = at; shape.upright && i < at + n; ++i) {
-      const SDL_Vertex& v = _vertices[i];
+    const SDL_Color color = quad[0].color;
+    for (size_t i = 0; shape.upright && i < n; ++i) {
+      const SDL_Vertex& v = quad[i];
       const bool left = v.position.x == shape.low.x, top = v.position.y == shape.low.y;
       shape.upright = (left || v.position.x == shape.high.x) && (top || v.position.y == shape.high.y) &&
                       v.tex_coord.x == (left ? shape.uvLow.x : shape.uvHigh.x) &&
@@ -386,6 +401,7 @@ class Renderer {
       SDL_Texture* target = SDL_GetRenderTarget(Get());
       SDL_SetRenderTarget(Get(), scaled);
       SDL_RenderCopy(Get(), source, &area, nullptr);
+      scaled = Readable(scaled, width, height);
       SDL_SetRenderTarget(Get(), target);
       SDL_SetTextureBlendMode(source, blend);
       SDL_SetTextureScaleMode(scaled, SDL_ScaleModeLinear);
@@ -400,8 +416,29 @@ class Renderer {
       quad[i].tex_coord = {quad[i].position.x == shape.low.x ? 0.f : 1.f,
                            quad[i].position.y == shape.low.y ? 0.f : 1.f};
     }
+    if (SDL_Surface* target = HandTarget(found->texture.get(), quad.data());
+        target && BlendByHand(target, found->texture.get(), quad.data(), clip)) {
+      return;
+    }
     SDL_RenderSetClipRect(Get(), ToSdl(clip));
     SDL_RenderGeometry(Get(), found->texture.get(), quad.data(), static_cast<int>(Quad), nullptr, 0);
+  }
+
+  // In software, the picture drawn on `scaled` (the render target) moved into a texture whose pixels
+  // can be read, for blending by hand; else `scaled` itself.
+  SDL_Texture* Readable(SDL_Texture* scaled, int width, int height) {
+    if (!_isSoftware) return scaled;
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    SDL_Texture* readable =
+        SDL_CreateTexture(Get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!readable ||
+        SDL_RenderReadPixels(Get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0) {
+      if (readable) SDL_DestroyTexture(readable);
+      return scaled;
+    }
+    SDL_UpdateTexture(readable, nullptr, pixels.data(), width * 4);
+    SDL_DestroyTexture(scaled);
+    return readable;
   }
 
   // Drops the scaled pictures that were not drawn in the last frames or whose picture is gone, and the
