@@ -13,9 +13,9 @@
 namespace Lexora {
 namespace {
 
-// A tinted or fading picture is blended by hand where the window's pixels can be reached, and by SDL
-// elsewhere (on a texture it draws on): both must give the same pixels, or a partial redraw shows seams.
-TEST(BlendTest, TintedPicturesComeOutAsTheSoftwareRendererDrawsThem) {
+// A picture is blended by hand where the window's pixels can be reached, and by SDL elsewhere (on a
+// texture it draws on): both must give the same pixels, or a partial redraw shows seams.
+TEST(BlendTest, PicturesComeOutAsTheSoftwareRendererDrawsThem) {
   constexpr int Width = 64, Height = 48, TexelsX = 40, TexelsY = 30;
   std::mt19937 random(7);
   for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
@@ -33,8 +33,9 @@ TEST(BlendTest, TintedPicturesComeOutAsTheSoftwareRendererDrawsThem) {
       for (uint32_t& pixel : under) pixel = format == SDL_PIXELFORMAT_RGB888 ? random() & 0xffffff : random();
       std::array<uint8_t, 4> tint{};
       for (uint8_t& channel : tint) channel = static_cast<uint8_t>(random());
-      // A fading picture keeps its colours.
+      // A fading picture keeps its colours, and a plain one takes SDL's fast path, which rounds otherwise.
       if (trial % 3 == 0) tint[0] = tint[1] = tint[2] = 255;
+      if (trial % 3 == 1) tint = {255, 255, 255, 255};
 
       SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                                                SDL_TEXTUREACCESS_STREAMING, TexelsX, TexelsY);
@@ -60,7 +61,7 @@ TEST(BlendTest, TintedPicturesComeOutAsTheSoftwareRendererDrawsThem) {
       const int left = std::max(x, clip.x), top = std::max(y, clip.y);
       const int right = std::min(x + TexelsX, clip.x + clip.w),
                 bottom = std::min(y + TexelsY, clip.y + clip.h);
-      Engine::BlendTinted(
+      Engine::Blend(
           &texels[static_cast<size_t>((top - y) * TexelsX + left - x)], TexelsX,
           {&blended[static_cast<size_t>(top * Width + left)], Width, format == SDL_PIXELFORMAT_ARGB8888},
           right - left, bottom - top, tint);

@@ -250,7 +250,7 @@ class Renderer {
     }
   }
 
-  // Pictures drawn texel for pixel, a tinted or fading one by hand where it can be.
+  // Pictures drawn texel for pixel, by hand where they can be.
   void DrawExactly(Texture& texture, size_t run, size_t end, const PixelRect& clip) {
     SDL_Texture* handle = Handle(texture);
     size_t drawn = run;
@@ -268,14 +268,12 @@ class Renderer {
     drawUpTo(end);
   }
 
-  // The pixels on which a quad of a whole picture, tinted or fading and drawn texel for pixel, can be
-  // blended by hand: the software renderer has no fast path for a picture's own alpha times another.
+  // The pixels on which a quad of a whole picture drawn texel for pixel can be blended by hand, in a
+  // fraction of the time: the software renderer blends a picture's own alpha one pixel at a time, and
+  // has no fast path at all for its alpha times another.
   SDL_Surface* HandTarget(SDL_Texture* handle, const SDL_Vertex* quad) const {
-    const SDL_Color tint = quad[0].color;
-    if (!_isSoftware || _blend != SDL_BLENDMODE_BLEND || !_pixels || SDL_GetRenderTarget(Get()) ||
-        (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255)) {
+    if (!_isSoftware || _blend != SDL_BLENDMODE_BLEND || !_pixels || SDL_GetRenderTarget(Get()))
       return nullptr;
-    }
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
     int width = 0, height = 0;
     if (SDL_GetTextureBlendMode(handle, &mode) != 0 || mode != SDL_BLENDMODE_BLEND ||
@@ -315,8 +313,8 @@ class Renderer {
       auto* to = static_cast<uint32_t*>(target->pixels) + static_cast<size_t>(area.y) * targetStride +
                  static_cast<size_t>(area.x);
       const SDL_Color tint = quad[0].color;
-      BlendTinted(from, stride, {to, targetStride, target->format->format == SDL_PIXELFORMAT_ARGB8888},
-                  area.width, area.height, {tint.r, tint.g, tint.b, tint.a});
+      Blend(from, stride, {to, targetStride, target->format->format == SDL_PIXELFORMAT_ARGB8888}, area.width,
+            area.height, {tint.r, tint.g, tint.b, tint.a});
     }
     SDL_UnlockTexture(handle);
     return true;

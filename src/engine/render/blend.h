@@ -14,10 +14,10 @@ struct PixelRows {
   bool hasAlpha;
 };
 
-// Blends `width` x `height` straight-alpha pixels, tinted by `tint` (red, green, blue, alpha), over
-// `to`, rounding as the software renderer's own blend of a tinted picture does: the renderer has no
-// fast path for it, and a frame may be drawn partly by either.
-void BlendTinted(const uint32_t* from, size_t fromStride, PixelRows to, int width, int height,
-                 std::array<uint8_t, 4> tint);
+// Blends `width` x `height` straight-alpha pixels, tinted by `tint` (red, green, blue, alpha), over `to`,
+// rounding as the software renderer does: its own blend of an untinted picture, and of a tinted one, for
+// which it has no fast path. A frame may be drawn partly by either.
+void Blend(const uint32_t* from, size_t fromStride, PixelRows to, int width, int height,
+           std::array<uint8_t, 4> tint);
 
 }  // namespace Engine
