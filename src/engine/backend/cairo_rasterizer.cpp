@@ -4,8 +4,12 @@
 #include <pango/pangocairo.h>
 #include <sys/mman.h>
 
+#include <fmt/core.h>
+
 #include <charconv>
+#include <deque>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -325,8 +329,14 @@ class CairoRasterizer : public Rasterizer {
 
   Bitmap DrawText(const std::string& text, const TextFormat& format, const TextMetrics& metrics, Color color,
                   const TextMaterial& material, float pixelsPerUnit) override {
-    const Owned<PangoLayout> layout = Shape(text, format, metrics);
-    Wrap(layout.get(), metrics.wrapWidth);
+    Owned<PangoLayout> layout = Own<PangoLayout>(nullptr);
+    const auto shaped = [&] {
+      if (!layout) {
+        layout = Shape(text, format, metrics);
+        Wrap(layout.get(), metrics.wrapWidth);
+      }
+      return layout.get();
+    };
     const float scale = std::max(metrics.fontSize, 1.f) / ShapingSize;
     const Vec2 margin =
         metrics.fontSize * Vec2(0.12f, 0.35f) + material.outlineWidth + Length(material.shadowOffset);
@@ -341,7 +351,7 @@ class CairoRasterizer : public Rasterizer {
         const float pitch = ShapingSize * format.lineHeight;
         const float alignment = AlignmentOf(format.align, metrics.rightToLeft);
         float baseline = (pitch - block.y) / 2 + ShapingSize * (metrics.rightToLeft ? 0.26f : 0.36f);
-        for (GSList* item = pango_layout_get_lines_readonly(layout.get()); item; item = item->next) {
+        for (GSList* item = pango_layout_get_lines_readonly(shaped()); item; item = item->next) {
           auto* line = static_cast<PangoLayoutLine*>(item->data);
           cairo_move_to(target, (block.x - WidthOf(line)) * alignment - block.x / 2, baseline);
           draw(target, line);
@@ -350,13 +360,22 @@ class CairoRasterizer : public Rasterizer {
       };
 
       // Outlines taken before scaling: Cairo would otherwise cache every glyph once per text size.
-      // On a surface without bounds, because glyphs that lie outside one are dropped.
-      cairo_surface_t* unbounded = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
-      cairo_t* tracer = cairo_create(unbounded);
-      eachLine(tracer, &pango_cairo_layout_line_path);
-      cairo_path_t* outlines = cairo_copy_path(tracer);
-      cairo_destroy(tracer);
-      cairo_surface_destroy(unbounded);
+      // On a surface without bounds, because glyphs that lie outside one are dropped. A word drawn
+      // again in another colour (a tile that is matched or lit) takes them from the last ones traced.
+      const std::string key =
+          fmt::format("{} {} {} {} {} {} {} {} {} {} {} {}", format.weight, format.markup, format.lineHeight,
+                      static_cast<int>(format.align), metrics.fontSize, metrics.wrapWidth, metrics.size.x,
+                      metrics.size.y, metrics.rightToLeft, metrics.language, metrics.hyphenated, text);
+      std::shared_ptr<const cairo_path_t> outlines = _outlines.Find(key);
+      if (!outlines) {
+        cairo_surface_t* unbounded = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+        cairo_t* tracer = cairo_create(unbounded);
+        eachLine(tracer, &pango_cairo_layout_line_path);
+        outlines = {cairo_copy_path(tracer), &cairo_path_destroy};
+        cairo_destroy(tracer);
+        cairo_surface_destroy(unbounded);
+        _outlines.Keep(key, outlines);
+      }
 
       cairo_translate(cr, width / 2.0, height / 2.0);
       cairo_scale(cr, scale * pixelsPerUnit, scale * pixelsPerUnit);
@@ -365,7 +384,7 @@ class CairoRasterizer : public Rasterizer {
       const auto silhouette = [&](Color ink, Vec2 offset) {
         cairo_push_group(cr);
         cairo_translate(cr, offset.x / scale, -offset.y / scale);
-        cairo_append_path(cr, outlines);
+        cairo_append_path(cr, outlines.get());
         SetSource(cr, ink.WithAlpha(1));
         cairo_set_line_width(cr, 2 * material.outlineWidth / scale);
         cairo_stroke_preserve(cr);
@@ -379,12 +398,12 @@ class CairoRasterizer : public Rasterizer {
       if (format.markup || HasSymbols(text)) {
         eachLine(cr, &pango_cairo_show_layout_line);
       } else {
-        cairo_append_path(cr, outlines);
+        cairo_append_path(cr, outlines.get());
         cairo_fill(cr);
       }
-      cairo_path_destroy(outlines);
     });
-    _fontPages.Release(layout.get());
+    // Outlines kept from before read no font.
+    if (layout) _fontPages.Release(layout.get());
     return bitmap;
   }
 
@@ -496,6 +515,32 @@ class CairoRasterizer : public Rasterizer {
   std::unordered_map<std::string, Vec2> _artSizes;
   Syllables _syllables;
   Owned<PangoContext> _contexts[2] = {Own<PangoContext>(nullptr), Own<PangoContext>(nullptr)};
+
+  // The outlines of the texts drawn last.
+  class RecentOutlines {
+   public:
+    std::shared_ptr<const cairo_path_t> Find(const std::string& key) {
+      const std::scoped_lock lock(_mutex);
+      const auto found = std::ranges::find(_kept, key, &Entry::key);
+      return found == _kept.end() ? nullptr : found->outlines;
+    }
+    void Keep(std::string key, std::shared_ptr<const cairo_path_t> outlines) {
+      const std::scoped_lock lock(_mutex);
+      _kept.push_front({std::move(key), std::move(outlines)});
+      if (_kept.size() > Kept) _kept.pop_back();
+    }
+
+   private:
+    // A board's words, and a few more.
+    static constexpr size_t Kept = 48;
+    struct Entry {
+      std::string key;
+      std::shared_ptr<const cairo_path_t> outlines;
+    };
+    std::mutex _mutex;
+    std::deque<Entry> _kept;
+  };
+  RecentOutlines _outlines;
 };
 
 }  // namespace
