@@ -84,9 +84,13 @@ void Cover::OnDisable() {
 
 std::vector<VisibleGraphic> CollectVisible() {
   Stage::Get().UpdateLayout();
+  // About as many as the last time, which saves growing the list every frame.
+  static thread_local size_t expected = 0;
   std::vector<VisibleGraphic> all;
+  all.reserve(expected);
   Collect(Stage::Get().Root(), {nullptr, 0, 1, CanvasRect, true, {}}, all);
   std::ranges::stable_sort(all, {}, &VisibleGraphic::order);
+  expected = all.size();
   return all;
 }
 
