@@ -73,10 +73,12 @@ TEST_F(KeyTest, AbsentClearedAndUnreadableReadAsTheFallbackAndFindTellsNothingAp
 // A fallback that only the caller knows (a setting's current value) gives way once anything is stored.
 TEST_F(KeyTest, TheCallersFallbackHoldsOnlyUntilAValueIsStored) {
   EXPECT_TRUE(flag.Get(*progress, true));
+  EXPECT_EQ(flag.Find(*progress), std::nullopt);
   EXPECT_EQ(locale.Get(*progress, "ru"), "ru");
   flag.Set(*progress, false);
   locale.Set(*progress, "de");
   EXPECT_FALSE(flag.Get(*progress, true));
+  EXPECT_EQ(flag.Find(*progress), false);
   EXPECT_EQ(locale.Get(*progress, "ru"), "de");
 }
 

@@ -36,10 +36,13 @@ class Key {
     }
   }
 
-  // For a string or a record: none when absent, cleared or unreadable, which the fallback cannot tell apart.
+  // None when absent or cleared, and for a record when unreadable, which the fallback cannot tell apart.
   std::optional<T> Find(IProgressService& progress) const {
-    static_assert(!std::is_same_v<T, bool> && !std::is_same_v<T, int>);
-    if constexpr (std::is_same_v<T, std::string>) {
+    if constexpr (std::is_same_v<T, bool>) {
+      return progress.BoolValuesDictionary().TryGetValue(_name);
+    } else if constexpr (std::is_same_v<T, int>) {
+      return progress.IntValuesDictionary().TryGetValue(_name);
+    } else if constexpr (std::is_same_v<T, std::string>) {
       return progress.GetString(_name);
     } else {
       if (progress.GetString(_name).value_or("").empty()) return std::nullopt;
