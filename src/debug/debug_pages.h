@@ -37,53 +37,52 @@ class BaseDebugPage : public Component, public IDisposable {
   Ref<MenuDebugUIViewModel> _model;
 };
 
-class RegularMenuDebugPage : public BaseDebugPage {
+struct RegularMenuDebugPageControls {
+  Ref<ButtonControl> startLevelButton;
+  Ref<TextInput> levelInputField;
+  Ref<ButtonControl> addHints;
+  Ref<Toggle> skipAds;
+  Ref<ButtonControl> disableAds;
+  Ref<ButtonControl> openPrestige;
+  Ref<ButtonControl> offerStarter, offerExclusive, offerRestock, offerMystery, offerDaily;
+  Ref<TextInput> campaignInput;
+  Ref<ButtonControl> setCampaignButton;
+  Ref<Text> campaignName;
+  Ref<Text> signals;
+  Ref<ButtonControl> deleteCloudSave;
+  ViewTemplate prestigePopupUIView;
+  Ref<ButtonControl> showCloudSaveRestore;
+  Ref<Text> playerInfo;
+  Ref<ButtonControl> copyPlayerInfo;
+  ViewTemplate cloudSaveRestoreUIView;
+  Ref<ButtonControl> openBoxReward;
+};
+
+class RegularMenuDebugPage : public ViewWith<BaseDebugPage, RegularMenuDebugPageControls> {
  public:
-  struct Controls {
-    Ref<ButtonControl> startLevelButton;
-    Ref<TextInput> levelInputField;
-    Ref<ButtonControl> addHints;
-    Ref<Toggle> skipAds;
-    Ref<ButtonControl> disableAds;
-    Ref<ButtonControl> openPrestige;
-    Ref<ButtonControl> offerStarter, offerExclusive, offerRestock, offerMystery, offerDaily;
-    Ref<TextInput> campaignInput;
-    Ref<ButtonControl> setCampaignButton;
-    Ref<Text> campaignName;
-    Ref<Text> signals;
-    Ref<ButtonControl> deleteCloudSave;
-    ViewTemplate prestigePopupUIView;
-    Ref<ButtonControl> showCloudSaveRestore;
-    Ref<Text> playerInfo;
-    Ref<ButtonControl> copyPlayerInfo;
-    ViewTemplate cloudSaveRestoreUIView;
-    Ref<ButtonControl> openBoxReward;
-  };
-  explicit RegularMenuDebugPage(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
   Ref<IDisposable> Initialize(MenuDebugUIViewModel& model) override;
   void OnOpenDebug() override { OnOpenMenu(); }
 
  private:
   void OnOpenMenu();
+};
 
-  Controls _controls;
+struct PushNotificationDebugPanelControls {
+  Ref<ButtonControl> sendPushIn15Sec;
+  Ref<ButtonControl> resetFreeItemsIn15Sec;
 };
 
 // Sends a test notification, and makes the shop's free items come back, a little later.
-class PushNotificationDebugPanel : public Component {
+class PushNotificationDebugPanel : public ViewWith<Component, PushNotificationDebugPanelControls> {
  public:
-  struct Controls {
-    Ref<ButtonControl> sendPushIn15Sec;
-    Ref<ButtonControl> resetFreeItemsIn15Sec;
-  };
-  explicit PushNotificationDebugPanel(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
   INJECT_CONSTRUCT
   void Construct(Ref<IPushNotificationsService> pushNotificationsService, Ref<IShopService> shopService);
 
  private:
-  Controls _controls;
   Ref<IPushNotificationsService> _pushNotificationsService;
   Ref<IShopService> _shopService;
 };

@@ -143,8 +143,8 @@ Widget SwitchFace(SwitchParts& out) {
 Widget Switch(std::string name, Ref<Toggle>* out) {
   SwitchParts face;
   const Widget toggle = SwitchFace(face);
-  const Corvane::CustomToggle::Parts parts{face.handle, face.onPosition,      face.offPosition,
-                                           face.track,  SwitchParts::OnColor, SwitchParts::OffColor};
+  const Corvane::CustomToggle::Controls parts{face.handle, face.onPosition,      face.offPosition,
+                                              face.track,  SwitchParts::OnColor, SwitchParts::OffColor};
   return toggle.Named(std::move(name))
       .Blocking()
       .With<Corvane::CustomToggle>(parts)

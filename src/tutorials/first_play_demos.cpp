@@ -28,59 +28,59 @@ void LoopingTutorial::Play() {
 }
 
 void Tutorial1::Reset() const {
-  for (const size_t index : _parts.coloredTiles) ResetTile(index);
-  ResetTile(_parts.toIndex);
-  ResetTile(_parts.fromIndex);
+  for (const size_t index : _controls.coloredTiles) ResetTile(index);
+  ResetTile(_controls.toIndex);
+  ResetTile(_controls.fromIndex);
   ShowGlow(false);
-  _parts.categoryPanel->GetNode().SetActive(false);
+  _controls.categoryPanel->GetNode().SetActive(false);
 
-  Node& hand = _parts.hand->GetNode();
+  Node& hand = _controls.hand->GetNode();
   hand.SetParent(*_elements[0]->GetNode().Parent(), false);
-  hand.SetAnchoredPosition(SlotPosition(_parts.fromIndex));
+  hand.SetAnchoredPosition(SlotPosition(_controls.fromIndex));
   hand.SetScale(1.2f);
-  _parts.hand->GetImage().SetAlpha(0);
+  _controls.hand->GetImage().SetAlpha(0);
 }
 
 void Tutorial1::BuildRound(const Sequence& round) {
   Reset();
-  DraggableWidget& dragged = *_elements[_parts.fromIndex];
-  Node &tile = dragged.GetNode(), &hand = _parts.hand->GetNode();
-  Image& handImage = _parts.hand->GetImage();
+  DraggableWidget& dragged = *_elements[_controls.fromIndex];
+  Node &tile = dragged.GetNode(), &hand = _controls.hand->GetNode();
+  Image& handImage = _controls.hand->GetImage();
   round.Join(Tweens::Scale(hand, 0.8f, 1))
       .Join(Tweens::Fade(handImage, 1, 1))
       .AppendCallback([this] { ShowGlow(true); })
       .Append(Tweens::Scale(tile, 1.2f, 0.1f))
       .AppendCallback([this, &dragged, &hand] {
         hand.SetParent(dragged.GetNode());
-        dragged.OnBeginDrag(_parts.draggableColor);
+        dragged.OnBeginDrag(_controls.draggableColor);
       })
-      .Append(Tweens::AnchorPos(tile, SlotPosition(_parts.toIndex), 1))
+      .Append(Tweens::AnchorPos(tile, SlotPosition(_controls.toIndex), 1))
       .Append(Tweens::Scale(tile, 1, 0.1f).OnComplete([this] { Drop(); }))
       .Join(Tweens::Scale(hand, 1.2f, 0.7f))
       .Join(Tweens::Fade(handImage, 0, 0.7f))
-      .Join(Tweens::AnchorPos(_elements[_parts.toIndex]->GetNode(), SlotPosition(_parts.fromIndex), 1))
+      .Join(Tweens::AnchorPos(_elements[_controls.toIndex]->GetNode(), SlotPosition(_controls.fromIndex), 1))
       .AppendInterval(1.5f);
 }
 
 void Tutorial1::ShowGlow(bool isShown) const {
-  if (_parts.glow) _parts.glow->SetActive(isShown);
+  if (_controls.glow) _controls.glow->SetActive(isShown);
 }
 
 void Tutorial1::Drop() const {
   ShowGlow(false);
-  _elements[_parts.fromIndex]->OnEndDrag();
+  _elements[_controls.fromIndex]->OnEndDrag();
   Words ids;
-  for (const size_t index : _parts.coloredTiles) {
+  for (const size_t index : _controls.coloredTiles) {
     ids.push_back(_elements[index]->Id());
-    GiveWayToPanel(*_elements[index], _parts.categoryColor);
+    GiveWayToPanel(*_elements[index], _controls.categoryColor);
   }
-  Node& panel = _parts.categoryPanel->GetNode();
+  Node& panel = _controls.categoryPanel->GetNode();
   panel.SetAsLastSibling();
   panel.SetActive(true);
-  _parts.categoryPanel->Initialize({_parts.categoryColor}, _parts.categoryName, _localizationTable, ids,
-                                   PanelDuration);
-  _elements[_parts.toIndex]->GetNode().SetAsLastSibling();
-  _parts.hand->GetNode().SetParent(*panel.Parent());
+  _controls.categoryPanel->Initialize({_controls.categoryColor}, _controls.categoryName, _localizationTable,
+                                      ids, PanelDuration);
+  _elements[_controls.toIndex]->GetNode().SetAsLastSibling();
+  _controls.hand->GetNode().SetParent(*panel.Parent());
 }
 
 Tiles Tutorial2::TopRow() const { return {_elements.begin(), _elements.begin() + RowSize}; }
@@ -96,10 +96,10 @@ void Tutorial2::SetupIcon(const std::string& id, const Sprite& icon) const {
 void Tutorial2::Reset() const {
   for (size_t index = 0; index < _elements.size(); ++index) ResetTile(index);
   for (const Ref<DraggableWidget>& tile : NewRow()) GroupOf(*tile).SetAlpha(0);
-  NewRow()[_parts.targetIndex]->GetNode().SetAnchoredPosition(SlotPosition(_parts.targetIndex));
+  NewRow()[_controls.targetIndex]->GetNode().SetAnchoredPosition(SlotPosition(_controls.targetIndex));
 
-  CategoryPanel& panel = *_parts.newCategoryPanel;
-  panel.GenericCategoryPanel::Initialize({_parts.newCategoryColor}, _parts.newCategoryName,
+  CategoryPanel& panel = *_controls.newCategoryPanel;
+  panel.GenericCategoryPanel::Initialize({_controls.newCategoryColor}, _controls.newCategoryName,
                                          _localizationTable, IdsOf(NewRow()));
   GroupOf(panel).SetAlpha(0);
 }
@@ -111,7 +111,7 @@ void Tutorial2::BuildRound(const Sequence& round) {
       .AppendCallback([this] {
         for (float delay = 0; const Ref<DraggableWidget>& tile : TopRow()) {
           tile->SetLocked(true);
-          tile->PlayHighlightColor(_parts.categoryColor, LiftDuration, delay);
+          tile->PlayHighlightColor(_controls.categoryColor, LiftDuration, delay);
           tile->PlayHighlightLift(30, LiftDuration, delay);
           delay += Stagger;
         }
@@ -123,8 +123,8 @@ void Tutorial2::BuildRound(const Sequence& round) {
 
 void Tutorial2::AppendGather(const Sequence& round) const {
   constexpr float StackStep = 16, StepDuration = 0.05f;
-  const int target = static_cast<int>(_parts.targetIndex);
-  const Vec2 place = SlotPosition(_parts.targetIndex);
+  const int target = static_cast<int>(_controls.targetIndex);
+  const Vec2 place = SlotPosition(_controls.targetIndex);
   // The target, then the columns to its left from the nearest, then those to its right.
   std::vector<int> stack(RowSize);
   std::iota(stack.begin(), stack.end(), 0);
@@ -147,20 +147,21 @@ void Tutorial2::AppendGather(const Sequence& round) const {
         .AppendInterval(StepDuration);
   }
   round.AppendInterval(0.15f).AppendCallback([this, place] {
-    DraggableWidget& tile = *NewRow()[_parts.targetIndex];
+    DraggableWidget& tile = *NewRow()[_controls.targetIndex];
     tile.Appear();
     tile.GetNode().SetAsLastSibling();
-    tile.PlayCategoryPlop(place, _parts.categoryColor, (RowSize - 1) * StackStep + 32, 0.25f, 0.3f).Forget();
+    tile.PlayCategoryPlop(place, _controls.categoryColor, (RowSize - 1) * StackStep + 32, 0.25f, 0.3f)
+        .Forget();
     for (const Ref<DraggableWidget>& gathered : TopRow()) gathered->PlayDisappear(0.15f, 0);
   });
 }
 
 void Tutorial2::AppendNewRow(const Sequence& round) const {
   const Tiles row = NewRow();
-  CategoryPanel& panel = *_parts.newCategoryPanel;
+  CategoryPanel& panel = *_controls.newCategoryPanel;
   round.AppendInterval(0.6f);
   for (size_t column = 0; column < RowSize; ++column) {
-    if (column == _parts.targetIndex) continue;
+    if (column == _controls.targetIndex) continue;
     round.Join(Tweens::AnchorPos(row[column]->GetNode(), SlotPosition(column), 0.5f))
         .Join(Tweens::Fade(GroupOf(*row[column]), 1, 0.3f));
   }
@@ -169,7 +170,7 @@ void Tutorial2::AppendNewRow(const Sequence& round) const {
         panel.GetNode().SetAsLastSibling();
         panel.PlayAnimation(PanelDuration);
         // The row stays under its panel: faded out there, it would leave the panel's own fade an empty row.
-        for (const Ref<DraggableWidget>& tile : row) tile->SetLocked(true, {_parts.newCategoryColor});
+        for (const Ref<DraggableWidget>& tile : row) tile->SetLocked(true, {_controls.newCategoryColor});
       })
       .AppendInterval(3)
       .Append(Tweens::Fade(GroupOf(panel), 0, 0.3f));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/tween.h"
+#include "kit/views/ui_view.h"
 #include "puzzle/api/category_panels.h"
 #include "tutorials/api/tutorial_base.h"
 #include "tutorials/api/tutorial_hand.h"
@@ -24,23 +25,24 @@ class LoopingTutorial : public TutorialBase {
   Sequence _animation;
 };
 
+struct Tutorial1Controls {
+  std::string categoryName;
+  size_t fromIndex = 0;
+  size_t toIndex = 0;
+  Sprite draggableColor;
+  Sprite categoryColor;
+  Ref<TutorialHand> hand;
+  Ref<CategoryPanel> categoryPanel;
+  // Shown while the tile is held; may be missing.
+  Ref<Node> glow;
+  // The tiles of the row that the swap completes.
+  std::vector<size_t> coloredTiles{0, 1, 3, 5};
+};
+
 // A swap completes a row.
-class Tutorial1 : public LoopingTutorial {
+class Tutorial1 : public ViewWith<LoopingTutorial, Tutorial1Controls> {
  public:
-  struct Parts {
-    std::string categoryName;
-    size_t fromIndex = 0;
-    size_t toIndex = 0;
-    Sprite draggableColor;
-    Sprite categoryColor;
-    Ref<TutorialHand> hand;
-    Ref<CategoryPanel> categoryPanel;
-    // Shown while the tile is held; may be missing.
-    Ref<Node> glow;
-    // The tiles of the row that the swap completes.
-    std::vector<size_t> coloredTiles{0, 1, 3, 5};
-  };
-  Tutorial1(Words words, Parts parts) : LoopingTutorial(std::move(words)), _parts(std::move(parts)) {}
+  Tutorial1(Words words, Controls controls) : ViewWith(std::move(controls), std::move(words)) {}
 
  protected:
   void BuildRound(const Sequence& round) override;
@@ -50,22 +52,21 @@ class Tutorial1 : public LoopingTutorial {
 
  private:
   void ShowGlow(bool isShown) const;
+};
 
-  Parts _parts;
+struct Tutorial2Controls {
+  std::string newCategoryName;
+  // The column into which the row gathers.
+  size_t targetIndex = 0;
+  Sprite categoryColor;
+  Sprite newCategoryColor;
+  Ref<CategoryPanel> newCategoryPanel;
 };
 
 // The row of the first four tiles becomes one tile, which completes the row of the last four.
-class Tutorial2 : public LoopingTutorial {
+class Tutorial2 : public ViewWith<LoopingTutorial, Tutorial2Controls> {
  public:
-  struct Parts {
-    std::string newCategoryName;
-    // The column into which the row gathers.
-    size_t targetIndex = 0;
-    Sprite categoryColor;
-    Sprite newCategoryColor;
-    Ref<CategoryPanel> newCategoryPanel;
-  };
-  Tutorial2(Words words, Parts parts) : LoopingTutorial(std::move(words)), _parts(std::move(parts)) {}
+  Tutorial2(Words words, Controls controls) : ViewWith(std::move(controls), std::move(words)) {}
 
   // Shows a word as a picture.
   void SetupIcon(const std::string& id, const Sprite& icon) const;
@@ -79,8 +80,6 @@ class Tutorial2 : public LoopingTutorial {
   void Reset() const;
   void AppendGather(const Sequence& round) const;
   void AppendNewRow(const Sequence& round) const;
-
-  Parts _parts;
 };
 
 // Two tiles in the colour of a hint.

@@ -32,12 +32,12 @@ Ref<CategoryPanel> TopRowPanel(const Widget& board) {
 
 Widget BuildSwapDemo(Vec2 size) {
   const Widget board = DemoBoard(DemoRows(4, 3));
-  Tutorial1::Parts parts{.categoryName = "Planets",
-                         .fromIndex = 5,
-                         .toIndex = 2,
-                         .draggableColor = VisualThemeService::GetThemeData()->ColorPalette.DragColor,
-                         .categoryColor = Paint(Orange),
-                         .categoryPanel = TopRowPanel(board)};
+  Tutorial1::Controls parts{.categoryName = "Planets",
+                            .fromIndex = 5,
+                            .toIndex = 2,
+                            .draggableColor = VisualThemeService::GetThemeData()->ColorPalette.DragColor,
+                            .categoryColor = Paint(Orange),
+                            .categoryPanel = TopRowPanel(board)};
   board.Holding(Box(BoardStyle::PanelSize + 28.f)
                     .Plate("DemoGlow")
                     .At(Anchor::Center, TopRowCenter())
@@ -62,11 +62,11 @@ Widget GatherDemo() {
   const TutorialBase::Words words{"Wheel", "Engine", "Brake", "Gears", "Rose", "Tea", "Fox",   "Cloud",
                                   "Owl",   "Piano",  "Honey", "Mars",  "Ship", "Car", "Plane", "Metro"};
   const Ref<Tutorial2> demo =
-      stage.Add<Tutorial2>(words, Tutorial2::Parts{.newCategoryName = "Transport",
-                                                   .targetIndex = 1,
-                                                   .categoryColor = Paint(Blue),
-                                                   .newCategoryColor = Paint(Green),
-                                                   .newCategoryPanel = TopRowPanel(board)});
+      stage.Add<Tutorial2>(words, Tutorial2::Controls{.newCategoryName = "Transport",
+                                                      .targetIndex = 1,
+                                                      .categoryColor = Paint(Blue),
+                                                      .newCategoryColor = Paint(Green),
+                                                      .newCategoryPanel = TopRowPanel(board)});
   demo->GrabAndInitialize();
   demo->SetupIcon("Car", Sprite::Emoji("🚗"));
   return stage;

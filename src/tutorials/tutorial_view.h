@@ -69,22 +69,21 @@ struct StepInfo {
   LocalizedString ButtonText;
 };
 
+struct TutorialControls {
+  TutorialViewBase::Buttons buttons;
+  std::vector<StepInfo> steps;
+  Color defaultColor;
+  Color chosenColor;
+  // May be missing.
+  Ref<Text> description;
+  Ref<Text> buttonText;
+};
+
 // A tutorial of one or more pages.
-class TutorialUIView : public TutorialViewBase {
+class TutorialUIView : public ViewWith<TutorialViewBase, TutorialControls> {
  public:
-  struct Controls {
-    Buttons buttons;
-    std::vector<StepInfo> steps;
-    Color defaultColor;
-    Color chosenColor;
-    // May be missing.
-    Ref<Text> description;
-    Ref<Text> buttonText;
-  };
   TutorialUIView(Controls controls, std::string tutorialAnalyticsName)
-      : TutorialViewBase(controls.buttons),
-        _controls(std::move(controls)),
-        _tutorialAnalyticsName(std::move(tutorialAnalyticsName)) {}
+      : ViewWith(controls, controls.buttons), _tutorialAnalyticsName(std::move(tutorialAnalyticsName)) {}
 
   INJECT_CONSTRUCT
   void Construct(Ref<IAnalyticsService> analyticsService) { _analyticsService = std::move(analyticsService); }
@@ -97,7 +96,6 @@ class TutorialUIView : public TutorialViewBase {
   void SetCurrentStep();
   void LogStep(const char* state) const;
 
-  Controls _controls;
   std::string _tutorialAnalyticsName;
   Ref<IAnalyticsService> _analyticsService;
   size_t _stepIndex = 0;

@@ -70,5 +70,17 @@ TEST_F(KeyTest, AbsentClearedAndUnreadableReadAsTheFallbackAndFindTellsNothingAp
   EXPECT_EQ(TakeErrors().size(), 2u);  // Each read of the broken text is logged.
 }
 
+// A fallback that only the caller knows (a setting's current value) gives way once anything is stored.
+TEST_F(KeyTest, TheCallersFallbackHoldsOnlyUntilAValueIsStored) {
+  EXPECT_TRUE(flag.Get(*progress, true));
+  EXPECT_EQ(flag.Find(*progress), std::nullopt);
+  EXPECT_EQ(locale.Get(*progress, "ru"), "ru");
+  flag.Set(*progress, false);
+  locale.Set(*progress, "de");
+  EXPECT_FALSE(flag.Get(*progress, true));
+  EXPECT_EQ(flag.Find(*progress), false);
+  EXPECT_EQ(locale.Get(*progress, "ru"), "de");
+}
+
 }  // namespace
 }  // namespace Lexora

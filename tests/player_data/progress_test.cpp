@@ -31,6 +31,9 @@ TEST_F(ProgressTest, StoredKeysAndFormatsStayAsPlayersHaveThem) {
   SetVisualProgress(progress, "12");
   SetAdsDisabled(progress, true);
   SetTutorialProgress(progress, "CoinTimer", 1);
+  SetTutorialProgress(progress, 4);
+  SetResourceCount(progress, "Coins", 120);
+  SetOnceBatched(progress, "Max");
   SetLevelSaveData(progress, {"a", "b"}, "12", 3);
   ProgressKeys::LevelPatchHashes.Set(progress, {{"12", -7}});
   SetWordQuestCoreData(progress, GetWordQuestCoreData(progress, "12", QuestType(5 + 8)));
@@ -44,6 +47,9 @@ TEST_F(ProgressTest, StoredKeysAndFormatsStayAsPlayersHaveThem) {
       {"VisualProgress", "12"},
       {"DisableAds", 1},
       {"TutorialProgressCoinTimer", 1},
+      {"TutorialProgress", 4},
+      {"Resource_Coins", 120},
+      {"AdOnceMax", 1},
       {"LevelSaveData", R"({"LevelName":"12","SubCategoriesDone":3,"Data":["a","b"]})"},
       {"LevelPatchHashes", R"({"12":-7})"},
       {"WordQuestCoreData",

@@ -69,7 +69,7 @@ TEST_F(WidgetsTest, APageWithoutADotIsSkipped) {
   Ref<Pager> pager;
   Kit::Pages({100, 100}, {Kit::Widget(), Kit::Widget(), Kit::Widget()}, &pager).Into(root);
   const std::vector dots{root.AddChild().Add<Image>(), root.AddChild().Add<Image>()};
-  root.Add<DotsScrollPagination>(DotsScrollPagination::Parts{dots, Color::White(), Color::Black(), pager});
+  root.Add<DotsScrollPagination>(DotsScrollPagination::Controls{dots, Color::White(), Color::Black(), pager});
   Step();
   EXPECT_EQ(dots[0]->GetColor(), Color::Black());
   pager->ChangePage(2);

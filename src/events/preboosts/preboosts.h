@@ -7,6 +7,7 @@
 #include "engine/ui/controls.h"
 #include "events/api/preboosts.h"
 #include "framework/progress/key.h"
+#include "kit/views/ui_view.h"
 #include "liveops/api/i_live_ops_debug_extension.h"
 #include "liveops/api/live_ops_base.h"
 #include "player_data/api/resource_type.h"
@@ -97,17 +98,19 @@ class Preboosts : public LiveOps::LiveOpsBase<PreboostsData, PreboostsRuntime>, 
   std::vector<Ref<PreboostsPlayButtonView>> _panels;
 };
 
+struct PreboostsDebugExtensionControls {
+  Ref<Toggle> forceEnabled;
+  Ref<Toggle> forcePlayEnabled;
+  Ref<TextInput> preHint;
+  Ref<TextInput> preLens;
+  Ref<TextInput> preCoin;
+};
+
 // The debug block's extra: the two debug switches and the three balances.
-class PreboostsDebugExtension : public Component, public LiveOps::ILiveOpsDebugExtension {
+class PreboostsDebugExtension : public ViewWith<Component, PreboostsDebugExtensionControls>,
+                                public LiveOps::ILiveOpsDebugExtension {
  public:
-  struct Controls {
-    Ref<Toggle> forceEnabled;
-    Ref<Toggle> forcePlayEnabled;
-    Ref<TextInput> preHint;
-    Ref<TextInput> preLens;
-    Ref<TextInput> preCoin;
-  };
-  explicit PreboostsDebugExtension(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
   void Initialize(Ref<LiveOps::ILiveOps>) override {}
   void Read(LiveOps::ILiveOps& liveOps) override;
@@ -116,8 +119,6 @@ class PreboostsDebugExtension : public Component, public LiveOps::ILiveOpsDebugE
 
  private:
   Ref<TextInput> FieldOf(ResourceType type) const;
-
-  Controls _controls;
 };
 
 }  // namespace Lexora

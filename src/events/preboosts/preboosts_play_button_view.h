@@ -11,6 +11,7 @@
 #include "events/api/preboosts.h"
 #include "events/preboosts/preboosts.h"
 #include "events/preboosts/preboosts_effects.h"
+#include "kit/views/ui_view.h"
 
 namespace Corvane {
 class IAudioService;
@@ -18,32 +19,37 @@ class IAudioService;
 
 namespace Lexora {
 
+// One kind's counter on the play button.
+struct PreboostsCounter {
+  ResourceType Resource{};
+  Ref<Image> Icon;
+  Ref<Text> Count;
+  // The flying icon's picture; the template's own when empty.
+  Sprite FlySprite;
+  Ref<Electrify> Electrify;
+  // The counter's place in the panel, which closes up while the count is 0.
+  Ref<Node> Cell;
+};
+
+struct PreboostsPlayButtonControls {
+  Ref<Node> root;
+  // The pill behind the counters, shown only while one of them is.
+  Ref<Image> plate;
+  Ref<ButtonControl> infoButton;
+  std::vector<PreboostsCounter> items;
+  // Bounces on each landing.
+  Ref<Node> buttonRoot;
+  Ref<Node> flySpawnPoint;
+  Template<Image> flyIconTemplate;
+  Template<HitFlash> hitFlashTemplate;
+};
+
 // The counters of owned pre-boosts on the play button. A count falls at once and rises only when
 // the received units have flown in.
-class PreboostsPlayButtonView : public Component, public IPreboostsPanel {
+class PreboostsPlayButtonView : public ViewWith<Component, PreboostsPlayButtonControls>,
+                                public IPreboostsPanel {
  public:
-  struct Item {
-    ResourceType Resource{};
-    Ref<Image> Icon;
-    Ref<Text> Count;
-    // The flying icon's picture; the template's own when empty.
-    Sprite FlySprite;
-    Ref<Electrify> Electrify;
-    // The counter's place in the panel, which closes up while the count is 0.
-    Ref<Node> Cell;
-  };
-  struct Controls {
-    Ref<Node> root;
-    // The pill behind the counters, shown only while one of them is.
-    Ref<Image> plate;
-    Ref<ButtonControl> infoButton;
-    std::vector<Item> items;
-    // Bounces on each landing.
-    Ref<Node> buttonRoot;
-    Ref<Node> flySpawnPoint;
-    Template<Image> flyIconTemplate;
-    Template<HitFlash> hitFlashTemplate;
-  };
+  using Item = PreboostsCounter;
   struct Timings {
     float spawnHeightOffset = 120;
     float delayDuration = 0.3f;
@@ -58,7 +64,7 @@ class PreboostsPlayButtonView : public Component, public IPreboostsPanel {
     float electrifyMinDelay = 3;
     float electrifyMaxDelay = 7;
   };
-  explicit PreboostsPlayButtonView(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
   void Initialize(Ref<IPreboosts> preboosts, DisposableBag& disposables) override;
   void SetVisible(bool visible) override;
@@ -91,7 +97,6 @@ class PreboostsPlayButtonView : public Component, public IPreboostsPanel {
   void StopIdle();
   Task<> ElectrifyLoop(Ref<Electrify> effect, Ref<Image> icon, CancellationToken token);
 
-  Controls _controls;
   Timings _timings;
   Ref<Preboosts> _preboosts;
   Ref<IAudioService> _audioService;

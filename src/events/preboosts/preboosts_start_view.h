@@ -7,6 +7,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rig_player.h"
+#include "kit/views/ui_view.h"
 #include "utility/namespaces.h"
 
 namespace Corvane {
@@ -15,16 +16,17 @@ class IAudioService;
 
 namespace Lexora {
 
+struct PreboostsStartControls {
+  Ref<CanvasGroup> canvasGroup;
+  Ref<RigPlayer> skeleton;
+  std::string openAnimation;
+  Ref<Image> hintIcon, lensIcon, coinIcon;
+};
+
 // The fly-in at a level's start: the pre-boosts about to act appear, then fly along short arcs to
 // where they act, and the view fades away.
-class PreboostsStartView : public Component {
+class PreboostsStartView : public ViewWith<Component, PreboostsStartControls> {
  public:
-  struct Controls {
-    Ref<CanvasGroup> canvasGroup;
-    Ref<RigPlayer> skeleton;
-    std::string openAnimation;
-    Ref<Image> hintIcon, lensIcon, coinIcon;
-  };
   struct Timings {
     Vec2 hintIconPosition{-100, 60};
     Vec2 lensIconPosition{110, 100};
@@ -40,7 +42,7 @@ class PreboostsStartView : public Component {
     float appearSoundOffset = 0.2f;
     float hitOffset = 0.15f;
   };
-  explicit PreboostsStartView(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
   float PreCoinSpawnDelay() const { return _timings.preCoinSpawnDelay; }
   float FlyStartInterval() const { return _timings.flyStartInterval; }
@@ -61,7 +63,6 @@ class PreboostsStartView : public Component {
   void AddFly(const Sequence& sequence, Image& icon, Vec2 target);
   Task<> PlayAppearSound();
 
-  Controls _controls;
   Timings _timings;
   Ref<IAudioService> _audioService;
 };

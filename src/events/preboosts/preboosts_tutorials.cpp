@@ -37,11 +37,12 @@ void PreboostsTutorial1::OnEnable() {
 void PreboostsTutorial1::OnDisable() {
   _cancellationTokenSource.Cancel();
   _buttonHitSequence.Kill();
-  if (_buttonBaseCached && _parts.buttonRoot) _parts.buttonRoot->SetAnchoredPosition(_buttonBasePosition);
+  if (_buttonBaseCached && _controls.buttonRoot)
+    _controls.buttonRoot->SetAnchoredPosition(_buttonBasePosition);
 }
 
 void PreboostsTutorial1::HideItems() {
-  for (const Ref<Image>& item : _parts.items) {
+  for (const Ref<Image>& item : _controls.items) {
     if (item) item->GetNode().SetActive(false);
   }
 }
@@ -50,16 +51,16 @@ Task<> PreboostsTutorial1::Loop(CancellationToken token) {
   while (true) {
     HideItems();
     co_await Delay(StartDelay, token);
-    if (_parts.flyIconTemplate && _parts.flySpawnPoint) {
+    if (_controls.flyIconTemplate && _controls.flySpawnPoint) {
       std::vector<Ref<Image>> flying;
-      const size_t n = _parts.items.size();
+      const size_t n = _controls.items.size();
       for (size_t i = 0; i < n; ++i) {
         if (i > 0) co_await Delay(AppearInterval, token);
-        const Ref<Image> icon = _parts.flyIconTemplate(*_parts.flySpawnPoint);
+        const Ref<Image> icon = _controls.flyIconTemplate(*_controls.flySpawnPoint);
         const float angle = (float(i) * 360.f / float(n) + 90) * std::numbers::pi_v<float> / 180;
         icon->GetNode().SetAnchoredPosition(n > 1 ? Vec2(std::cos(angle), std::sin(angle)) * SpreadRadius
                                                   : Vec2());
-        if (_parts.items[i]) icon->SetSprite(_parts.items[i]->GetSprite());
+        if (_controls.items[i]) icon->SetSprite(_controls.items[i]->GetSprite());
         icon->GetNode().SetScale(0);
         Tweens::Scale(icon->GetNode(), 1, AppearDuration).SetEase(Ease::OutBack);
         flying.push_back(icon);
@@ -68,7 +69,7 @@ Task<> PreboostsTutorial1::Loop(CancellationToken token) {
       std::vector<Task<>> flights;
       for (size_t i = 0; i < n; ++i) {
         if (i > 0) co_await Delay(AppearInterval, token);
-        flights.push_back(Fly(flying[i], _parts.items[i], token));
+        flights.push_back(Fly(flying[i], _controls.items[i], token));
       }
       co_await WhenAll(std::move(flights));
     }
@@ -95,8 +96,8 @@ Task<> PreboostsTutorial1::Fly(Ref<Image> flying, Ref<Image> item, CancellationT
 void PreboostsTutorial1::Hit(Image& item) {
   Node& icon = item.GetNode();
   icon.SetActive(true);
-  if (_parts.hitFlashTemplate) {
-    const Ref<HitFlash> flash = _parts.hitFlashTemplate(GetNode());
+  if (_controls.hitFlashTemplate) {
+    const Ref<HitFlash> flash = _controls.hitFlashTemplate(GetNode());
     flash->GetNode().SetPosition(icon.Position());
     flash->Play();
     Tweens::DelayedCall(flash, 2, [flash] {
@@ -106,8 +107,8 @@ void PreboostsTutorial1::Hit(Image& item) {
   Tweens::Kill(icon);
   icon.SetScale(1);
   Tweens::PunchScale(icon, Vec2(0.3f), 0.25f, 1, 0);
-  if (!_parts.buttonRoot) return;
-  Node& button = *_parts.buttonRoot;
+  if (!_controls.buttonRoot) return;
+  Node& button = *_controls.buttonRoot;
   if (!_buttonBaseCached) {
     _buttonBasePosition = button.AnchoredPosition();
     _buttonBaseCached = true;
@@ -202,7 +203,7 @@ namespace {
 Widget Stage(const Widget& content) { return Box(TutorialScreenSize, content).Plate("DemoField"); }
 
 Widget ReceiveDemo() {
-  PreboostsTutorial1::Parts parts;
+  PreboostsTutorial1::Controls parts;
   const std::vector<std::string> kinds{"pre_hint", "pre_lens", "pre_coin"};
   std::vector<Widget> counters;
   for (const std::string& kind : kinds) {

@@ -5,22 +5,24 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "events/preboosts/preboosts_effects.h"
+#include "kit/views/ui_view.h"
 #include "kit/widget.h"
 #include "tutorials/api/tutorial_base.h"
 
 namespace Lexora {
 
+struct PreboostsTutorial1Controls {
+  std::vector<Ref<Image>> items;
+  Ref<Node> buttonRoot;
+  Ref<Node> flySpawnPoint;
+  Template<Image> flyIconTemplate;
+  Template<HitFlash> hitFlashTemplate;
+};
+
 // Pre-boosts fly into the counters of a mock play button, as they do on the start page.
-class PreboostsTutorial1 : public Component {
+class PreboostsTutorial1 : public ViewWith<Component, PreboostsTutorial1Controls> {
  public:
-  struct Parts {
-    std::vector<Ref<Image>> items;
-    Ref<Node> buttonRoot;
-    Ref<Node> flySpawnPoint;
-    Template<Image> flyIconTemplate;
-    Template<HitFlash> hitFlashTemplate;
-  };
-  explicit PreboostsTutorial1(Parts parts) : _parts(std::move(parts)) {}
+  using ViewWith::ViewWith;
 
  protected:
   void OnEnable() override;
@@ -32,7 +34,6 @@ class PreboostsTutorial1 : public Component {
   void Hit(Image& item);
   void HideItems();
 
-  Parts _parts;
   Vec2 _buttonBasePosition{};
   bool _buttonBaseCached = false;
   Sequence _buttonHitSequence;

@@ -30,15 +30,15 @@ void WordPassTutorial1::OnEnable() {
 void WordPassTutorial1::PlayPanel() {
   const Ref<WordPass> pass = _liveOpsService ? _liveOpsService->GetLiveOps<WordPass>() : Ref<WordPass>();
   if (!pass) return;
-  _parts.blueBookText->SetText(std::to_string(pass->Settings().PointsFor(LevelVisualType::Blue)));
-  _parts.redBookText->SetText(std::to_string(pass->Settings().PointsFor(LevelVisualType::Red)));
+  _controls.blueBookText->SetText(std::to_string(pass->Settings().PointsFor(LevelVisualType::Blue)));
+  _controls.redBookText->SetText(std::to_string(pass->Settings().PointsFor(LevelVisualType::Red)));
   _panelAnimation.Kill();
   _panelAnimation = Sequence(Ref(this));
-  Node& panel = *_parts.panel;
+  Node& panel = *_controls.panel;
   panel.SetAnchoredPosition({-900, panel.AnchoredPosition().y});
   _panelAnimation.Append(Tweens::AnchorPosX(panel, 0, 0.4f));
-  for (size_t i = 0; i < _parts.panelItems.size(); ++i) {
-    Node& item = *_parts.panelItems[i];
+  for (size_t i = 0; i < _controls.panelItems.size(); ++i) {
+    Node& item = *_controls.panelItems[i];
     item.SetScale(0);
     _panelAnimation.Insert(0.3f + 0.1f * static_cast<float>(i), Tweens::Scale(item, 1, 0.2f));
   }
@@ -141,8 +141,8 @@ void WordPassTutorial4::OnEnable() {
       child->SetActive(false);
     }
   }
-  _parts.tutorialRectController->Initialize();
-  _parts.tutorialRectController->SetActive(true, false);
+  _controls.tutorialRectController->Initialize();
+  _controls.tutorialRectController->SetActive(true, false);
   PointAtFree();
 }
 
@@ -160,18 +160,18 @@ void WordPassTutorial4::Point(const Ref<ButtonControl>& button) {
   _target = button;
   const Node& node = button->GetNode();
   const Vec2 center = node.ToWorld().Apply(node.LocalRect().Center());
-  if (_parts.hand) {
-    _parts.hand->SetActive(true);
-    _parts.hand->SetPosition(center + Vec2(node.Size().x * 0.25f, -node.Size().y * 0.35f));
+  if (_controls.hand) {
+    _controls.hand->SetActive(true);
+    _controls.hand->SetPosition(center + Vec2(node.Size().x * 0.25f, -node.Size().y * 0.35f));
   }
   // Below the line, or above it near the bottom of the screen.
-  if (_parts.caption) {
-    const float offset = node.Size().y / 2 + _parts.caption->Size().y / 2 + 200;
+  if (_controls.caption) {
+    const float offset = node.Size().y / 2 + _controls.caption->Size().y / 2 + 200;
     const float below = center.y - offset;
-    _parts.caption->SetPosition(
-        {CanvasSize.x / 2, below > _parts.caption->Size().y ? below : center.y + offset});
+    _controls.caption->SetPosition(
+        {CanvasSize.x / 2, below > _controls.caption->Size().y ? below : center.y + offset});
   }
-  _parts.tutorialRectController->SetTarget(node);
+  _controls.tutorialRectController->SetTarget(node);
 }
 
 void WordPassTutorial4::PointAtFree() {
@@ -201,7 +201,7 @@ Widget Corner(float rotation) { return Picture("word_pass/corner", Vec2(64)).Rot
 std::vector<WordPassTutorialScreen> BuildWordPassTutorialScreens(Vec2 size) {
   std::vector<WordPassTutorialScreen> screens;
 
-  WordPassTutorial1::Parts one;
+  WordPassTutorial1::Controls one;
   const auto book = [&](const std::string& art, Ref<Text>* points) {
     const Widget item =
         Row({.gap = 6}, Picture(art, Vec2(96)),
@@ -242,7 +242,7 @@ std::vector<WordPassTutorialScreen> BuildWordPassTutorialScreens(Vec2 size) {
   third.Add<WordPassTutorial3>(boxRig, button, check);
   screens.push_back({third, "word_pass_tutorial_3"});
 
-  WordPassTutorial4::Parts four;
+  WordPassTutorial4::Controls four;
   Ref<TutorialHand> hand;
   // Clockwise from the upper right; the art is an upper left corner.
   const Widget corners = Widget("Frame").Holding(Corner(-90), Corner(180), Corner(90), Corner(0));

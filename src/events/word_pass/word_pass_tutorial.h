@@ -7,6 +7,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/rig_player.h"
 #include "engine/ui/text.h"
+#include "kit/views/ui_view.h"
 #include "kit/widget.h"
 #include "tutorials/api/tutorial_widgets.h"
 
@@ -19,16 +20,17 @@ namespace Lexora::LiveOps {
 
 class ILiveOpsService;
 
+struct WordPassTutorial1Controls {
+  Ref<Text> blueBookText;
+  Ref<Text> redBookText;
+  Ref<Node> panel;
+  std::vector<Ref<Node>> panelItems;
+};
+
 // Points of a blue and of a red level.
-class WordPassTutorial1 : public Component {
+class WordPassTutorial1 : public ViewWith<Component, WordPassTutorial1Controls> {
  public:
-  struct Parts {
-    Ref<Text> blueBookText;
-    Ref<Text> redBookText;
-    Ref<Node> panel;
-    std::vector<Ref<Node>> panelItems;
-  };
-  explicit WordPassTutorial1(Parts parts) : _parts(std::move(parts)) {}
+  using ViewWith::ViewWith;
 
   INJECT_CONSTRUCT
   void Construct(Ref<ILiveOpsService> liveOpsService);
@@ -40,7 +42,6 @@ class WordPassTutorial1 : public Component {
  private:
   void PlayPanel();
 
-  Parts _parts;
   Ref<ILiveOpsService> _liveOpsService;
   bool _known = false;
   Sequence _panelAnimation;
@@ -83,17 +84,18 @@ class WordPassTutorial3 : public Component {
   Sequence _sequence;
 };
 
+struct WordPassTutorial4Controls {
+  Ref<Node> hand;
+  Ref<Node> caption;
+  Ref<TutorialRectController> tutorialRectController;
+};
+
 // Points at line 0 of the real pass underneath: its free reward, then its locked paid one. A step
 // whose button is not shown is passed over. It sits on the page's guide, which it lifts out of the
 // card so that the card and its shade can make way for the pass.
-class WordPassTutorial4 : public Component {
+class WordPassTutorial4 : public ViewWith<Component, WordPassTutorial4Controls> {
  public:
-  struct Parts {
-    Ref<Node> hand;
-    Ref<Node> caption;
-    Ref<TutorialRectController> tutorialRectController;
-  };
-  explicit WordPassTutorial4(Parts parts) : _parts(std::move(parts)) {}
+  using ViewWith::ViewWith;
 
   INJECT_CONSTRUCT
   void Construct(Ref<IUIService> uiService, Ref<IProgressService> progressService,
@@ -113,7 +115,6 @@ class WordPassTutorial4 : public Component {
   void Finish();
   void Point(const Ref<ButtonControl>& button);
 
-  Parts _parts;
   Ref<IUIService> _uiService;
   Ref<IProgressService> _progressService;
   Ref<ILiveOpsService> _liveOpsService;

@@ -36,53 +36,53 @@ void WordPassRewardSlot::Initialize(const WordPass& pass, const LiveOpsReward& r
   _isPaid = isPaid;
   _reward = pass.Resolve(reward);
 
-  _parts.icon->SetSprite(pass.GetRewardSprite(_reward));
-  _parts.amount->SetText("x" + std::to_string(_reward.Amount));
-  _parts.amount->GetNode().SetActive(_reward.Type != RewardType::Box);
-  _parts.claimButton->GetNode().SetActive(state == RewardState::Claimable);
-  _parts.claimButton->GetNode().SetScale(Vec2(1));
-  _parts.claimButton->SetInteractable(true);
-  if (_parts.lockedButton) _parts.lockedButton->GetNode().SetActive(state == RewardState::PaidLocked);
-  _parts.claimedSign->SetActive(state == RewardState::Claimed);
-  _parts.claimedSign->SetScale(Vec2(1));
-  _parts.background->SetSprite(
+  _controls.icon->SetSprite(pass.GetRewardSprite(_reward));
+  _controls.amount->SetText("x" + std::to_string(_reward.Amount));
+  _controls.amount->GetNode().SetActive(_reward.Type != RewardType::Box);
+  _controls.claimButton->GetNode().SetActive(state == RewardState::Claimable);
+  _controls.claimButton->GetNode().SetScale(Vec2(1));
+  _controls.claimButton->SetInteractable(true);
+  if (_controls.lockedButton) _controls.lockedButton->GetNode().SetActive(state == RewardState::PaidLocked);
+  _controls.claimedSign->SetActive(state == RewardState::Claimed);
+  _controls.claimedSign->SetScale(Vec2(1));
+  _controls.background->SetSprite(
       _rewardSettings->GetBackground(WordPassRewardSettings::StateOf(state, freeState), isBox, isPaid));
   const bool glowOn = state != RewardState::Claimed &&
                       !(state == RewardState::PaidLocked && freeState == RewardState::Claimed);
   Color glow = _rewardSettings->GetGlowColor(state, isPaid, freeState == RewardState::Claimable);
   if (state == RewardState::Locked) glow.a *= 0.4f;
-  _parts.glow->SetColor(glow);
-  _parts.glow->GetNode().SetActive(glowOn && state != RewardState::Locked);
+  _controls.glow->SetColor(glow);
+  _controls.glow->GetNode().SetActive(glowOn && state != RewardState::Locked);
 
-  _buttons += _parts.claimButton->OnClick().Subscribe([this] { OnClaimClicked(); });
-  if (_parts.lockedButton)
-    _buttons += _parts.lockedButton->OnClick().Subscribe([this] { _lockedPressed.OnNext(); });
-  _parts.bubbleButton->SetInteractable(_reward.Type == RewardType::Box);
+  _buttons += _controls.claimButton->OnClick().Subscribe([this] { OnClaimClicked(); });
+  if (_controls.lockedButton)
+    _buttons += _controls.lockedButton->OnClick().Subscribe([this] { _lockedPressed.OnNext(); });
+  _controls.bubbleButton->SetInteractable(_reward.Type == RewardType::Box);
   if (_reward.Type == RewardType::Box) {
-    _buttons += _parts.bubbleButton->OnClick().Subscribe(
+    _buttons += _controls.bubbleButton->OnClick().Subscribe(
         [this] { _rewardPressed.OnNext(_reward, Ref<Node>(&GetNode())); });
   }
 }
 
 void WordPassRewardSlot::OnClaimClicked() {
-  const Ref<ButtonControl> button = _parts.claimButton;
+  const Ref<ButtonControl> button = _controls.claimButton;
   button->SetInteractable(false);
   Tweens::Scale(button->GetNode(), 0, 0.3f).OnComplete([self = Ref(this), button] {
     if (!self || !button) return;
     button->GetNode().SetActive(false);
-    Node& sign = *self->_parts.claimedSign;
+    Node& sign = *self->_controls.claimedSign;
     sign.SetActive(true);
     sign.SetScale(Vec2(0));
     Tweens::Scale(sign, 1, 0.3f).SetEase(Ease::OutBack);
   });
   AnimateToDim();
-  _clicked.OnNext(_reward, Ref<Node>(&_parts.icon->GetNode()));
+  _clicked.OnNext(_reward, Ref<Node>(&_controls.icon->GetNode()));
 }
 
 void WordPassRewardSlot::AnimateToDim() {
   if (!_rewardSettings) return;
-  _parts.background->SetSprite(_rewardSettings->GetBackground(BackgroundState::Dim, _isBox, _isPaid));
-  const Ref<Image> glow = _parts.glow;
+  _controls.background->SetSprite(_rewardSettings->GetBackground(BackgroundState::Dim, _isBox, _isPaid));
+  const Ref<Image> glow = _controls.glow;
   Tweens::Fade(*glow, 0, 0.3f).OnComplete([glow] {
     if (glow) glow->GetNode().SetActive(false);
   });
@@ -94,33 +94,33 @@ void WordPassRewardLine::Initialize(const WordPass& pass, int index, const WordP
   _data = pass.Settings().Rewards.Levels.at(index);
   const auto [free, paid] = runtime.GetLevelState(index);
   const bool isBox = _data.HasBox();
-  _parts.freeSlot->Initialize(pass, _data.FreeReward, free, free, isBox, false);
-  _parts.paidSlot->Initialize(pass, _data.PaidReward, paid, free, isBox, true);
+  _controls.freeSlot->Initialize(pass, _data.FreeReward, free, free, isBox, false);
+  _controls.paidSlot->Initialize(pass, _data.PaidReward, paid, free, isBox, true);
 
-  _parts.index->SetText(index <= 0 ? "WP" : std::to_string(index));
+  _controls.index->SetText(index <= 0 ? "WP" : std::to_string(index));
   const bool climbing = free == RewardState::Locked || free == RewardState::Active;
-  _parts.progress->GetNode().SetActive(climbing);
-  _parts.binding->SetActive(!climbing);
-  _parts.progressText->GetNode().SetActive(free == RewardState::Active);
-  _parts.progress->SetValue(0);
+  _controls.progress->GetNode().SetActive(climbing);
+  _controls.binding->SetActive(!climbing);
+  _controls.progressText->GetNode().SetActive(free == RewardState::Active);
+  _controls.progress->SetValue(0);
   if (free == RewardState::Active) {
-    _parts.progress->SetValue(runtime.GetPercentDone(pass.Settings()));
-    _parts.progressText->SetText(std::to_string(runtime.Value) + "/" + std::to_string(_data.Value));
-    _parts.progressBarFill->SetActive(runtime.Value > 0);
+    _controls.progress->SetValue(runtime.GetPercentDone(pass.Settings()));
+    _controls.progressText->SetText(std::to_string(runtime.Value) + "/" + std::to_string(_data.Value));
+    _controls.progressBarFill->SetActive(runtime.Value > 0);
   }
 
   _slotSubscriptions +=
-      _parts.freeSlot->OnClicked().Subscribe([this, paidLocked = paid == RewardState::PaidLocked](
-                                                 const LiveOpsReward& reward, const Ref<Node>& from) {
+      _controls.freeSlot->OnClicked().Subscribe([this, paidLocked = paid == RewardState::PaidLocked](
+                                                    const LiveOpsReward& reward, const Ref<Node>& from) {
         _clicked.OnNext(reward, from, _levelIndex, false);
-        if (paidLocked) _parts.paidSlot->AnimateToDim();
+        if (paidLocked) _controls.paidSlot->AnimateToDim();
       });
   _slotSubscriptions +=
-      _parts.paidSlot->OnClicked().Subscribe([this](const LiveOpsReward& reward, const Ref<Node>& from) {
+      _controls.paidSlot->OnClicked().Subscribe([this](const LiveOpsReward& reward, const Ref<Node>& from) {
         _clicked.OnNext(reward, from, _levelIndex, true);
       });
-  _slotSubscriptions += _parts.paidSlot->OnLockedPressed().Subscribe([this] { _lockedPressed.OnNext(); });
-  for (const auto& slot : {_parts.freeSlot, _parts.paidSlot}) {
+  _slotSubscriptions += _controls.paidSlot->OnLockedPressed().Subscribe([this] { _lockedPressed.OnNext(); });
+  for (const auto& slot : {_controls.freeSlot, _controls.paidSlot}) {
     _slotSubscriptions +=
         slot->OnRewardPressed().Subscribe([this](const LiveOpsReward& reward, const Ref<Node>& target) {
           _rewardPressed.OnNext(reward, target);
@@ -139,8 +139,8 @@ void WordPassBottomPanel::Initialize(std::vector<Ref<WordPassRewardLine>> lines,
     _items.push_back(line);
     _indices.push_back(line->Index());
   }
-  _disposables += _parts.button->OnClick().Subscribe([this] { ScrollToShown(); });
-  _disposables += _parts.scroll->OnValueChanged().Subscribe([this](Vec2 value) { OnScroll(value.y); });
+  _disposables += _controls.button->OnClick().Subscribe([this] { ScrollToShown(); });
+  _disposables += _controls.scroll->OnValueChanged().Subscribe([this](Vec2 value) { OnScroll(value.y); });
   // Once the list has its size.
   _startIndex = scrollIndex;
   _delayedStart = Tweens::DelayedCall(Ref(this), 2.f / 60, [this] {
@@ -169,7 +169,7 @@ int WordPassBottomPanel::ShownLevel() const {
 }
 
 float WordPassBottomPanel::PositionFor(const WordPassRewardLine& line, float share) const {
-  const ScrollView& scroll = *_parts.scroll;
+  const ScrollView& scroll = *_controls.scroll;
   const float range = scroll.MaxOffset();
   if (range <= 0) return 1;
   float top = 0;
@@ -189,15 +189,15 @@ void WordPassBottomPanel::BuildThresholds() {
   for (size_t i = 0; i < _items.size(); ++i) {
     if (_items[i])
       _triggers[i] = std::clamp(
-          _triggers[i] + (LineHeight(_items[i]->Data()) / 2) / std::max(1.f, _parts.scroll->MaxOffset()), 0.f,
-          1.f);
+          _triggers[i] + (LineHeight(_items[i]->Data()) / 2) / std::max(1.f, _controls.scroll->MaxOffset()),
+          0.f, 1.f);
   }
 }
 
 void WordPassBottomPanel::ApplyScroll(int lineIndex) {
   if (lineIndex < 0 || lineIndex >= static_cast<int>(_lines.size()) || !_lines[lineIndex]) return;
   const float position = PositionFor(*_lines[lineIndex], 0.5f);
-  _parts.scroll->SetNormalizedPosition({0, position});
+  _controls.scroll->SetNormalizedPosition({0, position});
   _scrollY = position;
   _index =
       static_cast<int>(std::ranges::count_if(_triggers, [&](float trigger) { return trigger > position; }));
@@ -206,7 +206,7 @@ void WordPassBottomPanel::ApplyScroll(int lineIndex) {
   if (shown) {
     SetState(_index, true, true);
   } else {
-    GetNode().SetAnchoredPosition({GetNode().AnchoredPosition().x, _parts.hidePosition});
+    GetNode().SetAnchoredPosition({GetNode().AnchoredPosition().x, _controls.hidePosition});
   }
 }
 
@@ -232,7 +232,7 @@ void WordPassBottomPanel::ChangeTo(int index) {
   _bottomAnimation = Sequence(Ref(this));
   if (previous < count) {
     _bottomAnimation.AppendCallback([this, previous] { SetState(previous, false, false); });
-    _bottomAnimation.Append(Tweens::AnchorPosY(node, _parts.hidePosition, 0.25f).SetEase(Ease::Linear));
+    _bottomAnimation.Append(Tweens::AnchorPosY(node, _controls.hidePosition, 0.25f).SetEase(Ease::Linear));
   }
   if (index < count) {
     _bottomAnimation.AppendCallback([this, index] { SetState(index, false, true); });
@@ -246,7 +246,7 @@ void WordPassBottomPanel::ScrollToShown() {
   if (_index < 0 || _index >= static_cast<int>(_items.size()) || !_items[_index]) return;
   _scrollAnimation.Kill();
   const float target = PositionFor(*_items[_index], 0.5f);
-  const Ref<ScrollView> scroll = _parts.scroll;
+  const Ref<ScrollView> scroll = _controls.scroll;
   _scrollAnimation =
       Tweens::Float(Ref(this), scroll->NormalizedPosition().y, target, 0.5f, [scroll](float value) {
         if (scroll) scroll->SetNormalizedPosition({0, value});
@@ -255,15 +255,15 @@ void WordPassBottomPanel::ScrollToShown() {
 
 void WordPassBottomPanel::SetState(int index, bool withTransform, bool interactable) {
   if (index < 0 || index >= static_cast<int>(_items.size()) || !_items[index]) return;
-  _parts.button->SetInteractable(interactable);
-  _parts.level->SetText(std::to_string(_indices[index]));
+  _controls.button->SetInteractable(interactable);
+  _controls.level->SetText(std::to_string(_indices[index]));
   const WordPassLevel& level = _items[index]->Data();
   const auto boxSprite = [this](const LiveOpsReward& reward) {
     const auto found = _rewards->BoxSprites.find(reward.BoxColor);
     return found == _rewards->BoxSprites.end() ? Sprite() : found->second;
   };
-  _parts.leftBox->SetSprite(boxSprite(level.FreeReward));
-  _parts.rightBox->SetSprite(boxSprite(level.PaidReward));
+  _controls.leftBox->SetSprite(boxSprite(level.FreeReward));
+  _controls.rightBox->SetSprite(boxSprite(level.PaidReward));
   if (withTransform) GetNode().SetAnchoredPosition({GetNode().AnchoredPosition().x, 0});
 }
 
@@ -405,7 +405,7 @@ void WordPassView::OnPurchaseSuccess(const std::string& key) {
 namespace {
 
 Ref<WordPassRewardSlot> Slot(Node& parent, bool isPaid, bool isBox, int index) {
-  WordPassRewardSlot::Parts p;
+  WordPassRewardSlot::Controls p;
   const Vec2 size = isBox ? BoxSlotSize : SlotSize;
   const std::string track = isPaid ? "Paid" : "Free";
   const Widget claim =
@@ -440,7 +440,7 @@ Ref<WordPassRewardLine> Line(Node& parent, bool isBox) {
   // Lines are laid in rung order into an empty list, so a line's place names its buttons alike at every
   // opening.
   const int index = static_cast<int>(parent.Children().size());
-  WordPassRewardLine::Parts p;
+  WordPassRewardLine::Controls p;
   const float height = isBox ? LargeLine : SmallLine;
   const Widget middle = Box(
       {240, height}, Widget().Size({14, height + LineGap}).Plate("PassBinding").Bind(&p.binding),
@@ -468,7 +468,7 @@ Ref<WordPassView> BuildWordPassView(Node& parent) {
   c.smallLineTemplate = [](Node& content) { return Line(content, false); };
   c.largeLineTemplate = [](Node& content) { return Line(content, true); };
   Ref<ScrollView> scroll;
-  WordPassBottomPanel::Parts bottom;
+  WordPassBottomPanel::Controls bottom;
   const Widget list = Column({.gap = LineGap}).Named("Ladder").Bind(&c.content);
   Ref<Text> timerText;
   const Widget timer =

@@ -9,6 +9,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "events/word_pass/word_pass_settings.h"
+#include "kit/views/ui_view.h"
 #include "kit/widgets/countdown_timer_view.h"
 #include "liveops/api/live_ops_reward_bubble.h"
 #include "liveops/api/live_ops_view.h"
@@ -30,28 +31,29 @@ namespace Lexora::LiveOps {
 class WordPass;
 struct WordPassRuntime;
 
+struct WordPassRewardSlotControls {
+  Ref<Image> icon;
+  Ref<Text> amount;
+  Ref<ButtonControl> claimButton;
+  Ref<ButtonControl> bubbleButton;
+  // Paid slots only.
+  Ref<ButtonControl> lockedButton;
+  Ref<Node> claimedSign;
+  Ref<Image> background;
+  Ref<Image> glow;
+};
+
 // One reward of one rung.
-class WordPassRewardSlot : public Component {
+class WordPassRewardSlot : public ViewWith<Component, WordPassRewardSlotControls> {
  public:
-  struct Parts {
-    Ref<Image> icon;
-    Ref<Text> amount;
-    Ref<ButtonControl> claimButton;
-    Ref<ButtonControl> bubbleButton;
-    // Paid slots only.
-    Ref<ButtonControl> lockedButton;
-    Ref<Node> claimedSign;
-    Ref<Image> background;
-    Ref<Image> glow;
-  };
-  explicit WordPassRewardSlot(Parts parts) : _parts(std::move(parts)) {}
+  using ViewWith::ViewWith;
 
   // The reward and the icon it flies from.
   const Observable<LiveOpsReward, Ref<Node>>& OnClicked() const { return _clicked; }
   const Observable<>& OnLockedPressed() const { return _lockedPressed; }
   const Observable<LiveOpsReward, Ref<Node>>& OnRewardPressed() const { return _rewardPressed; }
-  const Ref<ButtonControl>& ClaimButton() const { return _parts.claimButton; }
-  const Ref<ButtonControl>& LockedButton() const { return _parts.lockedButton; }
+  const Ref<ButtonControl>& ClaimButton() const { return _controls.claimButton; }
+  const Ref<ButtonControl>& LockedButton() const { return _controls.lockedButton; }
 
   // `reward` is shown after the wallet's conversion rules.
   void Initialize(const WordPass& pass, const LiveOpsReward& reward, RewardState state, RewardState freeState,
@@ -61,7 +63,6 @@ class WordPassRewardSlot : public Component {
  private:
   void OnClaimClicked();
 
-  Parts _parts;
   const WordPassRewardSettings* _rewardSettings = nullptr;
   LiveOpsReward _reward;
   bool _isBox = false;
@@ -72,19 +73,20 @@ class WordPassRewardSlot : public Component {
   Subject<LiveOpsReward, Ref<Node>> _rewardPressed;
 };
 
+struct WordPassRewardLineControls {
+  Ref<Text> index;
+  Ref<Text> progressText;
+  Ref<WordPassRewardSlot> freeSlot;
+  Ref<WordPassRewardSlot> paidSlot;
+  Ref<Slider> progress;
+  Ref<Node> progressBarFill;
+  Ref<Node> binding;
+};
+
 // One rung: its number, its progress and its two slots.
-class WordPassRewardLine : public Component {
+class WordPassRewardLine : public ViewWith<Component, WordPassRewardLineControls> {
  public:
-  struct Parts {
-    Ref<Text> index;
-    Ref<Text> progressText;
-    Ref<WordPassRewardSlot> freeSlot;
-    Ref<WordPassRewardSlot> paidSlot;
-    Ref<Slider> progress;
-    Ref<Node> progressBarFill;
-    Ref<Node> binding;
-  };
-  explicit WordPassRewardLine(Parts parts) : _parts(std::move(parts)) {}
+  using ViewWith::ViewWith;
 
   // Reward, its icon, rung, paid.
   const Observable<LiveOpsReward, Ref<Node>, int, bool>& OnClicked() const { return _clicked; }
@@ -92,14 +94,13 @@ class WordPassRewardLine : public Component {
   const Observable<LiveOpsReward, Ref<Node>>& OnRewardPressed() const { return _rewardPressed; }
   const WordPassLevel& Data() const { return _data; }
   int Index() const { return _levelIndex; }
-  const Ref<WordPassRewardSlot>& FreeSlot() const { return _parts.freeSlot; }
-  const Ref<WordPassRewardSlot>& PaidSlot() const { return _parts.paidSlot; }
+  const Ref<WordPassRewardSlot>& FreeSlot() const { return _controls.freeSlot; }
+  const Ref<WordPassRewardSlot>& PaidSlot() const { return _controls.paidSlot; }
 
   // May be called again; each claim is still raised once.
   void Initialize(const WordPass& pass, int index, const WordPassRuntime& runtime);
 
  private:
-  Parts _parts;
   WordPassLevel _data;
   int _levelIndex = 0;
   DisposableBag _slotSubscriptions;
@@ -108,19 +109,20 @@ class WordPassRewardLine : public Component {
   Subject<LiveOpsReward, Ref<Node>> _rewardPressed;
 };
 
+struct WordPassBottomPanelControls {
+  Ref<Text> level;
+  Ref<Image> leftBox;
+  Ref<Image> rightBox;
+  Ref<ButtonControl> button;
+  Ref<ScrollView> scroll;
+  // Where the panel slides out of sight.
+  float hidePosition = -260;
+};
+
 // Under the list: the next box further down, and a button that scrolls to it.
-class WordPassBottomPanel : public Component {
+class WordPassBottomPanel : public ViewWith<Component, WordPassBottomPanelControls> {
  public:
-  struct Parts {
-    Ref<Text> level;
-    Ref<Image> leftBox;
-    Ref<Image> rightBox;
-    Ref<ButtonControl> button;
-    Ref<ScrollView> scroll;
-    // Where the panel slides out of sight.
-    float hidePosition = -260;
-  };
-  explicit WordPassBottomPanel(Parts parts) : _parts(std::move(parts)) {}
+  using ViewWith::ViewWith;
 
   void Initialize(std::vector<Ref<WordPassRewardLine>> lines, const WordPassRewardSettings& rewards,
                   int scrollIndex);
@@ -143,7 +145,6 @@ class WordPassBottomPanel : public Component {
   void ScrollToShown();
   void SetState(int index, bool withTransform, bool interactable);
 
-  Parts _parts;
   std::vector<Ref<WordPassRewardLine>> _lines;
   std::vector<Ref<WordPassRewardLine>> _items;
   std::vector<int> _indices;

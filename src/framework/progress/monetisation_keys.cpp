@@ -14,9 +14,10 @@ constexpr double MillionDouble = 1e6;
 
 double ToMicros(double revenue) { return std::isfinite(revenue) ? std::floor(revenue * MillionDouble) : 0; }
 
-int AddMicros(IProgressService& progress, const std::string& key, double revenue) {
-  const int sum = Saturate(progress.GetInt(key) + ToMicros(revenue));
-  progress.SetInt(key, sum);
+template <class TKey>
+int AddMicros(IProgressService& progress, const TKey& key, double revenue) {
+  const int sum = Saturate(key.Get(progress) + ToMicros(revenue));
+  key.Set(progress, sum);
   return sum;
 }
 
@@ -40,52 +41,56 @@ int UpdateAdsWatchedProgress(IProgressService& progress) {
   return UpdateIntProp(progress, ProgressIntProp::TotalAdsWatched);
 }
 
-std::string GetAdRevenueLayeredKey(const std::string& postfix) { return Keys::AdRevenueKey + postfix; }
+std::string GetAdRevenueLayeredKey(const std::string& postfix) {
+  return Keys::AdRevenueLayered.Name(postfix);
+}
 float GetAdRevenueLayered(IProgressService& progress, const std::string& postfix) {
-  return static_cast<float>(progress.GetInt(GetAdRevenueLayeredKey(postfix))) / MillionFloat;
+  return static_cast<float>(Keys::AdRevenueLayered[postfix].Get(progress)) / MillionFloat;
 }
 float UpdateAdRevenueLayered(IProgressService& progress, double revenue, const std::string& postfix) {
-  return static_cast<float>(AddMicros(progress, GetAdRevenueLayeredKey(postfix), revenue)) / MillionFloat;
+  return static_cast<float>(AddMicros(progress, Keys::AdRevenueLayered[postfix], revenue)) / MillionFloat;
 }
 
-std::string GetAdRevenueBatchedKey(const std::string& postfix) { return Keys::AdRevenueBatchedKey + postfix; }
+std::string GetAdRevenueBatchedKey(const std::string& postfix) {
+  return Keys::AdRevenueBatched.Name(postfix);
+}
 double GetAdRevenueBatched(IProgressService& progress, const std::string& postfix) {
-  return progress.GetInt(GetAdRevenueBatchedKey(postfix)) / MillionDouble;
+  return Keys::AdRevenueBatched[postfix].Get(progress) / MillionDouble;
 }
 void SetAdRevenueBatched(IProgressService& progress, double revenue, const std::string& postfix) {
   // The caller passes its running total, so a non-finite one must not wipe what was gathered.
-  if (std::isfinite(revenue)) progress.SetInt(GetAdRevenueBatchedKey(postfix), Saturate(ToMicros(revenue)));
+  if (std::isfinite(revenue)) Keys::AdRevenueBatched[postfix].Set(progress, Saturate(ToMicros(revenue)));
 }
 void ClearAdRevenueBatched(IProgressService& progress, const std::string& postfix) {
-  progress.SetInt(GetAdRevenueBatchedKey(postfix), 0);
+  Keys::AdRevenueBatched[postfix].Set(progress, 0);
 }
 
-std::string GetAdOnceKey(const std::string& postfix) { return Keys::AdOnceKey + postfix; }
+std::string GetAdOnceKey(const std::string& postfix) { return Keys::AdOnce.Name(postfix); }
 bool GetOnceBatched(IProgressService& progress, const std::string& postfix) {
-  return progress.GetBool(GetAdOnceKey(postfix));
+  return Keys::AdOnce[postfix].Get(progress);
 }
 void SetOnceBatched(IProgressService& progress, const std::string& postfix) {
-  progress.SetBool(GetAdOnceKey(postfix), true);
+  Keys::AdOnce[postfix].Set(progress, true);
 }
 
-int GetAdCounter(IProgressService& progress) { return progress.GetInt(Keys::AdCounterKey); }
-void SetAdCounter(IProgressService& progress, int value) { progress.SetInt(Keys::AdCounterKey, value); }
-int UpdateAdCounter(IProgressService& progress) { return UpdateInt(progress, Keys::AdCounterKey); }
+int GetAdCounter(IProgressService& progress) { return Keys::AdCounter.Get(progress); }
+void SetAdCounter(IProgressService& progress, int value) { Keys::AdCounter.Set(progress, value); }
+int UpdateAdCounter(IProgressService& progress) { return UpdateInt(progress, Keys::AdCounter.Name()); }
 double UpdateAdCounterRevenue(IProgressService& progress, double revenue) {
-  return AddMicros(progress, Keys::AdCounterRevenueKey, revenue) / MillionDouble;
+  return AddMicros(progress, Keys::AdCounterRevenue, revenue) / MillionDouble;
 }
-void ClearAdCounterRevenue(IProgressService& progress) { progress.SetInt(Keys::AdCounterRevenueKey, 0); }
+void ClearAdCounterRevenue(IProgressService& progress) { Keys::AdCounterRevenue.Set(progress, 0); }
 
-int GetPurchases(IProgressService& progress) { return progress.GetInt(Keys::PurchasesTag); }
-void AddPurchase(IProgressService& progress) { UpdateInt(progress, Keys::PurchasesTag); }
+int GetPurchases(IProgressService& progress) { return Keys::Purchases.Get(progress); }
+void AddPurchase(IProgressService& progress) { UpdateInt(progress, Keys::Purchases.Name()); }
 bool HasPurchases(IProgressService& progress) { return GetPurchases(progress) > 0; }
 
 std::set<std::string> GetPurchaseIds(IProgressService& progress) {
-  const auto ids = GetSerializableObject<std::vector<std::string>>(progress, Keys::PurchaseIdsKey);
-  return ids ? std::set(ids->begin(), ids->end()) : std::set<std::string>();
+  const std::vector<std::string> ids = Keys::PurchaseIds.Get(progress);
+  return std::set<std::string>(ids.begin(), ids.end());
 }
 void SavePurchaseIds(IProgressService& progress, const std::set<std::string>& value) {
-  progress.SetRecord(Keys::PurchaseIdsKey, std::vector(value.begin(), value.end()));
+  Keys::PurchaseIds.Set(progress, std::vector<std::string>(value.begin(), value.end()));
 }
 
 bool GetIsPayer(IProgressService& progress) { return Keys::IsPayer.Get(progress); }
@@ -129,20 +134,21 @@ std::optional<std::string> GetCampaignNameStatic() {
   return Preferences::Get().GetString(ProgressKeys::CampaignKey);
 }
 
-bool GetRateMe(IProgressService& progress) { return progress.GetBool(Keys::RateMeTag); }
-void SetRateMe(IProgressService& progress, bool value) { progress.SetBool(Keys::RateMeTag, value); }
+bool GetRateMe(IProgressService& progress) { return Keys::RateMe.Get(progress); }
+void SetRateMe(IProgressService& progress, bool value) { Keys::RateMe.Set(progress, value); }
 void CleanRateMe(IProgressService& progress) { SetRateMe(progress, false); }
 
 bool GetPlayOffline(IProgressService& progress, bool defaultValue) {
-  return progress.GetBool(Keys::PlayOffline, defaultValue);
+  return Keys::PlayOfflinePayers.Get(progress, defaultValue);
 }
-void SetPlayOffline(IProgressService& progress, bool value) { progress.SetBool(Keys::PlayOffline, value); }
+void SetPlayOffline(IProgressService& progress, bool value) { Keys::PlayOfflinePayers.Set(progress, value); }
+// Stores false rather than deleting, so the setting's default no longer applies.
 void ClearPlayOffline(IProgressService& progress) { SetPlayOffline(progress, false); }
 bool GetPlayOfflineNoAds(IProgressService& progress, bool defaultValue) {
-  return progress.GetBool(Keys::PlayOfflineNoAds, defaultValue);
+  return Keys::PlayOfflineWithoutAds.Get(progress, defaultValue);
 }
 void SetPlayOfflineNoAds(IProgressService& progress, bool value) {
-  progress.SetBool(Keys::PlayOfflineNoAds, value);
+  Keys::PlayOfflineWithoutAds.Set(progress, value);
 }
 
 }  // namespace ProgressServiceExtensions

@@ -37,6 +37,18 @@ inline const Key<SpendData> TotalSpend{TotalSpendTag};
 inline const Key<SpendData> TopSpend{TopSpendTag};
 inline const Key<std::vector<int>> IapShowProgress{IapShowProgressKey};
 inline const Key<std::string> Campaign{CampaignKey};
+// Each by the postfix of the signals' receiver; the revenues in millionths.
+inline constexpr KeyFamily<int> AdRevenueLayered{AdRevenueKey};
+inline constexpr KeyFamily<int> AdRevenueBatched{AdRevenueBatchedKey};
+inline constexpr KeyFamily<bool> AdOnce{AdOnceKey};
+inline constexpr Key<int> AdCounter{AdCounterKey};
+inline constexpr Key<int> AdCounterRevenue{AdCounterRevenueKey};
+inline constexpr Key<int> Purchases{PurchasesTag};
+inline const Key<std::vector<std::string>> PurchaseIds{PurchaseIdsKey};
+inline constexpr Key<bool> RateMe{RateMeTag};
+// Copies of the system settings' values; until one is stored, the caller's current setting holds.
+inline constexpr Key<bool> PlayOfflinePayers{PlayOffline};
+inline constexpr Key<bool> PlayOfflineWithoutAds{PlayOfflineNoAds};
 }  // namespace ProgressKeys
 
 inline namespace ProgressServiceExtensions {

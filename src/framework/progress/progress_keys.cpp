@@ -22,11 +22,6 @@ std::optional<DateTime> ParseTimeStamp(const std::string& text) {
       fmt::format("{}-{}-{}{}", text.substr(6, 4), text.substr(0, 2), text.substr(3, 2), text.substr(10)));
 }
 
-template <class T>
-T GetOrEmpty(IProgressService& progress, const std::string& key) {
-  return GetSerializableObject<T>(progress, key).value_or(T{});
-}
-
 }  // namespace
 
 void LevelSaveData::Bind(JsonFields& field) {
@@ -92,27 +87,24 @@ DateTime GetTimeStampDefault(IProgressService& progress, const std::string& key,
 void CleanTimeStamp(IProgressService& progress, const std::string& key) { DeleteString(progress, key); }
 
 std::optional<LevelSaveData> GetLevelSaveData(IProgressService& progress) {
-  return GetSerializableObject<LevelSaveData>(progress, Keys::LevelSaveData);
+  return Keys::LevelSave.Find(progress);
 }
 
 void SetLevelSaveData(IProgressService& progress, std::vector<std::string> value, std::string levelName,
                       int subCategoriesDone) {
-  progress.SetRecord(Keys::LevelSaveData,
-                     LevelSaveData{std::move(levelName), subCategoriesDone, std::move(value)});
+  Keys::LevelSave.Set(progress, {std::move(levelName), subCategoriesDone, std::move(value)});
 }
 
 void CleanLevelSaveData(IProgressService& progress) {
   // One commit, or a kill would leave this level's hints to the next.
   const Preferences::Batch batch;
-  progress.SetString(Keys::LevelSaveData, "");
+  progress.SetString(Keys::LevelSave.Name(), "");
   Keys::HintData.Clear(progress);
   Keys::LensData.Clear(progress);
 }
 
 bool HasLevelSaveData(IProgressService& progress) { return GetLevelSaveData(progress).has_value(); }
-std::string GetLevelSaveName(IProgressService& progress) {
-  return GetOrEmpty<LevelSaveData>(progress, Keys::LevelSaveData).LevelName;
-}
+std::string GetLevelSaveName(IProgressService& progress) { return Keys::LevelSave.Get(progress).LevelName; }
 
 std::optional<WordQuestCoreData> GetWordQuestCoreData(IProgressService& progress) {
   return Keys::WordQuestCore.Find(progress);
@@ -167,28 +159,25 @@ bool CanPrestigeFirstTime(IProgressService& progress) {
 }
 
 int GetHintsCount(IProgressService& progress, int defaultValue) {
-  return progress.GetInt(Keys::HintsCountKey, defaultValue);
+  return Keys::HintsCount.Get(progress, defaultValue);
 }
 int GetGiftProgressCount(IProgressService& progress, int defaultValue) {
-  return progress.GetInt(Keys::GiftProgressKey, defaultValue);
+  return Keys::GiftProgress.Get(progress, defaultValue);
 }
-void SetGiftProgressCount(IProgressService& progress, int value) {
-  progress.SetInt(Keys::GiftProgressKey, value);
-}
+void SetGiftProgressCount(IProgressService& progress, int value) { Keys::GiftProgress.Set(progress, value); }
+// A stored negative step would index before the first page.
 int GetTutorialProgress(IProgressService& progress, const std::string& postfix) {
-  return std::max(progress.GetInt(Keys::TutorialProgressKey + postfix), 0);
+  return std::max(Keys::TutorialProgress[postfix].Get(progress), 0);
 }
 void SetTutorialProgress(IProgressService& progress, int value) { SetTutorialProgress(progress, "", value); }
 void SetTutorialProgress(IProgressService& progress, const std::string& postfix, int value) {
-  progress.SetInt(Keys::TutorialProgressKey + postfix, value);
+  Keys::TutorialProgress[postfix].Set(progress, value);
 }
 
 std::string GetLocale(IProgressService& progress, const std::string& defaultValue) {
-  return progress.GetString(Keys::LocaleKey).value_or(defaultValue);
+  return Keys::Locale.Get(progress, defaultValue);
 }
-void SetLocale(IProgressService& progress, std::string value) {
-  progress.SetString(Keys::LocaleKey, std::move(value));
-}
+void SetLocale(IProgressService& progress, std::string value) { Keys::Locale.Set(progress, value); }
 std::string GetVersion(IProgressService& progress) { return Keys::Version.Get(progress); }
 void SetVersion(IProgressService& progress) { Keys::Version.Set(progress, Application::Version()); }
 std::optional<std::string> GetRemoteConfigName(IProgressService& progress) {
@@ -198,12 +187,14 @@ void SetRemoteConfigName(IProgressService& progress, std::string configName) {
   Keys::RemoteConfigName.Set(progress, configName);
 }
 
-std::string CreateResourceKey(const std::string& resourceName) { return Keys::ResourceKey + resourceName; }
+std::string CreateResourceKey(const std::string& resourceName) {
+  return Keys::ResourceCount.Name(resourceName);
+}
 int GetResourceCount(IProgressService& progress, const std::string& resourceName, int defaultValue) {
-  return progress.GetInt(CreateResourceKey(resourceName), defaultValue);
+  return Keys::ResourceCount[resourceName].Get(progress, defaultValue);
 }
 void SetResourceCount(IProgressService& progress, const std::string& resourceName, int value) {
-  progress.SetInt(CreateResourceKey(resourceName), value);
+  Keys::ResourceCount[resourceName].Set(progress, value);
 }
 
 std::string CreateTimeStampKey(const std::string& resourceName) { return Keys::TimeStampKey + resourceName; }

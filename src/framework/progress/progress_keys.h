@@ -94,6 +94,15 @@ inline constexpr Key<bool> Prestige{IsPrestige};
 inline constexpr Key<int> PendingLevelComplete{PendingLevelCompleteKey, -1};
 inline const Key<std::string> Version{VersionKey};
 inline const Key<std::string> RemoteConfigName{RemoteConfigNameKey};
+inline const Key<Corvane::LevelSaveData> LevelSave{LevelSaveData};
+// Written only by old versions.
+inline constexpr Key<int> HintsCount{HintsCountKey};
+inline constexpr Key<int> GiftProgress{GiftProgressKey};
+// The first-play tutorial's under the bare prefix, a feature's under its name.
+inline constexpr KeyFamily<int> TutorialProgress{TutorialProgressKey};
+inline const Key<std::string> Locale{LocaleKey};
+// By the resource's name.
+inline constexpr KeyFamily<int> ResourceCount{ResourceKey};
 }  // namespace ProgressKeys
 
 inline namespace ProgressServiceExtensions {

@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
 #include "framework/scenes/scene_starter.h"
+#include "kit/views/ui_view.h"
 
 // Ready-made starters for a bare menu and a bare level scene. The game's scenes have their own.
 namespace Corvane {
@@ -15,14 +16,15 @@ class ISceneContextsService;
 class ISceneManagementService;
 class IUIService;
 
-class MenuSceneStarter : public SceneStarter {
+struct MenuSceneStarterControls {
+  Ref<Text> prevLevelText;
+  Ref<Text> currentLevelText;
+  Ref<ButtonControl> startLevelButton;
+};
+
+class MenuSceneStarter : public ViewWith<SceneStarter, MenuSceneStarterControls> {
  public:
-  struct Controls {
-    Ref<Text> prevLevelText;
-    Ref<Text> currentLevelText;
-    Ref<ButtonControl> startLevelButton;
-  };
-  explicit MenuSceneStarter(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
   void Inject(Container& container) override;
   void Construct(Ref<IProgressService> progressService, Ref<ISceneManagementService> sceneManagementService,
@@ -34,7 +36,6 @@ class MenuSceneStarter : public SceneStarter {
  private:
   void StartLevel() const;
 
-  Controls _controls;
   Ref<IProgressService> _progressService;
   Ref<ISceneManagementService> _sceneManagementService;
   Ref<IUIService> _uiService;

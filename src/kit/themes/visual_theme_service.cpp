@@ -1,12 +1,12 @@
 #include "kit/themes/visual_theme_service.h"
 
 #include "engine/platform/device.h"
-#include "framework/progress/progress_service.h"
+#include "framework/progress/key.h"
 
 namespace Corvane {
 namespace {
 
-constexpr const char* VisualThemeKey = "VisualThemeName";
+constexpr Key<int> VisualTheme{"VisualThemeName"};
 
 Ref<VisualThemeService> instance;
 Subject<> themeChanged;
@@ -14,12 +14,12 @@ Subject<> themeChanged;
 }  // namespace
 
 VisualThemeName ProgressServiceExtensions::GetVisualTheme(IProgressService& progress) {
-  const auto stored = static_cast<VisualThemeName>(progress.GetInt(VisualThemeKey));
+  const auto stored = static_cast<VisualThemeName>(VisualTheme.Get(progress));
   return IsDefined(stored) ? stored : VisualThemeName::None;
 }
 
 void ProgressServiceExtensions::SetVisualTheme(IProgressService& progress, VisualThemeName value) {
-  progress.SetInt(VisualThemeKey, static_cast<int>(value));
+  VisualTheme.Set(progress, static_cast<int>(value));
 }
 
 bool NativeSystemThemeModule::IsDarkTheme() { return Application::IsDarkMode(); }
@@ -35,7 +35,7 @@ Task<> VisualThemeService::OnInitializeAsync(CancellationToken) {
   _disposables += _progressService->IntValuesDictionary().OnSetValue().Subscribe(
       [this](const std::string& key, int value) {
         const auto name = static_cast<VisualThemeName>(value);
-        if (key == VisualThemeKey && _themes.contains(name)) ChangeTheme(name).Forget();
+        if (key == VisualTheme.Name() && _themes.contains(name)) ChangeTheme(name).Forget();
       });
   const VisualThemeName stored = GetVisualTheme(*_progressService);
   if (stored != VisualThemeName::None) return ChangeTheme(stored);

@@ -16,8 +16,8 @@ Widget ToggleRow(const std::string& name, const std::string& icon, const Localiz
   Ref<ButtonControl> button;
   const Widget row = SettingRow(icon, text, Pressable(SwitchFace(face), name, &button));
   out = row.Add<DefaultMoveToggleUIView>(
-      DefaultMoveToggleUIView::Parts{button, face.track, SwitchParts::OnColor, SwitchParts::OffColor,
-                                     face.handle, face.onPosition, face.offPosition});
+      DefaultMoveToggleUIView::Controls{button, face.track, SwitchParts::OnColor, SwitchParts::OffColor,
+                                        face.handle, face.onPosition, face.offPosition});
   return row;
 }
 

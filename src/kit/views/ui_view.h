@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/async/task.h"
 #include "engine/inject/container.h"
@@ -61,11 +62,15 @@ class FadingView : public UIViewOf<TModel>, public IFadeAbleView {
 
 // The shell most views share: the nodes that its template built, handed over as one struct.
 //   class ThingView : public ViewWith<FadingView<ThingModel>, ThingControls> { using ViewWith::ViewWith; };
+// A part of a view (an icon, a tile, a panel) is built the same way over `Component`. What follows the
+// controls goes to the base, as an icon's common parts go to its base icon.
 template <class TBase, class TControls>
 class ViewWith : public TBase {
  public:
   using Controls = TControls;
-  explicit ViewWith(Controls controls) : _controls(std::move(controls)) {}
+  template <class... BaseArgs>
+  explicit ViewWith(Controls controls, BaseArgs&&... baseArgs)
+      : TBase(std::forward<BaseArgs>(baseArgs)...), _controls(std::move(controls)) {}
 
  protected:
   Controls _controls;

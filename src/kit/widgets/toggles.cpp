@@ -13,15 +13,15 @@ Tween Slide(Node& handle, const Node& marker) {
 
 }  // namespace
 
-CustomToggle::CustomToggle(Parts parts) : _parts(std::move(parts)) {
+CustomToggle::CustomToggle(Controls controls) : ViewWith(std::move(controls)) {
   Own(OnValueChanged().Subscribe([this](bool isOn) { Show(isOn); }));
 }
 
 void CustomToggle::Show(bool isOn) {
-  Slide(*_parts.handle, isOn ? *_parts.onPosition : *_parts.offPosition);
-  _parts.targetGraphic->SetColor(isOn ? _parts.onBackground : _parts.offBackground);
-  if (_parts.onTexture && _parts.offTexture)
-    _parts.image->SetSprite(isOn ? _parts.onTexture : _parts.offTexture);
+  Slide(*_controls.handle, isOn ? *_controls.onPosition : *_controls.offPosition);
+  _controls.targetGraphic->SetColor(isOn ? _controls.onBackground : _controls.offBackground);
+  if (_controls.onTexture && _controls.offTexture)
+    _controls.image->SetSprite(isOn ? _controls.onTexture : _controls.offTexture);
 }
 
 CustomToggleButton::CustomToggleButton(CustomToggleButtonData data) : _data(std::move(data)) {
@@ -62,7 +62,7 @@ void DirectionToggle::OnValueChanged(bool isOn) {
 }
 
 void DefaultMoveToggleUIView::Initialize(std::function<void(bool)> onSetState, bool initialState) {
-  _click = _parts.toggleButton->OnClick().Subscribe([this] { OnToggleClick(); });
+  _click = _controls.toggleButton->OnClick().Subscribe([this] { OnToggleClick(); });
   _onSetState = std::move(onSetState);
   _state = initialState;
   MoveToState(0).Kill(true);
@@ -79,14 +79,14 @@ void DefaultMoveToggleUIView::OnToggleClick() {
   if (_tween.IsActive()) return;
   _state = !_state;
   if (const auto onSetState = _onSetState) onSetState(_state);
-  _tween = MoveToState(_parts.duration);
+  _tween = MoveToState(_controls.duration);
 }
 
 Tween DefaultMoveToggleUIView::MoveToState(float duration) {
-  const Node& point = _state ? *_parts.turnOnPoint : *_parts.turnOffPoint;
+  const Node& point = _state ? *_controls.turnOnPoint : *_controls.turnOffPoint;
   return Sequence(this)
-      .Join(Tweens::Move(*_parts.toggleTransform, point.Position(), duration).SetEase(_parts.ease))
-      .Join(Tweens::Tint(*_parts.toggleImage, _state ? _parts.onColor : _parts.offColor, duration));
+      .Join(Tweens::Move(*_controls.toggleTransform, point.Position(), duration).SetEase(_controls.ease))
+      .Join(Tweens::Tint(*_controls.toggleImage, _state ? _controls.onColor : _controls.offColor, duration));
 }
 
 }  // namespace Corvane

@@ -8,31 +8,31 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "kit/views/ui_view.h"
 #include "utility/namespaces.h"
 
 // A template builds these toggles in their off state; only a change restyles them.
 namespace Corvane {
 
-class CustomToggle : public Toggle {
+struct CustomToggleControls {
+  Ref<Node> handle;
+  Ref<Node> onPosition;
+  Ref<Node> offPosition;
+  Ref<Image> targetGraphic;
+  Color onBackground{0, 1, 0, 1};
+  Color offBackground = Color::Hex(0x808080);
+  // Used only when both textures are set.
+  Ref<Image> image;
+  Sprite offTexture;
+  Sprite onTexture;
+};
+
+class CustomToggle : public ViewWith<Toggle, CustomToggleControls> {
  public:
-  struct Parts {
-    Ref<Node> handle;
-    Ref<Node> onPosition;
-    Ref<Node> offPosition;
-    Ref<Image> targetGraphic;
-    Color onBackground{0, 1, 0, 1};
-    Color offBackground = Color::Hex(0x808080);
-    // Used only when both textures are set.
-    Ref<Image> image;
-    Sprite offTexture;
-    Sprite onTexture;
-  };
-  explicit CustomToggle(Parts parts);
+  explicit CustomToggle(Controls controls);
 
  private:
   void Show(bool isOn);
-
-  Parts _parts;
 };
 
 // Sprites and materials are theme keys.
@@ -99,21 +99,22 @@ class ToggleUIView : public Component {
   virtual void Release() = 0;
 };
 
+struct MoveToggleControls {
+  Ref<ButtonControl> toggleButton;
+  Ref<Image> toggleImage;
+  Color onColor;
+  Color offColor;
+  Ref<Node> toggleTransform;
+  Ref<Node> turnOnPoint;
+  Ref<Node> turnOffPoint;
+  float duration = 0.2f;
+  Ease ease = Ease::InOutSine;
+};
+
 // Reports its state on initialisation too, and ignores taps while its handle moves.
-class DefaultMoveToggleUIView : public ToggleUIView {
+class DefaultMoveToggleUIView : public ViewWith<ToggleUIView, MoveToggleControls> {
  public:
-  struct Parts {
-    Ref<ButtonControl> toggleButton;
-    Ref<Image> toggleImage;
-    Color onColor;
-    Color offColor;
-    Ref<Node> toggleTransform;
-    Ref<Node> turnOnPoint;
-    Ref<Node> turnOffPoint;
-    float duration = 0.2f;
-    Ease ease = Ease::InOutSine;
-  };
-  explicit DefaultMoveToggleUIView(Parts parts) : _parts(std::move(parts)) {}
+  using ViewWith::ViewWith;
 
   void Initialize(std::function<void(bool)> onSetState, bool initialState) override;
   void Release() override;
@@ -122,7 +123,6 @@ class DefaultMoveToggleUIView : public ToggleUIView {
   void OnToggleClick();
   Tween MoveToState(float duration);
 
-  Parts _parts;
   bool _state = false;
   Tween _tween;
   Subscription _click;

@@ -6,20 +6,20 @@
 namespace Corvane {
 
 void DotsScrollPagination::OnEnable() {
-  const Observable<int>& pages = _parts.scrollSnap->OnPageChanged();
+  const Observable<int>& pages = _controls.scrollSnap->OnPageChanged();
   _firstPageChange = pages.Take(1).Subscribe([this](int page) { Initialize(page); });
   _pageChange = pages.Subscribe([this](int page) { OnPageChange(page); });
 }
 
 void DotsScrollPagination::Initialize(int) {
-  const int pageCount = _parts.scrollSnap->PageCount();
-  for (int i = 0; const Ref<Image>& dot : _parts.dots)
+  const int pageCount = _controls.scrollSnap->PageCount();
+  for (int i = 0; const Ref<Image>& dot : _controls.dots)
     dot->GetNode().SetActive(i++ < pageCount && pageCount > 1);
 }
 
 void DotsScrollPagination::OnPageChange(int page) {
-  for (int i = 0; const Ref<Image>& dot : _parts.dots)
-    dot->SetColor(i++ == page ? _parts.chosenColor : _parts.defaultColor);
+  for (int i = 0; const Ref<Image>& dot : _controls.dots)
+    dot->SetColor(i++ == page ? _controls.chosenColor : _controls.defaultColor);
 }
 
 void TouchTracker::OnStart() {

@@ -5,20 +5,22 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
+#include "kit/views/ui_view.h"
 #include "utility/namespaces.h"
 
 namespace Corvane {
 
+struct DotsScrollPaginationControls {
+  std::vector<Ref<Image>> dots;
+  Color defaultColor;
+  Color chosenColor;
+  Ref<Pager> scrollSnap;
+};
+
 // One dot per page of a pager; none for a single page.
-class DotsScrollPagination : public Component {
+class DotsScrollPagination : public ViewWith<Component, DotsScrollPaginationControls> {
  public:
-  struct Parts {
-    std::vector<Ref<Image>> dots;
-    Color defaultColor;
-    Color chosenColor;
-    Ref<Pager> scrollSnap;
-  };
-  explicit DotsScrollPagination(Parts parts) : _parts(std::move(parts)) {}
+  using ViewWith::ViewWith;
 
   void Initialize(int page);
   void OnPageChange(int page);
@@ -29,7 +31,6 @@ class DotsScrollPagination : public Component {
   void OnDestroy() override { _firstPageChange.Dispose(); }
 
  private:
-  Parts _parts;
   Subscription _firstPageChange;
   Subscription _pageChange;
 };

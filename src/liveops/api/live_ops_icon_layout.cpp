@@ -49,13 +49,13 @@ void LiveOpsIconLayout::Add(Ref<LiveOpsIcon> icon) {
 
 void LiveOpsIconLayout::AddItem(const std::string& name, Ref<Node> item) {
   if (!item) return;
-  if (!_parts.specialPlacementName.empty() && name == _parts.specialPlacementName &&
-      _parts.specialPlacement) {
-    item->SetParent(*_parts.specialPlacement, false);
+  if (!_controls.specialPlacementName.empty() && name == _controls.specialPlacementName &&
+      _controls.specialPlacement) {
+    item->SetParent(*_controls.specialPlacement, false);
     item->SetAnchoredPosition({});
     return;
   }
-  if (_parts.left.Add(name, item) || _parts.right.Add(name, item)) return;
+  if (_controls.left.Add(name, item) || _controls.right.Add(name, item)) return;
   // Nowhere to go: kept out of sight rather than left in the middle of the screen.
   item->SetActive(false);
 }
@@ -63,7 +63,7 @@ void LiveOpsIconLayout::AddItem(const std::string& name, Ref<Node> item) {
 void LiveOpsIconLayout::Remove(const Ref<LiveOpsIcon>& icon) {
   if (!icon) return;
   const Ref<Node> node(&icon->GetNode());
-  if (!_parts.left.Remove(node)) _parts.right.Remove(node);
+  if (!_controls.left.Remove(node)) _controls.right.Remove(node);
   node->Destroy();
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "kit/views/ui_view.h"
 #include "liveops/api/live_ops_icon.h"
 
 namespace Lexora::LiveOps {
@@ -34,34 +35,34 @@ class PriorityPlacement {
   std::vector<std::pair<std::string, Ref<Node>>> _activeItems;
 };
 
-// The strip of icons left and right of the home screen's content, and one special place.
-class LiveOpsIconLayout : public Component {
- public:
-  struct Parts {
-    Ref<Node> specialPlacement;
-    std::string specialPlacementName;
-    PriorityPlacement left;
-    PriorityPlacement right;
-    // Where icons are made before they find their place.
-    Ref<Node> staging;
-  };
-  explicit LiveOpsIconLayout(Parts parts) : _parts(std::move(parts)) {}
+struct LiveOpsIconLayoutControls {
+  Ref<Node> specialPlacement;
+  std::string specialPlacementName;
+  PriorityPlacement left;
+  PriorityPlacement right;
+  // Where icons are made before they find their place.
+  Ref<Node> staging;
+};
 
-  Node& Staging() const { return *_parts.staging; }
+// The strip of icons left and right of the home screen's content, and one special place.
+class LiveOpsIconLayout : public ViewWith<Component, LiveOpsIconLayoutControls> {
+ public:
+  using ViewWith::ViewWith;
+
+  Node& Staging() const { return *_controls.staging; }
   // Placed by name; removed when its live-op finishes.
   void Add(Ref<LiveOpsIcon> icon);
   void AddItem(const std::string& name, Ref<Node> item);
   void AddOfferButton(Ref<Node> button) { AddItem(OfferButtonName, std::move(button)); }
   // Destroys the icon and frees its slot.
   void Remove(const Ref<LiveOpsIcon>& icon);
-  const PriorityPlacement& Left() const { return _parts.left; }
-  const PriorityPlacement& Right() const { return _parts.right; }
+  const PriorityPlacement& Left() const { return _controls.left; }
+  const PriorityPlacement& Right() const { return _controls.right; }
 
  protected:
   void OnDestroy() override { _disposables.Dispose(); }
 
  private:
-  Parts _parts;
   DisposableBag _disposables;
 };
 

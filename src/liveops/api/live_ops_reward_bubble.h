@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
+#include "kit/views/ui_view.h"
 #include "player_data/api/live_ops_reward.h"
 
 namespace Lexora::LiveOps {
@@ -26,20 +27,21 @@ class LiveOpsRewardItem : public Component {
 
 using RewardSpriteResolver = std::function<Sprite(const LiveOpsReward&)>;
 
+struct LiveOpsRewardBubbleControls {
+  // The panel that moves to the target; the bubble's own node catches the dismissing tap.
+  Ref<Node> panel;
+  Ref<GridLayout> grid;
+  Ref<ButtonControl> dismiss;
+  Template<LiveOpsRewardItem> rewardItemTemplate;
+  int maxElements = 4;
+  int maxConstraint = 5;
+  Vec2 positionOffset{0, 150};
+};
+
 // What a day, stage or box pays, in a bubble beside what was tapped. A tap anywhere closes it.
-class LiveOpsRewardBubble : public Component {
+class LiveOpsRewardBubble : public ViewWith<Component, LiveOpsRewardBubbleControls> {
  public:
-  struct Parts {
-    // The panel that moves to the target; the bubble's own node catches the dismissing tap.
-    Ref<Node> panel;
-    Ref<GridLayout> grid;
-    Ref<ButtonControl> dismiss;
-    Template<LiveOpsRewardItem> rewardItemTemplate;
-    int maxElements = 4;
-    int maxConstraint = 5;
-    Vec2 positionOffset{0, 150};
-  };
-  explicit LiveOpsRewardBubble(Parts parts) : _parts(std::move(parts)) {}
+  using ViewWith::ViewWith;
 
   void Show(const Node& target, const std::vector<LiveOpsReward>& rewards,
             const RewardSpriteResolver& resolveSprite);
@@ -53,7 +55,6 @@ class LiveOpsRewardBubble : public Component {
   void OnDisable() override { _tween.Kill(); }
 
  private:
-  Parts _parts;
   std::vector<Ref<LiveOpsRewardItem>> _items;
   Tween _tween;
   Subscription _dismiss;

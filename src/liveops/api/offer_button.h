@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/controls.h"
+#include "kit/views/ui_view.h"
 #include "utility/namespaces.h"
 
 namespace Corvane {
@@ -16,16 +17,17 @@ class IOfferService;
 
 namespace Lexora::LiveOps {
 
+struct OfferButtonControls {
+  Ref<ButtonControl> iapButton;
+  // Optional.
+  Ref<ButtonControl> offerButton;
+};
+
 // The offer's button on the home strip and the level's top bar: the starter offer while ads run,
 // the mystery offer once they are removed.
-class OfferButton : public Component, public IDisposable {
+class OfferButton : public ViewWith<Component, OfferButtonControls>, public IDisposable {
  public:
-  struct Parts {
-    Ref<ButtonControl> iapButton;
-    // Optional.
-    Ref<ButtonControl> offerButton;
-  };
-  explicit OfferButton(Parts parts) : _parts(std::move(parts)) {}
+  using ViewWith::ViewWith;
 
   // The button's subscriptions end with the result.
   Subscription Initialize(Ref<IAdsService> adsService, Ref<IIapService> iapService,
@@ -40,7 +42,6 @@ class OfferButton : public Component, public IDisposable {
   void OnIapPressed();
   void OnOfferPressed();
 
-  Parts _parts;
   Ref<IAdsService> _adsService;
   Ref<IIapService> _iapService;
   Ref<IOfferService> _offerService;

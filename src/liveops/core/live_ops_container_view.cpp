@@ -50,7 +50,7 @@ Ref<LiveOpsContainerView> BuildLiveOpsContainer(Node& parent, const LiveOpsLayou
     blocker.Holding(
         Widget().Size({SlotSize.x, columnHeight}).At(Anchor::BottomLeft, {x, columnCentre}).Blocking());
   }
-  LiveOpsIconLayout::Parts parts{
+  LiveOpsIconLayout::Controls parts{
       .specialPlacement = Widget("SpecialSlot")
                               .Size(SpecialSize)
                               .At(Anchor::BottomLeft, SpecialAt)

@@ -5,26 +5,29 @@
 
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
+#include "kit/views/ui_view.h"
 #include "kit/widget.h"
 #include "liveops/api/i_live_ops.h"
 #include "liveops/api/i_live_ops_debug_extension.h"
 
 namespace Lexora::LiveOps {
 
+struct LiveOpsDebugComponentControls {
+  Ref<Text> header;
+  Ref<ButtonControl> apply;
+  Ref<Text> applyLabel;
+  // Tapping steps through the states.
+  Ref<ButtonControl> state;
+  Ref<Text> stateLabel;
+  Ref<TextInput> id, inner, value, addend, lastSeenValue, endTime;
+  LiveOpsTimeUnit timeUnit = LiveOpsTimeUnit::Days;
+};
+
 // One live-op's block on the debug page: its record, shown and overwritten as it stands.
-class LiveOpsDebugComponent : public Component, public ILiveOpsDebugBlock {
+class LiveOpsDebugComponent : public ViewWith<Component, LiveOpsDebugComponentControls>,
+                              public ILiveOpsDebugBlock {
  public:
-  struct Controls {
-    Ref<Text> header;
-    Ref<ButtonControl> apply;
-    Ref<Text> applyLabel;
-    // Tapping steps through the states.
-    Ref<ButtonControl> state;
-    Ref<Text> stateLabel;
-    Ref<TextInput> id, inner, value, addend, lastSeenValue, endTime;
-    LiveOpsTimeUnit timeUnit = LiveOpsTimeUnit::Days;
-  };
-  explicit LiveOpsDebugComponent(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
   void Initialize(Ref<ILiveOps> liveOps) override;
   void Read() override;
@@ -43,7 +46,6 @@ class LiveOpsDebugComponent : public Component, public ILiveOpsDebugBlock {
   void OnDestroy() override { Dispose(); }
 
  private:
-  Controls _controls;
   Ref<ILiveOps> _liveOps;
   Ref<ILiveOpsDebugExtension> _extension;
   LiveOps::State _selected = LiveOps::State::NotStarted;

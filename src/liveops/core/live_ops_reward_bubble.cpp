@@ -20,28 +20,28 @@ void LiveOpsRewardItem::SetData(Sprite sprite, int amount) {
 }
 
 void LiveOpsRewardBubble::OnCreate() {
-  for (int i = 0; i < _parts.maxElements && _parts.rewardItemTemplate; ++i) {
+  for (int i = 0; i < _controls.maxElements && _controls.rewardItemTemplate; ++i) {
     const Ref<LiveOpsRewardItem> item =
-        _parts.rewardItemTemplate(_parts.grid ? _parts.grid->GetNode() : *_parts.panel);
+        _controls.rewardItemTemplate(_controls.grid ? _controls.grid->GetNode() : *_controls.panel);
     if (item) item->GetNode().SetActive(false);
     _items.push_back(item);
   }
-  if (_parts.dismiss) _dismiss = _parts.dismiss->OnClick().Subscribe([this] { Hide(); });
+  if (_controls.dismiss) _dismiss = _controls.dismiss->OnClick().Subscribe([this] { Hide(); });
 }
 
 void LiveOpsRewardBubble::Show(const Node& target, const std::vector<LiveOpsReward>& rewards,
                                const RewardSpriteResolver& resolveSprite) {
   _tween.Kill();
   GetNode().SetActive(true);
-  Node& panel = *_parts.panel;
+  Node& panel = *_controls.panel;
   SetData(rewards, resolveSprite);
-  const int shown = std::max(1, std::min(ShownItems(), _parts.maxConstraint));
-  if (_parts.grid) _parts.grid->constraintCount = shown;
+  const int shown = std::max(1, std::min(ShownItems(), _controls.maxConstraint));
+  if (_controls.grid) _controls.grid->constraintCount = shown;
   const int rows = (std::max(1, ShownItems()) + shown - 1) / shown;
   panel.SetSize({shown * ItemSize.x + (shown - 1) * Space::XS + 2 * Space::M,
                  rows * ItemSize.y + (rows - 1) * Space::XS + 2 * Space::M});
   // Kept on the canvas, whichever element asked.
-  const Vec2 wanted = target.Position() + _parts.positionOffset;
+  const Vec2 wanted = target.Position() + _controls.positionOffset;
   const Vec2 half = panel.Size() / 2.0f;
   panel.SetPosition({std::clamp(wanted.x, half.x + 16.0f, CanvasSize.x - half.x - 16.0f),
                      std::clamp(wanted.y, half.y + 16.0f, CanvasSize.y - half.y - 16.0f)});
@@ -80,7 +80,7 @@ Ref<LiveOpsRewardItem> BuildRewardItem(Node& parent, const RewardItemLook& look)
 }
 
 Ref<LiveOpsRewardBubble> BuildRewardBubble(Node& parent) {
-  LiveOpsRewardBubble::Parts parts{.rewardItemTemplate = [](Node& grid) { return BuildRewardItem(grid); }};
+  LiveOpsRewardBubble::Controls parts{.rewardItemTemplate = [](Node& grid) { return BuildRewardItem(grid); }};
   const Widget grid = Grid(4, ItemSize, {.gap = Space::XS}).Bind(&parts.grid);
   const Widget panel = Box({4 * ItemSize.x + 3 * Space::XS + 2 * Space::M, ItemSize.y + 2 * Space::M},
                            grid.Stretch({Space::M, Space::M, Space::M, Space::M}))

@@ -12,7 +12,7 @@ namespace Lexora::LiveOps {
 
 Ref<OfferButton> BuildOfferButton(Node& parent) {
   using namespace Kit;
-  OfferButton::Parts parts;
+  OfferButton::Controls parts;
   return Box(Vec2(Metrics::IconButtonSize),
              IconButton("OfferIap", "gift", ButtonStyle::Gold, &parts.iapButton),
              IconButton("OfferMystery", "star", ButtonStyle::Gold, &parts.offerButton).Hidden())
@@ -28,9 +28,10 @@ Subscription OfferButton::Initialize(Ref<IAdsService> adsService, Ref<IIapServic
   _offerService = std::move(offerService);
   _hapticService = std::move(hapticService);
   _disposables.Dispose();
-  if (_parts.iapButton) _disposables += _parts.iapButton->OnClick().Subscribe([this] { OnIapPressed(); });
-  if (_parts.offerButton)
-    _disposables += _parts.offerButton->OnClick().Subscribe([this] { OnOfferPressed(); });
+  if (_controls.iapButton)
+    _disposables += _controls.iapButton->OnClick().Subscribe([this] { OnIapPressed(); });
+  if (_controls.offerButton)
+    _disposables += _controls.offerButton->OnClick().Subscribe([this] { OnOfferPressed(); });
   _disposables += _iapService->OnPurchaseSuccess().Subscribe([this] { Refresh(); });
   _disposables += _iapService->OnPurchaseRestored().Subscribe([this] { Refresh(); });
   _disposables += _adsService->AdsEnabled().Subscribe([this] { Refresh(); });
@@ -42,9 +43,9 @@ Subscription OfferButton::Initialize(Ref<IAdsService> adsService, Ref<IIapServic
 
 void OfferButton::Refresh() {
   const bool adsEnabled = _adsService && _adsService->AdsEnabled().Value();
-  if (_parts.iapButton) _parts.iapButton->GetNode().SetActive(adsEnabled);
-  if (_parts.offerButton) _parts.offerButton->GetNode().SetActive(!adsEnabled);
-  GetNode().SetActive(adsEnabled || _parts.offerButton);
+  if (_controls.iapButton) _controls.iapButton->GetNode().SetActive(adsEnabled);
+  if (_controls.offerButton) _controls.offerButton->GetNode().SetActive(!adsEnabled);
+  GetNode().SetActive(adsEnabled || _controls.offerButton);
 }
 
 void OfferButton::OnIapPressed() {

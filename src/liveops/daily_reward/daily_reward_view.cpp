@@ -33,7 +33,7 @@ LocalizedString LiveOpsText(std::string key, std::vector<std::string> arguments 
 }
 
 Widget DayButton(int day, int slots, Vec2 size, DailyRewardView::Controls& c) {
-  DailyRewardDayButton::Parts parts;
+  DailyRewardDayButton::Controls parts;
   std::vector<Widget> rewards;
   for (int k = 0; k < slots; ++k) {
     RewardItemView slot;
@@ -57,7 +57,7 @@ Widget DayButton(int day, int slots, Vec2 size, DailyRewardView::Controls& c) {
 }
 
 Widget BoxItem(int week, DailyRewardView::Controls& c) {
-  DailyRewardBoxItem::Parts parts;
+  DailyRewardBoxItem::Controls parts;
   const Widget face = Box(
       BoxSize, Picture(Sprite(), BoxSize, &parts.bottomImage), Picture(Sprite(), BoxSize, &parts.topImage),
       Picture("live_ops/check", Vec2(60)).At(Anchor::BottomRight, {-14, 14}).Hidden().Bind(&parts.checkMark),
@@ -113,24 +113,24 @@ void DailyRewardDayButton::Initialize(int index, const std::vector<LiveOpsReward
                                       const SpriteOf& getSprite) {
   _index = index;
   const int number = index % DailyRewardSettings::ItemsPerWeek + 1;
-  if (_parts.number) {
+  if (_controls.number) {
     if (index % DailyRewardSettings::ItemsPerWeek == DailyRewardSettings::DaysPerWeek - 1) {
       _disposables += LocalizedString{.table = "LiveOps", .key = "daily_rewards_day"}.Subscribe(
-          [text = _parts.number, number](const std::string& day) {
+          [text = _controls.number, number](const std::string& day) {
             if (text) text->SetText(fmt::format("{} {}", day, number));
           });
     } else {
-      _parts.number->SetText(std::to_string(number));
+      _controls.number->SetText(std::to_string(number));
     }
   }
-  if (_parts.unlockedEffect) _parts.unlockedEffect->SetActive(state == DayState::Unlocked);
-  if (_parts.checkMark) _parts.checkMark->SetActive(state == DayState::Claimed);
-  if (_parts.button) _parts.button->SetInteractable(state == DayState::Unlocked);
-  if (_parts.removable) _parts.removable->GetNode().SetActive(state != DayState::Claimed);
+  if (_controls.unlockedEffect) _controls.unlockedEffect->SetActive(state == DayState::Unlocked);
+  if (_controls.checkMark) _controls.checkMark->SetActive(state == DayState::Claimed);
+  if (_controls.button) _controls.button->SetInteractable(state == DayState::Unlocked);
+  if (_controls.removable) _controls.removable->GetNode().SetActive(state != DayState::Claimed);
   // A day with fewer rewards than slots hides the rest; one with more pays them unseen.
   _shown = 0;
-  for (size_t k = 0; k < _parts.rewardItems.size(); ++k) {
-    const RewardItemView& slot = _parts.rewardItems[k];
+  for (size_t k = 0; k < _controls.rewardItems.size(); ++k) {
+    const RewardItemView& slot = _controls.rewardItems[k];
     const bool shown = k < rewards.size();
     if (slot.Icon) slot.Icon->GetNode().Parent()->SetActive(shown);
     if (!shown) continue;
@@ -138,14 +138,14 @@ void DailyRewardDayButton::Initialize(int index, const std::vector<LiveOpsReward
     if (slot.Icon && getSprite) slot.Icon->SetSprite(getSprite(rewards[k].Type, rewards[k].Amount));
     if (slot.AmountText) slot.AmountText->SetText(fmt::format("x{}", rewards[k].Amount));
   }
-  if (_parts.button) {
-    _disposables += _parts.button->OnClick().Subscribe([this] {
+  if (_controls.button) {
+    _disposables += _controls.button->OnClick().Subscribe([this] {
       // Only the first tap claims: a second would take whatever waits next.
       if (_tapped) return;
       _tapped = true;
       std::vector<Ref<Node>> icons;
       for (int k = 0; k < _shown; ++k) {
-        const Ref<Image>& icon = _parts.rewardItems[k].Icon;
+        const Ref<Image>& icon = _controls.rewardItems[k].Icon;
         icons.push_back(icon ? Ref<Node>(&icon->GetNode()) : Ref<Node>());
       }
       _onClicked.OnNext(_index, icons);
@@ -155,9 +155,9 @@ void DailyRewardDayButton::Initialize(int index, const std::vector<LiveOpsReward
 
 Task<> DailyRewardDayButton::PlayAnimation() {
   const Ref<DailyRewardDayButton> self(this);
-  if (_parts.button) _parts.button->SetInteractable(false);
-  if (_parts.unlockedEffect) _parts.unlockedEffect->SetActive(false);
-  if (const Ref<CanvasGroup> group = _parts.removable) {
+  if (_controls.button) _controls.button->SetInteractable(false);
+  if (_controls.unlockedEffect) _controls.unlockedEffect->SetActive(false);
+  if (const Ref<CanvasGroup> group = _controls.removable) {
     Node& node = group->GetNode();
     // Squashed towards its left edge, where it stays put.
     const float width = node.Size().x;
@@ -170,36 +170,36 @@ Task<> DailyRewardDayButton::PlayAnimation() {
     co_await sequence.AsTask();
   }
   if (!self) co_return;
-  if (_parts.checkMark) {
-    _parts.checkMark->SetActive(true);
-    Tweens::PunchScale(*_parts.checkMark, Vec2(1.3f), 0.2f, 10, 1);
+  if (_controls.checkMark) {
+    _controls.checkMark->SetActive(true);
+    Tweens::PunchScale(*_controls.checkMark, Vec2(1.3f), 0.2f, 10, 1);
   }
 }
 
 void DailyRewardBoxItem::Initialize(int index, Sprite topSprite, Sprite bottomSprite, DayState state) {
   _index = index;
-  if (_parts.topImage) _parts.topImage->SetSprite(std::move(topSprite));
-  if (_parts.bottomImage) _parts.bottomImage->SetSprite(std::move(bottomSprite));
-  if (_parts.checkMark) _parts.checkMark->SetActive(state == DayState::Claimed);
-  if (_parts.thresholdText) {
-    _parts.thresholdText->SetText(
+  if (_controls.topImage) _controls.topImage->SetSprite(std::move(topSprite));
+  if (_controls.bottomImage) _controls.bottomImage->SetSprite(std::move(bottomSprite));
+  if (_controls.checkMark) _controls.checkMark->SetActive(state == DayState::Claimed);
+  if (_controls.thresholdText) {
+    _controls.thresholdText->SetText(
         std::to_string(index / DailyRewardSettings::ItemsPerWeek * DailyRewardSettings::DaysPerWeek +
                        DailyRewardSettings::DaysPerWeek));
   }
-  if (_parts.button) {
+  if (_controls.button) {
     _disposables +=
-        _parts.button->OnClick().Subscribe([this] { _onClicked.OnNext(_index, Ref<Node>(&GetNode())); });
+        _controls.button->OnClick().Subscribe([this] { _onClicked.OnNext(_index, Ref<Node>(&GetNode())); });
   }
 }
 
 Task<> DailyRewardBoxItem::PlayAnimation() {
-  if (_parts.thresholdText) _parts.thresholdText->GetNode().SetActive(false);
-  if (_parts.checkMark) {
-    _parts.checkMark->SetActive(true);
-    Tweens::PunchScale(*_parts.checkMark, Vec2(1.3f), 0.2f, 10, 1);
+  if (_controls.thresholdText) _controls.thresholdText->GetNode().SetActive(false);
+  if (_controls.checkMark) {
+    _controls.checkMark->SetActive(true);
+    Tweens::PunchScale(*_controls.checkMark, Vec2(1.3f), 0.2f, 10, 1);
   }
-  if (!_parts.topImage) co_return;
-  Node& lid = _parts.topImage->GetNode();
+  if (!_controls.topImage) co_return;
+  Node& lid = _controls.topImage->GetNode();
   co_await Tweens::LocalMoveY(lid, lid.LocalPosition().y + 30, 0.3f).AsTask();
 }
 

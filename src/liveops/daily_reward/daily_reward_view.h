@@ -6,6 +6,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "kit/views/ui_view.h"
 #include "liveops/api/live_ops_reward_bubble.h"
 #include "liveops/api/live_ops_view.h"
 #include "liveops/daily_reward/daily_reward.h"
@@ -29,19 +30,20 @@ struct RewardItemView {
   Ref<Text> AmountText;
 };
 
+struct DailyRewardDayButtonControls {
+  Ref<Text> number;
+  Ref<ButtonControl> button;
+  Ref<Node> unlockedEffect;
+  Ref<Node> checkMark;
+  Ref<CanvasGroup> removable;
+  std::vector<RewardItemView> rewardItems;
+};
+
 // One day of the week: what it pays, and whether it waits, is locked or is claimed.
-class DailyRewardDayButton : public Component {
+class DailyRewardDayButton : public ViewWith<Component, DailyRewardDayButtonControls> {
  public:
-  struct Parts {
-    Ref<Text> number;
-    Ref<ButtonControl> button;
-    Ref<Node> unlockedEffect;
-    Ref<Node> checkMark;
-    Ref<CanvasGroup> removable;
-    std::vector<RewardItemView> rewardItems;
-  };
   using SpriteOf = std::function<Sprite(RewardType, int)>;
-  explicit DailyRewardDayButton(Parts parts) : _parts(std::move(parts)) {}
+  using ViewWith::ViewWith;
 
   void Initialize(int index, const std::vector<LiveOpsReward>& rewards, DayState state,
                   const SpriteOf& getSprite);
@@ -54,7 +56,6 @@ class DailyRewardDayButton : public Component {
   void OnDestroy() override { _disposables.Dispose(); }
 
  private:
-  Parts _parts;
   int _index = 0;
   int _shown = 0;
   bool _tapped = false;
@@ -62,17 +63,18 @@ class DailyRewardDayButton : public Component {
   DisposableBag _disposables;
 };
 
+struct DailyRewardBoxItemControls {
+  Ref<Image> topImage;
+  Ref<Image> bottomImage;
+  Ref<ButtonControl> button;
+  Ref<Node> checkMark;
+  Ref<Text> thresholdText;
+};
+
 // One week's box, with the number of days that earn it.
-class DailyRewardBoxItem : public Component {
+class DailyRewardBoxItem : public ViewWith<Component, DailyRewardBoxItemControls> {
  public:
-  struct Parts {
-    Ref<Image> topImage;
-    Ref<Image> bottomImage;
-    Ref<ButtonControl> button;
-    Ref<Node> checkMark;
-    Ref<Text> thresholdText;
-  };
-  explicit DailyRewardBoxItem(Parts parts) : _parts(std::move(parts)) {}
+  using ViewWith::ViewWith;
 
   void Initialize(int index, Sprite topSprite, Sprite bottomSprite, DayState state);
   Task<> PlayAnimation();
@@ -82,7 +84,6 @@ class DailyRewardBoxItem : public Component {
   void OnDestroy() override { _disposables.Dispose(); }
 
  private:
-  Parts _parts;
   int _index = 0;
   Subject<int, Ref<Node>> _onClicked;
   DisposableBag _disposables;

@@ -5,6 +5,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "kit/views/ui_view.h"
 #include "kit/widget.h"
 #include "liveops/api/live_ops_icon.h"
 #include "liveops/api/live_ops_view.h"
@@ -33,22 +34,22 @@ class WinStreakStageItem : public Component {
   Ref<ButtonControl> _button;
 };
 
+struct WinStreakIconControls {
+  Ref<Slider> slider;
+  Ref<Text> progressText;
+  Ref<CountdownTimerView> countdownTimerView;
+  Ref<ClockHandAnimation> clockHandAnimation;
+  std::vector<Ref<WinStreakStageItem>> stageItems;
+  Ref<LiveOpsRewardBubble> rewardBubble;
+  Ref<Node> currencyIcon;
+  Ref<Text> currencyAmountText;
+  Ref<Node> currencyFlyTarget;
+};
+
 // The run's bar with its chests, points and countdown; the points a level earned fly into it.
-class WinStreakIcon : public BaseLiveOpsIcon {
+class WinStreakIcon : public ViewWith<BaseLiveOpsIcon, WinStreakIconControls> {
  public:
-  struct Controls {
-    Ref<Slider> slider;
-    Ref<Text> progressText;
-    Ref<CountdownTimerView> countdownTimerView;
-    Ref<ClockHandAnimation> clockHandAnimation;
-    std::vector<Ref<WinStreakStageItem>> stageItems;
-    Ref<LiveOpsRewardBubble> rewardBubble;
-    Ref<Node> currencyIcon;
-    Ref<Text> currencyAmountText;
-    Ref<Node> currencyFlyTarget;
-  };
-  WinStreakIcon(Parts parts, Controls controls)
-      : BaseLiveOpsIcon(std::move(parts)), _controls(std::move(controls)) {}
+  WinStreakIcon(Parts parts, Controls controls) : ViewWith(std::move(controls), std::move(parts)) {}
 
   INJECT_CONSTRUCT
   void Construct(Ref<IProgressService> progressService, Ref<ISystemService> systemService,
@@ -71,7 +72,6 @@ class WinStreakIcon : public BaseLiveOpsIcon {
   Task<> BounceStage(size_t index);
   void SetProgressText(int points, int max);
 
-  Controls _controls;
   Ref<ISystemService> _systemService;
   Ref<IAudioService> _audioService;
   Ref<IHapticService> _hapticService;
@@ -81,16 +81,16 @@ class WinStreakIcon : public BaseLiveOpsIcon {
   Vec2 _startPos;
 };
 
+struct WinStreakAnnounceIconControls {
+  Ref<Slider> slider;
+  Ref<CountdownTimerView> countdownTimerView;
+  Ref<ClockHandAnimation> clockHandAnimation;
+};
+
 // Between a run finished early and the next: a full bar and the time until the next run.
-class WinStreakAnnounceIcon : public BaseLiveOpsIcon {
+class WinStreakAnnounceIcon : public ViewWith<BaseLiveOpsIcon, WinStreakAnnounceIconControls> {
  public:
-  struct Controls {
-    Ref<Slider> slider;
-    Ref<CountdownTimerView> countdownTimerView;
-    Ref<ClockHandAnimation> clockHandAnimation;
-  };
-  WinStreakAnnounceIcon(Parts parts, Controls controls)
-      : BaseLiveOpsIcon(std::move(parts)), _controls(std::move(controls)) {}
+  WinStreakAnnounceIcon(Parts parts, Controls controls) : ViewWith(std::move(controls), std::move(parts)) {}
 
   INJECT_CONSTRUCT
   void Construct(Ref<IProgressService> progressService, Ref<ISystemService> systemService);
@@ -105,7 +105,6 @@ class WinStreakAnnounceIcon : public BaseLiveOpsIcon {
  private:
   void Finish();
 
-  Controls _controls;
   Ref<ISystemService> _systemService;
   Ref<WinStreak> _winStreak;
   Subject<Ref<ILiveOps>> _announceFinished;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/ui/controls.h"
+#include "kit/views/ui_view.h"
 #include "player_data/api/resource_type.h"
 #include "screens/api/popup_view_model.h"
 
@@ -36,23 +37,23 @@ class ResourcesUIViewModel : public PopupViewModel, public IDisposable {
   Subscription _raisedBar;
 };
 
+struct ResourcesControls {
+  Ref<ButtonControl> closeButton;
+  Ref<ChoiceShopElement> shopElement;
+  Ref<ExtraSaleSubView> extraSaleSubView;
+};
+
 // Sells hints or lenses for coins or an ad, with the extra sale below. Any grant closes it.
-class ResourcesUIView : public FadingView<ResourcesUIViewModel> {
+class ResourcesUIView : public ViewWith<FadingView<ResourcesUIViewModel>, ResourcesControls> {
  public:
-  struct Controls {
-    Ref<ButtonControl> closeButton;
-    Ref<ChoiceShopElement> shopElement;
-    Ref<ExtraSaleSubView> extraSaleSubView;
-  };
   ResourcesUIView(ResourceType resourceType, Controls controls)
-      : _resourceType(resourceType), _controls(std::move(controls)) {}
+      : ViewWith(std::move(controls)), _resourceType(resourceType) {}
 
  protected:
   Task<> OnOpenAsync(CancellationToken) override;
 
  private:
   ResourceType _resourceType;
-  Controls _controls;
 };
 
 Ref<ResourcesUIView> BuildResourcesPopup(Node& parent, ResourceType resourceType);

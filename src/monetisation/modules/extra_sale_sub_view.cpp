@@ -15,9 +15,9 @@ constexpr float PageTurnSeconds = 0.4f;
 
 Kit::Widget BuildExtraSale(Ref<ExtraSaleSubView>* out) {
   using namespace Kit;
-  DotsScrollPagination::Parts dots{.dots = std::vector<Ref<Image>>(MaxDots),
-                                   .defaultColor = {1, 1, 1, 0.35f},
-                                   .chosenColor = Color::White()};
+  DotsScrollPagination::Controls dots{.dots = std::vector<Ref<Image>>(MaxDots),
+                                      .defaultColor = {1, 1, 1, 0.35f},
+                                      .chosenColor = Color::White()};
   const Widget pages = Pages(ExtraSalePageSize, {}, &dots.scrollSnap);
   const Ref<TouchTracker> tracker = pages.Add<TouchTracker>(true);
   const Widget dotRow = Row({.gap = Space::S}).Height(20);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
+#include "kit/views/ui_view.h"
 #include "monetisation/purchases/iap_popup_view_model.h"
 
 namespace Corvane {
@@ -23,23 +24,23 @@ class NoAdsPopupViewModel : public IapPopupViewModel {
   std::string _placement;
 };
 
-class NoAdsPopupView : public FadingView<NoAdsPopupViewModel> {
+struct NoAdsPopupControls {
+  Ref<ButtonControl> purchaseButton;
+  Ref<Text> priceText;
+  Ref<ButtonControl> closeButton;
+  // The word before the price.
+  LocalizedString buyLocalization;
+};
+
+class NoAdsPopupView : public ViewWith<FadingView<NoAdsPopupViewModel>, NoAdsPopupControls> {
  public:
-  struct Controls {
-    Ref<ButtonControl> purchaseButton;
-    Ref<Text> priceText;
-    Ref<ButtonControl> closeButton;
-    // The word before the price.
-    LocalizedString buyLocalization;
-  };
   explicit NoAdsPopupView(Controls controls, std::string iapKey = NoAdsPopupViewModel::IapKey)
-      : _controls(std::move(controls)), _iapKey(std::move(iapKey)) {}
+      : ViewWith(std::move(controls)), _iapKey(std::move(iapKey)) {}
 
  protected:
   Task<> OnOpenAsync(CancellationToken) override;
 
  private:
-  Controls _controls;
   std::string _iapKey;
 };
 

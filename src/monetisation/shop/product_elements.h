@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/views/ui_view.h"
 #include "monetisation/shop/base_shop_element.h"
 #include "monetisation/shop/resource_products.h"
 
@@ -21,19 +22,20 @@ struct SpecialLabel {
   void Show(InfoType type, const ShopSettings& settings) const;
 };
 
+struct FreeShopElementControls {
+  Ref<Image> icon;
+  Ref<Text> amount;
+  Ref<ButtonControl> freeButton;
+  Ref<ButtonControl> adsButton;
+  Ref<Node> indicator;
+  Ref<Node> timerParent;
+  DayCountdown::Controls timer;
+};
+
 // A gift once per UTC day, free or for a rewarded ad.
-class FreeShopElement : public BaseShopElement {
+class FreeShopElement : public ViewWith<BaseShopElement, FreeShopElementControls> {
  public:
-  struct Controls {
-    Ref<Image> icon;
-    Ref<Text> amount;
-    Ref<ButtonControl> freeButton;
-    Ref<ButtonControl> adsButton;
-    Ref<Node> indicator;
-    Ref<Node> timerParent;
-    DayCountdown::Controls timer;
-  };
-  explicit FreeShopElement(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
   void Inject(Container& container) override;
   void Construct(Ref<IOfferService> offerService);
@@ -48,46 +50,46 @@ class FreeShopElement : public BaseShopElement {
   void UpdateTimer();
   void SetAvailable(bool available);
 
-  Controls _controls;
   ProductData _data;
   DayCountdown _timer;
   Ref<IOfferService> _offerService;
 };
 
+struct CommonShopElementControls {
+  Ref<ButtonControl> purchaseButton;
+  Ref<Image> icon;
+  Ref<Text> amount;
+  Ref<Text> priceText;
+  SpecialLabel special;
+};
+
 // A store product that holds one resource.
-class CommonShopElement : public BaseShopElement {
+class CommonShopElement : public ViewWith<BaseShopElement, CommonShopElementControls> {
  public:
-  struct Controls {
-    Ref<ButtonControl> purchaseButton;
-    Ref<Image> icon;
-    Ref<Text> amount;
-    Ref<Text> priceText;
-    SpecialLabel special;
-  };
   explicit CommonShopElement(Controls controls, std::string placement = ResourceUsageType::ShopPaid)
-      : _controls(std::move(controls)), _placement(std::move(placement)) {}
+      : ViewWith(std::move(controls)), _placement(std::move(placement)) {}
 
   void Initialize(const ProductData& product) override;
 
  private:
-  Controls _controls;
   std::string _placement;
 };
 
+struct SoftShopElementControls {
+  Ref<ButtonControl> purchaseButton;
+  Ref<Text> priceText;
+  // Optional, but for the icon of an element that shows its reward flying.
+  Ref<Image> icon;
+  Ref<Text> amount;
+  Ref<CustomButton> customButton;
+  SpecialLabel special;
+};
+
 // One resource for another.
-class SoftShopElement : public BaseShopElement {
+class SoftShopElement : public ViewWith<BaseShopElement, SoftShopElementControls> {
  public:
-  struct Controls {
-    Ref<ButtonControl> purchaseButton;
-    Ref<Text> priceText;
-    // Optional, but for the icon of an element that shows its reward flying.
-    Ref<Image> icon;
-    Ref<Text> amount;
-    Ref<CustomButton> customButton;
-    SpecialLabel special;
-  };
   SoftShopElement(Controls controls, std::string placement)
-      : _controls(std::move(controls)), _placement(std::move(placement)) {}
+      : ViewWith(std::move(controls)), _placement(std::move(placement)) {}
 
   void Initialize(const ProductData& product) override;
 
@@ -101,7 +103,6 @@ class SoftShopElement : public BaseShopElement {
   virtual void OnPurchase();
   virtual void OnGranted();
 
-  Controls _controls;
   ProductData _data;
 
  private:

@@ -3,19 +3,21 @@
 #include <vector>
 
 #include "engine/inject/container.h"
+#include "kit/views/ui_view.h"
 #include "monetisation/shop/base_shop_element.h"
 
 namespace Lexora {
 
+struct ShopSectionControls {
+  Ref<Text> title;
+  // The layout that holds the elements.
+  Ref<Node> content;
+};
+
 // A titled group of elements. It is shown while one of them is.
-class ShopSection : public Component, public IDisposable {
+class ShopSection : public ViewWith<Component, ShopSectionControls>, public IDisposable {
  public:
-  struct Controls {
-    Ref<Text> title;
-    // The layout that holds the elements.
-    Ref<Node> content;
-  };
-  explicit ShopSection(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
   void Initialize(Container& container, const SectionData& section);
   void Dispose() override;
@@ -28,7 +30,6 @@ class ShopSection : public Component, public IDisposable {
   void Remove(Ref<BaseShopElement> element);
   void UpdateVisibility();
 
-  Controls _controls;
   std::vector<Ref<BaseShopElement>> _elements;
 };
 

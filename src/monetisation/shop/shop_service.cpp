@@ -32,13 +32,14 @@ void SaveOfferData::Bind(JsonFields& field) {
 
 namespace ShopProgress {
 
+// Unlike a key's Get, an empty or null record is logged as unreadable here.
 SaveOfferData GetOfferData(IProgressService& progress) {
-  return progress.GetRecord<SaveOfferData>(OfferDataKey).value_or(SaveOfferData());
+  return progress.GetRecord<SaveOfferData>(OfferData.Name()).value_or(SaveOfferData());
 }
 void SetOfferData(IProgressService& progress, const std::string& key, DateTime timeStamp) {
-  progress.SetRecord(OfferDataKey, SaveOfferData{key, timeStamp});
+  OfferData.Set(progress, {key, timeStamp});
 }
-void CleanOfferData(IProgressService& progress) { DeleteString(progress, OfferDataKey); }
+void CleanOfferData(IProgressService& progress) { OfferData.Clear(progress); }
 
 }  // namespace ShopProgress
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/progress/key.h"
 #include "kit/views/ui_view.h"
 #include "monetisation/api/i_shop_service.h"
 #include "monetisation/api/shop_settings.h"
@@ -25,6 +26,7 @@ struct SaveOfferData {
 
 namespace ShopProgress {
 inline constexpr auto OfferDataKey = "OfferData";
+inline const Key<SaveOfferData> OfferData{OfferDataKey};
 
 SaveOfferData GetOfferData(IProgressService& progress);
 void SetOfferData(IProgressService& progress, const std::string& key, DateTime timeStamp);

@@ -74,9 +74,9 @@ Widget SoftTile() {
       Row({.gap = Space::XS}, Icon("coin", 56), PriceLabel(ButtonStyle::Primary, &c.priceText));
   const Widget button = Button("Buy", face, ButtonStyle::Primary, &c.purchaseButton).Size(TileButton);
   c.customButton = button.Add<CustomButton>(
-      CustomButton::Parts{.text = c.priceText,
-                          .enabled = {.sprite = look.plate, .material = look.material},
-                          .disabled = {.sprite = "ButtonDisabled", .material = "TextOnPlate"}});
+      CustomButton::Controls{.text = c.priceText,
+                             .enabled = {.sprite = look.plate, .material = look.material},
+                             .disabled = {.sprite = "ButtonDisabled", .material = "TextOnPlate"}});
   return Tile(&c.icon, &c.amount, button, CornerLabel(c.special))
       .With<SoftShopElement>(c, ResourceUsageType::ShopSoft);
 }

@@ -21,7 +21,7 @@ inline constexpr Key<int> TutorialShownOnLevel{"TutorialShownOnLevel"};
 inline namespace ProgressServiceExtensions {
 
 inline std::string GetLanguageOverride(IProgressService& progress, const std::string& defaultValue) {
-  return progress.GetString(LanguageKeys::LanguageOverride.Name()).value_or(defaultValue);
+  return LanguageKeys::LanguageOverride.Get(progress, defaultValue);
 }
 inline void SetLanguageOverride(IProgressService& progress, std::string shortName) {
   LanguageKeys::LanguageOverride.Set(progress, shortName);

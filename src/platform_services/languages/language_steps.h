@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kit/views/i_ui_service.h"
+#include "kit/views/ui_view.h"
 #include "platform_services/api/language_switcher.h"
 #include "puzzle/api/tile_grid.h"
 #include "screens/api/settings_type.h"
@@ -44,20 +45,20 @@ class LanguageTutorial : public Component {
   Subject<> _rejected;
 };
 
+struct LanguageTutorial3Controls {
+  Ref<ButtonControl> languageButton;
+  Ref<ButtonControl> foreignLanguageButton;
+  Ref<CustomButton> foreignLanguageSkin;
+  Ref<Text> languageText;
+  Ref<Text> foreignLanguageText;
+  ViewTemplate languagePopupUIView;
+  Ref<TutorialHand> hand;
+};
+
 // The choice of the two languages. It can be accepted once there is a second one.
-class LanguageTutorial3 : public LanguageTutorial {
+class LanguageTutorial3 : public ViewWith<LanguageTutorial, LanguageTutorial3Controls> {
  public:
-  struct Controls {
-    Ref<ButtonControl> languageButton;
-    Ref<ButtonControl> foreignLanguageButton;
-    Ref<CustomButton> foreignLanguageSkin;
-    Ref<Text> languageText;
-    Ref<Text> foreignLanguageText;
-    ViewTemplate languagePopupUIView;
-    Ref<TutorialHand> hand;
-  };
-  LanguageTutorial3(Step step, Controls controls)
-      : LanguageTutorial(std::move(step)), _controls(std::move(controls)) {}
+  LanguageTutorial3(Step step, Controls controls) : ViewWith(std::move(controls), std::move(step)) {}
 
   INJECT_CONSTRUCT
   void Construct(Ref<IUIService> uiService, Ref<ICustomLocalizationService> localizationService) {
@@ -73,7 +74,6 @@ class LanguageTutorial3 : public LanguageTutorial {
  private:
   void ShowForeignLanguage(const LocaleModel& locale);
 
-  Controls _controls;
   Ref<IUIService> _uiService;
   Ref<ICustomLocalizationService> _localizationService;
 };

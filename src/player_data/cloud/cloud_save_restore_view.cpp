@@ -12,7 +12,7 @@ using namespace Kit;
 using Lexora::ResourceSettings;
 using Lexora::ResourceType;
 
-Widget Side(const std::string& title, const std::string& plate, CloudSaveRestoreUIView::Lines& lines) {
+Widget Side(const std::string& title, const std::string& plate, CloudSaveLines& lines) {
   constexpr float Width = (Metrics::PopupContentWidth - Space::M) / 2, Inner = Width - 2 * Space::M,
                   CoinSize = 56;
   return Column(
@@ -61,10 +61,10 @@ void CloudSaveRestoreUIView::OnFinallyOpenAsync() {
   _disposables += DerivedModel().OnResult().Subscribe([wallet = _wallet](bool restored) {
     if (restored && wallet) wallet->Refresh();
   });
-  Show(_local.level, CloudSaveLevelKey, LocalLevelValue());
-  Show(_local.coins, CloudSaveCoinsKey, LocalCoinsValue());
-  Show(_cloud.level, CloudSaveLevelKey, CloudLevelValue());
-  Show(_cloud.coins, CloudSaveCoinsKey, CloudCoinsValue());
+  Show(_controls.local.level, CloudSaveLevelKey, LocalLevelValue());
+  Show(_controls.local.coins, CloudSaveCoinsKey, LocalCoinsValue());
+  Show(_controls.cloud.level, CloudSaveLevelKey, CloudLevelValue());
+  Show(_controls.cloud.coins, CloudSaveCoinsKey, CloudCoinsValue());
 }
 
 std::string CloudSaveRestoreUIView::LocalLevelValue() const {

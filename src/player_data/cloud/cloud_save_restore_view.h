@@ -24,22 +24,23 @@ class CloudSaveRestoreUIViewBase : public FadingView<CloudSaveRestoreUIViewModel
   Buttons _buttons;
 };
 
+// A template may leave either out.
+struct CloudSaveLines {
+  Ref<Text> level, coins;
+};
+
+struct CloudSaveRestoreControls {
+  CloudSaveRestoreUIViewBase::Buttons buttons;
+  CloudSaveLines local, cloud;
+};
+
 // Shows this device's level and coins beside the cloud's.
-class CloudSaveRestoreUIView : public CloudSaveRestoreUIViewBase {
+class CloudSaveRestoreUIView : public ViewWith<CloudSaveRestoreUIViewBase, CloudSaveRestoreControls> {
  public:
   static constexpr auto CloudSaveLevelKey = "cloud_save_level";
   static constexpr auto CloudSaveCoinsKey = "cloud_save_coins";
 
-  // A template may leave either out.
-  struct Lines {
-    Ref<Text> level, coins;
-  };
-  struct Controls {
-    Buttons buttons;
-    Lines local, cloud;
-  };
-  explicit CloudSaveRestoreUIView(const Controls& controls)
-      : CloudSaveRestoreUIViewBase(controls.buttons), _local(controls.local), _cloud(controls.cloud) {}
+  explicit CloudSaveRestoreUIView(const Controls& controls) : ViewWith(controls, controls.buttons) {}
 
   INJECT_CONSTRUCT
   void Construct(Ref<Lexora::IResourcesService> wallet, Ref<Lexora::ResourcesSettings> resources) {
@@ -59,7 +60,6 @@ class CloudSaveRestoreUIView : public CloudSaveRestoreUIViewBase {
   // What the wallet shows: a device that never stored its coins holds the initial amount.
   int LocalCoins() const;
 
-  Lines _local, _cloud;
   // Shows the restored balances at once.
   Ref<Lexora::IResourcesService> _wallet;
   Ref<Lexora::ResourcesSettings> _resources;

@@ -1,6 +1,7 @@
 #include "player_data/cloud/cloud_save_service.h"
 
 #include "engine/async/waits.h"
+#include "framework/progress/key.h"
 #include "kit/views/i_ui_service.h"
 #include "player_data/api/cloud_save_restore_view_model.h"
 #include "utility/text/conversions.h"
@@ -11,10 +12,10 @@ namespace {
 using Result = CloudSaveOperationResult;
 
 // The player's choice; absent until one has been made.
-constexpr auto EnabledKey = "CloudSaveEnabledKey";
-constexpr auto LoginDeclinedKey = "CloudSaveLoginDeclinedKey";
-// The time of the newest snapshot this device has saved, restored or declined.
-constexpr auto SeenTimestampKey = "CloudSaveSeenTimestampKey";
+constexpr Key<bool> Enabled{"CloudSaveEnabledKey"};
+constexpr Key<bool> LoginDeclined{"CloudSaveLoginDeclinedKey"};
+// The time of the newest snapshot this device has saved, restored or declined, in milliseconds.
+const Key<std::string> SeenTimestampMs{"CloudSaveSeenTimestampKey"};
 
 // Start-up waits for the probe, so a cloud that never answers must not hold it for good.
 constexpr float ProbeTimeoutSeconds = 15;
@@ -39,8 +40,8 @@ void CloudSaveService::Construct(Ref<IProgressService> progressService, Ref<IUIS
 
 Task<> CloudSaveService::OnInitializeAsync(CancellationToken token) {
   _serializer = std::make_unique<ProgressCloudSaveSerializer>(_progressService, _settings.ExcludedKeys);
-  const std::optional<bool> choice = _progressService->BoolValuesDictionary().TryGetValue(EnabledKey);
-  const bool loginDeclined = _progressService->GetBool(LoginDeclinedKey);
+  const std::optional<bool> choice = Enabled.Find(*_progressService);
+  const bool loginDeclined = LoginDeclined.Get(*_progressService);
   _isEnabled = choice.value_or(false);
   Log::Info(
       "[CloudSave] Initializing. IsEnabled={}, HasExplicitSetting={}, LoginDeclined={}, Providers={}, "
@@ -51,7 +52,7 @@ Task<> CloudSaveService::OnInitializeAsync(CancellationToken token) {
   co_await InitializeProvidersAsync(token, !loginDeclined);
   if (!choice && !loginDeclined && !_activeProvider) {
     Log::Info("[CloudSave] Provider unavailable after manual login attempt — marking login as declined.");
-    _progressService->SetBool(LoginDeclinedKey, true);
+    LoginDeclined.Set(*_progressService, true);
   }
   if (!choice && HasAvailableProvider()) {
     Log::Info("[CloudSave] Provider available and no prior user preference — auto-enabling cloud saves.");
@@ -143,7 +144,7 @@ Task<CloudSaveProbeResult> CloudSaveService::Probe(CancellationToken token) {
 Task<Result> CloudSaveService::EnableAsync(CancellationToken token) {
   if (_isEnabled && HasAvailableProvider()) co_return Result::Completed("Cloud saves are already enabled.");
   Log::Info("[CloudSave] Enabling cloud saves.");
-  _progressService->SetBool(LoginDeclinedKey, false);
+  LoginDeclined.Set(*_progressService, false);
   if (!HasAvailableProvider()) co_await InitializeProvidersAsync(token, true);
   if (!HasAvailableProvider()) {
     Log::Info("[CloudSave] No available provider — enable failed.");
@@ -274,16 +275,16 @@ void CloudSaveService::ForgetProvider() {
 }
 
 void CloudSaveService::StoreEnabled(bool enabled) {
-  _progressService->SetBool(EnabledKey, enabled);
+  Enabled.Set(*_progressService, enabled);
   _isEnabled = enabled;
 }
 
 int64_t CloudSaveService::SeenTimestamp() const {
-  return ParseNumber<int64_t>(_progressService->GetString(SeenTimestampKey).value_or("")).value_or(0);
+  return ParseNumber<int64_t>(SeenTimestampMs.Get(*_progressService)).value_or(0);
 }
 
 void CloudSaveService::StoreSeenTimestamp(int64_t timestampMs) {
-  _progressService->SetString(SeenTimestampKey, std::to_string(timestampMs));
+  SeenTimestampMs.Set(*_progressService, std::to_string(timestampMs));
 }
 
 }  // namespace Corvane

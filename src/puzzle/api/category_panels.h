@@ -8,6 +8,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "kit/views/ui_view.h"
 #include "puzzle/api/tile_color.h"
 
 namespace Corvane {
@@ -16,19 +17,20 @@ struct LocaleModel;
 
 namespace Lexora {
 
+struct GenericCategoryPanelControls {
+  Ref<Text> categoryName;
+  Ref<Image> panel;
+  // These may be missing. The tick lies on the check mark and takes the panel's colour.
+  Ref<Text> wordsText;
+  Ref<Image> checkMark;
+  Ref<Image> tick;
+};
+
 // A category's name, and perhaps its words, from a level's string table.
-class GenericCategoryPanel : public Component {
+class GenericCategoryPanel : public ViewWith<Component, GenericCategoryPanelControls> {
  public:
   using Words = std::optional<std::vector<std::string>>;
-  struct Controls {
-    Ref<Text> categoryName;
-    Ref<Image> panel;
-    // These may be missing. The tick lies on the check mark and takes the panel's colour.
-    Ref<Text> wordsText;
-    Ref<Image> checkMark;
-    Ref<Image> tick;
-  };
-  explicit GenericCategoryPanel(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
   const std::string& Id() const { return _categoryNameKey; }
 
@@ -40,8 +42,6 @@ class GenericCategoryPanel : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override { _disposables.Dispose(); }
-
-  Controls _controls;
 
  private:
   void ShowColor(const Sprite& sprite);

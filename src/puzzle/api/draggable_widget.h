@@ -6,21 +6,23 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "kit/views/ui_view.h"
 #include "puzzle/api/tile_color.h"
 #include "puzzle/api/tile_grid.h"
 
 namespace Lexora {
 
+struct DraggableWidgetControls {
+  Ref<Image> background;
+  Ref<Image> icon;
+  Ref<Text> text;
+  Ref<Image> highlight;
+};
+
 // One tile: a word, a picture or a collapsed category. It decides nothing by itself.
-class DraggableWidget : public Component {
+class DraggableWidget : public ViewWith<Component, DraggableWidgetControls> {
  public:
-  struct Controls {
-    Ref<Image> background;
-    Ref<Image> icon;
-    Ref<Text> text;
-    Ref<Image> highlight;
-  };
-  explicit DraggableWidget(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
   // The text is entry `id` of the table `levelName`; without a table, the id itself.
   void Initialize(std::string id, Sprite icon, const std::string& levelName);
@@ -77,7 +79,6 @@ class DraggableWidget : public Component {
   Tween FadeHighlight(float alpha, float duration);
   Tween MoveHighlight(float liftY, float alpha, float duration);
 
-  Controls _controls;
   std::string _id;
   Cell _gridIndices;
   TileColor _color;

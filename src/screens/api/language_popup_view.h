@@ -4,6 +4,7 @@
 
 #include "engine/ui/scroll_view.h"
 #include "kit/audio/i_audio_service.h"
+#include "kit/views/ui_view.h"
 #include "kit/widgets/custom_button.h"
 #include "platform_services/api/i_custom_localization_service.h"
 #include "screens/api/popup_view_model.h"
@@ -31,21 +32,21 @@ class LanguagePopupUIViewModel : public PopupViewModel {
   Ref<IAudioService> _audioService;
 };
 
-class LanguageButton : public Component {
+struct LanguageButtonControls {
+  Ref<ButtonControl> button;
+  Ref<Text> text;
+  Ref<CustomButton> customButton;
+  Ref<Node> check;
+};
+
+class LanguageButton : public ViewWith<Component, LanguageButtonControls> {
  public:
-  struct Controls {
-    Ref<ButtonControl> button;
-    Ref<Text> text;
-    Ref<CustomButton> customButton;
-    Ref<Node> check;
-  };
   explicit LanguageButton(Controls controls);
 
   void SetInfo(LocaleModel locale, std::function<void(const LocaleModel&)> onLocaleSelected, bool isSelected);
   void OnButtonPressed() const;
 
  private:
-  Controls _controls;
   LocaleModel _locale;
   std::function<void(const LocaleModel&)> _onLocaleSelected;
 };

@@ -28,24 +28,25 @@ namespace Lexora {
 
 class IHintCoreSystem;
 
+struct ResourceButtonControls {
+  Ref<ButtonControl> button;
+  Ref<Text> resourceAmount;
+  ViewTemplate resourcesView;
+  Ref<CustomButton> customButton;
+  Ref<Node> plusSign;
+  Ref<Node> icon;
+  // These two may be missing.
+  Ref<GrayscaleEffect> iconGrayscale;
+  Ref<Text> lockCaption;
+  Ref<Node> resourceAmountParent;
+  std::vector<Ref<CanvasGroup>> effects;
+};
+
 // The hint or the lens button: spends one, or offers more when none is left.
-class ResourceButton : public Component {
+class ResourceButton : public ViewWith<Component, ResourceButtonControls> {
  public:
-  struct Controls {
-    Ref<ButtonControl> button;
-    Ref<Text> resourceAmount;
-    ViewTemplate resourcesView;
-    Ref<CustomButton> customButton;
-    Ref<Node> plusSign;
-    Ref<Node> icon;
-    // These two may be missing.
-    Ref<GrayscaleEffect> iconGrayscale;
-    Ref<Text> lockCaption;
-    Ref<Node> resourceAmountParent;
-    std::vector<Ref<CanvasGroup>> effects;
-  };
   ResourceButton(Lexora::ResourceType resourceType, Controls controls)
-      : _resourceType(resourceType), _controls(std::move(controls)) {}
+      : ViewWith(std::move(controls)), _resourceType(resourceType) {}
 
   // The open HUD's button for a resource, if there is one.
   static Ref<ResourceButton> Find(const IUIService& ui, Lexora::ResourceType resourceType);
@@ -69,7 +70,6 @@ class ResourceButton : public Component {
 
  private:
   Lexora::ResourceType _resourceType;
-  Controls _controls;
   Ref<IHintCoreSystem> _hintCoreSystem;
   Ref<IUIService> _uiService;
   Ref<IHapticService> _hapticService;

@@ -10,37 +10,37 @@
 
 namespace Lexora {
 
-BottomBarButton::BottomBarButton(Parts parts)
-    : _parts(std::move(parts)),
-      _basePose{_parts.visual->SizeDelta(), _parts.visual->AnchoredPosition(), _parts.icon->SizeDelta(),
-                _parts.icon->AnchoredPosition()} {}
+BottomBarButton::BottomBarButton(Controls controls)
+    : ViewWith(std::move(controls)),
+      _basePose{_controls.visual->SizeDelta(), _controls.visual->AnchoredPosition(),
+                _controls.icon->SizeDelta(), _controls.icon->AnchoredPosition()} {}
 
 BottomBarButton::Pose BottomBarButton::SelectedPose() const {
-  const Vec2 min = _parts.selectedVisualOffsetMin, max = _parts.selectedVisualOffsetMax;
-  return {max - min, (min + max) / 2.f, _parts.selectedIconSize,
-          _basePose.iconPosition + Vec2(0, _parts.selectedIconOffsetY)};
+  const Vec2 min = _controls.selectedVisualOffsetMin, max = _controls.selectedVisualOffsetMax;
+  return {max - min, (min + max) / 2.f, _controls.selectedIconSize,
+          _basePose.iconPosition + Vec2(0, _controls.selectedIconOffsetY)};
 }
 
 void BottomBarButton::SetSelected(bool isSelected, bool animate) {
   if (std::exchange(_isSelected, isSelected) == isSelected) return;
   _transition.Kill();
-  SetThemeSprite(*_parts.visual, isSelected ? _parts.selectedBackground : _parts.normalBackground);
+  SetThemeSprite(*_controls.visual, isSelected ? _controls.selectedBackground : _controls.normalBackground);
   if (isSelected) {
-    _parts.label->SetScale(0);
-    _parts.label->SetActive(true);
+    _controls.label->SetScale(0);
+    _controls.label->SetActive(true);
   }
 
   const Pose pose = isSelected ? SelectedPose() : _basePose;
-  const float duration = _parts.animationDuration;
-  const Ease ease = _parts.animationEase;
+  const float duration = _controls.animationDuration;
+  const Ease ease = _controls.animationEase;
   _transition = Sequence(this)
-                    .Join(Tweens::SizeDelta(*_parts.visual, pose.visualSize, duration).SetEase(ease))
-                    .Join(Tweens::AnchorPos(*_parts.visual, pose.visualPosition, duration).SetEase(ease))
-                    .Join(Tweens::SizeDelta(*_parts.icon, pose.iconSize, duration).SetEase(ease))
-                    .Join(Tweens::AnchorPos(*_parts.icon, pose.iconPosition, duration).SetEase(ease))
-                    .Join(Tweens::Scale(*_parts.label, isSelected ? 1 : 0, duration)
+                    .Join(Tweens::SizeDelta(*_controls.visual, pose.visualSize, duration).SetEase(ease))
+                    .Join(Tweens::AnchorPos(*_controls.visual, pose.visualPosition, duration).SetEase(ease))
+                    .Join(Tweens::SizeDelta(*_controls.icon, pose.iconSize, duration).SetEase(ease))
+                    .Join(Tweens::AnchorPos(*_controls.icon, pose.iconPosition, duration).SetEase(ease))
+                    .Join(Tweens::Scale(*_controls.label, isSelected ? 1 : 0, duration)
                               .SetEase(isSelected ? ease : Ease::OutQuart))
-                    .OnComplete([this] { _parts.label->SetActive(_isSelected); });
+                    .OnComplete([this] { _controls.label->SetActive(_isSelected); });
   if (!animate) _transition.Kill(true);
 }
 
@@ -51,7 +51,7 @@ void BottomBarMenuButton::Construct(Ref<IShopService> shopService) {
 }
 
 void BottomBarMenuButton::UpdateNotification() {
-  _parts.notification->SetActive(
+  _controls.notification->SetActive(
       std::ranges::any_of(_shopService->ShopSettings().DailyProducts(), [this](const ProductData* product) {
         return product->Type == ProductType::Free && !_shopService->HasTimeStampToday(product->Key);
       }));

@@ -5,44 +5,44 @@
 #include "engine/inject/container.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/controls.h"
+#include "kit/views/ui_view.h"
 #include "utility/namespaces.h"
 
 namespace Lexora {
 
 class IShopService;
 
-// A tab that grows, lifts its icon and shows its label while it is selected.
-class BottomBarButton : public Component {
- public:
-  struct Parts {
-    Ref<ButtonControl> button;
-    // The plate, stretched over the tab.
-    Ref<Node> visual;
-    Ref<Node> icon;
-    Ref<Node> label;
-    Ref<Node> notification;
-    // Theme keys.
-    std::string selectedBackground;
-    std::string normalBackground;
-    float animationDuration = 0.3f;
-    Ease animationEase = Ease::OutBack;
-    Vec2 selectedIconSize{331, 263};
-    float selectedIconOffsetY = 40;
-    // Of the plate's lower left and upper right corners.
-    Vec2 selectedVisualOffsetMin{-12, 0};
-    Vec2 selectedVisualOffsetMax{12, 98};
-  };
-  // The parts stand as an unselected tab's.
-  explicit BottomBarButton(Parts parts);
+struct BottomBarButtonControls {
+  Ref<ButtonControl> button;
+  // The plate, stretched over the tab.
+  Ref<Node> visual;
+  Ref<Node> icon;
+  Ref<Node> label;
+  Ref<Node> notification;
+  // Theme keys.
+  std::string selectedBackground;
+  std::string normalBackground;
+  float animationDuration = 0.3f;
+  Ease animationEase = Ease::OutBack;
+  Vec2 selectedIconSize{331, 263};
+  float selectedIconOffsetY = 40;
+  // Of the plate's lower left and upper right corners.
+  Vec2 selectedVisualOffsetMin{-12, 0};
+  Vec2 selectedVisualOffsetMax{12, 98};
+};
 
-  ButtonControl& Button() const { return *_parts.button; }
+// A tab that grows, lifts its icon and shows its label while it is selected.
+class BottomBarButton : public ViewWith<Component, BottomBarButtonControls> {
+ public:
+  // The controls stand as an unselected tab's.
+  explicit BottomBarButton(Controls controls);
+
+  ButtonControl& Button() const { return *_controls.button; }
   bool IsSelected() const { return _isSelected; }
   void SetSelected(bool isSelected, bool animate);
   virtual void UpdateNotification() {}
 
  protected:
-  Parts _parts;
-
  private:
   struct Pose {
     Vec2 visualSize;

@@ -12,12 +12,12 @@ using namespace Kit;
 template <class Behaviour>
 Widget Tab(const std::string& name, const std::string& icon, const LocalizedString& text,
            Ref<BottomBarButton>* out) {
-  BottomBarButton::Parts parts{.selectedBackground = "TabSelected",
-                               .normalBackground = "TabNormal",
-                               .selectedIconSize = Vec2(104),
-                               .selectedIconOffsetY = 52,
-                               .selectedVisualOffsetMin = {-4, -4},
-                               .selectedVisualOffsetMax = {4, 54}};
+  BottomBarButton::Controls parts{.selectedBackground = "TabSelected",
+                                  .normalBackground = "TabNormal",
+                                  .selectedIconSize = Vec2(104),
+                                  .selectedIconOffsetY = 52,
+                                  .selectedVisualOffsetMin = {-4, -4},
+                                  .selectedVisualOffsetMax = {4, 54}};
   const Widget tab =
       Box({320, 116}, Widget().Stretch().Plate(parts.normalBackground).Blocking().Bind(&parts.visual),
           Icon(icon, 84).Bind(&parts.icon),

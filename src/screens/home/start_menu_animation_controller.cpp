@@ -27,7 +27,7 @@ Widget ClosedBook(float scale, StartMenuAnimationController::NextBook& out) {
 }
 
 // A winding path of dots into the distance, with a book at every bend.
-Widget Trail(StartMenuAnimationController::Parts& parts) {
+Widget Trail(StartMenuAnimationController::Controls& parts) {
   constexpr int DotsPerBook = 6;
   const auto placeAt = [](float books) {
     return Vec2(std::sin((books - 0.5f) * Pi) * (-150 + 14 * books), 245 + books * (172 - 7 * books));
@@ -49,7 +49,7 @@ Widget Trail(StartMenuAnimationController::Parts& parts) {
 }  // namespace
 
 Widget LevelBooks(Ref<StartMenuAnimationController>* out) {
-  StartMenuAnimationController::Parts parts;
+  StartMenuAnimationController::Controls parts;
   const Widget book = Box({760, 540}).Named("Book").Blocking();
   parts.openBookButton = book.Add<ButtonControl>();
   parts.bookSkeleton = book.Add<RigPlayer>("book");
@@ -73,8 +73,8 @@ void StartMenuAnimationController::Initialize(Ref<IAudioService> audioService,
                                               Ref<IHapticService> hapticService) {
   _audioService = std::move(audioService);
   _hapticService = std::move(hapticService);
-  _interactionDisposables += _parts.openBookButton->OnClick().Subscribe([this] { TryPlayPageFlip(); });
-  for (const NextBook& book : _parts.nextBooks) {
+  _interactionDisposables += _controls.openBookButton->OnClick().Subscribe([this] { TryPlayPageFlip(); });
+  for (const NextBook& book : _controls.nextBooks) {
     _interactionDisposables +=
         book.bounce->OnTapped().Subscribe([this] { _hapticService->PlayHaptic(HapticType::LightImpact); });
   }
@@ -83,32 +83,32 @@ void StartMenuAnimationController::Initialize(Ref<IAudioService> audioService,
 void StartMenuAnimationController::Configure(LevelVisualType currentType,
                                              std::span<const LevelVisualType> nextTypes) {
   const bool isRed = currentType == LevelVisualType::Red;
-  _parts.bookSkeleton->SetSkin(isRed ? "Red" : "Blue");
+  _controls.bookSkeleton->SetSkin(isRed ? "Red" : "Blue");
   _idleAnimationKey = isRed ? "RedIdle" : "Idle";
-  for (size_t i = 0; i < _parts.nextBooks.size(); ++i) {
+  for (size_t i = 0; i < _controls.nextBooks.size(); ++i) {
     const bool nextIsRed = i < nextTypes.size() && nextTypes[i] == LevelVisualType::Red;
-    _parts.nextBooks[i].image->SetSprite(Sprite::Art(nextIsRed ? "book/red_small" : "book/blue_small"));
+    _controls.nextBooks[i].image->SetSprite(Sprite::Art(nextIsRed ? "book/red_small" : "book/blue_small"));
   }
 }
 
 void StartMenuAnimationController::ApplyLevelText(int levelNumber) {
-  _parts.levelText->SetText(std::to_string(levelNumber));
-  for (const NextBook& book : _parts.nextBooks) book.number->SetText(std::to_string(++levelNumber));
+  _controls.levelText->SetText(std::to_string(levelNumber));
+  for (const NextBook& book : _controls.nextBooks) book.number->SetText(std::to_string(++levelNumber));
 }
 
 void StartMenuAnimationController::ApplyPrestigeState(bool isPrestige) {
-  _parts.trail->SetActive(!isPrestige);
-  if (isPrestige) _parts.bookSkeleton->SetSkin("Gold");
+  _controls.trail->SetActive(!isPrestige);
+  if (isPrestige) _controls.bookSkeleton->SetSkin("Gold");
 }
 
 void StartMenuAnimationController::SetIdleState() {
-  _parts.bookSkeleton->SetAnimation(_idleAnimationKey, true);
+  _controls.bookSkeleton->SetAnimation(_idleAnimationKey, true);
 }
 
 void StartMenuAnimationController::ResetRewardAmountTextState() {
   _rewardAmountSequence.Kill();
-  _parts.rewardAmountText->GetNode().SetAnchoredPosition({});
-  _parts.rewardAmountText->SetAlpha(0);
+  _controls.rewardAmountText->GetNode().SetAnchoredPosition({});
+  _controls.rewardAmountText->SetAlpha(0);
 }
 
 Task<> StartMenuAnimationController::PlayLevelCompleteFlowAsync(int rewardAmount,
@@ -116,11 +116,11 @@ Task<> StartMenuAnimationController::PlayLevelCompleteFlowAsync(int rewardAmount
                                                                 CancellationToken token) {
   co_await Delay(PlayBookOpenAnimation() * 0.5f, token);
   PlayRewardAmountAnimation(rewardAmount);
-  onReward(_parts.rewardAnimationAnchor->Position());
+  onReward(_controls.rewardAnimationAnchor->Position());
 }
 
 void StartMenuAnimationController::TryPlayPageFlip() {
-  if (_parts.bookSkeleton->CurrentAnimation() == OpenAnimationKey) return;
+  if (_controls.bookSkeleton->CurrentAnimation() == OpenAnimationKey) return;
   PlayBookAnimation();
   PlayFlipFeedback();
 }
@@ -131,16 +131,16 @@ void StartMenuAnimationController::PlayFlipFeedback() const {
 }
 
 float StartMenuAnimationController::PlayBookAnimation() {
-  _parts.bookSkeleton->SetAnimation(OpenAnimationKey, false);
-  _parts.bookSkeleton->AddAnimation(_idleAnimationKey, true);
-  return _parts.bookSkeleton->DurationOf(OpenAnimationKey);
+  _controls.bookSkeleton->SetAnimation(OpenAnimationKey, false);
+  _controls.bookSkeleton->AddAnimation(_idleAnimationKey, true);
+  return _controls.bookSkeleton->DurationOf(OpenAnimationKey);
 }
 
 float StartMenuAnimationController::PlayBookOpenAnimation() {
   _levelTextsSequence.Kill();
   const float duration = PlayBookAnimation();
   _levelTextsSequence = Sequence(this).AppendInterval(duration - NumberPopDuration);
-  for (const NextBook& book : _parts.nextBooks) {
+  for (const NextBook& book : _controls.nextBooks) {
     book.number->SetAlpha(0);
     book.number->GetNode().SetScale(0);
     _levelTextsSequence
@@ -153,7 +153,7 @@ float StartMenuAnimationController::PlayBookOpenAnimation() {
 void StartMenuAnimationController::PlayRewardAmountAnimation(int amount) {
   if (amount <= 0) return;
   ResetRewardAmountTextState();
-  Text& text = *_parts.rewardAmountText;
+  Text& text = *_controls.rewardAmountText;
   text.SetText("+" + std::to_string(amount));
   text.GetNode().SetAnchoredPosition({0, -RewardTextStartOffsetY});
   _rewardAmountSequence =

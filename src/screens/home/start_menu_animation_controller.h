@@ -11,30 +11,35 @@
 #include "engine/ui/rig_player.h"
 #include "kit/audio/i_audio_service.h"
 #include "kit/audio/i_haptic_service.h"
+#include "kit/views/ui_view.h"
 #include "kit/widget.h"
 #include "kit/widgets/touch_widgets.h"
 #include "puzzle/api/levels_table.h"
 
 namespace Lexora {
 
+// A closed book of a level to come.
+struct StartMenuNextBook {
+  Ref<Image> image;
+  Ref<RectBounceAnimation> bounce;
+  Ref<Text> number;
+};
+
+struct StartMenuAnimationControls {
+  Ref<RigPlayer> bookSkeleton;
+  Ref<ButtonControl> openBookButton;
+  Ref<Text> levelText;
+  Ref<Node> trail;
+  std::vector<StartMenuNextBook> nextBooks;
+  Ref<Text> rewardAmountText;
+  Ref<Node> rewardAnimationAnchor;
+};
+
 // The start page's open book, with the closed books of the levels to come above it.
-class StartMenuAnimationController : public Component {
+class StartMenuAnimationController : public ViewWith<Component, StartMenuAnimationControls> {
  public:
-  struct NextBook {
-    Ref<Image> image;
-    Ref<RectBounceAnimation> bounce;
-    Ref<Text> number;
-  };
-  struct Parts {
-    Ref<RigPlayer> bookSkeleton;
-    Ref<ButtonControl> openBookButton;
-    Ref<Text> levelText;
-    Ref<Node> trail;
-    std::vector<NextBook> nextBooks;
-    Ref<Text> rewardAmountText;
-    Ref<Node> rewardAnimationAnchor;
-  };
-  explicit StartMenuAnimationController(Parts parts) : _parts(std::move(parts)) {}
+  using NextBook = StartMenuNextBook;
+  using ViewWith::ViewWith;
 
   void Initialize(Ref<IAudioService> audioService, Ref<IHapticService> hapticService);
   void Configure(LevelVisualType currentType, std::span<const LevelVisualType> nextTypes);
@@ -56,7 +61,6 @@ class StartMenuAnimationController : public Component {
   void Kill();
 
  private:
-  Parts _parts;
   std::string _idleAnimationKey = "Idle";
   Sequence _levelTextsSequence;
   Sequence _rewardAmountSequence;

@@ -16,7 +16,7 @@ Widget StartButton(std::string name, const LocalizedString& text, ButtonStyle st
   const Widget button =
       Button(std::move(name), ButtonLabel(text, style, &out.text).FontSize(size.x / 7), style, &out.button)
           .Size(size);
-  out.skin = button.Add<CustomButton>(CustomButton::Parts{
+  out.skin = button.Add<CustomButton>(CustomButton::Controls{
       .text = out.text,
       .enabled = CustomButton::Skin::Of(style),
       .disabled = {.sprite = "ButtonDisabled", .material = "TextOnPlate", .textColor = "OnPlate"}});

@@ -7,6 +7,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "kit/views/ui_view.h"
 #include "puzzle/api/tile_color.h"
 
 namespace Kit {
@@ -15,15 +16,16 @@ class Widget;
 
 namespace Lexora {
 
+struct LensHintItemControls {
+  Ref<Image> background;
+  Ref<Text> text;
+  Ref<Node> checkMark;
+};
+
 // One category that a lens has revealed.
-class LensHintItemUIComponent : public Component {
+class LensHintItemUIComponent : public ViewWith<Component, LensHintItemControls> {
  public:
-  struct Controls {
-    Ref<Image> background;
-    Ref<Text> text;
-    Ref<Node> checkMark;
-  };
-  explicit LensHintItemUIComponent(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
   const std::string& Category() const { return _category; }
   const Observable<>& OnCompleted() const { return _completed; }
@@ -38,7 +40,6 @@ class LensHintItemUIComponent : public Component {
   void OnDestroy() override { _textBinding.reset(); }
 
  private:
-  Controls _controls;
   std::string _category;
   int _colorId = -1;
   float _defaultXPosition = 0;

@@ -40,7 +40,7 @@ Kit::Widget BuildResourceButton(std::string name, const std::string& icon, Resou
               Label(Fixed(""), TextStyle::Caption, &c.lockCaption).Tint("Ink").Stretch(Insets::Axes(14, 4)))
               .Plate("CaptionPill")
               .At(Anchor::Bottom, {0, 4}))
-          .With<CustomButton>(CustomButton::Parts{
+          .With<CustomButton>(CustomButton::Controls{
               .background = plate.GetNode(), .enabled = {"ButtonBlue"}, .disabled = {"ButtonDisabled"}})
           .Bind(&c.customButton)
           .Anchored(AnchorOf(resourceType));

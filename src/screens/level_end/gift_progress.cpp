@@ -32,7 +32,7 @@ Kit::Widget GiftProgress(Ref<GiftProgressUIComponent>* out) {
   return bar.With<GiftProgressUIComponent>(c).Bind(out);
 }
 
-GiftProgressUIComponent::GiftProgressUIComponent(Controls controls) : _controls(std::move(controls)) {
+GiftProgressUIComponent::GiftProgressUIComponent(Controls controls) : ViewWith(std::move(controls)) {
   Own(_controls.giftButton->OnClick().Subscribe([this] { OnGiftPressed(); }));
 }
 

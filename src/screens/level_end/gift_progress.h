@@ -2,6 +2,7 @@
 
 #include "engine/inject/container.h"
 #include "engine/ui/controls.h"
+#include "kit/views/ui_view.h"
 #include "kit/widget.h"
 #include "screens/gift/reward_item.h"
 
@@ -15,16 +16,17 @@ namespace Lexora {
 class IGameGenericService;
 class IResourcesService;
 
+struct GiftProgressControls {
+  Ref<Slider> slider;
+  Ref<Text> sliderText;
+  Ref<ButtonControl> giftButton;
+  Ref<Node> giftBubble;
+  Template<GiftItemUIComponent> giftBubbleItemTemplate;
+};
+
 // Counts won levels towards a gift box.
-class GiftProgressUIComponent : public Component {
+class GiftProgressUIComponent : public ViewWith<Component, GiftProgressControls> {
  public:
-  struct Controls {
-    Ref<Slider> slider;
-    Ref<Text> sliderText;
-    Ref<ButtonControl> giftButton;
-    Ref<Node> giftBubble;
-    Template<GiftItemUIComponent> giftBubbleItemTemplate;
-  };
   explicit GiftProgressUIComponent(Controls controls);
 
   INJECT_CONSTRUCT
@@ -38,7 +40,6 @@ class GiftProgressUIComponent : public Component {
   void ShowProgress(int progress, int total);
   void OpenGift(int total);
 
-  Controls _controls;
   Ref<IGameGenericService> _gameGenericService;
   Ref<IProgressService> _progressService;
   Ref<IHapticService> _hapticService;

@@ -59,7 +59,7 @@ Task<> LanguagePopupUIView::OnOpenAsync(CancellationToken) {
   return {};
 }
 
-LanguageButton::LanguageButton(Controls controls) : _controls(std::move(controls)) {
+LanguageButton::LanguageButton(Controls controls) : ViewWith(std::move(controls)) {
   Own(_controls.button->OnClick().Subscribe([this] { OnButtonPressed(); }));
 }
 

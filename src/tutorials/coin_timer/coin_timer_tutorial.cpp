@@ -10,12 +10,12 @@
 
 namespace Lexora {
 
-CoinTimerTutorial1::CoinTimerTutorial1(Words words, Parts parts, Ref<CoinTimerView> coinTimerView,
+CoinTimerTutorial1::CoinTimerTutorial1(Words words, Controls controls, Ref<CoinTimerView> coinTimerView,
                                        std::vector<size_t> mergedIndices)
     : Tutorial1(std::move(words),
                 [&] {
-                  parts.coloredTiles = std::move(mergedIndices);
-                  return std::move(parts);
+                  controls.coloredTiles = std::move(mergedIndices);
+                  return std::move(controls);
                 }()),
       _coinTimerView(std::move(coinTimerView)) {}
 
@@ -32,24 +32,23 @@ void CoinTimerTutorial1::Drop() const {
   _coinTimerView->PlaySpawnAnimation();
 }
 
-CoinTimerTutorial2::CoinTimerTutorial2(Words words, Parts parts)
-    : LoopingTutorial(std::move(words)),
-      _parts(std::move(parts)),
-      _coinOriginalPos(_parts.coin.transform->AnchoredPosition()),
-      _leftHalfOriginalPos(_parts.coin.leftHalf->GetNode().AnchoredPosition()),
-      _rightHalfOriginalPos(_parts.coin.rightHalf->GetNode().AnchoredPosition()) {}
+CoinTimerTutorial2::CoinTimerTutorial2(Words words, Controls controls)
+    : ViewWith(std::move(controls), std::move(words)),
+      _coinOriginalPos(_controls.coin.transform->AnchoredPosition()),
+      _leftHalfOriginalPos(_controls.coin.leftHalf->GetNode().AnchoredPosition()),
+      _rightHalfOriginalPos(_controls.coin.rightHalf->GetNode().AnchoredPosition()) {}
 
 Node& CoinTimerTutorial2::Board() const { return *_elements.at(0)->GetNode().Parent(); }
 
 void CoinTimerTutorial2::Reset() const {
-  Node& hand = _parts.hand->GetNode();
+  Node& hand = _controls.hand->GetNode();
   hand.SetParent(Board(), false);
   hand.SetScale(1.2f);
-  _parts.hand->GetImage().SetAlpha(0);
+  _controls.hand->GetImage().SetAlpha(0);
   for (size_t index = 0; index < _elements.size(); ++index) ResetTile(index);
 
-  const CoinTimerView::Controls& coin = _parts.coin;
-  _parts.coinTimerView->GetNode().SetActive(false);
+  const CoinTimerView::Controls& coin = _controls.coin;
+  _controls.coinTimerView->GetNode().SetActive(false);
   coin.transform->SetAnchoredPosition(_coinOriginalPos);
   coin.coinVisual->SetActive(true);
   for (const auto& [half, place] :
@@ -60,42 +59,44 @@ void CoinTimerTutorial2::Reset() const {
     half->GetNode().SetAnchoredPosition(place);
     half->SetAlpha(1);
   }
-  _parts.coinTimerView->SetMovesLeft(_parts.initialMoves);
+  _controls.coinTimerView->SetMovesLeft(_controls.initialMoves);
   BadgeOnTop();
 }
 
 // The badge's tile lies over the others, so that no passing tile hides the coin.
-void CoinTimerTutorial2::BadgeOnTop() const { _parts.coinTimerView->GetNode().Parent()->SetAsLastSibling(); }
+void CoinTimerTutorial2::BadgeOnTop() const {
+  _controls.coinTimerView->GetNode().Parent()->SetAsLastSibling();
+}
 
 void CoinTimerTutorial2::BuildRound(const Sequence& round) {
   Reset();
   round
       .AppendCallback([this] {
-        _parts.coinTimerView->GetNode().SetActive(true);
-        _parts.coinTimerView->PlaySpawnAnimation();
+        _controls.coinTimerView->GetNode().SetActive(true);
+        _controls.coinTimerView->PlaySpawnAnimation();
       })
       .AppendInterval(0.6f);
   std::vector<Vec2> places;
   for (size_t index = 0; index < _elements.size(); ++index) places.push_back(SlotPosition(index));
-  const int moves = std::min({_parts.initialMoves, static_cast<int>(_parts.swapFromIndices.size()),
-                              static_cast<int>(_parts.swapToIndices.size())});
+  const int moves = std::min({_controls.initialMoves, static_cast<int>(_controls.swapFromIndices.size()),
+                              static_cast<int>(_controls.swapToIndices.size())});
   for (int move = 0; move < moves; ++move) AppendSwap(round, move, places);
-  const CoinTimerView::Controls& coin = _parts.coin;
+  const CoinTimerView::Controls& coin = _controls.coin;
   AppendCoinBreak(round, *coin.transform, *coin.coinVisual, *coin.leftHalf, *coin.rightHalf);
   round.AppendInterval(1.5f);
 }
 
 void CoinTimerTutorial2::AppendSwap(const Sequence& round, int move, std::vector<Vec2>& places) const {
-  const size_t from = _parts.swapFromIndices.at(move), to = _parts.swapToIndices.at(move);
+  const size_t from = _controls.swapFromIndices.at(move), to = _controls.swapToIndices.at(move);
   DraggableWidget &moved = *_elements.at(from), &other = *_elements.at(to);
   const Vec2 movedEnd = places.at(to), otherEnd = places.at(from);
   std::swap(places[from], places[to]);
   moved.GetNode().SetAsLastSibling();
   other.GetNode().SetAsLastSibling();
 
-  Node &hand = _parts.hand->GetNode(), &tile = moved.GetNode();
-  Image& handImage = _parts.hand->GetImage();
-  const int movesLeft = _parts.initialMoves - move - 1;
+  Node &hand = _controls.hand->GetNode(), &tile = moved.GetNode();
+  Image& handImage = _controls.hand->GetImage();
+  const int movesLeft = _controls.initialMoves - move - 1;
   round
       .AppendCallback([this, &hand, &handImage, &tile] {
         hand.SetParent(Board());
@@ -110,14 +111,14 @@ void CoinTimerTutorial2::AppendSwap(const Sequence& round, int move, std::vector
       .Append(Tweens::Scale(tile, 1.2f, 0.1f))
       .AppendCallback([this, &hand, &moved] {
         hand.SetParent(moved.GetNode());
-        moved.OnBeginDrag(_parts.draggableColor);
+        moved.OnBeginDrag(_controls.draggableColor);
       })
       .Append(Tweens::AnchorPos(tile, movedEnd, 1))
       .Append(Tweens::Scale(tile, 1, 0.1f).OnComplete([this, &hand, &moved, movesLeft] {
         hand.SetParent(Board());
         moved.OnEndDrag();
-        _parts.coinTimerView->PlayTickAnimation();
-        _parts.coinTimerView->SetMovesLeft(movesLeft);
+        _controls.coinTimerView->PlayTickAnimation();
+        _controls.coinTimerView->SetMovesLeft(movesLeft);
       }))
       .Join(Tweens::Scale(hand, 1.2f, 0.7f))
       .Join(Tweens::Fade(handImage, 0, 0.7f))
@@ -144,12 +145,12 @@ Widget RowDemo() {
   std::vector<Vec2> places = DemoRows(4, 3);
   std::swap(places[2], places[5]);
   const Widget board = DemoBoard(places);
-  Tutorial1::Parts parts{.categoryName = "Fruits",
-                         .fromIndex = 2,
-                         .toIndex = 5,
-                         .draggableColor = DragColor(),
-                         .categoryColor = TileColor::FromPalette(1).sprite,
-                         .categoryPanel = BuildCategoryPanel(board.GetNode())};
+  Tutorial1::Controls parts{.categoryName = "Fruits",
+                            .fromIndex = 2,
+                            .toIndex = 5,
+                            .draggableColor = DragColor(),
+                            .categoryColor = TileColor::FromPalette(1).sprite,
+                            .categoryPanel = BuildCategoryPanel(board.GetNode())};
   parts.categoryPanel->GetNode().SetAnchoredPosition(DemoPlace({1.5f, 0}, {4, 3}));
   board.Holding(Hand(&parts.hand));
   Ref<CoinTimerView> badge;
@@ -165,7 +166,7 @@ Widget RowDemo() {
 
 Widget CountdownDemo() {
   const Widget board = DemoBoard(DemoRows(4, 3));
-  CoinTimerTutorial2::Parts parts{
+  CoinTimerTutorial2::Controls parts{
       .draggableColor = DragColor(), .swapFromIndices = {0, 8, 9}, .swapToIndices = {6, 3, 2}};
   board.Holding(Hand(&parts.hand));
   PinBadge(board, 7, &parts.coinTimerView, &parts.coin);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "kit/views/ui_view.h"
 #include "tutorials/coin_timer/coin_timer_view.h"
 #include "tutorials/first_play_demos.h"
 #include "tutorials/tutorial_view.h"
@@ -11,7 +12,7 @@ namespace Lexora {
 // A swap completes a row, and a coin timer pops up on another word.
 class CoinTimerTutorial1 : public Tutorial1 {
  public:
-  CoinTimerTutorial1(Words words, Parts parts, Ref<CoinTimerView> coinTimerView,
+  CoinTimerTutorial1(Words words, Controls controls, Ref<CoinTimerView> coinTimerView,
                      std::vector<size_t> mergedIndices = {0, 1, 2, 3});
 
  protected:
@@ -22,22 +23,23 @@ class CoinTimerTutorial1 : public Tutorial1 {
   Ref<CoinTimerView> _coinTimerView;
 };
 
+struct CoinTimerTutorial2Controls {
+  Ref<TutorialHand> hand;
+  Sprite draggableColor;
+  Ref<CoinTimerView> coinTimerView;
+  // The badge's own pieces, which break.
+  CoinTimerView::Controls coin;
+  // Also the number of swaps played.
+  int initialMoves = 3;
+  // For each swap, the tile moved and the one it changes places with.
+  std::vector<size_t> swapFromIndices;
+  std::vector<size_t> swapToIndices;
+};
+
 // Every swap counts the badge down, and when no move is left its coin breaks.
-class CoinTimerTutorial2 : public LoopingTutorial {
+class CoinTimerTutorial2 : public ViewWith<LoopingTutorial, CoinTimerTutorial2Controls> {
  public:
-  struct Parts {
-    Ref<TutorialHand> hand;
-    Sprite draggableColor;
-    Ref<CoinTimerView> coinTimerView;
-    // The badge's own pieces, which break.
-    CoinTimerView::Controls coin;
-    // Also the number of swaps played.
-    int initialMoves = 3;
-    // For each swap, the tile moved and the one it changes places with.
-    std::vector<size_t> swapFromIndices;
-    std::vector<size_t> swapToIndices;
-  };
-  CoinTimerTutorial2(Words words, Parts parts);
+  CoinTimerTutorial2(Words words, Controls controls);
 
  protected:
   void BuildRound(const Sequence& round) override;
@@ -49,7 +51,6 @@ class CoinTimerTutorial2 : public LoopingTutorial {
   // `places` are where the tiles stand by then.
   void AppendSwap(const Sequence& round, int move, std::vector<Vec2>& places) const;
 
-  Parts _parts;
   Vec2 _coinOriginalPos;
   Vec2 _leftHalfOriginalPos;
   Vec2 _rightHalfOriginalPos;

@@ -6,6 +6,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "kit/views/ui_view.h"
 #include "kit/widget.h"
 #include "kit/widgets/decorations.h"
 #include "puzzle/api/i_input_core_system.h"
@@ -13,23 +14,24 @@
 
 namespace Lexora {
 
+struct CoinTimerControls {
+  // Scaled and shaken.
+  Ref<Node> transform;
+  // These two may be missing.
+  Ref<Text> counterText;
+  Ref<ButtonControl> tapButton;
+  Ref<BlickAnimation> blickAnimation;
+  Ref<Node> coinVisual;
+  // Hidden until the coin breaks.
+  Ref<Image> leftHalf;
+  Ref<Image> rightHalf;
+};
+
 // The coin on a word with the moves that are left. It carries the board's raycast marker, so a
 // tap on it never picks up the tile below.
-class CoinTimerView : public Component, public IInterceptRaycaster {
+class CoinTimerView : public ViewWith<Component, CoinTimerControls>, public IInterceptRaycaster {
  public:
-  struct Controls {
-    // Scaled and shaken.
-    Ref<Node> transform;
-    // These two may be missing.
-    Ref<Text> counterText;
-    Ref<ButtonControl> tapButton;
-    Ref<BlickAnimation> blickAnimation;
-    Ref<Node> coinVisual;
-    // Hidden until the coin breaks.
-    Ref<Image> leftHalf;
-    Ref<Image> rightHalf;
-  };
-  explicit CoinTimerView(Controls controls) : _controls(std::move(controls)) {}
+  using ViewWith::ViewWith;
 
   const Observable<>& Tapped() const { return _tapped; }
 
@@ -47,7 +49,6 @@ class CoinTimerView : public Component, public IInterceptRaycaster {
  private:
   Sequence BeginTween();
 
-  Controls _controls;
   Subject<> _tapped;
   Sequence _spawnTween;
 };
