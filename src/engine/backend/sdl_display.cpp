@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <malloc.h>
 
 #include <chrono>
 #include <functional>
@@ -873,11 +872,6 @@ class Window : public IWindow {
 }  // namespace
 
 std::unique_ptr<IWindow> OpenWindow(const std::string& title, const std::string& iconKey) {
-  // Pictures as large as the window come and go with the screens. After the first is freed the allocator
-  // would raise its mapping threshold past them and keep their pages once they go (5 MiB at the peak of
-  // a journey); held at its start value, a large block goes back to the system when it is freed.
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-  mallopt(M_TRIM_THRESHOLD, 128 * 1024);
   return std::make_unique<Window>(title, iconKey);
 }
 
