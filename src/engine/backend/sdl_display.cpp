@@ -425,15 +425,19 @@ class Renderer {
   // can be read, for blending by hand; else `scaled` itself.
   SDL_Texture* Readable(SDL_Texture* scaled, int width, int height) {
     if (!_isSoftware) return scaled;
-    std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
     SDL_Texture* readable =
         SDL_CreateTexture(Get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!readable ||
-        SDL_RenderReadPixels(Get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0) {
-      if (readable) SDL_DestroyTexture(readable);
+    if (!readable) return scaled;
+    // Read straight into the new texture's pixels: a copy between would cost a block as large again.
+    void* texels = nullptr;
+    int pitch = 0;
+    const bool read = SDL_LockTexture(readable, nullptr, &texels, &pitch) == 0 &&
+                      SDL_RenderReadPixels(Get(), nullptr, SDL_PIXELFORMAT_ARGB8888, texels, pitch) == 0;
+    if (texels) SDL_UnlockTexture(readable);
+    if (!read) {
+      SDL_DestroyTexture(readable);
       return scaled;
     }
-    SDL_UpdateTexture(readable, nullptr, pixels.data(), width * 4);
     SDL_DestroyTexture(scaled);
     return readable;
   }
