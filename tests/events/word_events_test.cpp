@@ -269,6 +269,10 @@ TEST_F(WordRaceTest, ARaceABotWonIsShownAtItsFinishAndThenRunAgain) {
                                                    FormatIso(Clock::UtcNow() - std::chrono::hours(5))));
   Start();
   ASSERT_TRUE(WaitForView("WordRaceView"));
+  // The record keeps no looks for its bots: each still shows a face and a name of its own.
+  game->Wait(1);
+  EXPECT_TRUE(Shows("Pip"));
+  EXPECT_TRUE(Shows("Marlo"));
   ASSERT_TRUE(game->WaitUntil([&] { return Race().Runtime().RaceState == State::NotStarted; }, 20));
   // The same track comes again, and nothing was paid for it.
   EXPECT_EQ(Race().Runtime().Inner, 0);

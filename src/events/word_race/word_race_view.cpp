@@ -23,9 +23,13 @@ using namespace Kit;
 
 namespace {
 
+// A bot's stored look, or, where the record has none or one the settings no longer have, the look of its
+// place on the track, so that bots still differ.
 template <class T>
-const T* At(const std::vector<T>& list, int index) {
-  return index >= 0 && index < static_cast<int>(list.size()) ? &list[index] : nullptr;
+const T* LookOf(const std::vector<T>& list, const int* stored, int place) {
+  if (list.empty()) return nullptr;
+  if (stored && *stored >= 0 && *stored < static_cast<int>(list.size())) return &list[*stored];
+  return &list[static_cast<size_t>(std::max(place, 0)) % list.size()];
 }
 
 }  // namespace
@@ -83,20 +87,19 @@ Task<> WordRaceTrackUIComponent::SetInfo(WordRaceRuntime& runtime, const WordRac
       runtime.PlayerLastViewedYPosition = participant.YPosition;
     } else {
       const int entry = p < settings.PlayerRaceIndex ? p : p - 1;
-      if (entry >= 0 && entry < static_cast<int>(runtime.ParticipantDatas.size())) {
-        WordRaceParticipantData& looksOf = runtime.ParticipantDatas[entry];
-        // A stored look the settings no longer have falls back to the first.
-        const Sprite* picture = At(looks.Avatar, looksOf.AvatarId);
-        const std::string* name = At(looks.Nickname, looksOf.NicknameId);
-        const BalloonSkinType* balloonSkin = At(looks.Balloon, looksOf.BalloonId);
-        if (!picture && !looks.Avatar.empty()) picture = &looks.Avatar.front();
-        if (!name && !looks.Nickname.empty()) name = &looks.Nickname.front();
-        if (!balloonSkin && !looks.Balloon.empty()) balloonSkin = &looks.Balloon.front();
-        if (balloonSkin) skin = *balloonSkin;
-        if (avatar)
-          avatar->SetInfo(picture ? *picture : Sprite(), settings.BotAvatarFrame, name ? *name : "");
-        from = looksOf.LastViewedYPosition;
-        looksOf.LastViewedYPosition = participant.YPosition;
+      WordRaceParticipantData* looksOf =
+          entry >= 0 && entry < static_cast<int>(runtime.ParticipantDatas.size())
+              ? &runtime.ParticipantDatas[entry]
+              : nullptr;
+      const Sprite* picture = LookOf(looks.Avatar, looksOf ? &looksOf->AvatarId : nullptr, entry);
+      const std::string* name = LookOf(looks.Nickname, looksOf ? &looksOf->NicknameId : nullptr, entry);
+      const BalloonSkinType* balloonSkin =
+          LookOf(looks.Balloon, looksOf ? &looksOf->BalloonId : nullptr, entry);
+      if (balloonSkin) skin = *balloonSkin;
+      if (avatar) avatar->SetInfo(picture ? *picture : Sprite(), settings.BotAvatarFrame, name ? *name : "");
+      if (looksOf) {
+        from = looksOf->LastViewedYPosition;
+        looksOf->LastViewedYPosition = participant.YPosition;
       }
     }
     from = std::clamp(from, settings.MinYPosition, settings.MaxYPosition);
