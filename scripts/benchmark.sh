@@ -32,7 +32,7 @@ awk '
     row("---", "---", "---", "---")
     row("home screen, idle animation", sprintf("%.1f%% of a core", value["IdleScreens.home_percent"]),
         sprintf("%.1f%%", value["IdleScreens.empty_percent"]), "3%")
-    row("new player, tutorial over level 1", sprintf("%.1f%%", value["IdleScreens.tutorial_percent"]), "", "3%")
+    row("new player, tutorial over level 1", sprintf("%.1f%%", value["IdleScreens.tutorial_percent"]), "", "")
     row("still board", sprintf("%.2f%%", value["StillScreens.board_percent"]), "", "0.5%")
     row("still settings popup", sprintf("%.2f%%", value["StillScreens.settings_percent"]), "", "0.5%")
     row("held tile, CPU per frame", sprintf("p50 %.2f, p99 %.2f, max %.2f ms", value["HeldTile.p50_ms"],
