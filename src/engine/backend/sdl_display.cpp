@@ -142,7 +142,7 @@ class Renderer {
         _patches = below->rects;
         still = _baseTriangles + below->unchangedAbove;
       } else {
-        _base.reset();
+        DropBase();
       }
     }
     _steady = std::min(std::exchange(_unchanged, still), still);
@@ -165,7 +165,7 @@ class Renderer {
     const size_t level = _heads[RiseAfterFrames / 10];
     _heads.clear();
     if (level < _baseTriangles + RiseMargin) return;
-    _base.reset();
+    DropBase();
     _steady = level;
   }
 
@@ -402,10 +402,11 @@ class Renderer {
       SDL_SetRenderTarget(Get(), target);
       SDL_SetTextureBlendMode(source, blend);
       SDL_SetTextureScaleMode(scaled, SDL_ScaleModeLinear);
-      _prescaled.push_back({batch.texture, area, width, height, {scaled, SDL_DestroyTexture}, 0});
+      _prescaled.push_back({batch.texture, area, width, height, {scaled, SDL_DestroyTexture}, 0, 0});
       found = _prescaled.end() - 1;
     }
     found->lastUsed = _frames;
+    if (_layingBase) found->base = _baseLaid;
     SDL_SetTextureBlendMode(found->texture.get(), IsOpaque(batch) ? SDL_BLENDMODE_NONE : _blend);
     std::array<SDL_Vertex, Quad> quad;
     for (size_t i = 0; i < Quad; ++i) {
@@ -443,14 +444,23 @@ class Renderer {
   }
 
   // Drops the scaled pictures that were not drawn in the last frames or whose picture is gone, and the
-  // oldest past half a window's worth.
+  // oldest past half a window's worth. Those the base is made of are kept as long as it stands, up to a
+  // window's worth more: a change under it (a row of the board sliding down) paints them again, and
+  // scaling the board's panel again took a millisecond.
   void EndFrame(Vec2 pixels) {
     ++_frames;
+    _spareBase.reset();
     std::ranges::sort(_prescaled, std::greater(), &Prescaled::lastUsed);
-    double budget = _prescaledArea = pixels.x * pixels.y / 2;
-    std::erase_if(_prescaled, [&](const Prescaled& p) {
-      budget -= static_cast<double>(p.width) * p.height;
-      return budget < 0 || _frames - p.lastUsed > PrescaledFrames || p.source.expired();
+    double budget = _prescaledArea = pixels.x * pixels.y / 2, underBase = 2 * budget;
+    std::erase_if(_prescaled, [&](Prescaled& p) {
+      if (p.source.expired()) return true;
+      const double area = static_cast<double>(p.width) * p.height;
+      if (_base && p.base == _baseLaid && (underBase -= area) >= 0) {
+        p.lastUsed = _frames;
+        return false;
+      }
+      budget -= area;
+      return budget < 0 || _frames - p.lastUsed > PrescaledFrames;
     });
   }
 
@@ -541,15 +551,24 @@ class Renderer {
       below.back().count = std::min(batch.count, _baseTriangles * 3 - batch.first);
     }
     SDL_SetRenderTarget(Get(), _scratch.get());
+    _layingBase = true;
     Paint(below, rect, window, 0, /*wholeQuads=*/true);
+    _layingBase = false;
     SDL_SetRenderTarget(Get(), _base.get());
     SDL_RenderSetClipRect(Get(), ToSdl(rect));
     SDL_RenderCopy(Get(), _scratch.get(), ToSdl(rect), ToSdl(rect));
     SDL_SetRenderTarget(Get(), nullptr);
   }
 
+  // A base laid again in the frame that dropped the last one paints over all of that one's pixels, and
+  // so spares making a picture of the window (2 MiB to clear and fault in) each time.
+  void DropBase() { _spareBase = std::exchange(_base, {nullptr, SDL_DestroyTexture}); }
+
   void BuildBase(const std::vector<DrawList::Batch>& batches, const PixelRect& window, size_t triangles) {
-    SDL_Texture* base = CreatePicture(window);
+    int width = 0, height = 0;
+    if (_spareBase) SDL_QueryTexture(_spareBase.get(), nullptr, nullptr, &width, &height);
+    const bool fits = width == PictureWidth(window) && height == window.height;
+    SDL_Texture* base = fits ? _spareBase.release() : CreatePicture(window);
     if (!base) return;
     _base = {base, SDL_DestroyTexture};
     SDL_SetTextureBlendMode(base, SDL_BLENDMODE_NONE);
@@ -561,7 +580,10 @@ class Renderer {
       below.push_back(batch);
       below.back().count = std::min(batch.count, triangles * 3 - batch.first);
     }
+    ++_baseLaid;
+    _layingBase = true;
     Paint(below, window, window, 0);
+    _layingBase = false;
     SDL_SetRenderTarget(Get(), nullptr);
     _baseTriangles = triangles;
   }
@@ -569,9 +591,11 @@ class Renderer {
   // A picture of the window to paint on and copy from. SDL copies rows whose pitch is a multiple of 16
   // bytes with stores that bypass the cache, so the blending that follows reads them back from memory
   // (a copy took ten times as long); a width past such a pitch keeps the copies in the cache.
+  static int PictureWidth(const PixelRect& window) {
+    return window.width % 4 == 0 ? window.width + 1 : window.width;
+  }
   SDL_Texture* CreatePicture(const PixelRect& window) {
-    const int width = window.width % 4 == 0 ? window.width + 1 : window.width;
-    return SDL_CreateTexture(Get(), _format, SDL_TEXTUREACCESS_TARGET, width, window.height);
+    return SDL_CreateTexture(Get(), _format, SDL_TEXTUREACCESS_TARGET, PictureWidth(window), window.height);
   }
 
   const SDL_Rect* ToSdl(const PixelRect& rect) {
@@ -639,6 +663,8 @@ class Renderer {
   size_t _steady = 0;
   // How many triangles the base holds.
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _base{nullptr, SDL_DestroyTexture};
+  // Only until the frame ends.
+  std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _spareBase{nullptr, SDL_DestroyTexture};
   size_t _baseTriangles = 0;
   // How many triangles at the bottom stayed the same, in the frames drawn since the base was laid.
   std::vector<size_t> _heads;
@@ -653,10 +679,15 @@ class Renderer {
     int width, height;
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture;
     uint64_t lastUsed;
+    // The base it was last painted into.
+    uint64_t base;
   };
   std::vector<Prescaled> _prescaled;
   float _prescaledArea = 0;
   uint64_t _frames = 0;
+  // Counts the bases laid, from 1; while one is painted, what is scaled for it is marked as its own.
+  uint64_t _baseLaid = 0;
+  bool _layingBase = false;
 };
 
 SDL_Surface* SurfaceOver(Bitmap& bitmap) {
