@@ -52,6 +52,19 @@ TEST_F(RedrawTest, PaintingTheChangesLooksLikePaintingEverything) {
   EXPECT_GT(painted, 100);
 }
 
+// A late level: its rows slide down under the kept picture of the board, new tiles fade in below them,
+// and a burst of coins flies off.
+TEST_F(RedrawTest, ALateLevelsCollapsesToo) {
+  SkipTutorials();
+  Prefs().SetInt("CompletedLevelCount", 99);
+  EXPECT_EQ(FirstDifference([&](Player& player) {
+              player.ReachBoard();
+              game->PlayToWin();
+            }),
+            "");
+  EXPECT_GT(painted, 300);
+}
+
 // The popups of the timed events open over each other on the home screen.
 TEST_F(RedrawTest, TheTimedEventsPopupsOverHomeToo) {
   // Back on home after a win, as the settings' menu button brings a player.
