@@ -129,6 +129,7 @@ class Renderer {
   // What differs from the last frame, and whether the base still lies below it.
   Damage Compare(const DrawList& list, Vec2 pixels) {
     Damage damage{{WindowOf(pixels)}, 0};
+    if (_shown) ForgetGone();
     if (_shown && _shownPixels == pixels) {
       damage = LooksAlike(*_shown, list) ? Damage{{}, list.vertices.size() / 3}
                                          : FindDamage(*_shown, list, pixels);
@@ -186,11 +187,31 @@ class Renderer {
     });
   }
 
+  // The last frame is kept to be compared with the next, but it only names its pictures: one that
+  // nothing draws any more goes at once, not when the next frame is shown.
   void Keep(const DrawList& list, Vec2 pixels) {
     if (!_shown) _shown.emplace();
-    *_shown = list;
+    _shown->vertices = list.vertices;
+    _shown->batches.clear();
+    _shownTextures.clear();
+    for (const DrawList::Batch& batch : list.batches) {
+      _shown->batches.push_back(
+          {{std::shared_ptr<Texture>(), batch.texture.get()}, batch.clip, batch.first, batch.count});
+      _shownTextures.push_back(batch.texture);
+    }
     _shownPixels = pixels;
   }
+
+  // A picture of the last frame that is gone may have left its address to a new one, which must not
+  // be taken for it.
+  void ForgetGone() {
+    static Texture gone;
+    for (size_t i = 0; i < _shownTextures.size(); ++i) {
+      if (_shown->batches[i].texture && _shownTextures[i].expired())
+        _shown->batches[i].texture = {std::shared_ptr<Texture>(), &gone};
+    }
+  }
+
   bool IsStraight() const { return _blend == SDL_BLENDMODE_BLEND; }
 
   void Convert(const DrawList& list) {
@@ -657,6 +678,8 @@ class Renderer {
   std::array<SDL_Rect, 2> _rects{};
   int _nextRect = 0;
   std::optional<DrawList> _shown;
+  // Of each batch of `_shown`.
+  std::vector<std::weak_ptr<Texture>> _shownTextures;
   Vec2 _shownPixels{};
   // Triangles at the bottom that have not changed since the last frame, and since the one before.
   size_t _unchanged = 0;
