@@ -11,7 +11,7 @@ namespace {
 
 constexpr float MaxTextureSide = 4096;
 // Textures that nothing shows are kept up to this many windows' worth of pixels.
-constexpr float SpareWindows = 1;
+constexpr float SpareWindows = 0.25f;
 // In pixels.
 constexpr float LongestTurnedSide = 384;
 
