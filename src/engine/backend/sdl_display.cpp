@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/core/files.h"
+#include "engine/core/game_time.h"
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/display.h"
@@ -680,6 +681,8 @@ class Renderer {
   std::optional<DrawList> _shown;
   // Of each batch of `_shown`.
   std::vector<std::weak_ptr<Texture>> _shownTextures;
+  // This frame's list with its corners where they are drawn.
+  DrawList _drawn;
   Vec2 _shownPixels{};
   // Triangles at the bottom that have not changed since the last frame, and since the one before.
   size_t _unchanged = 0;
@@ -785,7 +788,8 @@ class Window : public IWindow {
     for (Clock::time_point previous = Clock::now(), lastActive = previous, lastPaint = previous; !_closed;) {
       const Clock::time_point start = Clock::now();
       Measure();
-      for (SDL_Event event; SDL_PollEvent(&event); lastActive = start) Handle(event, runtime);
+      bool input = false;
+      for (SDL_Event event; SDL_PollEvent(&event); lastActive = start, input = true) Handle(event, runtime);
       // Hidden or behind another window, nothing animates or draws until the player comes back.
       if (_hidden || !device.focused) {
         if (SDL_Event event; !_closed && SDL_WaitEvent(&event)) Handle(event, runtime);
@@ -799,13 +803,32 @@ class Window : public IWindow {
         if (!std::exchange(_hasIcon, true)) SetIcon();
         if (start - std::exchange(lastPaint, start) < MotionGap) lastActive = start;
       }
+      const bool fast = Stage::Get().TakeFastChange() || input;
       if (start - lastActive > DozeAfter) {
         SDL_WaitEventTimeout(nullptr, DozeMilliseconds);
         continue;
       }
       const int rate = device.targetFrameRate > 0 ? device.targetFrameRate : 60;
-      std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / rate));
+      const auto next = start + std::chrono::microseconds(1'000'000 / rate);
+      if (fast) {
+        std::this_thread::sleep_until(next);
+        continue;
+      }
+      // Nothing but slow motion moved: the frames until its next tick would have nothing to show.
+      // Any event wakes the loop at once.
+      const auto tick = std::max(next, start + UntilSlowMotionTick());
+      const auto wait = std::chrono::ceil<std::chrono::milliseconds>(tick - Clock::now());
+      if (wait.count() > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()));
     }
+  }
+
+  // On the wall clock, a little past the boundary so that the step there is on the tick.
+  static std::chrono::microseconds UntilSlowMotionTick() {
+    const double now = Time::Now() * Stage::SlowMotionRate;
+    const double ticks = std::floor(now) + 1 - now;
+    const double seconds =
+        Time::Scale() > 0 ? ticks / Stage::SlowMotionRate / Time::Scale() + 0.001 : 1 / Stage::SlowMotionRate;
+    return std::chrono::microseconds(static_cast<int64_t>(std::min(seconds, 0.1) * 1e6));
   }
 
   void Present(const DrawList& list) override {

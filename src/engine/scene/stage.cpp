@@ -1,5 +1,7 @@
 #include "engine/scene/stage.h"
 
+#include <cmath>
+
 namespace Engine {
 
 Stage::Stage() : _root(std::make_shared<Node>("Stage")) {
@@ -17,6 +19,11 @@ Node& Stage::CreatePersistentRoot(std::string name) {
 void Stage::Invalidate(bool layout) {
   _needsRedraw = true;
   _needsLayout |= layout;
+  _fastChange |= _slowMotions == 0;
+}
+
+bool Stage::IsSlowMotionTick(double now, int64_t& tick) {
+  return std::exchange(tick, static_cast<int64_t>(std::floor(now * SlowMotionRate))) != tick;
 }
 
 void Stage::UpdateLayout() {

@@ -33,6 +33,27 @@ class Stage : public Current<Stage> {
   void Invalidate(bool layout);
   bool TakeRedrawRequest() { return std::exchange(_needsRedraw, false); }
 
+  // Slow motions (an idle sway, a drift) are posed this often, on ticks that all of them share, so
+  // that the frames between have nothing to draw and a window that shows nothing else need not step
+  // them.
+  static constexpr float SlowMotionRate = 30;
+  // Whether a slow motion is due at `now`, the game's scaled time, for the one that last moved at
+  // `tick`; it keeps the tick it is on.
+  static bool IsSlowMotionTick(double now, int64_t& tick);
+  // Changes made while one of these lives are slow motion, which leaves the frame rate to the rest.
+  class SlowMotion {
+   public:
+    explicit SlowMotion(bool slow = true) : _slow(slow) { Get()._slowMotions += _slow; }
+    ~SlowMotion() { Get()._slowMotions -= _slow; }
+    SlowMotion(const SlowMotion&) = delete;
+    SlowMotion& operator=(const SlowMotion&) = delete;
+
+   private:
+    bool _slow;
+  };
+  // Whether anything but slow motion changed since the last call.
+  bool TakeFastChange() { return std::exchange(_fastChange, false); }
+
   // A dim over the screen, which belongs to the node (a popup) that stands in front of it. Looping idle
   // motions behind the latest one rest: under a dim they are barely seen, and a still popup would
   // otherwise be redrawn all the time.
@@ -50,8 +71,10 @@ class Stage : public Current<Stage> {
   std::vector<Ref<Node>> _doomed;
   std::vector<Ref<const Node>> _covers;
   Rect _safeArea = CanvasRect;
+  int _slowMotions = 0;
   bool _needsRedraw = true;
   bool _needsLayout = true;
+  bool _fastChange = true;
 };
 
 }  // namespace Engine

@@ -8,21 +8,23 @@
 
 namespace Engine {
 
-struct Rig {
-  struct Key {
-    float time = 0;
-    float value = 0;
-    Ease ease = Ease::InOutSine;
+struct RigKey {
+  float time = 0;
+  float value = 0;
+  Ease ease = Ease::InOutSine;
 
-    friend void ReadJson(const Json& json, Key& key) {
-      int index = 0;
-      JsonTree::ForEachItem(json, [&](const Json& item) {
-        index < 2 ? ReadJson(item, index == 0 ? key.time : key.value) : ReadJson(item, key.ease);
-        ++index;
-      });
-    }
-    [[maybe_unused]] friend void WriteJson(Json&, const Key&) {}
-  };
+  friend void ReadJson(const Json& json, RigKey& key) {
+    int index = 0;
+    JsonTree::ForEachItem(json, [&](const Json& item) {
+      index < 2 ? ReadJson(item, index == 0 ? key.time : key.value) : ReadJson(item, key.ease);
+      ++index;
+    });
+  }
+  [[maybe_unused]] friend void WriteJson(Json&, const RigKey&) {}
+};
+
+struct Rig {
+  using Key = RigKey;
   using Tracks = std::map<std::string, std::vector<Key>>;
 
   struct Bone {
@@ -84,15 +86,29 @@ struct Rig {
 
 namespace {
 
-float Sample(const Rig::Tracks* tracks, const char* channel, float time, float unkeyed) {
-  if (!tracks || !tracks->contains(channel) || tracks->at(channel).empty()) return unkeyed;
-  const std::vector<Rig::Key>& keys = tracks->at(channel);
-  const auto next = std::ranges::find_if(keys, [&](const Rig::Key& key) { return key.time > time; });
-  if (next == keys.begin()) return next->value;
+// What a pose reads, in this order.
+constexpr std::array<const char*, 7> ChannelNames{"X", "Y", "Rotation", "ScaleX", "ScaleY", "Scale", "Alpha"};
+
+float Sample(const std::vector<Rig::Key>* keys, float time, float unkeyed) {
+  if (!keys) return unkeyed;
+  const auto next = std::ranges::find_if(*keys, [&](const Rig::Key& key) { return key.time > time; });
+  if (next == keys->begin()) return next->value;
   const Rig::Key& previous = *(next - 1);
-  if (next == keys.end()) return previous.value;
+  if (next == keys->end()) return previous.value;
   return Lerp(previous.value, next->value,
               Evaluate(next->ease, (time - previous.time) / (next->time - previous.time)));
+}
+
+// A slow motion is posed on the ticks of one clock that all of them share, so that they change in
+// the same frames and leave the frames between with nothing to draw.
+bool IsOnTick(const Rig::Animation& animation, int64_t& tick) {
+  if (animation.frameRate <= 0) return true;
+  if (animation.frameRate == Stage::SlowMotionRate) return Stage::IsSlowMotionTick(Time::Now(), tick);
+  return std::exchange(tick, static_cast<int64_t>(std::floor(Time::Now() * animation.frameRate))) != tick;
+}
+
+bool IsSlow(const Rig::Animation& animation) {
+  return animation.frameRate > 0 && animation.frameRate <= Stage::SlowMotionRate;
 }
 
 }  // namespace
@@ -107,7 +123,7 @@ void RigPlayer::BuildBones() {
     if (!bone.parent.empty()) node.SetAnchors(node.Parent()->Pivot(), node.Parent()->Pivot());
     node.SetPivot(bone.pivot);
     node.SetSize(bone.size == Vec2() && bone.sprite ? bone.sprite.NativeSize() : bone.size);
-    node.Add<CanvasGroup>();
+    _posed.push_back({node, node.Add<CanvasGroup>(), {}});
     node.Add<Image>(bone.sprite, Image::Mode::Stretch)->SetEnabled(static_cast<bool>(bone.sprite));
     _bones[bone.name] = node;
   }
@@ -161,46 +177,55 @@ void RigPlayer::Update() {
   if (_queue.empty() || _resting) return;
   const Entry playing = _queue.front();
   if (playing.loop && Stage::Get().IsCovered(GetNode())) return;
-  const float duration = DurationOf(playing.name);
+  const Rig::Animation& animation = _rig->Named(playing.name);
   _time += Time::DeltaTime();
-  if (_time < duration) {
-    if (IsOnTick()) Pose();
+  if (_time < animation.duration) {
+    if (IsOnTick(animation, _tick)) {
+      const Stage::SlowMotion slow(IsSlow(animation));
+      Pose();
+    }
     return;
   }
 
   if (_queue.size() > 1) {
     _queue.pop_front();
-    Begin(_time - duration);
+    Begin(_time - animation.duration);
   } else {
     _resting = !playing.loop;
-    _time = _resting ? duration : _time - duration;
+    _time = _resting ? animation.duration : _time - animation.duration;
+    // A slow loop coming round is part of its motion.
+    const Stage::SlowMotion slow(playing.loop && IsSlow(animation));
     Pose();
   }
   _completed.OnNext(playing.name);
 }
 
-// A slow motion is posed on the ticks of one clock that all of them share, so that they change in
-// the same frames and leave the frames between with nothing to draw.
-bool RigPlayer::IsOnTick() {
-  const float rate = _queue.empty() ? 0 : _rig->Named(_queue.front().name).frameRate;
-  if (rate <= 0) return true;
-  const auto tick = static_cast<int64_t>(std::floor(Time::Now() * rate));
-  return std::exchange(_tick, tick) != tick;
-}
-
 void RigPlayer::Pose() {
   const Rig::Animation* animation = _queue.empty() ? nullptr : &_rig->Named(_queue.front().name);
-  for (const Rig::Bone& bone : _rig->bones) {
-    const Rig::Tracks* tracks =
-        animation && animation->tracks.contains(bone.name) ? &animation->tracks.at(bone.name) : nullptr;
-    const auto at = [&](const char* channel, float unkeyed) {
-      return Sample(tracks, channel, _time, unkeyed);
+  static_assert(ChannelNames.size() == Channels);
+  // The tracks are looked up by name once for each animation, not in every pose.
+  if (std::exchange(_posedAnimation, animation) != animation) {
+    for (size_t i = 0; i < _posed.size(); ++i) {
+      const std::string& name = _rig->bones[i].name;
+      const Rig::Tracks* tracks =
+          animation && animation->tracks.contains(name) ? &animation->tracks.at(name) : nullptr;
+      for (size_t channel = 0; channel < Channels; ++channel) {
+        const auto found = tracks ? tracks->find(ChannelNames[channel]) : Rig::Tracks::const_iterator();
+        const bool keyed = tracks && found != tracks->end() && !found->second.empty();
+        _posed[i].keys[channel] = keyed ? &found->second : nullptr;
+      }
+    }
+  }
+  for (size_t i = 0; i < _posed.size(); ++i) {
+    const Rig::Bone& bone = _rig->bones[i];
+    const PosedBone& posed = _posed[i];
+    const auto at = [&](size_t channel, float unkeyed) {
+      return Sample(posed.keys[channel], _time, unkeyed);
     };
-    Node& node = *_bones.at(bone.name);
-    node.SetAnchoredPosition(bone.position + Vec2(at("X", 0), at("Y", 0)));
-    node.SetRotation(bone.rotation + at("Rotation", 0));
-    node.SetScale(bone.scale * Vec2(at("ScaleX", 1), at("ScaleY", 1)) * at("Scale", 1));
-    node.Get<CanvasGroup>()->SetAlpha(at("Alpha", bone.alpha));
+    posed.node->SetAnchoredPosition(bone.position + Vec2(at(0, 0), at(1, 0)));
+    posed.node->SetRotation(bone.rotation + at(2, 0));
+    posed.node->SetScale(bone.scale * Vec2(at(3, 1), at(4, 1)) * at(5, 1));
+    posed.group->SetAlpha(at(6, bone.alpha));
   }
 }
 

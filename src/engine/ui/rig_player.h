@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 
 #include <deque>
 #include <map>
@@ -14,6 +15,8 @@
 namespace Engine {
 
 struct Rig;
+struct RigKey;
+class CanvasGroup;
 
 // Plays a keyframed rig, rigs/<key>.json, as child nodes named after its bones:
 //
@@ -59,6 +62,8 @@ class RigPlayer : public Component {
   void OnCreate() override { BuildBones(); }
 
  private:
+  // X, Y, Rotation, ScaleX, ScaleY, Scale and Alpha.
+  static constexpr size_t Channels = 7;
   struct Entry {
     std::string name;
     bool loop;
@@ -67,11 +72,20 @@ class RigPlayer : public Component {
   void Update() override;
   void BuildBones();
   void Begin(float time);
-  bool IsOnTick();
   void Pose();
+
+  // What a bone is posed by: its node and the keys of each channel in the animation last posed.
+  struct PosedBone {
+    Ref<Node> node;
+    Ref<CanvasGroup> group;
+    std::array<const std::vector<RigKey>*, Channels> keys;
+  };
 
   std::shared_ptr<const Rig> _rig;
   std::map<std::string, Ref<Node>> _bones;
+  std::vector<PosedBone> _posed;
+  // Only compared, to see when another animation is posed.
+  const void* _posedAnimation = nullptr;
   std::deque<Entry> _queue;
   float _time = 0;
   int64_t _tick = -1;

@@ -7,6 +7,7 @@
 
 #include "engine/async/waits.h"
 #include "engine/core/game_time.h"
+#include "engine/scene/stage.h"
 #include "engine/tween/tweens.h"
 #include "events/word_pass/event_widgets.h"
 #include "framework/system/i_system_service.h"
@@ -116,8 +117,8 @@ Task<> WordRaceTrackUIComponent::SetInfo(WordRaceRuntime& runtime, const WordRac
 void LoopVerticalMover::Update() {
   // A slow drift, moved on the ticks the idle sways share so that the frames between draw nothing.
   _pending += Time::DeltaTime();
-  const auto tick = static_cast<int64_t>(std::floor(Time::Now() * TicksPerSecond));
-  if (std::exchange(_tick, tick) == tick) return;
+  if (!Stage::IsSlowMotionTick(Time::Now(), _tick)) return;
+  const Stage::SlowMotion slow;
   const float step = _speed * std::exchange(_pending, 0.f);
   const float bottom = _startY - _moveDistance;
   for (const auto& item : _items) {

@@ -85,8 +85,6 @@ class LoopVerticalMover : public Component {
   void Update() override;
 
  private:
-  static constexpr float TicksPerSecond = 30;
-
   std::vector<Ref<Node>> _items;
   float _startY, _moveDistance, _speed;
   float _pending = 0;
