@@ -68,18 +68,20 @@ class Renderer {
   // Paints all of the frame afresh.
   void DrawWhole(const DrawList& list, Vec2 pixels) {
     const PixelRect window = WindowOf(pixels);
-    if (_isSoftware) Compare(list, pixels);
+    const DrawList& drawn = AsDrawn(list);
+    if (_isSoftware) Compare(drawn, pixels);
     Convert(list);
     Paint(list.batches, window, window, 0);
     SDL_RenderFlush(Get());
-    if (_isSoftware) Keep(list, pixels);
+    if (_isSoftware) Keep(list, drawn, pixels);
     EndFrame(pixels);
   }
 
   // Paints over the last frame only what differs from it, and says where.
   std::vector<PixelRect> DrawChanges(const DrawList& list, Vec2 pixels) {
     const PixelRect window = WindowOf(pixels);
-    const Damage damage = Compare(list, pixels);
+    const DrawList& drawn = AsDrawn(list);
+    const Damage damage = Compare(drawn, pixels);
     Convert(list);
     // What has stayed the same under the changes for two frames is kept as one picture, so that a
     // change above it costs a copy and what is drawn over it.
@@ -100,7 +102,7 @@ class Renderer {
       Paint(list.batches, rect, window, _base ? _baseTriangles : 0);
     }
     SDL_RenderFlush(Get());
-    Keep(list, pixels);
+    Keep(list, drawn, pixels);
     EndFrame(pixels);
     return damage.rects;
   }
@@ -188,11 +190,27 @@ class Renderer {
     });
   }
 
+  // In software the corners go on whole pixels (see Convert), and frames are compared as drawn: a slow
+  // turn or sway that moves a picture by less than a pixel changes nothing, even in a frame in which
+  // something else moved. Like the frame kept, it only names its pictures.
+  const DrawList& AsDrawn(const DrawList& list) {
+    if (!_isSoftware) return list;
+    _drawn.batches.clear();
+    for (const DrawList::Batch& batch : list.batches) {
+      _drawn.batches.push_back(
+          {{std::shared_ptr<Texture>(), batch.texture.get()}, batch.clip, batch.first, batch.count});
+    }
+    _drawn.vertices = list.vertices;
+    for (Vertex& vertex : _drawn.vertices) vertex.position = glm::round(vertex.position);
+    return _drawn;
+  }
+
   // The last frame is kept to be compared with the next, but it only names its pictures: one that
-  // nothing draws any more goes at once, not when the next frame is shown.
-  void Keep(const DrawList& list, Vec2 pixels) {
+  // nothing draws any more goes at once, not when the next frame is shown. Its corners are those of
+  // `drawn`.
+  void Keep(const DrawList& list, const DrawList& drawn, Vec2 pixels) {
     if (!_shown) _shown.emplace();
-    _shown->vertices = list.vertices;
+    _shown->vertices = drawn.vertices;
     _shown->batches.clear();
     _shownTextures.clear();
     for (const DrawList::Batch& batch : list.batches) {
