@@ -105,6 +105,20 @@ TEST_F(RedrawTest, TheRaceOverHomeToo) {
   EXPECT_GT(painted, 150);
 }
 
+// The home screen's idle motions over many seconds: the book's slow sway under icons that change more
+// often, as the kept picture under the changes is laid higher and lower again.
+TEST_F(RedrawTest, TheHomeScreensIdleMotionsToo) {
+  Prefs().SetString("VersionKey", Application::Version());
+  SkipTutorials();
+  Prefs().SetInt("CompletedLevelCount", 12);
+  EXPECT_EQ(FirstDifference([&](Player& player) {
+              player.GoOnUntil([&] { return game->FindTappable("Settings") && game->FindTappable("Play"); });
+              game->Wait(12);
+            }),
+            "");
+  EXPECT_GT(painted, 300);
+}
+
 using StillScreenTest = HomeTest;
 
 // The home screen's idle loops rest behind a popup's dim, so a popup that has settled is drawn again

@@ -1,5 +1,7 @@
 #include "engine/assets/string_tables.h"
 #include "engine/scene/stage.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/rig_player.h"
 #include "kit/animation/sequence_players.h"
 #include "kit/kit.h"
 #include "kit/mirroring.h"
@@ -114,6 +116,27 @@ TEST_F(WidgetsTest, ASkeletalSequenceSkipsEmptyNamesAndLoopsItsLast) {
   EXPECT_EQ(rig->CurrentAnimation(), "Idle");
   player->Stop();
   EXPECT_EQ(rig->CurrentAnimation(), "");
+}
+
+// A window that shows only slow motion steps it on its ticks: the sway moves the book on every other
+// frame, and nothing of it asks for the frames between; a tween does.
+TEST_F(WidgetsTest, AnIdleSwayIsSlowMotionAndATweenIsNot) {
+  const Ref<RigPlayer> rig = root.AddChild().Add<RigPlayer>("book");
+  rig->SetAnimation("Idle", true);
+  Node& book = rig->Bone("book");
+  Wait(1);
+  Stage::Get().TakeFastChange();
+  int moves = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    const Vec2 before = book.AnchoredPosition();
+    Step();
+    moves += book.AnchoredPosition() != before;
+    EXPECT_FALSE(Stage::Get().TakeFastChange()) << "frame " << frame;
+  }
+  EXPECT_NEAR(moves, 30, 1);
+  Tweens::LocalMove(root.AddChild(), Vec2(100, 0), 1);
+  Step();
+  EXPECT_TRUE(Stage::Get().TakeFastChange());
 }
 
 TEST_F(WidgetsTest, ATiledImageScrollsOnlyWhileEnabled) {
