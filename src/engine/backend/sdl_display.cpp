@@ -117,15 +117,14 @@ class Renderer {
  private:
   // Fewer triangles than this are cheaper drawn than copied.
   static constexpr size_t MinimumBase = 4;
-  // How far above the base nine in ten of so many drawn frames keep their changes before it is laid
+  // How far above the base all but a few of so many drawn frames keep their changes before it is laid
   // higher.
   static constexpr size_t RiseMargin = 16;
   static constexpr size_t RiseAfterFrames = 60;
-  // Of those frames, how many may change below the new base, and how many under the one it replaces.
-  // Something low that moves now and then (the book's slow sway on the home screen, under icons that
-  // change more often) would otherwise end up under it, painted again from the bottom up at each move.
+  // Of those frames, how many may change below it: something low that moves now and then (the book's
+  // slow sway on the home screen, under icons that change more often) would otherwise end up under the
+  // base, and be painted into it again from the bottom up at each move.
   static constexpr size_t RiseKeepsBelow = 2;
-  static constexpr size_t StayAfterPatches = 3;
   static constexpr size_t Quad = 6;
   // In pixels on the window: smaller stretched pictures cost little to scale again.
   static constexpr float MinimumPrescaled = 64 * 64;
@@ -150,7 +149,6 @@ class Renderer {
       if (below) {
         _patches = below->rects;
         still = _baseTriangles + below->unchangedAbove;
-        ++_patchedFrames;
       } else {
         DropBase();
       }
@@ -161,13 +159,12 @@ class Renderer {
   }
 
   // A base laid while something low moved (the home screen's drift before a popup covered it) would
-  // have every later change paint all that lies above it again. Where most frames have kept well above
-  // it for a while, it is laid again under them; the few that change lower (a countdown under the dim)
+  // have every later change paint all that lies above it again. Where nearly all frames have kept well
+  // above it for a while, it is laid again under them; the few that change lower (a countdown under the dim)
   // are painted into it.
   void RaiseBase(size_t still) {
     if (!_base) {
       _heads.clear();
-      _patchedFrames = 0;
       return;
     }
     _heads.push_back(still);
@@ -175,8 +172,7 @@ class Renderer {
     std::ranges::nth_element(_heads, _heads.begin() + RiseKeepsBelow);
     const size_t level = _heads[RiseKeepsBelow];
     _heads.clear();
-    // Not while changes keep coming under it: each paints all of the base below it again.
-    if (std::exchange(_patchedFrames, 0) >= StayAfterPatches || level < _baseTriangles + RiseMargin) return;
+    if (level < _baseTriangles + RiseMargin) return;
     DropBase();
     _steady = level;
   }
@@ -720,8 +716,6 @@ class Renderer {
   size_t _baseTriangles = 0;
   // How many triangles at the bottom stayed the same, in the frames drawn since the base was laid.
   std::vector<size_t> _heads;
-  // In those frames, how many changed under the base.
-  size_t _patchedFrames = 0;
   // Where this frame's changes under the base lie.
   std::vector<PixelRect> _patches;
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _scratch{nullptr, SDL_DestroyTexture};
