@@ -11,8 +11,9 @@ void Collect(const Node& node, VisibleGraphic state, std::vector<VisibleGraphic>
   const size_t first = all.size();
   for (const auto& owned : node.Components()) {
     Component* component = owned.get();
-    if (component->GetDrawRole() == Component::DrawRole::None || !component->IsActiveAndEnabled()) continue;
-    switch (component->GetDrawRole()) {
+    const Component::DrawRole role = component->GetDrawRole();
+    if (role == Component::DrawRole::None || !component->IsActiveAndEnabled()) continue;
+    switch (role) {
       case Component::DrawRole::Group:
         state.alpha *= static_cast<CanvasGroup*>(component)->Alpha();
         state.blocksRaycasts &= static_cast<CanvasGroup*>(component)->BlocksRaycasts();
