@@ -1,5 +1,10 @@
+#include <elf.h>
 #include <glib.h>
+#include <link.h>
 #include <malloc.h>
+#include <sys/auxv.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <map>
 
@@ -36,6 +41,45 @@ std::string DeviceId() {
   return id;
 }
 
+// The pages of a loaded object that are read from its file and never written: its code and constants,
+// not the relocated ones (RELRO), which are private copies that the file would not give back.
+int ReleaseFilePages(dl_phdr_info* object, size_t, void*) {
+  const auto vdso = getauxval(AT_SYSINFO_EHDR);
+  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  uintptr_t relroStart = 0, relroEnd = 0;
+  for (int i = 0; i < object->dlpi_phnum; ++i) {
+    const ElfW(Phdr)& segment = object->dlpi_phdr[i];
+    if (segment.p_type == PT_LOAD && object->dlpi_addr + segment.p_vaddr <= vdso &&
+        vdso < object->dlpi_addr + segment.p_vaddr + segment.p_memsz)
+      return 0;
+    if (segment.p_type == PT_GNU_RELRO) {
+      relroStart = (object->dlpi_addr + segment.p_vaddr) & ~(page - 1);
+      relroEnd = (object->dlpi_addr + segment.p_vaddr + segment.p_memsz + page - 1) & ~(page - 1);
+    }
+    // Code patched in place by the loader is a private copy too.
+    if (segment.p_type == PT_DYNAMIC) {
+      for (auto* entry = reinterpret_cast<const ElfW(Dyn)*>(object->dlpi_addr + segment.p_vaddr);
+           entry->d_tag != DT_NULL; ++entry) {
+        if (entry->d_tag == DT_TEXTREL || (entry->d_tag == DT_FLAGS && (entry->d_un.d_val & DF_TEXTREL)))
+          return 0;
+      }
+    }
+  }
+  const auto release = [](uintptr_t start, uintptr_t end) {
+    if (start < end) madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+  };
+  for (int i = 0; i < object->dlpi_phnum; ++i) {
+    const ElfW(Phdr)& segment = object->dlpi_phdr[i];
+    if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W)) continue;
+    // Only whole pages of the file: the end of a segment may share its page with data zeroed after it.
+    const uintptr_t start = (object->dlpi_addr + segment.p_vaddr + page - 1) & ~(page - 1);
+    const uintptr_t end = (object->dlpi_addr + segment.p_vaddr + segment.p_filesz) & ~(page - 1);
+    release(start, std::min(end, std::max(start, relroStart)));
+    release(std::max(start, relroEnd), end);
+  }
+  return 0;
+}
+
 }  // namespace
 
 void ReadSystemSettings(Device& device) {
@@ -44,6 +88,10 @@ void ReadSystemSettings(Device& device) {
   device.darkMode = PrefersDark();
 }
 
-void ReleaseFreeMemory() { malloc_trim(0); }
+void ReleaseFreeMemory() {
+  malloc_trim(0);
+  // The loader holds its lock over the walk, so no object comes or goes under it.
+  dl_iterate_phdr(ReleaseFilePages, nullptr);
+}
 
 }  // namespace Engine

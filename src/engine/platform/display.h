@@ -38,7 +38,10 @@ std::unique_ptr<IOffscreen> CreateOffscreen(Vec2 pixels);
 // Fills in the machine's id, language and dark mode.
 void ReadSystemSettings(class Device& device);
 
-// Hands the pages of freed memory back to the system, as a scene that goes leaves many.
+// Hands the pages of freed memory back to the system, as a scene that goes leaves many, and lets go of the
+// pages of code and constants that the program and its libraries read from their files: start-up and the
+// scene that went touched many that the next one never runs. Those it does run come back from the page
+// cache.
 void ReleaseFreeMemory();
 
 }  // namespace Engine
