@@ -31,7 +31,21 @@ else()
   # All of the code a journey runs stays resident, and so do the relocations the loader reads at start:
   # identical functions are kept once, and relocations packed (a megabyte less of each).
   add_link_options(LINKER:--gc-sections LINKER:--as-needed LINKER:--icf=safe LINKER:-z,pack-relative-relocs)
+  option(LEXORA_CODE_PROFILE "Record the order in which functions first run, for the code's layout" OFF)
+  if(LEXORA_CODE_PROFILE)
+    add_compile_options(-fsanitize-coverage=func,trace-pc-guard)
+  endif()
 endif()
+
+# The functions a journey runs, laid out together in the order they first ran, so that a scene faults in
+# the pages of its own code and not those of the code it does not run (scripts/order_code.sh).
+function(lexora_order_code target)
+  if(NOT LEXORA_SANITIZE AND NOT LEXORA_CODE_PROFILE)
+    set(order ${PROJECT_SOURCE_DIR}/cmake/code_order.txt)
+    target_link_options(${target} PRIVATE LINKER:--symbol-ordering-file=${order} LINKER:--no-warn-symbol-ordering)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${order})
+  endif()
+endfunction()
 
 
 # The standard headers nearly every file includes, compiled once per library.
