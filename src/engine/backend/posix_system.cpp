@@ -71,7 +71,7 @@ int ReleaseFilePages(dl_phdr_info* object, size_t, void*) {
   for (int i = 0; i < object->dlpi_phnum; ++i) {
     const ElfW(Phdr)& segment = object->dlpi_phdr[i];
     if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W)) continue;
-    // Only whole pages of the file: the end of a segment may share its page with data zeroed after it.
+    // Only its whole pages: one that it shares with the next segment is left alone.
     const uintptr_t start = (object->dlpi_addr + segment.p_vaddr + page - 1) & ~(page - 1);
     const uintptr_t end = (object->dlpi_addr + segment.p_vaddr + segment.p_filesz) & ~(page - 1);
     release(start, std::min(end, std::max(start, relroStart)));
