@@ -6,7 +6,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <map>
+#include <string>
 
 #include "engine/core/files.h"
 #include "engine/core/unicode.h"
@@ -80,6 +82,14 @@ int ReleaseFilePages(dl_phdr_info* object, size_t, void*) {
   return 0;
 }
 
+bool IsTraced() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("TracerPid:")) return std::stol(line.substr(10)) != 0;
+  }
+  return false;
+}
+
 }  // namespace
 
 void ReadSystemSettings(Device& device) {
@@ -90,6 +100,8 @@ void ReadSystemSettings(Device& device) {
 
 void ReleaseFreeMemory() {
   malloc_trim(0);
+  // A debugger's breakpoints are written into the code's pages: letting those go would drop them.
+  if (IsTraced()) return;
   // The loader holds its lock over the walk, so no object comes or goes under it.
   dl_iterate_phdr(ReleaseFilePages, nullptr);
 }
