@@ -45,9 +45,11 @@ void Scenes::ApplyPendingActivation() {
 
 void Scenes::Open(const std::string& key) {
   const SceneBuilder& build = BuilderOf(key);
+  const bool replaces = static_cast<bool>(_root);
   Unload();
-  // The scene that went leaves holes all over the heap, which the allocator would otherwise keep.
-  ReleaseFreeMemory();
+  // The scene that went leaves holes all over the heap, which the allocator would otherwise keep. The
+  // first scene has nothing to give back, and what start-up touched it is about to run again.
+  if (replaces) ReleaseFreeMemory();
   _activeKey = key;
   _container = std::make_shared<Container>(_project);
 
