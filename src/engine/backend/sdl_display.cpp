@@ -73,7 +73,7 @@ class Renderer {
     Convert(list);
     Paint(list.batches, window, window, 0);
     SDL_RenderFlush(Get());
-    if (_isSoftware) Keep(list, drawn, pixels);
+    if (_isSoftware) Keep(list, pixels);
     EndFrame(pixels);
   }
 
@@ -102,7 +102,7 @@ class Renderer {
       Paint(list.batches, rect, window, _base ? _baseTriangles : 0);
     }
     SDL_RenderFlush(Get());
-    Keep(list, drawn, pixels);
+    Keep(list, pixels);
     EndFrame(pixels);
     return damage.rects;
   }
@@ -209,19 +209,13 @@ class Renderer {
     return _drawn;
   }
 
-  // The last frame is kept to be compared with the next, but it only names its pictures: one that
-  // nothing draws any more goes at once, not when the next frame is shown. Its corners are those of
-  // `drawn`.
-  void Keep(const DrawList& list, const DrawList& drawn, Vec2 pixels) {
+  // The last frame is kept to be compared with the next, as drawn (`AsDrawn`), so that it only names its
+  // pictures: one that nothing draws any more goes at once, not when the next frame is shown.
+  void Keep(const DrawList& list, Vec2 pixels) {
     if (!_shown) _shown.emplace();
-    _shown->vertices = drawn.vertices;
-    _shown->batches.clear();
+    std::swap(*_shown, _drawn);
     _shownTextures.clear();
-    for (const DrawList::Batch& batch : list.batches) {
-      _shown->batches.push_back(
-          {{std::shared_ptr<Texture>(), batch.texture.get()}, batch.clip, batch.first, batch.count});
-      _shownTextures.push_back(batch.texture);
-    }
+    for (const DrawList::Batch& batch : list.batches) _shownTextures.push_back(batch.texture);
     _shownPixels = pixels;
   }
 
