@@ -103,7 +103,6 @@ float Sample(const std::vector<Rig::Key>* keys, float time, float unkeyed) {
 // the same frames and leave the frames between with nothing to draw.
 bool IsOnTick(const Rig::Animation& animation, int64_t& tick) {
   if (animation.frameRate <= 0) return true;
-  if (animation.frameRate == Stage::SlowMotionRate) return Stage::IsSlowMotionTick(Time::Now(), tick);
   return std::exchange(tick, static_cast<int64_t>(std::floor(Time::Now() * animation.frameRate))) != tick;
 }
 
