@@ -33,9 +33,11 @@ void Open() {
   const std::string path =
       std::string(folder) + "/" + program_invocation_short_name + "." + std::to_string(getpid()) + ".calls";
   const int file = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
-  if (file < 0 || ftruncate(file, (Capacity + 1) * sizeof(uint64_t)) != 0) return;
+  if (file < 0) return;
   void* mapped =
-      mmap(nullptr, (Capacity + 1) * sizeof(uint64_t), PROT_READ | PROT_WRITE, MAP_SHARED, file, 0);
+      ftruncate(file, (Capacity + 1) * sizeof(uint64_t)) == 0
+          ? mmap(nullptr, (Capacity + 1) * sizeof(uint64_t), PROT_READ | PROT_WRITE, MAP_SHARED, file, 0)
+          : MAP_FAILED;
   close(file);
   if (mapped != MAP_FAILED) calls = static_cast<std::atomic<uint64_t>*>(mapped);
 }
