@@ -26,6 +26,8 @@ struct Locale {
 // strings/locales.json lists the locales; the first is the fallback. Every file under
 // strings/<Table>/ adds entries to that table, one text per locale in the listed order:
 // {"play": ["Play", "Spielen", ...]}
+// Only the texts of the selected locale, of the fallback and of a second locale (the words' foreign
+// language) are held: a file's texts in another locale are read from it again when that one is wanted.
 class StringTables : public Current<StringTables> {
  public:
   using Table = std::map<std::string, std::vector<std::string>>;
@@ -36,14 +38,24 @@ class StringTables : public Current<StringTables> {
   const std::vector<Locale>& Locales() const { return _locales; }
   const Locale& Selected() const { return _locales.at(_selected); }
   void Select(const std::string& localeCode);
+  // Held beside the selected locale and the fallback; empty for none. Before the first selection it
+  // only says what that one is to hold.
+  void SetSecond(const std::string& localeCode);
+  // The codes of the locales whose texts are held, in the listed order.
+  std::vector<std::string> HeldLocales() const;
 
-  // Adds to or replaces entries of a table, in memory.
-  void AddEntries(const std::string& table, Table entries);
+  // Adds to a table the texts of an asset file, as read from it: those of a member of the file's object
+  // (the whole file when `member` is empty), of the form of the files under strings/. Throws AssetError
+  // for a key that the table has already.
+  void AddFile(const std::string& table, const std::string& file, const std::string& member,
+               const Table& texts);
+  // Sets a text in memory, over what the files say.
   void SetEntry(const std::string& table, const std::string& key, const std::string& localeCode,
                 std::string text);
-  const Table* FindTable(const std::string& table) const;
+  bool HasTable(const std::string& table) const;
 
-  // In the given locale (the selected one when empty), else in the fallback.
+  // In the given locale (the selected one when empty), else in the fallback. A locale that is not held
+  // has no texts here.
   std::optional<std::string> Find(const std::string& table, const std::string& key,
                                   const std::string& localeCode = {}) const;
 
@@ -51,11 +63,32 @@ class StringTables : public Current<StringTables> {
   const Observable<>& OnChanged() const { return _changed; }
 
  private:
+  // A table's texts: its files', by sorted key, one column per held locale; over them, those set at
+  // run time, in every locale.
+  struct Texts {
+    std::vector<std::string> keys;
+    std::vector<std::vector<std::string>> columns;
+    Table set;
+  };
+  struct File {
+    std::string table, key, member;
+  };
+  using Tables = std::unordered_map<std::string, Texts>;
+
   std::optional<size_t> IndexOf(const std::string& localeCode) const;
+  // Lets go of the texts of the locales no longer wanted and reads those newly wanted. True when that
+  // changed what is held.
+  bool HoldWanted();
+  void Keep(Tables& tables, const File& file, const Table& texts) const;
 
   std::vector<Locale> _locales = {{"en", "English (en)"}};
   size_t _selected = 0;
-  std::unordered_map<std::string, Table> _tables;
+  std::optional<size_t> _second;
+  // Every locale is held until one is selected, so that start-up reads each file once.
+  bool _isSelected = false;
+  std::vector<size_t> _held = {0};
+  std::vector<File> _files;
+  Tables _tables;
   Subject<> _changed;
 };
 

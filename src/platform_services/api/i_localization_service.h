@@ -20,6 +20,10 @@ struct LocaleModel {
   static constexpr const char* NoneName = "None";
   // Stands for no second language; never in the available list.
   static LocaleModel None();
+  // The first word of the locale's display name: "German (de)" gives "German".
+  static std::string ShortNameOf(const Engine::Locale& locale) {
+    return locale.displayName.substr(0, locale.displayName.find(' '));
+  }
 
   // "German": the language's key in the progress store and in analytics.
   std::string ShortName;

@@ -18,6 +18,11 @@ void CustomLocalizationService::Construct(Ref<IProgressService> progressService,
 }
 
 Task<> CustomLocalizationService::OnInitializeAsync(CancellationToken token) {
+  // Held from the first selection on, so that the stored second language's texts need no second reading.
+  const std::string stored = GetLanguageOverride(*_progressService, LocaleModel::NoneName);
+  for (const Engine::Locale& locale : StringTables::Get().Locales()) {
+    if (LocaleModel::ShortNameOf(locale) == stored) StringTables::Get().SetSecond(locale.code);
+  }
   co_await LocalizationService::OnInitializeAsync(token);
   const auto update = [this] { UpdateDerivedValues(); };
   _disposables += Locale().Subscribe(update);
@@ -29,8 +34,14 @@ Task<> CustomLocalizationService::OnInitializeAsync(CancellationToken token) {
 
 void CustomLocalizationService::LoadChoices() {
   SelectSavedLocale();
-  if (Settings().Enabled)
-    _overrideLocale.SetValue(FindLocale(GetLanguageOverride(*_progressService, LocaleModel::NoneName)));
+  if (Settings().Enabled) {
+    const std::optional<LocaleModel> stored =
+        FindLocale(GetLanguageOverride(*_progressService, LocaleModel::NoneName));
+    StringTables::Get().SetSecond(stored ? stored->Code() : "");
+    _overrideLocale.SetValue(stored);
+  } else {
+    StringTables::Get().SetSecond("");
+  }
   _overrideEnabled.SetValue(_overrideLocale.Value() && HasOverride(*_progressService));
   _analyticsModule.emplace(*this, _analyticsService);
 }
@@ -57,6 +68,8 @@ void CustomLocalizationService::SetOverrideLocale(LocaleModel locale) {
   const std::optional<LocaleModel>& current = _overrideLocale.Value();
   if (!current || !current->Locale) SetOverrideEnabled(false);
   SetLanguageOverride(*_progressService, locale.ShortName);
+  // Before anyone hears of it, so that its texts are there to be shown.
+  StringTables::Get().SetSecond(locale.Code());
   _overrideLocale.SetValue(std::move(locale));
 }
 

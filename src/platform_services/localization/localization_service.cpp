@@ -18,7 +18,7 @@ std::string LocalizationService::GetLanguageLocalizedName(const std::string& sho
 Task<> LocalizationService::OnInitializeAsync(CancellationToken) {
   _localeModels.clear();
   for (const Engine::Locale& locale : StringTables::Get().Locales()) {
-    const std::string shortName = locale.displayName.substr(0, locale.displayName.find(' '));
+    const std::string shortName = LocaleModel::ShortNameOf(locale);
     _localeModels.push_back({shortName, locale, GetLanguageLocalizedName(shortName)});
   }
   std::ranges::stable_sort(_localeModels, {}, [&](const LocaleModel& model) {

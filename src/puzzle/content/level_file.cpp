@@ -19,7 +19,7 @@ void Read(const Json& json, LevelFile& level) {
   field("Step", level.spawn.Step);
   field("LevelViewTemplate", level.viewTemplate);
   field("Icons", emoji);
-  field.Required("Words", level.words);
+  field.Required(LevelFile::WordsMember, level.words);
   const Json* tree = JsonTree::FindMember(json, "Tree");
   if (!tree) throw JsonError("Tree: missing");
   DeserializeJson(content.Elements, *tree, "", "");

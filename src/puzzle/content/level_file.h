@@ -9,6 +9,9 @@ namespace Lexora {
 
 // A level as it is authored; docs/levels.md describes the file.
 struct LevelFile {
+  // The member that holds the words' texts.
+  static constexpr const char* WordsMember = "Words";
+
   LogicalLevelData content;
   SpawnLevelData spawn;
   // The key of a view of its own, if it has one.

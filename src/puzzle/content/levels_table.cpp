@@ -11,12 +11,13 @@ namespace Lexora {
 LevelsTable::LevelsTable(const LevelsTableSettings& settings) : _levelTypes(settings.LevelTypes) {
   if (settings.Levels.empty()) throw AssetError("settings/levels.json", "lists no level");
   for (const std::string& name : settings.Levels) {
-    LevelFile file = LevelFile::Load(LevelsTableSettings::FileOf(name));
+    const std::string key = LevelsTableSettings::FileOf(name);
+    LevelFile file = LevelFile::Load(key);
     const auto& level = _levels.emplace_back(std::make_shared<LevelSettings>(name));
     level->LevelViewTemplate = std::move(file.viewTemplate);
     level->LogicalLevelData = std::move(file.content);
     level->SpawnLevelData = std::move(file.spawn);
-    StringTables::Get().AddEntries(name, std::move(file.words));
+    StringTables::Get().AddFile(name, key, LevelFile::WordsMember, file.words);
   }
 }
 

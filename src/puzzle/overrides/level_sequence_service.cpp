@@ -17,7 +17,7 @@ void ApplyLanguage(const std::string& table, const LocalizationLevelData& locali
     return available.code.substr(0, available.code.find('-'));
   });
   if (locale == strings.Locales().end()) return;
-  if (!strings.FindTable(table)) {
+  if (!strings.HasTable(table)) {
     return Log::Warning("[LevelSequence] StringTable not found: {} for {}", table, language);
   }
   for (const SequenceWordData& word : localization.Words) {
