@@ -38,6 +38,9 @@ struct Runtime::Parts {
   Device device;
   StringTables strings;
   std::unique_ptr<Rasterizer> rasterizer = Rasterizer::Create();
+  // What the texts of a language no longer held need goes with it.
+  Subscription heldLanguages =
+      strings.OnChanged().Subscribe([this] { rasterizer->KeepLanguages(strings.HeldLocales()); });
   Painter painter;
   AudioMixer mixer;
   Scheduler scheduler;

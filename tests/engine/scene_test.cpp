@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "engine/assets/string_tables.h"
 #include "engine/platform/device.h"
 #include "engine/render/painter.h"
 #include "engine/render/rasterizer.h"
+#include "engine/render/syllables.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/plain_widgets.h"
 #include "engine/ui/scroll_view.h"
@@ -199,6 +202,19 @@ TEST_F(SceneTest, ALongWordBreaksBetweenSyllablesBeforeItShrinksPastReading) {
     const Bitmap drawn = Rasterizer::Get().DrawText(text, format, fit, {}, {}, 1);
     EXPECT_LT(drawn.width, 220 + 0.3 * format.size) << text;
   }
+}
+
+TEST_F(SceneTest, SyllablePatternsGoWithTheirLanguageAndComeBackWithItsNextWord) {
+  Syllables syllables;
+  const std::string russian = syllables.Mark("Необитаемый", "ru");
+  EXPECT_NE(russian.find("\u00ad"), std::string::npos);
+  EXPECT_NE(syllables.Mark("Photosynthesis", "en"), "Photosynthesis");
+  EXPECT_THAT(syllables.Languages(), testing::ElementsAre("en", "ru"));
+
+  syllables.Keep({"en", "de"});
+  EXPECT_THAT(syllables.Languages(), testing::ElementsAre("en"));
+  EXPECT_EQ(syllables.Mark("Необитаемый", "ru"), russian);
+  EXPECT_THAT(syllables.Languages(), testing::ElementsAre("en", "ru"));
 }
 
 TEST_F(SceneTest, ALongSmallTextIsDrawnFromEndToEnd) {

@@ -327,6 +327,8 @@ class CairoRasterizer : public Rasterizer {
     return metrics;
   }
 
+  void KeepLanguages(const std::vector<std::string>& languages) override { _syllables.Keep(languages); }
+
   Bitmap DrawText(const std::string& text, const TextFormat& format, const TextMetrics& metrics, Color color,
                   const TextMaterial& material, float pixelsPerUnit) override {
     Owned<PangoLayout> layout = Own<PangoLayout>(nullptr);

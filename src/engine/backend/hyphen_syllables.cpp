@@ -1,6 +1,7 @@
 #include <glib.h>
 #include <hyphen.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/assets/assets.h"
@@ -121,6 +122,18 @@ Syllables::Patterns* Syllables::PatternsOf(const std::string& language) {
   patterns->charset.erase(patterns->charset.find_last_not_of(" \t\r\n") + 1);
   if (patterns->charset == "UTF8" || patterns->charset.empty()) patterns->charset = "UTF-8";
   return patterns.get();
+}
+
+void Syllables::Keep(const std::vector<std::string>& languages) {
+  std::erase_if(_patterns, [&](const auto& held) { return std::ranges::count(languages, held.first) == 0; });
+}
+
+std::vector<std::string> Syllables::Languages() const {
+  std::vector<std::string> languages;
+  for (const auto& [language, patterns] : _patterns) {
+    if (patterns) languages.push_back(language);
+  }
+  return languages;
 }
 
 std::string Syllables::Mark(const std::string& text, const std::string& language) {

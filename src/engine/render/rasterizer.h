@@ -38,6 +38,8 @@ class Rasterizer : public Current<Rasterizer> {
   // The text block sits in the middle of the bitmap.
   virtual Bitmap DrawText(const std::string& text, const TextFormat& format, const TextMetrics& metrics,
                           Color color, const TextMaterial& material, float pixelsPerUnit) = 0;
+  // What is held for the texts of other languages may go.
+  virtual void KeepLanguages(const std::vector<std::string>& languages) = 0;
   // False when the fonts have no glyph for a part of the text.
   virtual bool CanShow(const std::string& text) = 0;
   virtual void SavePng(const Bitmap& bitmap, const std::string& path) = 0;

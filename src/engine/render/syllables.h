@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -15,6 +16,11 @@ class Syllables {
   ~Syllables();
 
   std::string Mark(const std::string& text, const std::string& language);
+  // Lets go of the patterns of every other language (German's take 10 MiB); they are read again when
+  // a text of theirs is next marked.
+  void Keep(const std::vector<std::string>& languages);
+  // Those whose patterns are held.
+  std::vector<std::string> Languages() const;
 
  private:
   struct Patterns;
