@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <glm/common.hpp>
 #include <optional>
@@ -281,8 +282,7 @@ class Renderer {
           return;
         }
         if (cut == Cut::Exactly) return DrawExactly(*batch.texture, run, end, exact);
-        SDL_RenderSetClipRect(Get(), ToSdl(cut == Cut::Whole && whole ? clip : exact));
-        SDL_RenderGeometry(Get(), texture, &_vertices[run], static_cast<int>(end - run), nullptr, 0);
+        DrawTurned(*batch.texture, run, end, whole ? clip : exact);
       });
     }
   }
@@ -290,6 +290,28 @@ class Renderer {
   // Pictures drawn texel for pixel, by hand where they can be.
   void DrawExactly(Texture& texture, size_t run, size_t end, const PixelRect& clip) {
     SDL_Texture* handle = Handle(texture);
+    SDL_Surface* target = nullptr;
+    DrawQuads(
+        handle, run, end, clip,
+        [&](size_t at) { return (target = HandTarget(handle, &_vertices[at])) != nullptr; },
+        [&](size_t at) { return BlendByHand(target, handle, &_vertices[at], clip); });
+  }
+
+  // Turned pictures (a flying coin), by hand: the software renderer draws their triangles through its
+  // generic path, at about 20 ns a pixel. Upright ones it draws as scaled rectangles, which are left to it.
+  void DrawTurned(Texture& texture, size_t run, size_t end, const PixelRect& clip) {
+    SDL_Texture* handle = Handle(texture);
+    SDL_Surface* target = TriangleTarget(handle);
+    DrawQuads(
+        handle, run, end, clip, [&](size_t at) { return target && IsTurned(run, end, at); },
+        [&](size_t at) { return BlendTurnedByHand(target, handle, at, clip); });
+  }
+
+  // Draws the quads of a run in their order: by hand those that `canHand(at)` and `byHand(at)` draws, the
+  // rest by SDL, each stretch of them in one call as before.
+  template <class CanHand, class ByHand>
+  void DrawQuads(SDL_Texture* handle, size_t run, size_t end, const PixelRect& clip, CanHand canHand,
+                 ByHand byHand) {
     size_t drawn = run;
     const auto drawUpTo = [&](size_t stop) {
       if (stop <= drawn) return;
@@ -297,12 +319,98 @@ class Renderer {
       SDL_RenderGeometry(Get(), handle, &_vertices[drawn], static_cast<int>(stop - drawn), nullptr, 0);
     };
     for (size_t at = run; at + Quad <= end; at += Quad) {
-      SDL_Surface* target = HandTarget(handle, &_vertices[at]);
-      if (!target) continue;
+      if (!canHand(at)) continue;
       drawUpTo(at);
-      if (BlendByHand(target, handle, &_vertices[at], clip)) drawn = at + Quad;
+      drawn = at;
+      if (byHand(at)) drawn = at + Quad;
     }
     drawUpTo(end);
+  }
+
+  // The window's pixels, where turned pictures can be blended on them by hand as the software renderer
+  // blends its triangles.
+  SDL_Surface* TriangleTarget(SDL_Texture* handle) const {
+    if (!_isSoftware || _blend != SDL_BLENDMODE_BLEND || !_pixels || SDL_GetRenderTarget(Get()))
+      return nullptr;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    float scaleX = 0, scaleY = 0;
+    SDL_RenderGetScale(Get(), &scaleX, &scaleY);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(Get(), &viewport);
+    if (SDL_GetTextureBlendMode(handle, &mode) != 0 || mode != SDL_BLENDMODE_BLEND || scaleX != 1 ||
+        scaleY != 1 || viewport.x != 0 || viewport.y != 0) {
+      return nullptr;
+    }
+    SDL_Surface* surface = _pixels();
+    const bool plain = surface && !SDL_MUSTLOCK(surface) && surface->pixels &&
+                       (surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                        surface->format->format == SDL_PIXELFORMAT_RGB888);
+    return plain ? surface : nullptr;
+  }
+
+  // A quad of one colour whose triangles SDL draws as triangles: none has an upright or level edge,
+  // and none shares a corner with a triangle next to it in the run, which SDL could pair it with.
+  bool IsTurned(size_t run, size_t end, size_t at) const {
+    const SDL_Vertex* quad = &_vertices[at];
+    for (size_t i = 1; i < Quad; ++i) {
+      if (std::memcmp(&quad[i].color, &quad[0].color, sizeof(SDL_Color)) != 0) return false;
+    }
+    for (size_t triangle = 0; triangle < Quad; triangle += 3) {
+      for (size_t i = triangle; i < triangle + 3; ++i) {
+        for (size_t j = i + 1; j < triangle + 3; ++j) {
+          if (quad[i].position.x == quad[j].position.x || quad[i].position.y == quad[j].position.y)
+            return false;
+        }
+      }
+    }
+    const auto shares = [&](size_t from) {
+      for (size_t i = from; i < from + 3; ++i) {
+        for (size_t j = at; j < at + Quad; ++j) {
+          if (_vertices[i].position.x == _vertices[j].position.x &&
+              _vertices[i].position.y == _vertices[j].position.y) {
+            return true;
+          }
+        }
+      }
+      return false;
+    };
+    return !(at > run && shares(at - 3)) && !(at + Quad + 3 <= end && shares(at + Quad));
+  }
+
+  // False when the picture's pixels cannot be read. A triangle too large to be summed as SDL does is
+  // left to it.
+  bool BlendTurnedByHand(SDL_Surface* target, SDL_Texture* handle, size_t at, const PixelRect& clip) {
+    void* texels = nullptr;
+    int pitch = 0, width = 0, height = 0;
+    if (SDL_QueryTexture(handle, nullptr, nullptr, &width, &height) != 0 ||
+        SDL_LockTexture(handle, nullptr, &texels, &pitch) != 0) {
+      return false;
+    }
+    SDL_RenderFlush(Get());
+    const PixelRect area = clip.Intersection({0, 0, target->w, target->h});
+    const Texels from{static_cast<const uint32_t*>(texels), static_cast<size_t>(pitch) / 4, width, height};
+    const PixelRows to{static_cast<uint32_t*>(target->pixels), static_cast<size_t>(target->pitch) / 4,
+                       target->format->format == SDL_PIXELFORMAT_ARGB8888};
+    const SDL_Color tint = _vertices[at].color;
+    for (size_t triangle = at; triangle < at + Quad; triangle += 3) {
+      std::array<TriangleCorner, 3> corners{};
+      for (size_t i = 0; i < 3; ++i) {
+        const SDL_Vertex& v = _vertices[triangle + i];
+        // As SDL takes them: truncated, the texels of a float product.
+        corners[i] = {static_cast<int>(v.position.x), static_cast<int>(v.position.y),
+                      static_cast<int>(v.tex_coord.x * static_cast<float>(width)),
+                      static_cast<int>(v.tex_coord.y * static_cast<float>(height))};
+      }
+      if (BlendTriangle(from, to, {area.x, area.y, area.width, area.height}, corners,
+                        {tint.r, tint.g, tint.b, tint.a})) {
+        continue;
+      }
+      SDL_RenderSetClipRect(Get(), ToSdl(clip));
+      SDL_RenderGeometry(Get(), handle, &_vertices[triangle], 3, nullptr, 0);
+      SDL_RenderFlush(Get());
+    }
+    SDL_UnlockTexture(handle);
+    return true;
   }
 
   // The pixels on which a quad of a whole picture drawn texel for pixel can be blended by hand, in a

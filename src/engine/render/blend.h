@@ -20,4 +20,27 @@ struct PixelRows {
 void Blend(const uint32_t* from, size_t fromStride, PixelRows to, int width, int height,
            std::array<uint8_t, 4> tint);
 
+// A straight-alpha picture to sample.
+struct Texels {
+  const uint32_t* pixels;
+  // In pixels.
+  size_t stride;
+  int width, height;
+};
+
+// A corner of a triangle on a whole pixel of the target, and on a whole texel of the picture.
+struct TriangleCorner {
+  int x, y, u, v;
+};
+
+// Where a triangle may be drawn on the target: `x`, `y`, `width`, `height`, inside it.
+using ClipBox = std::array<int, 4>;
+
+// Blends a triangle of the picture, each pixel from its nearest texel and tinted by `tint`, over `to`,
+// inside `clip`: the pixels, texels and rounding of the software renderer's own textured triangles, which
+// take several times as long. False, with nothing drawn, where its sums would not fit (a triangle of
+// thousands of pixels of a large picture) or its texels lie off the picture.
+bool BlendTriangle(Texels from, PixelRows to, ClipBox clip, std::array<TriangleCorner, 3> corners,
+                   std::array<uint8_t, 4> tint);
+
 }  // namespace Engine
