@@ -1,3 +1,4 @@
+#include <atomic>
 #include <thread>
 #include <utility>
 
@@ -6,20 +7,24 @@
 namespace Engine {
 namespace {
 
-PixelLender* lender = nullptr;
-std::thread::id lenderThread;
+// Other threads read these while the lender comes or goes.
+std::atomic<PixelLender*> lender = nullptr;
+std::atomic<std::thread::id> lenderThread;
 
 }  // namespace
 
-PixelLender* PixelLender::Find() { return lenderThread == std::this_thread::get_id() ? lender : nullptr; }
+PixelLender* PixelLender::Find() {
+  return lenderThread.load() == std::this_thread::get_id() ? lender.load() : nullptr;
+}
 
 PixelLender::PixelLender() {
-  lender = this;
   lenderThread = std::this_thread::get_id();
+  lender = this;
 }
 
 PixelLender::~PixelLender() {
-  if (lender == this) lender = nullptr;
+  PixelLender* self = this;
+  lender.compare_exchange_strong(self, nullptr);
 }
 
 Bitmap::Bitmap(int width, int height) : width(width), height(height) {
