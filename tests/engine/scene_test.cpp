@@ -223,7 +223,7 @@ TEST_F(SceneTest, ALongSmallTextIsDrawnFromEndToEnd) {
   Rasterizer& rasterizer = Rasterizer::Get();
   const Bitmap bitmap =
       rasterizer.DrawText(text, format, rasterizer.FitText(text, format, {2000, 50}), {}, {}, 0.5f);
-  const auto middleRow = bitmap.pixels.begin() + bitmap.height / 2 * bitmap.width;
+  const auto middleRow = bitmap.Pixels().begin() + bitmap.height / 2 * bitmap.width;
   for (const int left : {0, bitmap.width - 12})
     EXPECT_LT(std::count(middleRow + left, middleRow + left + 12, 0u), 12);
 }

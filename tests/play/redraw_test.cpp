@@ -25,8 +25,9 @@ class RedrawTest : public GameTest {
       const DrawList* changes = game->GetRuntime().PaintChanges({size});
       if (!changes || !firstDifference.empty()) return;
       ++painted;
-      actual = screen->DrawChanges(*changes).pixels;
-      const std::vector<uint32_t>& expected = screen->Draw(*changes).pixels;
+      const std::span<const uint32_t> changed = screen->DrawChanges(*changes).Pixels();
+      actual.assign(changed.begin(), changed.end());
+      const std::span<const uint32_t> expected = screen->Draw(*changes).Pixels();
       const auto [at, _] = std::ranges::mismatch(expected, actual);
       if (at != expected.end()) {
         const auto index = at - expected.begin();

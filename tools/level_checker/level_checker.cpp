@@ -77,7 +77,7 @@ void LevelChecker::CheckPictures(const LogicalLevelData& content) {
     if (!data.Icon) continue;
     const std::string& emoji = data.Icon.Key();
     const Bitmap picture = Rasterizer::Get().DrawSprite(data.Icon, 16, 16, 1);
-    if (std::ranges::max(picture.pixels) == 0) Report(fmt::format("no picture for \"{}\"", id));
+    if (std::ranges::max(picture.Pixels()) == 0) Report(fmt::format("no picture for \"{}\"", id));
     if (!seen.insert(emoji).second) Report(fmt::format("\"{}\" repeats another tile's picture", id));
   }
 }

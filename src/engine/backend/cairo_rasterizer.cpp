@@ -39,9 +39,10 @@ Owned<T> Own(T* object) {
 
 template <class Draw>
 Bitmap Paint(int width, int height, Draw draw) {
-  Bitmap bitmap{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height)};
-  cairo_surface_t* surface = cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32, width, height, width * 4);
+  Bitmap bitmap(width, height);
+  cairo_surface_t* surface =
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.Pixels().data()),
+                                          CAIRO_FORMAT_ARGB32, width, height, width * 4);
   const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface), &cairo_destroy);
   cairo_surface_destroy(surface);  // The context holds it.
   draw(cr.get());
@@ -417,7 +418,7 @@ class CairoRasterizer : public Rasterizer {
   }
 
   void SavePng(const Bitmap& bitmap, const std::string& path) override {
-    auto* pixels = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(bitmap.pixels.data()));
+    auto* pixels = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(bitmap.Pixels().data()));
     cairo_surface_t* surface = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_RGB24, bitmap.width,
                                                                    bitmap.height, bitmap.width * 4);
     const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());

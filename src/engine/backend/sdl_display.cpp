@@ -32,9 +32,9 @@ bool HasGpu() {
   return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"}, &Files::Exists);
 }
 
-void Unpremultiply(Bitmap& bitmap) {
+void Unpremultiply(std::span<uint32_t> pixels) {
   uint32_t neighbour = 0xffffff;
-  for (uint32_t& pixel : bitmap.pixels) {
+  for (uint32_t& pixel : pixels) {
     const uint32_t alpha = pixel >> 24;
     if (alpha == 0) {
       pixel = neighbour;  // Keeps black out of the edges when the texture is scaled.
@@ -48,7 +48,13 @@ void Unpremultiply(Bitmap& bitmap) {
   }
 }
 
-class Renderer {
+// Keeps the renderer that made the texture alive.
+struct DestroyTexture {
+  std::shared_ptr<SDL_Renderer> renderer;
+  void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+};
+
+class Renderer : public PixelLender {
  public:
   // `format` is that of the pixels drawn on, and `pixels` gives them where they can be reached.
   Renderer(std::shared_ptr<SDL_Renderer> renderer, Uint32 format, std::function<SDL_Surface*()> pixels)
@@ -65,6 +71,25 @@ class Renderer {
 
   SDL_Renderer* Get() const { return _renderer.get(); }
   bool IsSoftware() const { return _isSoftware; }
+
+  // In software a picture is drawn straight into its texture's pixels, which stay locked until it is
+  // first drawn.
+  Loan Lend(int width, int height) override {
+    if (!_isSoftware) return {};
+    SDL_Texture* created =
+        SDL_CreateTexture(Get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!created) return {};
+    const std::shared_ptr<SDL_Texture> texture(created, DestroyTexture{_renderer});
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(created, nullptr, &pixels, &pitch) != 0) return {};
+    if (pitch != width * 4) {
+      SDL_UnlockTexture(created);
+      return {};
+    }
+    std::fill_n(static_cast<uint32_t*>(pixels), static_cast<size_t>(width) * height, 0u);
+    return {static_cast<uint32_t*>(pixels), texture};
+  }
 
   // Paints all of the frame afresh.
   void DrawWhole(const DrawList& list, Vec2 pixels) {
@@ -776,20 +801,28 @@ class Renderer {
   SDL_Texture* Handle(Texture& texture) {
     if (!texture.handle) {
       Bitmap& bitmap = texture.bitmap;
-      texture.opaque = std::ranges::all_of(bitmap.pixels, [](uint32_t pixel) { return pixel >> 24 == 255; });
-      if (IsStraight()) Unpremultiply(bitmap);
-      // In software a streaming texture's pixels can be read in place, to be blended by hand.
-      SDL_Texture* created =
-          Checked(SDL_CreateTexture(Get(), SDL_PIXELFORMAT_ARGB8888,
-                                    _isSoftware ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
-                                    bitmap.width, bitmap.height),
-                  "a texture");
-      SDL_UpdateTexture(created, nullptr, bitmap.pixels.data(), bitmap.width * 4);
-      SDL_SetTextureBlendMode(created, _blend);
-      SDL_SetTextureScaleMode(created, SDL_ScaleModeLinear);
-      // A texture keeps its renderer alive.
-      texture.handle = {created, [renderer = _renderer](SDL_Texture* old) { SDL_DestroyTexture(old); }};
-      bitmap.pixels = std::vector<uint32_t>();
+      const std::span<uint32_t> pixels = bitmap.Pixels();
+      texture.opaque = std::ranges::all_of(pixels, [](uint32_t pixel) { return pixel >> 24 == 255; });
+      if (IsStraight()) Unpremultiply(pixels);
+      const DestroyTexture* lender = std::get_deleter<DestroyTexture>(bitmap.Lease());
+      std::shared_ptr<SDL_Texture> handle;
+      if (lender && lender->renderer == _renderer) {
+        handle = std::static_pointer_cast<SDL_Texture>(bitmap.Lease());
+        SDL_UnlockTexture(handle.get());
+      } else {
+        // In software a streaming texture's pixels can be read in place, to be blended by hand.
+        handle = {
+            Checked(SDL_CreateTexture(Get(), SDL_PIXELFORMAT_ARGB8888,
+                                      _isSoftware ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                      bitmap.width, bitmap.height),
+                    "a texture"),
+            DestroyTexture{_renderer}};
+        SDL_UpdateTexture(handle.get(), nullptr, pixels.data(), bitmap.width * 4);
+      }
+      SDL_SetTextureBlendMode(handle.get(), _blend);
+      SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
+      texture.handle = std::move(handle);
+      bitmap.Drop();
     }
     return static_cast<SDL_Texture*>(texture.handle.get());
   }
@@ -841,7 +874,7 @@ class Renderer {
 };
 
 SDL_Surface* SurfaceOver(Bitmap& bitmap) {
-  return Checked(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
+  return Checked(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.Pixels().data(), bitmap.width, bitmap.height, 32,
                                                     bitmap.width * 4, SDL_PIXELFORMAT_ARGB8888),
                  "a surface");
 }
@@ -1001,7 +1034,7 @@ class Window : public IWindow {
 
   void SetIcon() {
     Bitmap icon = Rasterizer::Get().DrawSprite(Sprite::Art(_iconKey), 96, 96, 1);
-    Unpremultiply(icon);
+    Unpremultiply(icon.Pixels());
     SDL_Surface* surface = SurfaceOver(icon);
     SDL_SetWindowIcon(_window, surface);
     SDL_FreeSurface(surface);

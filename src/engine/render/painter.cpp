@@ -16,7 +16,7 @@ constexpr float SpareWindows = 0.25f;
 constexpr float LongestTurnedSide = 384;
 
 void Desaturate(Bitmap& bitmap) {
-  for (uint32_t& pixel : bitmap.pixels) {
+  for (uint32_t& pixel : bitmap.Pixels()) {
     const uint32_t grey = ((pixel >> 16 & 255) * 77 + (pixel >> 8 & 255) * 150 + (pixel & 255) * 29) >> 8;
     pixel = (pixel & 0xff000000) | grey * 0x010101;
   }

@@ -15,7 +15,7 @@
 namespace Engine {
 
 struct Texture {
-  // The back end drops the pixels once it has made its own copy.
+  // The back end drops the pixels once it shows them (or, where it lent them, takes them over).
   Bitmap bitmap;
   std::shared_ptr<void> handle;
   // Set by the back end: no pixel is even partly transparent.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,52 @@
 
 namespace Engine {
 
-// Premultiplied ARGB, top row first.
-struct Bitmap {
+// Lends the memory that pictures are drawn in: the back end's own (a texture's pixels), so that a
+// picture is not held twice, as drawn and as shown, on its way to the screen.
+class PixelLender {
+ public:
+  struct Loan {
+    // Cleared, `width` by `height` with the rows packed; the lease keeps it.
+    uint32_t* pixels = nullptr;
+    std::shared_ptr<void> lease;
+  };
+
+  // The lender of the thread that calls, if any.
+  static PixelLender* Find();
+  // Null pixels where it lends none of that size.
+  virtual Loan Lend(int width, int height) = 0;
+
+ protected:
+  // Lends to the thread that makes it, until it goes or another is made.
+  PixelLender();
+  ~PixelLender();
+};
+
+// Premultiplied ARGB, top row first, rows packed.
+class Bitmap {
+ public:
+  Bitmap() = default;
+  // Cleared, in memory that the thread's lender lends where it has one.
+  Bitmap(int width, int height);
+  Bitmap(int width, int height, std::vector<uint32_t> pixels);
+  Bitmap(Bitmap&& other) noexcept { *this = std::move(other); }
+  Bitmap& operator=(Bitmap&& other) noexcept;
+
+  std::span<uint32_t> Pixels() { return {_pixels, _size}; }
+  std::span<const uint32_t> Pixels() const { return {_pixels, _size}; }
+  // What keeps lent pixels, or null.
+  const std::shared_ptr<void>& Lease() const { return _lease; }
+  // Lets the pixels go; the size stays.
+  void Drop();
+
   int width = 0;
   int height = 0;
-  std::vector<uint32_t> pixels;
+
+ private:
+  std::vector<uint32_t> _own;
+  std::shared_ptr<void> _lease;
+  uint32_t* _pixels = nullptr;
+  size_t _size = 0;
 };
 
 // Turns art and text into pixels.

@@ -7,7 +7,7 @@
 #include "utility/namespaces.h"
 
 namespace Engine {
-struct Bitmap;
+class Bitmap;
 }
 
 namespace Corvane {
