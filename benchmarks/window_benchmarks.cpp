@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <thread>
 
 #include "drive/player.h"
@@ -212,16 +213,25 @@ void HeldTile(benchmark::State& state) {
 BENCHMARK(HeldTile)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Every frame of a level, from its first drag through all its collapses, early in the game and late.
+// Each level is played several times, the two in turn, and their frames pooled: one play's p99 is a
+// handful of frames, which the machine's other work moves by a third.
 void Collapses(benchmark::State& state) {
+  constexpr int Plays = 5;
   const std::unique_ptr<IWindow> window = OpenSoftwareWindow();
   for (auto _ : state) {
-    for (const int level : {10, 100}) {
-      WindowedGame game(*window);
-      game.OpenBoard(level);
-      game.frames.clear();
-      game.PlayToWin();
-      state.counters[fmt::format("level_{}_p99_ms", level)] = Percentile(game.frames, 99);
-      state.counters[fmt::format("level_{}_max_ms", level)] = Percentile(game.frames, 100);
+    std::map<int, std::vector<double>> frames;
+    for (int play = 0; play < Plays; ++play) {
+      for (const int level : {10, 100}) {
+        WindowedGame game(*window);
+        game.OpenBoard(level);
+        game.frames.clear();
+        game.PlayToWin();
+        frames[level].insert(frames[level].end(), game.frames.begin(), game.frames.end());
+      }
+    }
+    for (const auto& [level, pooled] : frames) {
+      state.counters[fmt::format("level_{}_p99_ms", level)] = Percentile(pooled, 99);
+      state.counters[fmt::format("level_{}_max_ms", level)] = Percentile(pooled, 100);
     }
     state.counters["ratio"] = state.counters["level_100_p99_ms"] / state.counters["level_10_p99_ms"];
   }
