@@ -206,14 +206,15 @@ TEST_F(SceneTest, ALongWordBreaksBetweenSyllablesBeforeItShrinksPastReading) {
 
 TEST_F(SceneTest, SyllablePatternsGoWithTheirLanguageAndComeBackWithItsNextWord) {
   Syllables syllables;
-  const std::string russian = syllables.Mark("Необитаемый", "ru");
+  // Words the game's data lacks, which only the patterns break.
+  const std::string russian = syllables.Mark("Необыкновенный", "ru");
   EXPECT_NE(russian.find("\u00ad"), std::string::npos);
   EXPECT_NE(syllables.Mark("Photosynthesis", "en"), "Photosynthesis");
   EXPECT_THAT(syllables.Languages(), testing::ElementsAre("en", "ru"));
 
   syllables.Keep({"en", "de"});
   EXPECT_THAT(syllables.Languages(), testing::ElementsAre("en"));
-  EXPECT_EQ(syllables.Mark("Необитаемый", "ru"), russian);
+  EXPECT_EQ(syllables.Mark("Необыкновенный", "ru"), russian);
   EXPECT_THAT(syllables.Languages(), testing::ElementsAre("en", "ru"));
 }
 

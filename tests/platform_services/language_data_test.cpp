@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/string_tables.h"
+#include "engine/render/rasterizer.h"
 #include "platform_services/api/i_custom_localization_service.h"
 #include "support/board_test.h"
 
 namespace Lexora {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 class LanguageDataTest : public BoardTest {
  protected:
@@ -67,6 +70,19 @@ TEST_F(LanguageDataTest, AStoredSecondLanguageIsHeldFromTheStart) {
   EXPECT_TRUE(Shows("Глаз"));
   Languages().SetOverrideEnabled(true);
   EXPECT_TRUE(ShowsSoon("Auge"));
+}
+
+// Every word that the German home and board show is in the syllable table the build made, so that the
+// German patterns, seconds to read, stay unread.
+TEST_F(LanguageDataTest, AGermanHomeAndBoardBreakTheirWordsWithoutThePatterns) {
+  Prefs().SetString("Locale", "German");
+  // Its "Trojanisches Pferd" needs two lines on a tile.
+  OpenLevel(59);
+  // Drawn as a player sees it.
+  game->Shot(DataPath("board.png"));
+  const Syllables& breaks = Rasterizer::Get().WordBreaks();
+  EXPECT_THAT(breaks.Tables(), Contains("de"));
+  EXPECT_THAT(breaks.Languages(), Not(Contains("de")));
 }
 
 }  // namespace

@@ -329,6 +329,7 @@ class CairoRasterizer : public Rasterizer {
   }
 
   void KeepLanguages(const std::vector<std::string>& languages) override { _syllables.Keep(languages); }
+  const Syllables& WordBreaks() const override { return _syllables; }
 
   Bitmap DrawText(const std::string& text, const TextFormat& format, const TextMetrics& metrics, Color color,
                   const TextMaterial& material, float pixelsPerUnit) override {

@@ -8,6 +8,7 @@
 
 #include "engine/core/current.h"
 #include "engine/render/sprite.h"
+#include "engine/render/syllables.h"
 #include "engine/render/text_format.h"
 
 namespace Engine {
@@ -82,6 +83,8 @@ class Rasterizer : public Current<Rasterizer> {
                           Color color, const TextMaterial& material, float pixelsPerUnit) = 0;
   // What is held for the texts of other languages may go.
   virtual void KeepLanguages(const std::vector<std::string>& languages) = 0;
+  // What breaks the long words, and what it holds to do so.
+  virtual const Syllables& WordBreaks() const = 0;
   // False when the fonts have no glyph for a part of the text.
   virtual bool CanShow(const std::string& text) = 0;
   virtual void SavePng(const Bitmap& bitmap, const std::string& path) = 0;
