@@ -14,6 +14,28 @@
 namespace Lexora {
 namespace {
 
+// Random texels, window pixels and tint for a trial.
+struct Pictures {
+  std::vector<uint32_t> texels, under;
+  std::array<uint8_t, 4> tint{};
+};
+Pictures RandomPictures(std::mt19937& random, Uint32 format, int texelCount, int pixelCount, int trial) {
+  Pictures pictures{std::vector<uint32_t>(texelCount), std::vector<uint32_t>(pixelCount)};
+  for (uint32_t& texel : pictures.texels) {
+    texel = random();
+    // Clear and solid texels take shortcuts.
+    if (random() % 4 == 0) texel &= 0xffffff;
+    if (random() % 4 == 0) texel |= 0xff000000;
+  }
+  for (uint32_t& pixel : pictures.under)
+    pixel = format == SDL_PIXELFORMAT_RGB888 ? random() & 0xffffff : random();
+  for (uint8_t& channel : pictures.tint) channel = static_cast<uint8_t>(random());
+  // A fading picture keeps its colours, and a plain one takes SDL's fast path, which rounds otherwise.
+  if (trial % 3 == 0) pictures.tint[0] = pictures.tint[1] = pictures.tint[2] = 255;
+  if (trial % 3 == 1) pictures.tint = {255, 255, 255, 255};
+  return pictures;
+}
+
 // A picture is blended by hand where the window's pixels can be reached, and by SDL elsewhere (on a
 // texture it draws on): both must give the same pixels, or a partial redraw shows seams.
 TEST(BlendTest, PicturesComeOutAsTheSoftwareRendererDrawsThem) {
@@ -24,19 +46,8 @@ TEST(BlendTest, PicturesComeOutAsTheSoftwareRendererDrawsThem) {
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     ASSERT_TRUE(renderer) << SDL_GetError();
     for (int trial = 0; trial < 60; ++trial) {
-      std::vector<uint32_t> texels(TexelsX * TexelsY), under(Width * Height);
-      for (uint32_t& texel : texels) {
-        texel = random();
-        // Clear and solid texels take shortcuts.
-        if (random() % 4 == 0) texel &= 0xffffff;
-        if (random() % 4 == 0) texel |= 0xff000000;
-      }
-      for (uint32_t& pixel : under) pixel = format == SDL_PIXELFORMAT_RGB888 ? random() & 0xffffff : random();
-      std::array<uint8_t, 4> tint{};
-      for (uint8_t& channel : tint) channel = static_cast<uint8_t>(random());
-      // A fading picture keeps its colours, and a plain one takes SDL's fast path, which rounds otherwise.
-      if (trial % 3 == 0) tint[0] = tint[1] = tint[2] = 255;
-      if (trial % 3 == 1) tint = {255, 255, 255, 255};
+      const auto [texels, under, tint] =
+          RandomPictures(random, format, TexelsX * TexelsY, Width * Height, trial);
 
       SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                                                SDL_TEXTUREACCESS_STREAMING, TexelsX, TexelsY);
@@ -88,17 +99,8 @@ TEST(BlendTest, TurnedPicturesComeOutAsTheSoftwareRendererDrawsThem) {
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     ASSERT_TRUE(renderer) << SDL_GetError();
     for (int trial = 0; trial < 300; ++trial) {
-      std::vector<uint32_t> texels(TexelsX * TexelsY), under(Width * Height);
-      for (uint32_t& texel : texels) {
-        texel = random();
-        if (random() % 4 == 0) texel &= 0xffffff;
-        if (random() % 4 == 0) texel |= 0xff000000;
-      }
-      for (uint32_t& pixel : under) pixel = format == SDL_PIXELFORMAT_RGB888 ? random() & 0xffffff : random();
-      std::array<uint8_t, 4> tint{};
-      for (uint8_t& channel : tint) channel = static_cast<uint8_t>(random());
-      if (trial % 3 == 0) tint[0] = tint[1] = tint[2] = 255;
-      if (trial % 3 == 1) tint = {255, 255, 255, 255};
+      const auto [texels, under, tint] =
+          RandomPictures(random, format, TexelsX * TexelsY, Width * Height, trial);
 
       SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                                                SDL_TEXTUREACCESS_STREAMING, TexelsX, TexelsY);

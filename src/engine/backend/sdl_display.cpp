@@ -352,6 +352,15 @@ class Renderer : public PixelLender {
     drawUpTo(end);
   }
 
+  // The window's pixels, where they can be written in place as packed 32-bit pixels.
+  SDL_Surface* PlainWindowPixels() const {
+    SDL_Surface* surface = _pixels();
+    const bool plain = surface && !SDL_MUSTLOCK(surface) && surface->pixels &&
+                       (surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                        surface->format->format == SDL_PIXELFORMAT_RGB888);
+    return plain ? surface : nullptr;
+  }
+
   // The window's pixels, where turned pictures can be blended on them by hand as the software renderer
   // blends its triangles.
   SDL_Surface* TriangleTarget(SDL_Texture* handle) const {
@@ -366,11 +375,7 @@ class Renderer : public PixelLender {
         scaleY != 1 || viewport.x != 0 || viewport.y != 0) {
       return nullptr;
     }
-    SDL_Surface* surface = _pixels();
-    const bool plain = surface && !SDL_MUSTLOCK(surface) && surface->pixels &&
-                       (surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
-                        surface->format->format == SDL_PIXELFORMAT_RGB888);
-    return plain ? surface : nullptr;
+    return PlainWindowPixels();
   }
 
   // A quad of one colour whose triangles SDL draws as triangles: none has an upright or level edge,
@@ -456,11 +461,7 @@ class Renderer : public PixelLender {
         shape.high.y - shape.low.y != static_cast<float>(height)) {
       return nullptr;
     }
-    SDL_Surface* surface = _pixels();
-    const bool plain = surface && !SDL_MUSTLOCK(surface) && surface->pixels &&
-                       (surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
-                        surface->format->format == SDL_PIXELFORMAT_RGB888);
-    return plain ? surface : nullptr;
+    return PlainWindowPixels();
   }
 
   // False when the picture's pixels cannot be read.
