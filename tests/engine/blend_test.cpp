@@ -36,6 +36,17 @@ Pictures RandomPictures(std::mt19937& random, Uint32 format, int texelCount, int
   return pictures;
 }
 
+// The picture as a blended texture, and the window's pixels under it.
+SDL_Texture* Lay(SDL_Renderer* renderer, SDL_Surface* surface, const std::vector<uint32_t>& texels,
+                 const std::vector<uint32_t>& under, int texelsX, int texelsY) {
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, texelsX, texelsY);
+  SDL_UpdateTexture(texture, nullptr, texels.data(), texelsX * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  std::memcpy(surface->pixels, under.data(), under.size() * 4);
+  return texture;
+}
+
 // A picture is blended by hand where the window's pixels can be reached, and by SDL elsewhere (on a
 // texture it draws on): both must give the same pixels, or a partial redraw shows seams.
 TEST(BlendTest, PicturesComeOutAsTheSoftwareRendererDrawsThem) {
@@ -49,11 +60,7 @@ TEST(BlendTest, PicturesComeOutAsTheSoftwareRendererDrawsThem) {
       const auto [texels, under, tint] =
           RandomPictures(random, format, TexelsX * TexelsY, Width * Height, trial);
 
-      SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                               SDL_TEXTUREACCESS_STREAMING, TexelsX, TexelsY);
-      SDL_UpdateTexture(texture, nullptr, texels.data(), TexelsX * 4);
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-      std::memcpy(surface->pixels, under.data(), under.size() * 4);
+      SDL_Texture* texture = Lay(renderer, surface, texels, under, TexelsX, TexelsY);
       const int x = static_cast<int>(random() % 30), y = static_cast<int>(random() % 20);
       const SDL_Rect clip{static_cast<int>(random() % 10), static_cast<int>(random() % 10), 50, 35};
       SDL_RenderSetClipRect(renderer, &clip);
@@ -102,11 +109,7 @@ TEST(BlendTest, TurnedPicturesComeOutAsTheSoftwareRendererDrawsThem) {
       const auto [texels, under, tint] =
           RandomPictures(random, format, TexelsX * TexelsY, Width * Height, trial);
 
-      SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                               SDL_TEXTUREACCESS_STREAMING, TexelsX, TexelsY);
-      SDL_UpdateTexture(texture, nullptr, texels.data(), TexelsX * 4);
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-      std::memcpy(surface->pixels, under.data(), under.size() * 4);
+      SDL_Texture* texture = Lay(renderer, surface, texels, under, TexelsX, TexelsY);
       const SDL_Rect clip{static_cast<int>(random() % 20), static_cast<int>(random() % 20), 70, 55};
       SDL_RenderSetClipRect(renderer, &clip);
       // Turned about a centre that may lie near an edge, scaled from a third to twice, the corners on
