@@ -352,8 +352,12 @@ class Renderer : public PixelLender {
     drawUpTo(end);
   }
 
-  // The window's pixels, where they can be written in place as packed 32-bit pixels.
-  SDL_Surface* PlainWindowPixels() const {
+  // The window's pixels, where a blended picture can be written on them in place as packed 32-bit pixels.
+  SDL_Surface* BlendTarget(SDL_Texture* handle) const {
+    if (!_isSoftware || _blend != SDL_BLENDMODE_BLEND || !_pixels || SDL_GetRenderTarget(Get()))
+      return nullptr;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    if (SDL_GetTextureBlendMode(handle, &mode) != 0 || mode != SDL_BLENDMODE_BLEND) return nullptr;
     SDL_Surface* surface = _pixels();
     const bool plain = surface && !SDL_MUSTLOCK(surface) && surface->pixels &&
                        (surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
@@ -364,18 +368,13 @@ class Renderer : public PixelLender {
   // The window's pixels, where turned pictures can be blended on them by hand as the software renderer
   // blends its triangles.
   SDL_Surface* TriangleTarget(SDL_Texture* handle) const {
-    if (!_isSoftware || _blend != SDL_BLENDMODE_BLEND || !_pixels || SDL_GetRenderTarget(Get()))
-      return nullptr;
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_Surface* target = BlendTarget(handle);
+    if (!target) return nullptr;
     float scaleX = 0, scaleY = 0;
     SDL_RenderGetScale(Get(), &scaleX, &scaleY);
     SDL_Rect viewport{};
     SDL_RenderGetViewport(Get(), &viewport);
-    if (SDL_GetTextureBlendMode(handle, &mode) != 0 || mode != SDL_BLENDMODE_BLEND || scaleX != 1 ||
-        scaleY != 1 || viewport.x != 0 || viewport.y != 0) {
-      return nullptr;
-    }
-    return PlainWindowPixels();
+    return scaleX == 1 && scaleY == 1 && viewport.x == 0 && viewport.y == 0 ? target : nullptr;
   }
 
   // A quad of one colour whose triangles SDL draws as triangles: none has an upright or level edge,
@@ -447,21 +446,16 @@ class Renderer : public PixelLender {
   // fraction of the time: the software renderer blends a picture's own alpha one pixel at a time, and
   // has no fast path at all for its alpha times another.
   SDL_Surface* HandTarget(SDL_Texture* handle, const SDL_Vertex* quad) const {
-    if (!_isSoftware || _blend != SDL_BLENDMODE_BLEND || !_pixels || SDL_GetRenderTarget(Get()))
-      return nullptr;
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_Surface* target = BlendTarget(handle);
     int width = 0, height = 0;
-    if (SDL_GetTextureBlendMode(handle, &mode) != 0 || mode != SDL_BLENDMODE_BLEND ||
-        SDL_QueryTexture(handle, nullptr, nullptr, &width, &height) != 0) {
-      return nullptr;
-    }
+    if (!target || SDL_QueryTexture(handle, nullptr, nullptr, &width, &height) != 0) return nullptr;
     const QuadShape shape = ShapeOf(quad, Quad);
     if (!shape.upright || shape.uvLow.x != 0 || shape.uvLow.y != 0 || shape.uvHigh.x != 1 ||
         shape.uvHigh.y != 1 || shape.high.x - shape.low.x != static_cast<float>(width) ||
         shape.high.y - shape.low.y != static_cast<float>(height)) {
       return nullptr;
     }
-    return PlainWindowPixels();
+    return target;
   }
 
   // False when the picture's pixels cannot be read.
