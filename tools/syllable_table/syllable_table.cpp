@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/string_tables.h"
 #include "engine/render/syllables.h"
 
 namespace Lexora::SyllableTable {
@@ -35,15 +36,8 @@ void Gather(const Json& json, size_t locales, size_t column, bool all, std::vect
 }  // namespace
 
 std::vector<std::string> TextsIn(const std::string& language) {
-  struct Locale {
-    std::string Code, DisplayName;
-    void Bind(JsonFields& fields) {
-      fields("Code", Code);
-      fields("DisplayName", DisplayName);
-    }
-  };
   const auto locales = Assets::Load<std::vector<Locale>>("strings/locales.json");
-  const auto found = std::ranges::find(locales, language, &Locale::Code);
+  const auto found = std::ranges::find(locales, language, &Locale::code);
   if (found == locales.end()) return {};
   const size_t column = found - locales.begin();
 

@@ -40,6 +40,12 @@ void ReadBroken(const std::string& text, Syllables::BrokenWords& words) {
   }
 }
 
+// For the log: reading patterns is slow enough to matter.
+long long MillisecondsSince(std::chrono::steady_clock::time_point started) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
+      .count();
+}
+
 std::u32string Lower(const std::u32string& word) {
   std::u32string lower;
   for (const char32_t letter : word) lower += g_unichar_tolower(letter);
@@ -142,9 +148,7 @@ Syllables::Patterns* Syllables::PatternsOf(const std::string& language) {
   // The file names its encoding on its first line, and a few editors leave a line end in it.
   patterns->charset.erase(patterns->charset.find_last_not_of(" \t\r\n") + 1);
   if (patterns->charset == "UTF8" || patterns->charset.empty()) patterns->charset = "UTF-8";
-  Log::Info("Read the syllable patterns of \"{}\" in {} ms", language,
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
-                .count());
+  Log::Info("Read the syllable patterns of \"{}\" in {} ms", language, MillisecondsSince(started));
   return patterns.get();
 }
 
@@ -175,8 +179,7 @@ const Syllables::BrokenWords& Syllables::TableOf(const std::string& language) {
   if (const std::string own = "syllables/" + language + ".txt"; Assets::Exists(own))
     ReadBroken(Assets::Read(own), table);
   Log::Info("Read the syllables of {} words in \"{}\" in {} ms", table.size(), language,
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
-                .count());
+            MillisecondsSince(started));
   return table;
 }
 
