@@ -430,8 +430,7 @@ class Renderer : public PixelLender {
                       static_cast<int>(v.tex_coord.x * static_cast<float>(width)),
                       static_cast<int>(v.tex_coord.y * static_cast<float>(height))};
       }
-      if (BlendTriangle(from, to, {area.x, area.y, area.width, area.height}, corners,
-                        {tint.r, tint.g, tint.b, tint.a})) {
+      if (BlendTriangle(from, to, area, corners, {tint.r, tint.g, tint.b, tint.a})) {
         continue;
       }
       SDL_RenderSetClipRect(Get(), ToSdl(clip));

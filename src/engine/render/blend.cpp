@@ -109,8 +109,8 @@ bool IsTopLeft(Point a, Point b, bool clockwise) {
 }
 
 template <class Pixel>
-bool EachTriangleTexel(Texels from, PixelRows to, ClipBox clip, std::array<TriangleCorner, 3> corners,
-                       Pixel pixel) {
+bool EachTriangleTexel(Texels from, PixelRows to, const PixelRect& clip,
+                       std::array<TriangleCorner, 3> corners, Pixel pixel) {
   // The corners at twice their pixels, so that a pixel's centre lies on a whole step.
   std::array<Point, 3> d{};
   for (size_t i = 0; i < 3; ++i) d[i] = {int64_t{corners[i].x} * 2, int64_t{corners[i].y} * 2};
@@ -118,9 +118,9 @@ bool EachTriangleTexel(Texels from, PixelRows to, ClipBox clip, std::array<Trian
   if (area == 0) return true;
   const auto [lowX, highX] = std::minmax({d[0].x, d[1].x, d[2].x});
   const auto [lowY, highY] = std::minmax({d[0].y, d[1].y, d[2].y});
-  const int64_t left = std::max<int64_t>(lowX >> 1, clip[0]), top = std::max<int64_t>(lowY >> 1, clip[1]);
-  const int64_t width = std::min<int64_t>((lowX >> 1) + ((highX - lowX) >> 1), clip[0] + clip[2]) - left;
-  const int64_t height = std::min<int64_t>((lowY >> 1) + ((highY - lowY) >> 1), clip[1] + clip[3]) - top;
+  const int64_t left = std::max<int64_t>(lowX >> 1, clip.x), top = std::max<int64_t>(lowY >> 1, clip.y);
+  const int64_t width = std::min<int64_t>((lowX >> 1) + ((highX - lowX) >> 1), clip.x + clip.width) - left;
+  const int64_t height = std::min<int64_t>((lowY >> 1) + ((highY - lowY) >> 1), clip.y + clip.height) - top;
   if (width <= 0 || height <= 0) return true;
 
   // Texels are taken up to the last one included.
@@ -214,7 +214,7 @@ void Blend(const uint32_t* from, size_t fromStride, PixelRows to, int width, int
 }
 
 // The renderer blends a triangle's texels one at a time, tinted or not, as it blends a tinted picture.
-bool BlendTriangle(Texels from, PixelRows to, ClipBox clip, std::array<TriangleCorner, 3> corners,
+bool BlendTriangle(Texels from, PixelRows to, const PixelRect& clip, std::array<TriangleCorner, 3> corners,
                    std::array<uint8_t, 4> tint) {
   if (to.hasAlpha)
     return EachTriangleTexel(from, to, clip, corners, Tinted<true>{tint[0], tint[1], tint[2], tint[3]});

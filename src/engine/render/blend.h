@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/render/pixel_rect.h"
+
 namespace Engine {
 
 // Rows of 32-bit pixels, the alpha (or nothing) in the top byte, then red, green and blue.
@@ -33,14 +35,11 @@ struct TriangleCorner {
   int x, y, u, v;
 };
 
-// Where a triangle may be drawn on the target: `x`, `y`, `width`, `height`, inside it.
-using ClipBox = std::array<int, 4>;
-
 // Blends a triangle of the picture, each pixel from its nearest texel and tinted by `tint`, over `to`,
 // inside `clip`: the pixels, texels and rounding of the software renderer's own textured triangles, which
 // take several times as long. False, with nothing drawn, where its sums would not fit (a triangle of
 // thousands of pixels of a large picture) or its texels lie off the picture.
-bool BlendTriangle(Texels from, PixelRows to, ClipBox clip, std::array<TriangleCorner, 3> corners,
+bool BlendTriangle(Texels from, PixelRows to, const PixelRect& clip, std::array<TriangleCorner, 3> corners,
                    std::array<uint8_t, 4> tint);
 
 }  // namespace Engine

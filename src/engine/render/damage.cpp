@@ -145,22 +145,6 @@ void Add(std::vector<PixelRect>& rects, PixelRect rect) {
 
 }  // namespace
 
-PixelRect PixelRect::Intersection(const PixelRect& other) const {
-  const int left = std::max(x, other.x), top = std::max(y, other.y);
-  const int right = std::min(x + width, other.x + other.width),
-            bottom = std::min(y + height, other.y + other.height);
-  return right > left && bottom > top ? PixelRect{left, top, right - left, bottom - top} : PixelRect{};
-}
-
-PixelRect PixelRect::Union(const PixelRect& other) const {
-  if (IsEmpty()) return other;
-  if (other.IsEmpty()) return *this;
-  const int left = std::min(x, other.x), top = std::min(y, other.y);
-  const int right = std::max(x + width, other.x + other.width),
-            bottom = std::max(y + height, other.y + other.height);
-  return {left, top, right - left, bottom - top};
-}
-
 PixelRect ClipOf(const DrawList::Batch& batch) {
   const auto whole = [](float value) { return Saturate(std::round(value)); };
   const int left = whole(batch.clip.min.x), top = whole(batch.clip.min.y);

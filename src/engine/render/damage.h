@@ -4,22 +4,9 @@
 #include <vector>
 
 #include "engine/render/painter.h"
+#include "engine/render/pixel_rect.h"
 
 namespace Engine {
-
-// Whole window pixels, y down.
-struct PixelRect {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-
-  bool IsEmpty() const { return width <= 0 || height <= 0; }
-  int64_t Area() const { return IsEmpty() ? 0 : int64_t{width} * height; }
-  PixelRect Intersection(const PixelRect& other) const;
-  PixelRect Union(const PixelRect& other) const;
-  bool operator==(const PixelRect&) const = default;
-};
 
 // A batch's clip in whole pixels, as the renderer applies it.
 PixelRect ClipOf(const DrawList::Batch& batch);
