@@ -927,7 +927,6 @@ class Window : public IWindow {
     constexpr float LongestFrame = 0.1f;
     // A screen that has been still this long is stepped less often; any event ends the doze at once.
     constexpr auto DozeAfter = std::chrono::seconds(1);
-    constexpr int DozeMilliseconds = 100;
     // Changes further apart than this (a countdown's seconds) are no motion, and let the screen doze.
     constexpr auto MotionGap = std::chrono::milliseconds(250);
 
@@ -936,6 +935,7 @@ class Window : public IWindow {
     subscriptions +=
         device.clipboardChanged.Subscribe([](const std::string& s) { SDL_SetClipboardText(s.c_str()); });
     subscriptions += device.urlOpened.Subscribe([](const std::string& url) { SDL_OpenURL(url.c_str()); });
+    bool dozed = false;
     for (Clock::time_point previous = Clock::now(), lastActive = previous, lastPaint = previous; !_closed;) {
       const Clock::time_point start = Clock::now();
       Measure();
@@ -947,7 +947,8 @@ class Window : public IWindow {
         previous = lastActive = Clock::now();
         continue;
       }
-      runtime.Step(std::min(std::chrono::duration<float>(start - previous).count(), LongestFrame));
+      const float longest = std::exchange(dozed, false) ? DozeLongestFrame : LongestFrame;
+      runtime.Step(std::min(std::chrono::duration<float>(start - previous).count(), longest));
       previous = start;
       if (const DrawList* changes = runtime.PaintChanges(_viewport)) {
         Present(*changes);
@@ -956,7 +957,8 @@ class Window : public IWindow {
       }
       const bool fast = Stage::Get().TakeFastChange() || input;
       if (start - lastActive > DozeAfter) {
-        SDL_WaitEventTimeout(nullptr, DozeMilliseconds);
+        SDL_WaitEventTimeout(nullptr, UntilDozeEnds());
+        dozed = true;
         continue;
       }
       const int rate = device.targetFrameRate > 0 ? device.targetFrameRate : 60;
@@ -971,6 +973,17 @@ class Window : public IWindow {
       const auto wait = std::chrono::ceil<std::chrono::milliseconds>(tick - Clock::now());
       if (wait.count() > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()));
     }
+  }
+
+  // A dozing screen wakes a little past the wall clock's quarter seconds: a countdown to a whole second
+  // then turns on time, and what waits on a still screen starts within a quarter of one.
+  static constexpr auto DozeStep = std::chrono::milliseconds(250);
+  static constexpr float DozeLongestFrame = 0.3f;
+  static int UntilDozeEnds() {
+    const auto sinceStep = std::chrono::system_clock::now().time_since_epoch() % DozeStep;
+    const auto wait =
+        std::chrono::ceil<std::chrono::milliseconds>(DozeStep - sinceStep) + std::chrono::milliseconds(1);
+    return static_cast<int>(wait.count());
   }
 
   // On the wall clock, a little past the boundary so that the step there is on the tick.
