@@ -46,7 +46,8 @@ TEST_F(AudioClipTest, ResamplesBetweenNeighboursAndTheLastLeadsBackToTheFirst) {
 // The mixer asks for pieces of any size; a loop goes on where a whole copy would repeat.
 TEST_F(AudioClipTest, AStreamInPiecesIsTheWholeClipRepeatedOrFollowedBySilence) {
   Samples ramp;
-  for (int i = 0; i < 1000; ++i) ramp.push_back(static_cast<int16_t>(i * 7 - 3000));
+  // Longer than the stream reads ahead at once, which the pieces go round more than twice.
+  for (int i = 0; i < 20000; ++i) ramp.push_back(static_cast<int16_t>(i % 5000 * 7 - 3000));
   WriteClip("long", Wave(ramp, 22050));
   const AudioClip clip("long");
   const Samples whole = clip.Resampled(32000, 1.1f);
@@ -56,7 +57,7 @@ TEST_F(AudioClipTest, AStreamInPiecesIsTheWholeClipRepeatedOrFollowedBySilence) 
     AudioStream stream(clip, 32000, 1.1f);
     EXPECT_EQ(stream.Length(), whole.size());
     Samples heard;
-    for (const size_t piece : {1, 7, 333, 1024, 1, 500, 64}) {
+    for (const size_t piece : {1, 7, 333, 1024, 1, 500, 64, 9000, 30000, 4096, 30000}) {
       Samples samples(piece, 1);
       stream.Read(samples, loop);
       heard.insert(heard.end(), samples.begin(), samples.end());

@@ -98,20 +98,29 @@ void AudioStream::Resample(std::span<int16_t> samples) {
   const auto positionOf = [&](size_t i) { return static_cast<double>(i) * _step; };
   const auto low = static_cast<uint64_t>(positionOf(_next));
   const auto high = static_cast<uint64_t>(positionOf(_next + samples.size() - 1)) + 1;
-  _source.assign(high - low + 1, 0);
-  const uint64_t stored = std::min(high + 1, _layout.count) - std::min(low, _layout.count);
-  // A short read leaves silence.
-  if (stored > 0 && fseeko(_file.get(), static_cast<off_t>(_layout.first + low * 2), SEEK_SET) == 0)
-    static_cast<void>(std::fread(_source.data(), 2, stored, _file.get()));
-  for (uint64_t index = std::max(low, _layout.count); index <= high; ++index)
-    _source[index - low] = _firstSample;
-
+  ReadSource(low, high);
   for (size_t i = 0; i < samples.size(); ++i) {
     const double position = positionOf(_next + i);
     const auto index = static_cast<uint64_t>(position);
-    const int here = _source[index - low], next = _source[index + 1 - low];
+    const int here = _source[index - _sourceFirst], next = _source[index + 1 - _sourceFirst];
     samples[i] = static_cast<int16_t>(here + (next - here) * (position - static_cast<double>(index)));
   }
+}
+
+// The mixer asks for a few milliseconds at a time, many times a second: the file is read a block ahead,
+// not at every piece.
+void AudioStream::ReadSource(uint64_t low, uint64_t high) {
+  constexpr uint64_t ReadAhead = 8192;
+  if (low >= _sourceFirst && high < _sourceFirst + _source.size()) return;
+  _sourceFirst = low;
+  _source.assign(std::max(high - low + 1, ReadAhead), 0);
+  const uint64_t end = low + _source.size();
+  const uint64_t stored = std::min(end, _layout.count) - std::min(low, _layout.count);
+  // A short read leaves silence.
+  if (stored > 0 && fseeko(_file.get(), static_cast<off_t>(_layout.first + low * 2), SEEK_SET) == 0)
+    static_cast<void>(std::fread(_source.data(), 2, stored, _file.get()));
+  for (uint64_t index = std::max(low, _layout.count); index < end; ++index)
+    _source[index - low] = _firstSample;
 }
 
 void ReadJson(const Json& json, AudioClip& clip) {

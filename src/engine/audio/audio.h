@@ -54,6 +54,8 @@ class AudioStream {
 
  private:
   void Resample(std::span<int16_t> samples);
+  // Makes the clip's own samples from `low` to `high` at hand in `_source`.
+  void ReadSource(uint64_t low, uint64_t high);
 
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> _file;
   Layout _layout;
@@ -61,8 +63,9 @@ class AudioStream {
   size_t _length = 0;
   size_t _next = 0;
   int16_t _firstSample = 0;
-  // The clip's own samples that the last piece was made from.
+  // The clip's own samples from `_sourceFirst` on; past its end, its first sample again.
   std::vector<int16_t> _source;
+  uint64_t _sourceFirst = 0;
 };
 
 void ReadJson(const Json& json, AudioClip& clip);
