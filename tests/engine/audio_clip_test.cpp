@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstring>
 
 #include "drive/driver.h"
@@ -41,6 +42,24 @@ TEST_F(AudioClipTest, ResamplesBetweenNeighboursAndTheLastLeadsBackToTheFirst) {
   EXPECT_FLOAT_EQ(clip.Length(), 0.005f);
   EXPECT_EQ(clip.Resampled(2000, 1), (Samples{0, 50, 100, 150, 200, 250, 300, 350, 400, 200}));
   EXPECT_EQ(clip.Resampled(1000, 2), (Samples{0, 200}));
+
+  // The music's rate to the device's, and a coin's pitches: within a rounding of the real interpolation.
+  Samples wave;
+  for (int i = 0; i < 3000; ++i)
+    wave.push_back(static_cast<int16_t>(std::lround(30000 * std::sin(i * 0.37))));
+  WriteClip("wave", Wave(wave, 22050));
+  for (const float pitch : {1.f, 0.8f, 1.3f}) {
+    const Samples made = AudioClip("wave").Resampled(32000, pitch);
+    const double step = pitch * 22050.0 / 32000;
+    ASSERT_EQ(made.size(), static_cast<size_t>(3000 / step));
+    for (size_t i = 0; i < made.size(); ++i) {
+      const double position = static_cast<double>(i) * step;
+      const auto index = static_cast<size_t>(position);
+      const double here = wave[index], next = index + 1 < wave.size() ? wave[index + 1] : wave[0];
+      ASSERT_NEAR(made[i], here + (next - here) * (position - static_cast<double>(index)), 1.001)
+          << pitch << " " << i;
+    }
+  }
 }
 
 // The mixer asks for pieces of any size; a loop goes on where a whole copy would repeat.

@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/assets/assets.h"
@@ -71,8 +72,9 @@ std::vector<int16_t> AudioClip::Resampled(int rate, float pitch) const {
 
 AudioStream::AudioStream(const AudioClip& clip, int rate, float pitch)
     : _file(OpenClip(clip.Key())), _layout(ReadLayout(_file.get(), clip.Key())) {
-  _step = double{pitch} * _layout.rate / rate;
-  _length = static_cast<size_t>(static_cast<double>(_layout.count) / _step);
+  const double step = double{pitch} * _layout.rate / rate;
+  _step = static_cast<uint64_t>(std::llround(std::ldexp(step, FractionBits)));
+  _length = static_cast<size_t>(static_cast<double>(_layout.count) / step);
   const std::string first = ReadAt(_file.get(), _layout.first, 2);
   if (first.size() == 2) std::memcpy(&_firstSample, first.data(), 2);
 }
@@ -95,15 +97,20 @@ void AudioStream::Read(std::span<int16_t> samples, bool loop) {
 
 // Between neighbouring samples of the clip; the last one leads back to the first.
 void AudioStream::Resample(std::span<int16_t> samples) {
-  const auto positionOf = [&](size_t i) { return static_cast<double>(i) * _step; };
-  const auto low = static_cast<uint64_t>(positionOf(_next));
-  const auto high = static_cast<uint64_t>(positionOf(_next + samples.size() - 1)) + 1;
+  constexpr uint64_t Fraction = (uint64_t{1} << FractionBits) - 1;
+  uint64_t position = _next * _step;
+  const uint64_t low = position >> FractionBits;
+  const uint64_t high = ((position + (samples.size() - 1) * _step) >> FractionBits) + 1;
   ReadSource(low, high);
-  for (size_t i = 0; i < samples.size(); ++i) {
-    const double position = positionOf(_next + i);
-    const auto index = static_cast<uint64_t>(position);
-    const int here = _source[index - _sourceFirst], next = _source[index + 1 - _sourceFirst];
-    samples[i] = static_cast<int16_t>(here + (next - here) * (position - static_cast<double>(index)));
+  const int16_t* source = _source.data() + (low - _sourceFirst);
+  for (int16_t& sample : samples) {
+    const uint64_t index = (position >> FractionBits) - low;
+    const int64_t here = source[index], next = source[index + 1];
+    const auto fraction = static_cast<int64_t>(position & Fraction);
+    // Rounded toward zero, as a real number cast to a sample would be.
+    const int64_t value = here * (int64_t{1} << FractionBits) + (next - here) * fraction;
+    sample = static_cast<int16_t>(value >= 0 ? value >> FractionBits : -(-value >> FractionBits));
+    position += _step;
   }
 }
 

@@ -59,7 +59,9 @@ class AudioStream {
 
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> _file;
   Layout _layout;
-  double _step = 1;
+  // Of the clip's samples per sample made, in fixed point: the mixer's thread does no real arithmetic.
+  static constexpr int FractionBits = 32;
+  uint64_t _step = uint64_t{1} << FractionBits;
   size_t _length = 0;
   size_t _next = 0;
   int16_t _firstSample = 0;
