@@ -9,7 +9,9 @@
 #include <span>
 #include <vector>
 
+#include "engine/platform/display.h"
 #include "engine/render/blend.h"
+#include "engine/render/painter.h"
 
 namespace Lexora {
 namespace {
@@ -163,6 +165,135 @@ TEST(BlendTest, TurnedPicturesComeOutAsTheSoftwareRendererDrawsThem) {
     SDL_FreeSurface(surface);
   }
   EXPECT_GT(turned, 500);
+}
+
+// A plate inside a soft rim `rim` texels wide, in straight alpha: random colours, the rim's alpha rising
+// towards the middle, where it is whole.
+std::vector<uint32_t> SoftRimmed(std::mt19937& random, int width, int height, int rim) {
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const int depth = std::min({x, y, width - 1 - x, height - 1 - y});
+      const uint32_t alpha = depth >= rim ? 255 : static_cast<uint32_t>(depth + 1) * 250 / (rim + 1);
+      pixels[static_cast<size_t>(y) * width + x] = alpha << 24 | (random() & 0xffffff);
+    }
+  }
+  return pixels;
+}
+
+// Blending at full tint copies the solid middle of a picture (a plate, a panel) instead: the pixels must
+// be those of blending all of it, and where the tint is not full, nothing is copied.
+TEST(BlendTest, ASolidMiddleIsCopiedAsItWouldBeBlended) {
+  constexpr int Width = 50, Height = 36, Rim = 5;
+  std::mt19937 random(5);
+  std::vector<uint32_t> plate = SoftRimmed(random, Width, Height, Rim);
+  EXPECT_EQ(Engine::SolidMiddle(plate.data(), Width, Width, Height),
+            (Engine::PixelRect{Rim, Rim, Width - 2 * Rim, Height - 2 * Rim}));
+  std::vector<uint32_t> pierced = plate, ring = plate, solid = plate;
+  pierced[(Height / 2) * Width + Width / 2] &= 0xfeffffff;
+  for (int y = 10; y < 26; ++y) std::fill_n(&ring[static_cast<size_t>(y) * Width + 15], 20, 0u);
+  for (uint32_t& pixel : solid) pixel |= 0xff000000;
+  EXPECT_TRUE(Engine::SolidMiddle(pierced.data(), Width, Width, Height).IsEmpty());
+  EXPECT_TRUE(Engine::SolidMiddle(ring.data(), Width, Width, Height).IsEmpty());
+  EXPECT_EQ(Engine::SolidMiddle(solid.data(), Width, Width, Height),
+            (Engine::PixelRect{0, 0, Width, Height}));
+
+  for (const bool hasAlpha : {true, false}) {
+    for (int trial = 0; trial < 6; ++trial) {
+      const auto [_, under, tint] = RandomPictures(
+          random, hasAlpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888, 0, Width * Height, trial);
+      // The middle as the renderer finds it, and one cut by the part of the picture that is drawn.
+      const Engine::PixelRect drawn =
+          trial < 3 ? Engine::PixelRect{0, 0, Width, Height} : Engine::PixelRect{12, 2, 30, 20};
+      const Engine::PixelRect middle{Rim - drawn.x, Rim - drawn.y, Width - 2 * Rim, Height - 2 * Rim};
+      const int width = drawn.width, height = drawn.height;
+      const size_t from = static_cast<size_t>(drawn.y) * Width + drawn.x;
+      std::vector<uint32_t> split = under, whole = under;
+      Engine::Blend(&plate[from], Width, {split.data(), Width, hasAlpha}, width, height, tint, middle);
+      Engine::Blend(&plate[from], Width, {whole.data(), Width, hasAlpha}, width, height, tint);
+      ASSERT_EQ(split, whole) << "trial " << trial << (hasAlpha ? ", with alpha" : "");
+    }
+  }
+}
+
+// A plate with a solid middle, tinted or not, as the renderer draws it on the window (by hand) and into
+// the picture it keeps of what lies still under the changes (by SDL), against SDL drawing all of it
+// blended. A square moving over the plate has the kept picture copied back under it, frame by frame; the
+// plate is tinted in between, and SDL's last colour for it must not stay on.
+TEST(BlendTest, APictureWithASolidMiddleShowsAsSdlBlendsIt) {
+  constexpr int Width = 96, Height = 64, PlateX = 60, PlateY = 44;
+  std::mt19937 random(9);
+  std::vector<uint32_t> scenery(static_cast<size_t>(Width) * Height);
+  for (uint32_t& pixel : scenery) pixel = 0xff000000 | random();
+  // The renderer is handed premultiplied pixels; those of the rim are white or black, so that taking
+  // the alpha out again gives back the same straight pixels.
+  std::vector<uint32_t> straight = SoftRimmed(random, PlateX, PlateY, 6), premultiplied = straight;
+  for (size_t i = 0; i < straight.size(); ++i) {
+    const uint32_t alpha = straight[i] >> 24, white = straight[i] & 0x10101;
+    if (alpha == 255) continue;
+    straight[i] = alpha << 24 | white * 255;
+    premultiplied[i] = alpha << 24 | white * alpha;
+  }
+  const auto textureOf = [](const std::vector<uint32_t>& pixels, int width, int height) {
+    return std::make_shared<Engine::Texture>(Engine::Texture{Engine::Bitmap(width, height, pixels)});
+  };
+  const std::shared_ptr<Engine::Texture> sceneryTexture = textureOf(scenery, Width, Height),
+                                         plateTexture = textureOf(premultiplied, PlateX, PlateY);
+  const std::unique_ptr<Engine::IOffscreen> screen = Engine::CreateOffscreen({Width, Height});
+
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_TRUE(renderer) << SDL_GetError();
+  const std::array<SDL_Texture*, 3> bySdl{Lay(renderer, surface, scenery, scenery, Width, Height),
+                                          Lay(renderer, surface, straight, scenery, PlateX, PlateY), nullptr};
+  for (int frame = 0; frame < 24; ++frame) {
+    // Tinted and fading, plain, tinted, plain.
+    const std::array<uint8_t, 4> tint = frame / 6 % 2 == 1 ? std::array<uint8_t, 4>{255, 255, 255, 255}
+                                        : frame < 6        ? std::array<uint8_t, 4>{255, 200, 90, 170}
+                                                           : std::array<uint8_t, 4>{255, 200, 90, 255};
+    Engine::DrawList list;
+    const Engine::Vec2 squareAt(8 + frame % 12 * 6, 18 + frame % 3 * 4);
+    for (const auto& [texture, at, size, colour] :
+         {std::tuple(sceneryTexture, Engine::Vec2(0, 0), Engine::Vec2(Width, Height),
+                     std::array<uint8_t, 4>{255, 255, 255, 255}),
+          std::tuple(plateTexture, Engine::Vec2(20, 12), Engine::Vec2(PlateX, PlateY), tint),
+          std::tuple(std::shared_ptr<Engine::Texture>(), squareAt, Engine::Vec2(10, 10),
+                     std::array<uint8_t, 4>{30, 200, 60, 255})}) {
+      list.batches.push_back({texture, {{0, 0}, {Width, Height}}, list.vertices.size(), 6});
+      for (const auto [right, down] :
+           std::array<std::pair<int, int>, 6>{{{0, 1}, {1, 0}, {1, 1}, {0, 1}, {1, 1}, {0, 0}}}) {
+        list.vertices.push_back({at + size * Engine::Vec2(right, down),
+                                 colour,
+                                 {static_cast<float>(right), static_cast<float>(down)}});
+      }
+    }
+    const std::span<const uint32_t> changed = screen->DrawChanges(list).Pixels();
+    const std::vector<uint32_t> kept(changed.begin(), changed.end());
+    const std::span<const uint32_t> whole = screen->Draw(list).Pixels();
+
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    for (size_t b = 0; b < list.batches.size(); ++b) {
+      std::vector<SDL_Vertex> vertices;
+      for (size_t i = list.batches[b].first; i < list.batches[b].first + list.batches[b].count; ++i) {
+        const Engine::Vertex& v = list.vertices[i];
+        vertices.push_back({{v.position.x, v.position.y},
+                            {v.color[0], v.color[1], v.color[2], v.color[3]},
+                            {v.uv.x, v.uv.y}});
+      }
+      SDL_RenderGeometry(renderer, bySdl[b], vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    }
+    SDL_RenderFlush(renderer);
+    const std::span<const uint32_t> expected(static_cast<const uint32_t*>(surface->pixels),
+                                             static_cast<size_t>(Width) * Height);
+    for (const auto& [drawn, how] :
+         {std::pair(std::span<const uint32_t>(kept), "over the kept picture"), std::pair(whole, "whole")}) {
+      const auto [at, _] = std::ranges::mismatch(drawn, expected);
+      ASSERT_EQ(at, drawn.end()) << how << ", frame " << frame << ", pixel (" << (at - drawn.begin()) % Width
+                                 << ", " << (at - drawn.begin()) / Width << ")";
+    }
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
 }
 
 }  // namespace

@@ -315,11 +315,17 @@ class Renderer : public PixelLender {
   // Pictures drawn texel for pixel, by hand where they can be.
   void DrawExactly(Texture& texture, size_t run, size_t end, const PixelRect& clip) {
     SDL_Texture* handle = Handle(texture);
-    SDL_Surface* target = nullptr;
+    SDL_Surface* target = BlendTarget(handle);
     DrawQuads(
         handle, run, end, clip,
-        [&](size_t at) { return (target = HandTarget(handle, &_vertices[at])) != nullptr; },
-        [&](size_t at) { return BlendByHand(target, handle, &_vertices[at], clip); });
+        [&](size_t at) {
+          return IsWholePicture(handle, &_vertices[at]) &&
+                 (target || CopiesSolid(handle, &_vertices[at], texture.solid));
+        },
+        [&](size_t at) {
+          return target ? BlendByHand(target, handle, &_vertices[at], clip, texture.solid)
+                        : DrawSolidApart(handle, &_vertices[at], clip, texture.solid);
+        });
   }
 
   // Turned pictures (a flying coin), by hand: the software renderer draws their triangles through its
@@ -446,19 +452,61 @@ class Renderer : public PixelLender {
   // has no fast path at all for its alpha times another.
   SDL_Surface* HandTarget(SDL_Texture* handle, const SDL_Vertex* quad) const {
     SDL_Surface* target = BlendTarget(handle);
+    return target && IsWholePicture(handle, quad) ? target : nullptr;
+  }
+
+  // Upright, of one colour, the whole picture texel for pixel.
+  static bool IsWholePicture(SDL_Texture* handle, const SDL_Vertex* quad) {
     int width = 0, height = 0;
-    if (!target || SDL_QueryTexture(handle, nullptr, nullptr, &width, &height) != 0) return nullptr;
+    if (SDL_QueryTexture(handle, nullptr, nullptr, &width, &height) != 0) return false;
     const QuadShape shape = ShapeOf(quad, Quad);
-    if (!shape.upright || shape.uvLow.x != 0 || shape.uvLow.y != 0 || shape.uvHigh.x != 1 ||
-        shape.uvHigh.y != 1 || shape.high.x - shape.low.x != static_cast<float>(width) ||
-        shape.high.y - shape.low.y != static_cast<float>(height)) {
-      return nullptr;
+    return shape.upright && shape.uvLow.x == 0 && shape.uvLow.y == 0 && shape.uvHigh.x == 1 &&
+           shape.uvHigh.y == 1 && shape.high.x - shape.low.x == static_cast<float>(width) &&
+           shape.high.y - shape.low.y == static_cast<float>(height);
+  }
+
+  // Where the pixels cannot be reached (on the kept picture), SDL blends, one pixel at a time, even
+  // where a picture is opaque: at full tint its solid middle is copied instead, rows at once, which
+  // gives the same pixels. A small one is not worth the calls.
+  bool CopiesSolid(SDL_Texture* handle, const SDL_Vertex* quad, const PixelRect& solid) const {
+    static constexpr int64_t MinimumSolid = 32 * 32;
+    const SDL_Color tint = quad[0].color;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    return _isSoftware && IsStraight() && solid.Area() >= MinimumSolid &&
+           (tint.r & tint.g & tint.b & tint.a) == 255 && SDL_GetTextureBlendMode(handle, &mode) == 0 &&
+           mode == SDL_BLENDMODE_BLEND;
+  }
+
+  // A whole picture drawn texel for pixel at full tint: its solid middle copied, the rest around it blended.
+  bool DrawSolidApart(SDL_Texture* handle, const SDL_Vertex* quad, const PixelRect& clip,
+                      const PixelRect& solid) {
+    const QuadShape shape = ShapeOf(quad, Quad);
+    const PixelRect placed{Saturate(shape.low.x), Saturate(shape.low.y), Saturate(shape.high.x - shape.low.x),
+                           Saturate(shape.high.y - shape.low.y)};
+    const PixelRect shown = placed.Intersection(clip),
+                    middle = PixelRect{placed.x + solid.x, placed.y + solid.y, solid.width, solid.height}
+                                 .Intersection(shown);
+    if (middle.IsEmpty()) return false;
+    SDL_RenderSetClipRect(Get(), ToSdl(clip));
+    const auto copy = [&](const PixelRect& part) {
+      const SDL_Rect from{part.x - placed.x, part.y - placed.y, part.width, part.height};
+      SDL_RenderCopy(Get(), handle, &from, ToSdl(part));
+    };
+    // A copy takes the tint from the picture, which SDL leaves at the colour of its last triangles.
+    SDL_SetTextureColorMod(handle, 255, 255, 255);
+    SDL_SetTextureAlphaMod(handle, 255);
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
+    copy(middle);
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    for (const PixelRect& part : shown.Around(middle)) {
+      if (!part.IsEmpty()) copy(part);
     }
-    return target;
+    return true;
   }
 
   // False when the picture's pixels cannot be read.
-  bool BlendByHand(SDL_Surface* target, SDL_Texture* handle, const SDL_Vertex* quad, const PixelRect& clip) {
+  bool BlendByHand(SDL_Surface* target, SDL_Texture* handle, const SDL_Vertex* quad, const PixelRect& clip,
+                   const PixelRect& solid) {
     void* texels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(handle, nullptr, &texels, &pitch) != 0) return false;
@@ -477,8 +525,10 @@ class Renderer : public PixelLender {
       auto* to = static_cast<uint32_t*>(target->pixels) + static_cast<size_t>(area.y) * targetStride +
                  static_cast<size_t>(area.x);
       const SDL_Color tint = quad[0].color;
+      const PixelRect solidHere{solid.x - (area.x - placed.x), solid.y - (area.y - placed.y), solid.width,
+                                solid.height};
       Blend(from, stride, {to, targetStride, target->format->format == SDL_PIXELFORMAT_ARGB8888}, area.width,
-            area.height, {tint.r, tint.g, tint.b, tint.a});
+            area.height, {tint.r, tint.g, tint.b, tint.a}, solidHere);
     }
     SDL_UnlockTexture(handle);
     return true;
@@ -563,11 +613,12 @@ class Renderer : public PixelLender {
       SDL_Texture* target = SDL_GetRenderTarget(Get());
       SDL_SetRenderTarget(Get(), scaled);
       SDL_RenderCopy(Get(), source, &area, nullptr);
-      scaled = Readable(scaled, width, height);
+      PixelRect solid;
+      scaled = Readable(scaled, width, height, solid);
       SDL_SetRenderTarget(Get(), target);
       SDL_SetTextureBlendMode(source, blend);
       SDL_SetTextureScaleMode(scaled, SDL_ScaleModeLinear);
-      _prescaled.push_back({batch.texture, area, width, height, {scaled, SDL_DestroyTexture}, 0, 0});
+      _prescaled.push_back({batch.texture, area, width, height, {scaled, SDL_DestroyTexture}, 0, 0, solid});
       found = _prescaled.end() - 1;
     }
     found->lastUsed = _frames;
@@ -580,7 +631,11 @@ class Renderer : public PixelLender {
                            quad[i].position.y == shape.low.y ? 0.f : 1.f};
     }
     if (SDL_Surface* target = HandTarget(found->texture.get(), quad.data());
-        target && BlendByHand(target, found->texture.get(), quad.data(), clip)) {
+        target && BlendByHand(target, found->texture.get(), quad.data(), clip, found->solid)) {
+      return;
+    }
+    if (CopiesSolid(found->texture.get(), quad.data(), found->solid) &&
+        DrawSolidApart(found->texture.get(), quad.data(), clip, found->solid)) {
       return;
     }
     SDL_RenderSetClipRect(Get(), ToSdl(clip));
@@ -588,8 +643,8 @@ class Renderer : public PixelLender {
   }
 
   // In software, the picture drawn on `scaled` (the render target) moved into a texture whose pixels
-  // can be read, for blending by hand; else `scaled` itself.
-  SDL_Texture* Readable(SDL_Texture* scaled, int width, int height) {
+  // can be read, for blending by hand, with its solid middle; else `scaled` itself.
+  SDL_Texture* Readable(SDL_Texture* scaled, int width, int height, PixelRect& solid) {
     if (!_isSoftware) return scaled;
     SDL_Texture* readable =
         SDL_CreateTexture(Get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
@@ -599,6 +654,9 @@ class Renderer : public PixelLender {
     int pitch = 0;
     const bool read = SDL_LockTexture(readable, nullptr, &texels, &pitch) == 0 &&
                       SDL_RenderReadPixels(Get(), nullptr, SDL_PIXELFORMAT_ARGB8888, texels, pitch) == 0;
+    if (read)
+      solid =
+          SolidMiddle(static_cast<const uint32_t*>(texels), static_cast<size_t>(pitch) / 4, width, height);
     if (texels) SDL_UnlockTexture(readable);
     if (!read) {
       SDL_DestroyTexture(readable);
@@ -797,6 +855,8 @@ class Renderer : public PixelLender {
       Bitmap& bitmap = texture.bitmap;
       const std::span<uint32_t> pixels = bitmap.Pixels();
       texture.opaque = std::ranges::all_of(pixels, [](uint32_t pixel) { return pixel >> 24 == 255; });
+      texture.solid =
+          SolidMiddle(pixels.data(), static_cast<size_t>(bitmap.width), bitmap.width, bitmap.height);
       if (IsStraight()) Unpremultiply(pixels);
       const DestroyTexture* lender = std::get_deleter<DestroyTexture>(bitmap.Lease());
       std::shared_ptr<SDL_Texture> handle;
@@ -858,6 +918,7 @@ class Renderer : public PixelLender {
     uint64_t lastUsed;
     // The base it was last painted into.
     uint64_t base;
+    PixelRect solid;
   };
   std::vector<Prescaled> _prescaled;
   float _prescaledArea = 0;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
+#include <tuple>
 
 namespace Engine {
 namespace {
@@ -211,6 +213,60 @@ void Blend(const uint32_t* from, size_t fromStride, PixelRows to, int width, int
   if (tint == std::array<uint8_t, 4>{255, 255, 255, 255})
     return BlendPlain(from, fromStride, to, width, height);
   (to.hasAlpha ? BlendTinted<true> : BlendTinted<false>)(from, fromStride, to, width, height, tint);
+}
+
+void Blend(const uint32_t* from, size_t fromStride, PixelRows to, int width, int height,
+           std::array<uint8_t, 4> tint, const PixelRect& solid) {
+  const PixelRect whole{0, 0, width, height}, middle = solid.Intersection(whole);
+  if (tint != std::array<uint8_t, 4>{255, 255, 255, 255} || middle.IsEmpty())
+    return Blend(from, fromStride, to, width, height, tint);
+  const auto at = [&](const PixelRect& part) {
+    return std::pair(from + static_cast<size_t>(part.y) * fromStride + static_cast<size_t>(part.x),
+                     to.pixels + static_cast<size_t>(part.y) * to.stride + static_cast<size_t>(part.x));
+  };
+  for (const PixelRect& part : whole.Around(middle)) {
+    if (part.IsEmpty()) continue;
+    const auto [source, target] = at(part);
+    BlendPlain(source, fromStride, {target, to.stride, to.hasAlpha}, part.width, part.height);
+  }
+  const auto [source, target] = at(middle);
+  for (int y = 0; y < middle.height; ++y) {
+    std::memcpy(target + static_cast<size_t>(y) * to.stride, source + static_cast<size_t>(y) * fromStride,
+                static_cast<size_t>(middle.width) * 4);
+  }
+}
+
+PixelRect SolidMiddle(const uint32_t* pixels, size_t stride, int width, int height) {
+  const auto solid = [&](int x, int y) { return pixels[static_cast<size_t>(y) * stride + x] >> 24 == 255; };
+  const int centreX = width / 2, centreY = height / 2;
+  if (width == 0 || height == 0 || !solid(centreX, centreY)) return {};
+  // The solid run through the middle column of a row, within `left` to `right`.
+  const auto narrowed = [&](int y, int left, int right) {
+    if (!solid(centreX, y)) return std::pair(centreX, centreX);
+    int low = centreX, high = centreX + 1;
+    while (low > left && solid(low - 1, y)) --low;
+    while (high < right && solid(high, y)) ++high;
+    return std::pair(low, high);
+  };
+  // Grown a row at a time from the middle row, on the side that keeps it wider, and the largest kept:
+  // enough for the rounded or soft rims of the game's plates and panels.
+  auto [left, right] = narrowed(centreY, 0, width);
+  int top = centreY, bottom = centreY + 1;
+  PixelRect best{left, top, right - left, 1};
+  while (right > left) {
+    const auto up = top > 0 ? narrowed(top - 1, left, right) : std::pair(centreX, centreX);
+    const auto down = bottom < height ? narrowed(bottom, left, right) : std::pair(centreX, centreX);
+    const bool goUp = up.second - up.first >= down.second - down.first;
+    std::tie(left, right) = goUp ? up : down;
+    if (goUp) {
+      --top;
+    } else {
+      ++bottom;
+    }
+    const PixelRect grown{left, top, right - left, bottom - top};
+    if (grown.Area() > best.Area()) best = grown;
+  }
+  return best;
 }
 
 // The renderer blends a triangle's texels one at a time, tinted or not, as it blends a tinted picture.

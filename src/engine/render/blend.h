@@ -22,6 +22,15 @@ struct PixelRows {
 void Blend(const uint32_t* from, size_t fromStride, PixelRows to, int width, int height,
            std::array<uint8_t, 4> tint);
 
+// As Blend, with the rows of `solid` (opaque pixels of `from`, counted from it) copied where the tint is
+// full: blending a solid pixel gives the pixel itself, for a fraction of the time.
+void Blend(const uint32_t* from, size_t fromStride, PixelRows to, int width, int height,
+           std::array<uint8_t, 4> tint, const PixelRect& solid);
+
+// A large rectangle of opaque pixels about the middle of a picture (a panel or a plate inside its soft
+// rim), or nothing where the middle shows through. The alpha is the top byte.
+PixelRect SolidMiddle(const uint32_t* pixels, size_t stride, int width, int height);
+
 // A straight-alpha picture to sample.
 struct Texels {
   const uint32_t* pixels;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/edge_bands.h"
+#include "engine/render/pixel_rect.h"
 #include "engine/render/rasterizer.h"
 
 namespace Engine {
@@ -20,6 +21,8 @@ struct Texture {
   std::shared_ptr<void> handle;
   // Set by the back end: no pixel is even partly transparent.
   bool opaque = false;
+  // Set by the back end: opaque texels about the middle, which it may copy rather than blend.
+  PixelRect solid;
 
   Vec2 Size() const { return {bitmap.width, bitmap.height}; }
 };

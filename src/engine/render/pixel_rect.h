@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace Engine {
@@ -27,6 +28,14 @@ struct PixelRect {
     const int right = std::max(x + width, other.x + other.width),
               bottom = std::max(y + height, other.y + other.height);
     return {left, top, right - left, bottom - top};
+  }
+  // What lies around `hole` (inside this one): the rows above and below it, and beside it the rest.
+  std::array<PixelRect, 4> Around(const PixelRect& hole) const {
+    const int right = x + width, bottom = y + height;
+    return {PixelRect{x, y, width, hole.y - y},
+            PixelRect{x, hole.y + hole.height, width, bottom - hole.y - hole.height},
+            PixelRect{x, hole.y, hole.x - x, hole.height},
+            PixelRect{hole.x + hole.width, hole.y, right - hole.x - hole.width, hole.height}};
   }
   bool operator==(const PixelRect&) const = default;
 };
