@@ -275,7 +275,7 @@ class Renderer : public PixelLender {
   // Paints the triangles from `firstTriangle` on inside the rectangle; from the first, over black.
   void Paint(std::span<const DrawList::Batch> batches, const PixelRect& rect, const PixelRect& window,
              size_t firstTriangle, bool wholeQuads = false) {
-    if (firstTriangle == 0) {
+    if (firstTriangle == 0 && !CoversFirst(batches, rect)) {
       SDL_SetRenderDrawColor(Get(), 0, 0, 0, 255);
       SDL_RenderSetClipRect(Get(), ToSdl(rect));
       // Unlike a clear, a fill keeps inside the clip.
@@ -310,6 +310,21 @@ class Renderer : public PixelLender {
         DrawTurned(*batch.texture, run, end, whole ? clip : exact);
       });
     }
+  }
+
+  // Whether the frame starts with an opaque picture over all of the rectangle (the scenery), which then
+  // leaves nothing of the black under it to show: SDL fills a window's worth about as slowly as it
+  // copies one.
+  bool CoversFirst(std::span<const DrawList::Batch> batches, const PixelRect& rect) const {
+    if (!_isSoftware || batches.empty() || batches[0].first != 0 || batches[0].count < Quad ||
+        !IsOpaque(batches[0]) || ClipOf(batches[0]).Intersection(rect) != rect) {
+      return false;
+    }
+    const QuadShape shape = ShapeOf(&_vertices[0], Quad);
+    return shape.upright && shape.low.x <= static_cast<float>(rect.x) &&
+           shape.low.y <= static_cast<float>(rect.y) &&
+           shape.high.x >= static_cast<float>(rect.x + rect.width) &&
+           shape.high.y >= static_cast<float>(rect.y + rect.height);
   }
 
   // Pictures drawn texel for pixel, by hand where they can be.
