@@ -218,10 +218,10 @@ TEST(BlendTest, ASolidMiddleIsCopiedAsItWouldBeBlended) {
 
 // A plate with a solid middle, tinted or not, as the renderer draws it on the window (by hand) and into
 // the picture it keeps of what lies still under the changes (by SDL), against SDL drawing all of it
-// blended. A square moving over the plate has the kept picture copied back under it, frame by frame; the
-// plate is tinted in between, and SDL's last colour for it must not stay on.
+// blended. A square moving over the plate and the panel under it has the kept picture copied back under
+// it, frame by frame; the plate is tinted in between, and SDL's last colour for it must not stay on.
 TEST(BlendTest, APictureWithASolidMiddleShowsAsSdlBlendsIt) {
-  constexpr int Width = 96, Height = 64, PlateX = 60, PlateY = 44;
+  constexpr int Width = 200, Height = 160, PlateX = 60, PlateY = 44, PanelX = 170, PanelY = 130;
   std::mt19937 random(9);
   std::vector<uint32_t> scenery(static_cast<size_t>(Width) * Height);
   for (uint32_t& pixel : scenery) pixel = 0xff000000 | random();
@@ -234,17 +234,26 @@ TEST(BlendTest, APictureWithASolidMiddleShowsAsSdlBlendsIt) {
     straight[i] = alpha << 24 | white * 255;
     premultiplied[i] = alpha << 24 | white * alpha;
   }
+  // A large translucent panel under it, as the board's, which SDL blends slowly on the pictures it draws on.
+  std::vector<uint32_t> panel(static_cast<size_t>(PanelX) * PanelY), panelPremultiplied = panel;
+  for (size_t i = 0; i < panel.size(); ++i) {
+    const uint32_t white = random() & 0x10101;
+    panel[i] = 89u << 24 | white * 255;
+    panelPremultiplied[i] = 89u << 24 | white * 89;
+  }
   const auto textureOf = [](const std::vector<uint32_t>& pixels, int width, int height) {
     return std::make_shared<Engine::Texture>(Engine::Texture{Engine::Bitmap(width, height, pixels)});
   };
   const std::shared_ptr<Engine::Texture> sceneryTexture = textureOf(scenery, Width, Height),
+                                         panelTexture = textureOf(panelPremultiplied, PanelX, PanelY),
                                          plateTexture = textureOf(premultiplied, PlateX, PlateY);
   const std::unique_ptr<Engine::IOffscreen> screen = Engine::CreateOffscreen({Width, Height});
 
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   ASSERT_TRUE(renderer) << SDL_GetError();
-  const std::array<SDL_Texture*, 3> bySdl{Lay(renderer, surface, scenery, scenery, Width, Height),
+  const std::array<SDL_Texture*, 4> bySdl{Lay(renderer, surface, scenery, scenery, Width, Height),
+                                          Lay(renderer, surface, panel, scenery, PanelX, PanelY),
                                           Lay(renderer, surface, straight, scenery, PlateX, PlateY), nullptr};
   for (int frame = 0; frame < 24; ++frame) {
     // Tinted and fading, plain, tinted, plain.
@@ -252,9 +261,11 @@ TEST(BlendTest, APictureWithASolidMiddleShowsAsSdlBlendsIt) {
                                         : frame < 6        ? std::array<uint8_t, 4>{255, 200, 90, 170}
                                                            : std::array<uint8_t, 4>{255, 200, 90, 255};
     Engine::DrawList list;
-    const Engine::Vec2 squareAt(8 + frame % 12 * 6, 18 + frame % 3 * 4);
+    const Engine::Vec2 squareAt(8 + frame % 12 * 14, 18 + frame % 3 * 40);
     for (const auto& [texture, at, size, colour] :
          {std::tuple(sceneryTexture, Engine::Vec2(0, 0), Engine::Vec2(Width, Height),
+                     std::array<uint8_t, 4>{255, 255, 255, 255}),
+          std::tuple(panelTexture, Engine::Vec2(15, 20), Engine::Vec2(PanelX, PanelY),
                      std::array<uint8_t, 4>{255, 255, 255, 255}),
           std::tuple(plateTexture, Engine::Vec2(20, 12), Engine::Vec2(PlateX, PlateY), tint),
           std::tuple(std::shared_ptr<Engine::Texture>(), squareAt, Engine::Vec2(10, 10),

@@ -334,12 +334,15 @@ class Renderer : public PixelLender {
     DrawQuads(
         handle, run, end, clip,
         [&](size_t at) {
-          return IsWholePicture(handle, &_vertices[at]) &&
-                 (target || CopiesSolid(handle, &_vertices[at], texture.solid));
+          const SDL_Vertex* quad = &_vertices[at];
+          return IsWholePicture(handle, quad) &&
+                 (target || CopiesSolid(handle, quad, texture.solid) || CanReadTarget(handle, quad));
         },
         [&](size_t at) {
-          return target ? BlendByHand(target, handle, &_vertices[at], clip, texture.solid)
-                        : DrawSolidApart(handle, &_vertices[at], clip, texture.solid);
+          if (target) return BlendByHand(target, handle, &_vertices[at], clip, texture.solid);
+          return (CopiesSolid(handle, &_vertices[at], texture.solid) &&
+                  DrawSolidApart(handle, &_vertices[at], clip, texture.solid)) ||
+                 BlendOnTarget(handle, &_vertices[at], clip, texture.solid);
         });
   }
 
@@ -519,6 +522,56 @@ class Renderer : public PixelLender {
     return true;
   }
 
+  // In pixels: a smaller picture costs little for SDL to blend, a larger one a large copy.
+  static constexpr float MinimumReadBack = 128 * 128, MaximumReadBack = 512 * 512;
+
+  // Whether a large picture can be blended by hand on what SDL drew on the picture it draws on (the kept
+  // one).
+  bool CanReadTarget(SDL_Texture* handle, const SDL_Vertex* quad) const {
+    const QuadShape shape = ShapeOf(quad, Quad);
+    const float area = (shape.high.x - shape.low.x) * (shape.high.y - shape.low.y);
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    float scaleX = 0, scaleY = 0;
+    SDL_RenderGetScale(Get(), &scaleX, &scaleY);
+    return _isSoftware && IsStraight() && area >= MinimumReadBack && area <= MaximumReadBack &&
+           SDL_GetRenderTarget(Get()) && scaleX == 1 && scaleY == 1 &&
+           SDL_GetTextureBlendMode(handle, &mode) == 0 && mode == SDL_BLENDMODE_BLEND;
+  }
+
+  // SDL blends a picture onto the pictures it draws on at several nanoseconds a pixel where it is partly
+  // clear, so that the board's translucent panel took a millisecond each time the kept picture was laid.
+  // A large one is blended by hand over a copy of what lies under it, which is then written back: the
+  // two copies take a fraction of that. False, with nothing drawn, where that cannot be done or would
+  // not pay.
+  bool BlendOnTarget(SDL_Texture* handle, const SDL_Vertex* quad, const PixelRect& clip,
+                     const PixelRect& solid) {
+    SDL_Texture* target = SDL_GetRenderTarget(Get());
+    int targetWidth = 0, targetHeight = 0;
+    if (SDL_QueryTexture(target, nullptr, nullptr, &targetWidth, &targetHeight) != 0) return false;
+    const QuadShape shape = ShapeOf(quad, Quad);
+    const PixelRect placed{Saturate(shape.low.x), Saturate(shape.low.y), Saturate(shape.high.x - shape.low.x),
+                           Saturate(shape.high.y - shape.low.y)};
+    const PixelRect area = placed.Intersection(clip).Intersection({0, 0, targetWidth, targetHeight});
+    if (area.IsEmpty()) return false;
+    void* texels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(handle, nullptr, &texels, &pitch) != 0) return false;
+    const std::unique_ptr<uint32_t[]> under(new uint32_t[static_cast<size_t>(area.Area())]);
+    const bool read = SDL_RenderReadPixels(Get(), ToSdl(area), _format, under.get(), area.width * 4) == 0;
+    if (read) {
+      const size_t stride = static_cast<size_t>(pitch) / 4;
+      const auto* from = static_cast<const uint32_t*>(texels) +
+                         static_cast<size_t>(area.y - placed.y) * stride +
+                         static_cast<size_t>(area.x - placed.x);
+      const SDL_Color tint = quad[0].color;
+      Blend(from, stride, {under.get(), static_cast<size_t>(area.width), _format == SDL_PIXELFORMAT_ARGB8888},
+            area.width, area.height, {tint.r, tint.g, tint.b, tint.a},
+            {solid.x - (area.x - placed.x), solid.y - (area.y - placed.y), solid.width, solid.height});
+    }
+    SDL_UnlockTexture(handle);
+    return read && SDL_UpdateTexture(target, ToSdl(area), under.get(), area.width * 4) == 0;
+  }
+
   // False when the picture's pixels cannot be read.
   bool BlendByHand(SDL_Surface* target, SDL_Texture* handle, const SDL_Vertex* quad, const PixelRect& clip,
                    const PixelRect& solid) {
@@ -651,6 +704,10 @@ class Renderer : public PixelLender {
     }
     if (CopiesSolid(found->texture.get(), quad.data(), found->solid) &&
         DrawSolidApart(found->texture.get(), quad.data(), clip, found->solid)) {
+      return;
+    }
+    if (CanReadTarget(found->texture.get(), quad.data()) &&
+        BlendOnTarget(found->texture.get(), quad.data(), clip, found->solid)) {
       return;
     }
     SDL_RenderSetClipRect(Get(), ToSdl(clip));
