@@ -927,8 +927,9 @@ class Renderer : public PixelLender {
       Bitmap& bitmap = texture.bitmap;
       const std::span<uint32_t> pixels = bitmap.Pixels();
       texture.opaque = std::ranges::all_of(pixels, [](uint32_t pixel) { return pixel >> 24 == 255; });
-      texture.solid =
-          SolidMiddle(pixels.data(), static_cast<size_t>(bitmap.width), bitmap.width, bitmap.height);
+      texture.solid = texture.opaque ? PixelRect{0, 0, bitmap.width, bitmap.height}
+                                     : SolidMiddle(pixels.data(), static_cast<size_t>(bitmap.width),
+                                                   bitmap.width, bitmap.height);
       if (IsStraight()) Unpremultiply(pixels);
       const DestroyTexture* lender = std::get_deleter<DestroyTexture>(bitmap.Lease());
       std::shared_ptr<SDL_Texture> handle;
