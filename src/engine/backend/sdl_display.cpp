@@ -499,8 +499,7 @@ class Renderer : public PixelLender {
   bool DrawSolidApart(SDL_Texture* handle, const SDL_Vertex* quad, const PixelRect& clip,
                       const PixelRect& solid) {
     const QuadShape shape = ShapeOf(quad, Quad);
-    const PixelRect placed{Saturate(shape.low.x), Saturate(shape.low.y), Saturate(shape.high.x - shape.low.x),
-                           Saturate(shape.high.y - shape.low.y)};
+    const PixelRect placed = shape.Placed();
     const PixelRect shown = placed.Intersection(clip),
                     middle = PixelRect{placed.x + solid.x, placed.y + solid.y, solid.width, solid.height}
                                  .Intersection(shown);
@@ -549,8 +548,7 @@ class Renderer : public PixelLender {
     int targetWidth = 0, targetHeight = 0;
     if (SDL_QueryTexture(target, nullptr, nullptr, &targetWidth, &targetHeight) != 0) return false;
     const QuadShape shape = ShapeOf(quad, Quad);
-    const PixelRect placed{Saturate(shape.low.x), Saturate(shape.low.y), Saturate(shape.high.x - shape.low.x),
-                           Saturate(shape.high.y - shape.low.y)};
+    const PixelRect placed = shape.Placed();
     const PixelRect area = placed.Intersection(clip).Intersection({0, 0, targetWidth, targetHeight});
     if (area.IsEmpty()) return false;
     void* texels = nullptr;
@@ -581,8 +579,7 @@ class Renderer : public PixelLender {
     // What SDL was asked to draw before goes first.
     SDL_RenderFlush(Get());
     const QuadShape shape = ShapeOf(quad, Quad);
-    const PixelRect placed{Saturate(shape.low.x), Saturate(shape.low.y), Saturate(shape.high.x - shape.low.x),
-                           Saturate(shape.high.y - shape.low.y)};
+    const PixelRect placed = shape.Placed();
     const PixelRect area = placed.Intersection(clip).Intersection({0, 0, target->w, target->h});
     if (!area.IsEmpty()) {
       const size_t stride = static_cast<size_t>(pitch) / 4,
@@ -610,6 +607,10 @@ class Renderer : public PixelLender {
     SDL_FPoint low, high, uvLow, uvHigh;
     // Two triangles over one upright rectangle, all of one colour.
     bool upright = false;
+
+    PixelRect Placed() const {
+      return {Saturate(low.x), Saturate(low.y), Saturate(high.x - low.x), Saturate(high.y - low.y)};
+    }
   };
 
   QuadShape ShapeOf(size_t at, size_t end) const { return ShapeOf(&_vertices[at], std::min(Quad, end - at)); }
