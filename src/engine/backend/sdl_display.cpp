@@ -532,7 +532,9 @@ class Renderer : public PixelLender {
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
     float scaleX = 0, scaleY = 0;
     SDL_RenderGetScale(Get(), &scaleX, &scaleY);
-    return _isSoftware && IsStraight() && area >= MinimumReadBack && area <= MaximumReadBack &&
+    // The hand blending reads and writes packed 32-bit pixels, with or without alpha.
+    const bool packed = _format == SDL_PIXELFORMAT_ARGB8888 || _format == SDL_PIXELFORMAT_RGB888;
+    return _isSoftware && IsStraight() && packed && area >= MinimumReadBack && area <= MaximumReadBack &&
            SDL_GetRenderTarget(Get()) && scaleX == 1 && scaleY == 1 &&
            SDL_GetTextureBlendMode(handle, &mode) == 0 && mode == SDL_BLENDMODE_BLEND;
   }
