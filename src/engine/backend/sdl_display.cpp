@@ -338,12 +338,16 @@ class Renderer : public PixelLender {
           return IsWholePicture(handle, quad) &&
                  (target || CopiesSolid(handle, quad, texture.solid) || CanReadTarget(handle, quad));
         },
-        [&](size_t at) {
-          if (target) return BlendByHand(target, handle, &_vertices[at], clip, texture.solid);
-          return (CopiesSolid(handle, &_vertices[at], texture.solid) &&
-                  DrawSolidApart(handle, &_vertices[at], clip, texture.solid)) ||
-                 BlendOnTarget(handle, &_vertices[at], clip, texture.solid);
-        });
+        [&](size_t at) { return DrawWholeByHand(target, handle, &_vertices[at], clip, texture.solid); });
+  }
+
+  // A whole picture drawn texel for pixel: blended by hand on the window's pixels (`target`), else with
+  // its solid middle copied, else blended by hand on the picture SDL draws on. False where SDL has to.
+  bool DrawWholeByHand(SDL_Surface* target, SDL_Texture* handle, const SDL_Vertex* quad,
+                       const PixelRect& clip, const PixelRect& solid) {
+    return (target && BlendByHand(target, handle, quad, clip, solid)) ||
+           (CopiesSolid(handle, quad, solid) && DrawSolidApart(handle, quad, clip, solid)) ||
+           (CanReadTarget(handle, quad) && BlendOnTarget(handle, quad, clip, solid));
   }
 
   // Turned pictures (a flying coin), by hand: the software renderer draws their triangles through its
@@ -559,14 +563,8 @@ class Renderer : public PixelLender {
     const std::unique_ptr<uint32_t[]> under(new uint32_t[static_cast<size_t>(area.Area())]);
     const bool read = SDL_RenderReadPixels(Get(), ToSdl(area), _format, under.get(), area.width * 4) == 0;
     if (read) {
-      const size_t stride = static_cast<size_t>(pitch) / 4;
-      const auto* from = static_cast<const uint32_t*>(texels) +
-                         static_cast<size_t>(area.y - placed.y) * stride +
-                         static_cast<size_t>(area.x - placed.x);
-      const SDL_Color tint = quad[0].color;
-      Blend(from, stride, {under.get(), static_cast<size_t>(area.width), _format == SDL_PIXELFORMAT_ARGB8888},
-            area.width, area.height, {tint.r, tint.g, tint.b, tint.a},
-            {solid.x - (area.x - placed.x), solid.y - (area.y - placed.y), solid.width, solid.height});
+      BlendPart(texels, pitch, placed, area, quad[0].color, solid,
+                {under.get(), static_cast<size_t>(area.width), _format == SDL_PIXELFORMAT_ARGB8888});
     }
     SDL_UnlockTexture(handle);
     return read && SDL_UpdateTexture(target, ToSdl(area), under.get(), area.width * 4) == 0;
@@ -584,21 +582,26 @@ class Renderer : public PixelLender {
     const PixelRect placed = shape.Placed();
     const PixelRect area = placed.Intersection(clip).Intersection({0, 0, target->w, target->h});
     if (!area.IsEmpty()) {
-      const size_t stride = static_cast<size_t>(pitch) / 4,
-                   targetStride = static_cast<size_t>(target->pitch) / 4;
-      const auto* from = static_cast<const uint32_t*>(texels) +
-                         static_cast<size_t>(area.y - placed.y) * stride +
-                         static_cast<size_t>(area.x - placed.x);
+      const size_t targetStride = static_cast<size_t>(target->pitch) / 4;
       auto* to = static_cast<uint32_t*>(target->pixels) + static_cast<size_t>(area.y) * targetStride +
                  static_cast<size_t>(area.x);
-      const SDL_Color tint = quad[0].color;
-      const PixelRect solidHere{solid.x - (area.x - placed.x), solid.y - (area.y - placed.y), solid.width,
-                                solid.height};
-      Blend(from, stride, {to, targetStride, target->format->format == SDL_PIXELFORMAT_ARGB8888}, area.width,
-            area.height, {tint.r, tint.g, tint.b, tint.a}, solidHere);
+      BlendPart(texels, pitch, placed, area, quad[0].color, solid,
+                {to, targetStride, target->format->format == SDL_PIXELFORMAT_ARGB8888});
     }
     SDL_UnlockTexture(handle);
     return true;
+  }
+
+  // Blends what lies in `area` of a whole picture placed at `placed` (its texels locked, its solid middle
+  // counted from its corner) onto `to`, which starts at the area's first pixel.
+  static void BlendPart(const void* texels, int pitch, const PixelRect& placed, const PixelRect& area,
+                        SDL_Color tint, const PixelRect& solid, PixelRows to) {
+    const size_t stride = static_cast<size_t>(pitch) / 4;
+    const auto* from = static_cast<const uint32_t*>(texels) +
+                       static_cast<size_t>(area.y - placed.y) * stride +
+                       static_cast<size_t>(area.x - placed.x);
+    Blend(from, stride, to, area.width, area.height, {tint.r, tint.g, tint.b, tint.a},
+          {solid.x - (area.x - placed.x), solid.y - (area.y - placed.y), solid.width, solid.height});
   }
 
   // How a run of quads may be cut at a rectangle: a quad drawn texel for pixel exactly; a scaled one has to
@@ -701,16 +704,8 @@ class Renderer : public PixelLender {
       quad[i].tex_coord = {quad[i].position.x == shape.low.x ? 0.f : 1.f,
                            quad[i].position.y == shape.low.y ? 0.f : 1.f};
     }
-    if (SDL_Surface* target = HandTarget(found->texture.get(), quad.data());
-        target && BlendByHand(target, found->texture.get(), quad.data(), clip, found->solid)) {
-      return;
-    }
-    if (CopiesSolid(found->texture.get(), quad.data(), found->solid) &&
-        DrawSolidApart(found->texture.get(), quad.data(), clip, found->solid)) {
-      return;
-    }
-    if (CanReadTarget(found->texture.get(), quad.data()) &&
-        BlendOnTarget(found->texture.get(), quad.data(), clip, found->solid)) {
+    if (DrawWholeByHand(HandTarget(found->texture.get(), quad.data()), found->texture.get(), quad.data(),
+                        clip, found->solid)) {
       return;
     }
     SDL_RenderSetClipRect(Get(), ToSdl(clip));
