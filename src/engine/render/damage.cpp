@@ -39,17 +39,27 @@ bool operator==(const Triangle& a, const Triangle& b) {
 }
 
 uint64_t HashOf(const Triangle& triangle) {
-  // FNV-1a over what the comparison reads.
-  uint64_t hash = 0xcbf29ce484222325u;
-  const auto mix = [&](const void* data, size_t size) {
-    for (const auto* byte = static_cast<const unsigned char*>(data); size-- > 0; ++byte) {
-      hash = (hash ^ *byte) * 0x100000001b3u;
-    }
+  // Over what the comparison reads, eight bytes at a time: every changed frame hashes both lists, and a
+  // collision only costs a triangle its place as an anchor of the match.
+  uint64_t hash = 0x9e3779b97f4a7c15u;
+  const auto mix = [&](uint64_t word) {
+    hash = (hash ^ word) * 0xff51afd7ed558ccdu;
+    hash ^= hash >> 32;
   };
-  const Texture* texture = triangle.batch->texture.get();
-  mix(&texture, sizeof texture);
-  mix(&triangle.clip, sizeof triangle.clip);
-  mix(triangle.vertices, 3 * sizeof(Vertex));
+  const auto mixBytes = [&](const void* data, size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (; size >= sizeof(uint64_t); bytes += sizeof(uint64_t), size -= sizeof(uint64_t)) {
+      uint64_t word = 0;
+      std::memcpy(&word, bytes, sizeof word);
+      mix(word);
+    }
+    uint64_t rest = 0;
+    std::memcpy(&rest, bytes, size);
+    mix(rest ^ size);
+  };
+  mix(reinterpret_cast<uintptr_t>(triangle.batch->texture.get()));
+  mixBytes(&triangle.clip, sizeof triangle.clip);
+  mixBytes(triangle.vertices, 3 * sizeof(Vertex));
   return hash;
 }
 
