@@ -62,19 +62,23 @@ Ref<LiveOpsDebugComponent> BuildWordRaceDebug(Node& parent) {
 
 }  // namespace
 
+// The float-up's picture.
+constexpr Vec2 FloatUpIcon{64, 64};
+
 std::shared_ptr<IExecutionModule> MakeWordQuestModule() {
   WordQuestCoreModule::Templates templates{
       .floatUp =
           [](Node& parent) {
             Ref<Image> icon;
             Ref<Text> amount;
-            const Widget item = Row({.gap = 4}, Picture(Sprite(), Vec2(64), &icon),
+            const Widget item = Row({.gap = 4}, Picture(Sprite(), FloatUpIcon, &icon),
                                     Label(Fixed(""), TextStyle::Banner, &amount).FontSize(44))
                                     .Named("QuestFloatUp")
                                     .OnLayer(Layer::AboveBars)
                                     .Into(parent);
             return item.Add<WordQuestFloatUpItem>(icon, amount);
           },
+      .floatUpIcon = FloatUpIcon,
       .bookmark = &BuildWordQuestBookmark,
       .bookmarkOffset = {24, -22},
       .collectOffset = {0, 20}};

@@ -14,10 +14,17 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/art_primer.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input.h"
 
 namespace Engine {
+namespace {
+
+// A frame whose step and painting took less than this has time to rasterise a picture ahead.
+constexpr auto SpareFrame = std::chrono::microseconds(300);
+
+}  // namespace
 
 struct Runtime::Parts {
   explicit Parts(const RuntimeOptions& options)
@@ -42,6 +49,7 @@ struct Runtime::Parts {
   Subscription heldLanguages =
       strings.OnChanged().Subscribe([this] { rasterizer->KeepLanguages(strings.HeldLocales()); });
   Painter painter;
+  ArtPrimer primer;
   AudioMixer mixer;
   Scheduler scheduler;
   Tweener tweener;
@@ -66,6 +74,7 @@ Container& Runtime::ProjectContainer() const { return *_parts->project; }
 
 void Runtime::Step(float seconds) {
   if (_hasQuit) return;
+  _stepBegan = std::chrono::steady_clock::now();
   Parts& parts = *_parts;
   GameTime& time = parts.time;
   ++time.frame;
@@ -96,11 +105,21 @@ const DrawList& Runtime::Paint(const Viewport& viewport) {
 }
 
 const DrawList* Runtime::PaintChanges(const Viewport& viewport) {
-  if (!_parts->stage.TakeRedrawRequest()) return nullptr;
-  _parts->painter.Begin(viewport, std::chrono::milliseconds(4));
-  PaintStage(_parts->painter);
-  if (!_parts->painter.IsComplete()) _parts->stage.Invalidate(false);
-  return &_parts->painter.End();
+  Painter& painter = _parts->painter;
+  if (!_parts->stage.TakeRedrawRequest()) {
+    // A still frame is as good a time as any to rasterise ahead.
+    _parts->primer.Prime(painter);
+    return nullptr;
+  }
+  painter.Begin(viewport, std::chrono::milliseconds(4));
+  PaintStage(painter);
+  if (!painter.IsComplete()) _parts->stage.Invalidate(false);
+  // Pictures about to be shown are rasterised in a frame with time to spare: one that rasterised
+  // nothing else and whose step and painting were quick.
+  if (!painter.HasRasterised() && std::chrono::steady_clock::now() - _stepBegan < SpareFrame) {
+    _parts->primer.Prime(painter);
+  }
+  return &painter.End();
 }
 
 void Runtime::SetFocus(bool focused) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -53,6 +54,7 @@ class Runtime {
   std::unique_ptr<Parts> _parts;
   float _fixedTimeOwed = 0;
   bool _hasQuit = false;
+  std::chrono::steady_clock::time_point _stepBegan;
 };
 
 }  // namespace Engine

@@ -6,6 +6,8 @@
 #include "engine/render/rasterizer.h"
 #include "engine/render/syllables.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/art_primer.h"
+#include "engine/ui/image.h"
 #include "engine/ui/plain_widgets.h"
 #include "engine/ui/scroll_view.h"
 #include "support/engine_test.h"
@@ -238,6 +240,41 @@ TEST_F(SceneTest, AStillStageAsksForNoRedraw) {
   EXPECT_FALSE(Stage::Get().TakeRedrawRequest());
   node.SetRotation(1);
   EXPECT_TRUE(Stage::Get().TakeRedrawRequest());
+}
+
+TEST_F(SceneTest, APictureKeptReadyIsShownWithoutBeingRasterisedThen) {
+  Painter painter;
+  const auto paint = [&] {
+    painter.Begin({}, std::nullopt);
+    PaintStage(painter);
+    const bool rasterised = painter.HasRasterised();
+    painter.End();
+    return rasterised;
+  };
+  ArtPrimer& primer = ArtPrimer::Get();
+  const Sprite coin = Sprite::Art("coin_timer/silver"), glow = Sprite::Art("effects/glow");
+  // Not square, so that the picture is fitted into it as it is drawn.
+  const Vec2 box{96, 120};
+  const ArtPrimer::Hold keep = primer.Keep(coin, box);
+  ArtPrimer::Hold dropped = primer.Keep(glow, box);
+  primer.Prime(painter);
+  EXPECT_EQ(primer.Waiting(), 2u) << "the scale is known once a frame has been painted";
+
+  paint();
+  primer.Prime(painter);
+  EXPECT_EQ(primer.Waiting(), 1u) << "one at a time";
+  dropped.reset();
+  EXPECT_EQ(primer.Waiting(), 0u);
+
+  const auto show = [&](const Sprite& sprite) {
+    Node& node = root.AddChild("Picture");
+    node.SetSize(box);
+    node.Add<Image>(sprite);
+    Step();
+    return paint();
+  };
+  EXPECT_FALSE(show(coin));
+  EXPECT_TRUE(show(glow)) << "what was let go is rasterised when it is shown";
 }
 
 TEST_F(SceneTest, QuitFollowsOneFocusLoss) {

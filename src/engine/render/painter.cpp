@@ -39,6 +39,8 @@ Vec2 Viewport::ToWorld(Vec2 pixel) const {
 }
 
 void Painter::Begin(Viewport viewport, RasterBudget rasterBudget) {
+  // What was rasterised between frames counts as the last frame's.
+  TrimCache();
   // The first frame and a resized one have nothing to fall back on, so they are drawn whole.
   const bool canWait = rasterBudget && _frame > 0 && viewport.pixels == _viewport.pixels;
   _deadline = canWait ? std::optional(std::chrono::steady_clock::now() + *rasterBudget) : std::nullopt;
@@ -51,8 +53,12 @@ void Painter::Begin(Viewport viewport, RasterBudget rasterBudget) {
 }
 
 const DrawList& Painter::End() {
-  if (std::exchange(_cacheGrew, false)) Evict();
+  TrimCache();
   return _list;
+}
+
+void Painter::TrimCache() {
+  if (std::exchange(_cacheGrew, false)) Evict();
 }
 
 void Painter::SetState(const Affine& toWorld, float alpha, Rect clip, const EdgeBands& fade) {

@@ -71,6 +71,9 @@ class Painter {
   const DrawList& End();
   // False when something had to wait.
   bool IsComplete() const { return _complete; }
+  // Whether a texture was rasterised since the frame began.
+  bool HasRasterised() const { return _cacheGrew; }
+  bool HasPainted() const { return _frame > 0; }
   // What follows is drawn in this space, faded and clipped (in canvas units), and faded out towards
   // the edges of `fade`.
   void SetState(const Affine& toWorld, float alpha, Rect clip, const EdgeBands& fade = {});
@@ -107,6 +110,8 @@ class Painter {
   using Piece = std::array<Corner, 3>;
 
   void Evict();
+  // Lets go of spare textures once the cache has grown.
+  void TrimCache();
   // Cuts a triangle where the fading bands begin and end, so that its alpha can follow them linearly.
   std::vector<Piece> CutAtBands(const Piece& piece) const;
   float FadeAt(float y) const;

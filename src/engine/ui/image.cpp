@@ -20,6 +20,11 @@ Color Gradient::Evaluate(float at) const {
   return Lerp(previous.color, next->color, (at - previous.at) / (next->at - previous.at));
 }
 
+Vec2 Image::Fitted(Vec2 native, Vec2 box) {
+  const Vec2 ratio = box / native;
+  return native * std::min(ratio.x, ratio.y);
+}
+
 void Image::SetSprite(Sprite sprite) {
   if (Change(_sprite, std::move(sprite))) {
     _textureScale = 0;
@@ -76,7 +81,7 @@ void Image::Draw(Painter& painter) {
       if (Rasterize(painter, native)) DrawSliced(painter, painter.Snap(rect), _border);
       return;
     }
-    if (_mode == Mode::Fit) rect = Rect::Around(rect.Center(), native * std::min(ratio.x, ratio.y));
+    if (_mode == Mode::Fit) rect = Rect::Around(rect.Center(), Fitted(native, rect.Size()));
     if (_mode == Mode::Bleed) return DrawCovering(painter, rect, native * std::max(ratio.x, ratio.y));
   }
   rect = painter.Snap(rect);

@@ -68,6 +68,9 @@ class Image : public Graphic {
   // as the window is wider than the canvas.
   void SetSpansWidth(bool spans) { Change(_spansWidth, spans); }
 
+  // The size at which a picture of this native size fits into `box`, as the fitting mode draws it.
+  static Vec2 Fitted(Vec2 native, Vec2 box);
+
   void Draw(Painter& painter) override;
   bool Bleeds() const override { return _mode == Mode::Bleed; }
   bool SpansWidth() const override { return _spansWidth; }

@@ -232,6 +232,10 @@ void WordQuestCoreModule::Initialize() {
     _disposables += Subscription([strategy] { strategy->Dispose(); });
     strategy->InitializeProgress((*_saveData.Progress)[i], content);
     _strategies.push_back(strategy);
+    if (ArtPrimer* primer = ArtPrimer::Find()) {
+      _floatUpArt.push_back(
+          primer->Keep(_wordQuest->Settings().IconOf(strategy->Kind()), _templates.floatUpIcon));
+    }
   }
   StoreProgress();
 
@@ -250,6 +254,7 @@ void WordQuestCoreModule::Initialize() {
 void WordQuestCoreModule::Release() {
   _disposables.Dispose();
   _strategies.clear();
+  _floatUpArt.clear();
   if (_floatUpPool) _floatUpPool->Clear();
   _floatUpPool.reset();
 }

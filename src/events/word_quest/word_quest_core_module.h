@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/art_primer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "events/api/quest_type.h"
@@ -81,6 +82,8 @@ class WordQuestCoreModule : public IWordQuestCoreModule {
  public:
   struct Templates {
     Template<WordQuestFloatUpItem> floatUp;
+    // The box of the float-up's picture, whose art is readied before the first target is solved.
+    Vec2 floatUpIcon{64, 64};
     Template<Image> bookmark;
     Vec2 bookmarkOffset{};
     // From the bookmark, in its own space.
@@ -117,6 +120,7 @@ class WordQuestCoreModule : public IWordQuestCoreModule {
   Ref<ILevelExecutionCoreSystem> _levelExecutionCoreSystem;
   Ref<IProgressService> _progressService;
   std::vector<std::shared_ptr<WordQuestStrategy>> _strategies;
+  std::vector<ArtPrimer::Hold> _floatUpArt;
   WordQuestCoreData _saveData;
   std::optional<ComponentPool<WordQuestFloatUpItem>> _floatUpPool;
   DisposableBag _disposables;

@@ -8,6 +8,8 @@ namespace Lexora::BoardStyle {
 
 inline constexpr Vec2 TileSize{244, 158};
 inline constexpr Vec2 TileGap{12, 12};
+// The picture of a word or a category that has one.
+inline constexpr Vec2 TileIconSize{112, 112};
 inline constexpr float TileLip = 10;
 inline constexpr Vec2 PanelSize{4 * TileSize.x + 3 * TileGap.x, TileSize.y};
 

@@ -3,6 +3,7 @@
 #include "puzzle/content/level_rules.h"
 
 #include "engine/tween/tweens.h"
+#include "puzzle/api/board_style.h"
 #include "puzzle/api/draggable_widget.h"
 
 namespace Lexora {
@@ -43,6 +44,11 @@ Ids Board::Snapshot() const {
 }
 
 void Board::Deal() {
+  if (ArtPrimer* primer = ArtPrimer::Find()) {
+    for (const auto& [id, element] : Elements()) {
+      if (element.Icon) _pictures.push_back(primer->Keep(element.Icon, BoardStyle::TileIconSize));
+    }
+  }
   for (int row = 0; row < _grid.Rows(); ++row) {
     for (int column = 0; column < _grid.Columns() && _nextElementIndex < _setup.dealOrder.size(); ++column) {
       CreateTile({row, column}, _setup.dealOrder[_nextElementIndex++]);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/node.h"
+#include "engine/ui/art_primer.h"
 #include "puzzle/api/logical_level_data.h"
 #include "puzzle/api/tile_grid.h"
 
@@ -42,7 +43,7 @@ class Board {
   // The tiles in board order, then the rest of the deal: dealing this gives the same board.
   Ids Snapshot() const;
 
-  // Fills the cells from the bottom left.
+  // Fills the cells from the bottom left, and readies the pictures of what comes later.
   void Deal();
   DraggableWidget& CreateTile(Cell cell, const std::string& id);
   void Swap(DraggableWidget& first, DraggableWidget& second);
@@ -57,6 +58,8 @@ class Board {
   Setup _setup;
   TileGrid _grid;
   size_t _nextElementIndex = 0;
+  // The pictures of words and categories still to come, ready before they do.
+  std::vector<ArtPrimer::Hold> _pictures;
 };
 
 }  // namespace Lexora

@@ -49,7 +49,7 @@ Ref<LevelView> BuildLevelView(Node& parent) {
 Ref<DraggableWidget> BuildTile(Node& parent) {
   DraggableWidget::Controls c;
   return Box(TileSize, Widget("Highlight").Stretch().Plate("TileHover").Bind(&c.highlight),
-             Picture(Sprite(), {112, 112}, &c.icon).At(Anchor::Center, Face).Hidden(),
+             Picture(Sprite(), TileIconSize, &c.icon).At(Anchor::Center, Face).Hidden(),
              TextIn(TileText, &c.text).Named("Word").At(Anchor::Center, Face))
       .Named("Tile")
       .Tagged(DraggableTag)

@@ -10,7 +10,7 @@ Kit::Widget BuildHudCategoryPanel(Ref<CategoryPanelUIComponent>* out) {
   Ref<Image> icon;
   const Widget card =
       Row({.gap = Space::M, .padding = {Space::XL, 0, Space::XL, Metrics::ButtonLip}},
-          Picture(Sprite(), {100, 100}, &icon),
+          Picture(Sprite(), CategoryCardIcon, &icon),
           Label(Fixed(""), TextStyle::Title, &c.categoryName).FontSize(60).MaxSize({720, 120}))
           .Height(152)
           .Plate("Card")

@@ -11,6 +11,9 @@ class Widget;
 
 namespace Lexora {
 
+// The box of the card's picture.
+inline constexpr Vec2 CategoryCardIcon{100, 100};
+
 class CategoryPanelItem : public GenericCategoryPanel {
  public:
   CategoryPanelItem(Controls controls, Ref<Image> icon)

@@ -112,7 +112,7 @@ void CoreHudUIView::BindButtons() {
 void CoreHudUIView::BindBoard() {
   const CoreHudUIViewModel& model = DerivedModel();
   _disposables += model.LevelExecutionCoreSystem->ExecutionData().Subscribe([this](const auto& level) {
-    if (level) OnLevelStarted(level->LevelIndex);
+    if (level) OnLevelStarted(*level);
   });
   _disposables += model.DragWidgetCoreSystem->OnWidgetDragStarted().Subscribe([this](const auto& tile) {
     tile->IsIcon() ? ShowCategoryPanel(tile->Id(), tile->Icon()) : CloseCategoryPanel();
@@ -133,7 +133,14 @@ std::string CoreHudUIView::LevelName() const {
   return DerivedModel().LevelExecutionCoreSystem->ExecutionData().Value()->LevelSettings->GetLevelFullName();
 }
 
-void CoreHudUIView::OnLevelStarted(int levelIndex) {
+void CoreHudUIView::OnLevelStarted(const LevelExecutionData& level) {
+  const int levelIndex = level.LevelIndex;
+  _cardIcons.clear();
+  if (ArtPrimer* primer = ArtPrimer::Find(); primer && level.LevelSettings) {
+    for (const LogicalElement& element : level.LevelSettings->LogicalLevelData.Elements) {
+      if (element.Data.Icon) _cardIcons.push_back(primer->Keep(element.Data.Icon, CategoryCardIcon));
+    }
+  }
   _lensEnd.Dispose();
   DerivedModel().PriorityStateSwitcher.DisableAll();
   const int unlockIndex = DerivedModel().GameService->GameplaySettings().HintsUnlockLevelIndex;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/art_primer.h"
 #include "engine/ui/text.h"
 #include "puzzle/api/tile_color.h"
 #include "screens/api/core_hud_view_model.h"
@@ -43,13 +44,15 @@ class CoreHudUIView : public ViewWith<UIViewOf<CoreHudUIViewModel>, CoreHudContr
   void BindUpperPanel();
   void BindButtons();
   void BindBoard();
-  void OnLevelStarted(int levelIndex);
+  void OnLevelStarted(const LevelExecutionData& level);
   void ShowCategoryPanel(const std::string& id, const Sprite& icon);
   void CloseCategoryPanel();
   void ShowLens(const std::vector<std::string>& categories, const std::vector<TileColor>& colors);
 
   Subscription _closeCategoryOnMove;
   Subscription _lensEnd;
+  // The level's pictures as the category card shows them, ready before the first is dragged or matched.
+  std::vector<ArtPrimer::Hold> _cardIcons;
 };
 
 Ref<CoreHudUIView> BuildCoreHud(Node& parent);

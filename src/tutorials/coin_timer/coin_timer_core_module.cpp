@@ -79,6 +79,7 @@ void CoinTimerCoreModule::Initialize() {
 }
 
 void CoinTimerCoreModule::Release() {
+  _nextCoinArt.clear();
   if (_levelIntroCoreSystem) _levelIntroCoreSystem->Unregister(this);
   _cancellationTokenSource.Cancel();
   _disposables.Dispose();
@@ -104,6 +105,14 @@ void CoinTimerCoreModule::InitializeInternal() {
     _spawnState = IsLevelEligible(_currentLevelIndex) ? SpawnState::Idle : SpawnState::Disabled;
   }
   if (_spawnState == SpawnState::Idle) LastPlayedLevelKey.Set(*_progressService, _currentLevelIndex);
+  ReadyNextCoin();
+}
+
+void CoinTimerCoreModule::ReadyNextCoin() {
+  _nextCoinArt.clear();
+  if (_spawnState != SpawnState::Disabled && _tierProgress < TierCount) {
+    _nextCoinArt = ReadyCoinTimerArt(static_cast<CoinTimerTier>(_tierProgress));
+  }
 }
 
 bool CoinTimerCoreModule::IsLevelEligible(int levelIndex) const {
@@ -300,6 +309,7 @@ void CoinTimerCoreModule::OnCoinCollected(const CoinTimerTierConfig& config, con
   _spawnState = SpawnState::Idle;
   ++_tierProgress;
   _bronzeRetryThreshold = -1;
+  ReadyNextCoin();
 
   // The coin system pays coins itself.
   if (config.Reward == ResourceType::Coins) return;

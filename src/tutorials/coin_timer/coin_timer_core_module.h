@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/tween/tween.h"
+#include "engine/ui/art_primer.h"
 #include "framework/core_systems/core_system.h"
 #include "puzzle/api/i_level_intro_core_system.h"
 #include "tutorials/coin_timer/coin_timer_settings.h"
@@ -87,6 +88,7 @@ class CoinTimerCoreModule : public IExecutionModule, public ILevelIntroBlock {
 
  private:
   void InitializeInternal();
+  void ReadyNextCoin();
   bool IsLevelEligible(int levelIndex) const;
   bool IsTutorialSeen() const;
   void ResetRuntimeState();
@@ -133,6 +135,8 @@ class CoinTimerCoreModule : public IExecutionModule, public ILevelIntroBlock {
   int _currentLevelIndex = -1;
   // The tier offered next; past the last, none is.
   int _tierProgress = 0;
+  // The next coin's art, ready before it comes.
+  std::vector<ArtPrimer::Hold> _nextCoinArt;
   int _totalCategoriesCompleted = 0;
   // After a failed bronze timer, the matches that bring it back; -1 for none.
   int _bronzeRetryThreshold = -1;

@@ -58,6 +58,17 @@ Widget CoinTimerBadge(CoinTimerTier tier, Ref<CoinTimerView>* out, CoinTimerView
   return badge;
 }
 
+std::vector<ArtPrimer::Hold> ReadyCoinTimerArt(CoinTimerTier tier) {
+  ArtPrimer* primer = ArtPrimer::Find();
+  if (!primer) return {};
+  const std::string art = ArtOf(tier);
+  std::vector<ArtPrimer::Hold> ready;
+  for (const std::string& name : {art, art + "_left", art + "_right"}) {
+    ready.push_back(primer->Keep(Sprite::Art(name), Vec2(CoinSize)));
+  }
+  return ready;
+}
+
 namespace {
 
 Ref<CoinTimerView> BuildBadge(Node& parent, CoinTimerTier tier) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/tween/tween.h"
+#include "engine/ui/art_primer.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -58,6 +60,9 @@ void AppendCoinBreak(const Sequence& sequence, Node& shaken, Node& coinVisual, I
                      Image& rightHalf);
 
 // Badges sit on a tile's upper right corner; the bubble stands above a badge.
+// Readies the art of a tier's coin, whole and split, before it comes.
+std::vector<ArtPrimer::Hold> ReadyCoinTimerArt(CoinTimerTier tier);
+
 Ref<CoinTimerView> BuildBronzeCoinTimer(Node& parent);
 Ref<CoinTimerView> BuildSilverCoinTimer(Node& parent);
 Ref<CoinTimerView> BuildGoldCoinTimer(Node& parent);
