@@ -216,7 +216,7 @@ BENCHMARK(HeldTile)->Iterations(1)->Unit(benchmark::kMillisecond);
 // Each level is played several times, the two in turn, and their frames pooled: one play's p99 is a
 // handful of frames, which the machine's other work moves by a third.
 void Collapses(benchmark::State& state) {
-  constexpr int Plays = 5;
+  constexpr int Plays = 10;
   const std::unique_ptr<IWindow> window = OpenSoftwareWindow();
   for (auto _ : state) {
     std::map<int, std::vector<double>> frames;
