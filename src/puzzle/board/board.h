@@ -58,7 +58,7 @@ class Board {
   Setup _setup;
   TileGrid _grid;
   size_t _nextElementIndex = 0;
-  // The pictures of words and categories still to come, ready before they do.
+  // The pictures of the level's words and categories, ready before they are dealt.
   std::vector<ArtPrimer::Hold> _pictures;
 };
 

@@ -59,10 +59,10 @@ class CoinTimerView : public ViewWith<Component, CoinTimerControls>, public IInt
 void AppendCoinBreak(const Sequence& sequence, Node& shaken, Node& coinVisual, Image& leftHalf,
                      Image& rightHalf);
 
-// Badges sit on a tile's upper right corner; the bubble stands above a badge.
 // Readies the art of a tier's coin, whole and split, before it comes.
 std::vector<ArtPrimer::Hold> ReadyCoinTimerArt(CoinTimerTier tier);
 
+// Badges sit on a tile's upper right corner; the bubble stands above a badge.
 Ref<CoinTimerView> BuildBronzeCoinTimer(Node& parent);
 Ref<CoinTimerView> BuildSilverCoinTimer(Node& parent);
 Ref<CoinTimerView> BuildGoldCoinTimer(Node& parent);
