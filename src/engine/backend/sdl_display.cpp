@@ -116,8 +116,10 @@ class Renderer : public PixelLender {
     } else {
       for (const PixelRect& rect : _patches) PatchBase(list.batches, rect, window);
     }
-    for (const PixelRect& rect : damage.rects) {
+    std::vector<PixelRect> painted = damage.rects;
+    for (PixelRect& rect : painted) {
       if (_isSoftware) {
+        rect = GrownOverSpills(list.batches, rect, window, _base ? _baseTriangles : 0);
         PaintThrough(list.batches, rect, window);
         continue;
       }
@@ -130,7 +132,7 @@ class Renderer : public PixelLender {
     SDL_RenderFlush(Get());
     Keep(list, pixels);
     EndFrame(pixels);
-    return damage.rects;
+    return painted;
   }
 
   // After the window lost what it showed.
@@ -779,23 +781,49 @@ class Renderer : public PixelLender {
     }
   }
 
-  // Whether a scaled picture painted whole would reach out of the rectangle.
-  bool Spills(std::span<const DrawList::Batch> batches, const PixelRect& rect, const PixelRect& window,
-              size_t firstTriangle) const {
+  // The bounds of each scaled picture painted whole that would reach out of the rectangle:
+  // `visit(painted)`.
+  template <class Visit>
+  void ForEachSpill(std::span<const DrawList::Batch> batches, const PixelRect& rect, const PixelRect& window,
+                    size_t firstTriangle, Visit visit) const {
     const size_t firstVertex = firstTriangle * 3;
     for (const DrawList::Batch& batch : batches) {
       if (!batch.texture || batch.first + batch.count <= firstVertex) continue;
       const size_t first = std::max(batch.first, firstVertex), count = batch.first + batch.count - first;
       const PixelRect clip = ClipOf(batch).Intersection(window);
       if (clip.IsEmpty() || BoundsOf(first, count).Intersection(clip).Intersection(rect).IsEmpty()) continue;
-      bool spills = false;
       ForEachRun(batch, first, count, rect, [&](size_t run, size_t end, Cut cut) {
-        const PixelRect painted = BoundsOf(run, end - run).Intersection(clip);
-        spills = spills || (cut == Cut::Whole && painted.Intersection(rect) != painted);
+        if (cut != Cut::Whole) return;
+        for (size_t at = run; at < end; at += Quad) {
+          const PixelRect painted = BoundsOf(at, std::min(Quad, end - at)).Intersection(clip);
+          if (painted.Intersection(rect) != painted) visit(painted);
+        }
       });
-      if (spills) return true;
     }
-    return false;
+  }
+
+  bool Spills(std::span<const DrawList::Batch> batches, const PixelRect& rect, const PixelRect& window,
+              size_t firstTriangle) const {
+    bool spills = false;
+    ForEachSpill(batches, rect, window, firstTriangle, [&](const PixelRect&) { spills = true; });
+    return spills;
+  }
+
+  // A small scaled picture that reaches out of the rectangle (a sparkle, a coin on its way) would have
+  // all of the rectangle painted on the scratch picture and copied back; the rectangle is grown over it
+  // instead, which paints a few pixels that did not change.
+  PixelRect GrownOverSpills(std::span<const DrawList::Batch> batches, PixelRect rect, const PixelRect& window,
+                            size_t firstTriangle) const {
+    static constexpr int64_t LargestGrowth = 96 * 96;
+    for (int pass = 0; pass < 4; ++pass) {
+      PixelRect grown = rect;
+      ForEachSpill(batches, rect, window, firstTriangle, [&](const PixelRect& painted) {
+        if (painted.Area() <= LargestGrowth) grown = grown.Union(painted);
+      });
+      if (grown == rect) break;
+      rect = grown;
+    }
+    return rect;
   }
 
   // A picture of the window to paint on out of sight; false when none can be made.
