@@ -8,6 +8,7 @@
 #include "engine/scene/stage.h"
 #include "engine/ui/art_primer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/particles.h"
 #include "engine/ui/plain_widgets.h"
 #include "engine/ui/scroll_view.h"
 #include "support/engine_test.h"
@@ -275,6 +276,35 @@ TEST_F(SceneTest, APictureKeptReadyIsShownWithoutBeingRasterisedThen) {
   };
   EXPECT_FALSE(show(coin));
   EXPECT_TRUE(show(glow)) << "what was let go is rasterised when it is shown";
+}
+
+// A glow lit at a signal and a burst of sparkles have their pictures rasterised ahead.
+TEST_F(SceneTest, ArtThatShowsAllAtOnceIsReadyBeforeIt) {
+  Painter painter;
+  const auto paint = [&] {
+    painter.Begin({}, std::nullopt);
+    PaintStage(painter);
+    const bool rasterised = painter.HasRasterised();
+    painter.End();
+    return rasterised;
+  };
+  Node& glow = root.AddChild("Glow");
+  glow.SetSize({96, 96});
+  const Ref<Image> light = glow.Add<Image>(Sprite::Art("effects/glow"));
+  light->SetEnabled(false);
+  light->KeepReady();
+  const Ref<ParticleSystem> sparkles =
+      root.AddChild("Sparkles")
+          .Add<ParticleSystem>(ParticleSettings{.sprite = Sprite::Art("effects/sparkle"), .size = {26, 58}});
+  Step();
+  paint();
+  for (int frame = 0; frame < 2; ++frame) ArtPrimer::Get().Prime(painter);
+  EXPECT_EQ(ArtPrimer::Get().Waiting(), 0u);
+
+  light->SetEnabled(true);
+  sparkles->Emit(5);
+  Step();
+  EXPECT_FALSE(paint());
 }
 
 TEST_F(SceneTest, QuitFollowsOneFocusLoss) {

@@ -29,6 +29,7 @@ void Image::SetSprite(Sprite sprite) {
   if (Change(_sprite, std::move(sprite))) {
     _textureScale = 0;
     _nativeSize = {};
+    if (_ready) KeepReady();
   }
   if (!_sprite) _texture = nullptr;
 }
@@ -36,6 +37,10 @@ void Image::SetSprite(Sprite sprite) {
 Vec2 Image::NativeSize() {
   if (_nativeSize == Vec2()) _nativeSize = _sprite.NativeSize();
   return _nativeSize;
+}
+
+void Image::KeepReady() {
+  if (ArtPrimer* primer = ArtPrimer::Find()) _ready = primer->Keep(_sprite, GetNode().Size());
 }
 
 void Image::SetGrey(bool grey) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/sprite.h"
+#include "engine/ui/art_primer.h"
 #include "engine/ui/graphic.h"
 
 namespace Engine {
@@ -67,6 +68,9 @@ class Image : public Graphic {
   // where the node puts them and repeats them outwards; a fitted one grows about its middle by as much
   // as the window is wider than the canvas.
   void SetSpansWidth(bool spans) { Change(_spansWidth, spans); }
+  // Has the picture rasterised ahead at the node's size while it is hidden, so that the frame that
+  // shows it (a glow lit at a signal) only draws it.
+  void KeepReady();
 
   // The size at which a picture of this native size fits into `box`, as the fitting mode draws it.
   static Vec2 Fitted(Vec2 native, Vec2 box);
@@ -97,6 +101,7 @@ class Image : public Graphic {
   Gradient _gradient;
   bool _grey = false;
   bool _spansWidth = false;
+  ArtPrimer::Hold _ready;
 
   std::shared_ptr<Texture> _texture;
   Vec2 _textureSize{};

@@ -7,6 +7,7 @@ namespace Engine {
 
 void ParticleSystem::OnEnable() {
   _random = RandomGenerator(Saturate<int64_t>(GetNode().Position().x * 1000) + Time::FrameCount());
+  if (ArtPrimer* primer = ArtPrimer::Find()) _ready = primer->Keep(_settings.sprite, Vec2(_settings.size.y));
   if (_settings.playOnEnable) Play();
 }
 

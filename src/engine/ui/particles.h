@@ -5,6 +5,7 @@
 
 #include "engine/core/random.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/art_primer.h"
 #include "engine/ui/graphic.h"
 
 namespace Engine {
@@ -63,6 +64,8 @@ class ParticleSystem : public Graphic {
   std::vector<Particle> _particles;
   // Its own, so that decoration never shifts the game's draws.
   RandomGenerator _random{1};
+  // Particles come all at once, so their picture is rasterised ahead.
+  ArtPrimer::Hold _ready;
   bool _playing = false;
   float _elapsed = 0;
   float _owed = 0;

@@ -36,6 +36,7 @@ Widget CoinCounter(CommonHudUIView::Controls& c) {
           Icon("coin", 108).At(Anchor::Left, CoinPlace).Anchored(HudAnchorOf(ResourceType::Coins)),
           Sparkles(0, 420).At(Anchor::Left, CoinPlace).Anchored("CoinsHudParticles"));
   light->SetEnabled(false);
+  light->KeepReady();
   const Ref<Canvas> canvas = bar.Add<Canvas>(Layer::AbovePopup, false);
   return bar.With<ResourcesBar>(canvas, std::vector<ResourceBarData>{{c.coinsButton, plus}})
       .Anchored(ResourcesBar::AnchorName);
