@@ -53,9 +53,18 @@ class SceneTest : public EngineTest {
     Step(2);
   }
   void Click() { Swipe({}); }
+  // Paints a frame, and tells whether it rasterised anything.
+  bool Paint() {
+    painter.Begin({}, std::nullopt);
+    PaintStage(painter);
+    const bool rasterised = painter.HasRasterised();
+    painter.End();
+    return rasterised;
+  }
 
   Strings events;
   Node& root = Stage::Get().CreatePersistentRoot("Root");
+  Painter painter;
 };
 
 TEST_F(SceneTest, HooksFollowTheNodesLife) {
@@ -244,14 +253,6 @@ TEST_F(SceneTest, AStillStageAsksForNoRedraw) {
 }
 
 TEST_F(SceneTest, APictureKeptReadyIsShownWithoutBeingRasterisedThen) {
-  Painter painter;
-  const auto paint = [&] {
-    painter.Begin({}, std::nullopt);
-    PaintStage(painter);
-    const bool rasterised = painter.HasRasterised();
-    painter.End();
-    return rasterised;
-  };
   ArtPrimer& primer = ArtPrimer::Get();
   const Sprite coin = Sprite::Art("coin_timer/silver"), glow = Sprite::Art("effects/glow");
   // Not square, so that the picture is fitted into it as it is drawn.
@@ -261,7 +262,7 @@ TEST_F(SceneTest, APictureKeptReadyIsShownWithoutBeingRasterisedThen) {
   primer.Prime(painter);
   EXPECT_EQ(primer.Waiting(), 2u) << "the scale is known once a frame has been painted";
 
-  paint();
+  Paint();
   primer.Prime(painter);
   EXPECT_EQ(primer.Waiting(), 1u) << "one at a time";
   dropped.reset();
@@ -272,7 +273,7 @@ TEST_F(SceneTest, APictureKeptReadyIsShownWithoutBeingRasterisedThen) {
     node.SetSize(box);
     node.Add<Image>(sprite);
     Step();
-    return paint();
+    return Paint();
   };
   EXPECT_FALSE(show(coin));
   EXPECT_TRUE(show(glow)) << "what was let go is rasterised when it is shown";
@@ -280,14 +281,6 @@ TEST_F(SceneTest, APictureKeptReadyIsShownWithoutBeingRasterisedThen) {
 
 // A glow lit at a signal and a burst of sparkles have their pictures rasterised ahead.
 TEST_F(SceneTest, ArtThatShowsAllAtOnceIsReadyBeforeIt) {
-  Painter painter;
-  const auto paint = [&] {
-    painter.Begin({}, std::nullopt);
-    PaintStage(painter);
-    const bool rasterised = painter.HasRasterised();
-    painter.End();
-    return rasterised;
-  };
   Node& glow = root.AddChild("Glow");
   glow.SetSize({96, 96});
   const Ref<Image> light = glow.Add<Image>(Sprite::Art("effects/glow"));
@@ -297,14 +290,14 @@ TEST_F(SceneTest, ArtThatShowsAllAtOnceIsReadyBeforeIt) {
       root.AddChild("Sparkles")
           .Add<ParticleSystem>(ParticleSettings{.sprite = Sprite::Art("effects/sparkle"), .size = {26, 58}});
   Step();
-  paint();
+  Paint();
   for (int frame = 0; frame < 2; ++frame) ArtPrimer::Get().Prime(painter);
   EXPECT_EQ(ArtPrimer::Get().Waiting(), 0u);
 
   light->SetEnabled(true);
   sparkles->Emit(5);
   Step();
-  EXPECT_FALSE(paint());
+  EXPECT_FALSE(Paint());
 }
 
 TEST_F(SceneTest, QuitFollowsOneFocusLoss) {
