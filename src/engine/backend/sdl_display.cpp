@@ -119,8 +119,7 @@ class Renderer : public PixelLender {
     std::vector<PixelRect> painted = damage.rects;
     for (PixelRect& rect : painted) {
       if (_isSoftware) {
-        rect = GrownOverSpills(list.batches, rect, window, _base ? _baseTriangles : 0);
-        PaintThrough(list.batches, rect, window);
+        rect = PaintThrough(list.batches, rect, window);
         continue;
       }
       if (_base) {
@@ -811,19 +810,29 @@ class Renderer : public PixelLender {
 
   // A small scaled picture that reaches out of the rectangle (a sparkle, a coin on its way) would have
   // all of the rectangle painted on the scratch picture and copied back; the rectangle is grown over it
-  // instead, which paints a few pixels that did not change.
-  PixelRect GrownOverSpills(std::span<const DrawList::Batch> batches, PixelRect rect, const PixelRect& window,
-                            size_t firstTriangle) const {
+  // instead, which paints a few pixels that did not change. Says whether a larger one still spills.
+  struct Grown {
+    PixelRect rect;
+    bool spills = false;
+  };
+  Grown GrownOverSpills(std::span<const DrawList::Batch> batches, PixelRect rect, const PixelRect& window,
+                        size_t firstTriangle) const {
     static constexpr int64_t LargestGrowth = 96 * 96;
     for (int pass = 0; pass < 4; ++pass) {
       PixelRect grown = rect;
+      bool spills = false;
       ForEachSpill(batches, rect, window, firstTriangle, [&](const PixelRect& painted) {
-        if (painted.Area() <= LargestGrowth) grown = grown.Union(painted);
+        if (painted.Area() <= LargestGrowth) {
+          grown = grown.Union(painted);
+        } else {
+          spills = true;
+        }
       });
-      if (grown == rect) break;
+      // Where nothing grew, every picture that reached out was a large one.
+      if (grown == rect) return {rect, spills};
       rect = grown;
     }
-    return rect;
+    return {rect, Spills(batches, rect, window, firstTriangle)};
   }
 
   // A picture of the window to paint on out of sight; false when none can be made.
@@ -840,22 +849,23 @@ class Renderer : public PixelLender {
   // The software renderer blits a stretched quad that a clip cuts with a rounding of its own, and so may
   // leave out a narrow cut of it. Every quad that reaches into the rectangle is painted whole, on a
   // scratch picture whose rectangle is then copied where one would reach out of it: the pixels of a
-  // whole redraw.
-  void PaintThrough(std::span<const DrawList::Batch> batches, const PixelRect& rect,
-                    const PixelRect& window) {
+  // whole redraw. Gives the rectangle painted, grown over small pictures that reached out of it.
+  PixelRect PaintThrough(std::span<const DrawList::Batch> batches, const PixelRect& changed,
+                         const PixelRect& window) {
     const size_t firstTriangle = _base ? _baseTriangles : 0;
-    const bool spills = Spills(batches, rect, window, firstTriangle);
-    if (spills && !UseScratch(window)) return;
+    const auto [rect, spills] = GrownOverSpills(batches, changed, window, firstTriangle);
+    if (spills && !UseScratch(window)) return rect;
     if (spills) SDL_SetRenderTarget(Get(), _scratch.get());
     if (_base) {
       SDL_RenderSetClipRect(Get(), ToSdl(rect));
       SDL_RenderCopy(Get(), _base.get(), ToSdl(rect), ToSdl(rect));
     }
     Paint(batches, rect, window, firstTriangle, /*wholeQuads=*/true);
-    if (!spills) return;
+    if (!spills) return rect;
     SDL_SetRenderTarget(Get(), nullptr);
     SDL_RenderSetClipRect(Get(), ToSdl(rect));
     SDL_RenderCopy(Get(), _scratch.get(), ToSdl(rect), ToSdl(rect));
+    return rect;
   }
 
   // Paints the base again inside the rectangle, whole quads and all, as PaintThrough does.
