@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install_packages.sh
 scripts/format.sh --check
+scripts/check_includes.sh
 for preset in release sanitize; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"
