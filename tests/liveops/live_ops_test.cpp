@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/node.h"
+#include "framework/system/game_start_settings.h"
 #include "liveops/api/i_live_ops_debug_extension.h"
 #include "liveops/api/i_live_ops_service.h"
 #include "liveops/api/live_ops_icon_layout.h"
@@ -124,6 +125,26 @@ TEST_F(LiveOpsTest, ALockedIconNamesItsStartIndex) {
   Start();
   game->Wait(3);
   EXPECT_TRUE(Shows("Level 2147483647"));
+  Kill();
+
+  // In prestige the same icon is the plain one, and opens its live-op; a race not yet begun can't start.
+  Prefs().SetInt("IsPrestige", 1);
+  Prefs().SetInt("CyclesCompleted", 1);
+  Prefs().SetInt("PrestigeLevel", 0);
+  Start();
+  game->Wait(3);
+  EXPECT_FALSE(Shows("Level 2147483647"));
+  ASSERT_TRUE(game->FindTappable("PiggyBank"));
+  EXPECT_TRUE(std::ranges::any_of(game->Items(), [](const ScreenItem& item) {
+    return item.name == "PiggyBank" && item.text == "Piggy Bank";
+  }));
+  Tap("PiggyBank");
+  EXPECT_TRUE(WaitForView("PiggyBankView"));
+  Tap("Close");
+  ASSERT_TRUE(WaitForView("PiggyBankView", false));
+  Tap("WordRace");
+  ASSERT_TRUE(WaitForView("WordRaceView"));
+  EXPECT_FALSE(game->FindTappable("Start"));
 }
 
 TEST_F(LiveOpsTest, AStreakCountedBeyondAnyLevelsWonStillFillsItsIcon) {
@@ -166,6 +187,19 @@ TEST_F(LiveOpsTest, AViewOpenOnTopHoldsTheLiveOpsWorkUntilItCloses) {
   game->Wait(3);
   EXPECT_FALSE(IsOpen("DailyRewardView"));
   Tap("Close");
+  ASSERT_TRUE(WaitForView("DailyRewardView"));
+}
+
+TEST_F(LiveOpsTest, TheDebugPanelOpenOnHomeHoldsNothing) {
+  Get<GameStartSettings>().Debug = true;
+  Start();
+  ASSERT_TRUE(WaitForView("DailyRewardView"));
+  Tap("Day1");
+  game->Wait(2);
+  Tap("Close");
+  ASSERT_TRUE(WaitForView("DailyRewardView", false));
+  ASSERT_TRUE(IsOpen("MenuDebugUIView"));
+  WallClock::Get().Advance(std::chrono::days(1));
   ASSERT_TRUE(WaitForView("DailyRewardView"));
 }
 

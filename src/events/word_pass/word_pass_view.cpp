@@ -304,7 +304,7 @@ Task<> WordPassView::OnOpenAsync(CancellationToken token) {
     DerivedModel().OpenInfo();
   });
   _disposables += _controls.purchaseButton->OnClick().Subscribe([this] { OpenPurchase(); });
-  _controls.purchaseButton->GetNode().SetActive(!runtime.IsPaid);
+  _controls.purchaseButton->GetNode().SetActive(CanBuy());
   _controls.activatedLabel->SetActive(runtime.IsPaid);
   if (_iapService) {
     _disposables += _iapService->OnPurchaseSuccess().Subscribe(
@@ -341,7 +341,7 @@ Task<> WordPassView::OnOpenAsync(CancellationToken token) {
   }
   _controls.bottomPanel->Initialize(_rewardLevels, pass.Settings().Rewards, std::min(runtime.Inner, n - 1));
   _disposables += pass.OnDataChanged().Subscribe([this] {
-    _controls.purchaseButton->GetNode().SetActive(!Pass().Runtime().IsPaid);
+    _controls.purchaseButton->GetNode().SetActive(CanBuy());
     _controls.activatedLabel->SetActive(Pass().Runtime().IsPaid);
   });
   co_await LiveOpsView::OnOpenAsync(std::move(token));
@@ -381,6 +381,12 @@ void WordPassView::ShowBubble(const LiveOpsReward& reward, const Ref<Node>& targ
   _controls.rewardBubble->Show(*target, reward.Rewards, [pass](const LiveOpsReward& content) {
     return pass ? pass->GetRewardSprite(content) : Sprite();
   });
+}
+
+// A pass is sold for a running season only: one bought in between would go to no season.
+bool WordPassView::CanBuy() const {
+  const WordPassRuntime& runtime = Pass().Runtime();
+  return !runtime.IsPaid && runtime.State != State::NotStarted;
 }
 
 void WordPassView::OnPurchaseSuccess(const std::string& key) {

@@ -197,6 +197,7 @@ class WordPassView : public ViewWith<LiveOpsView, WordPassControls> {
   void OnClaim(const LiveOpsReward& reward, const Ref<Node>& from, int index, bool isPaid);
   void ShowBubble(const LiveOpsReward& reward, const Ref<Node>& target);
   void OpenPurchase();
+  bool CanBuy() const;
   void OnPurchaseSuccess(const std::string& key);
   void Haptic() const;
 

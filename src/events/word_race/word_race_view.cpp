@@ -171,6 +171,8 @@ void WordRaceView::SetCloseInteractable(bool interactable) {
 }
 
 void WordRaceView::OpenRaceView() {
+  // Seen from prestige before the race has started: there is no race to join yet.
+  if (Race().Runtime().State == State::NotStarted) return;
   _lostLast = false;
   Race().StartStage();
   InitRaceView(DestroyToken()).Forget();
@@ -190,6 +192,7 @@ Task<> WordRaceView::InitRaceView(CancellationToken token) {
   if (runtime.RaceState == State::NotStarted) {
     // The word on a lost race stays until the player starts the next one.
     _controls.lostNote->SetActive(_lostLast);
+    _controls.startButton->GetNode().SetActive(runtime.State != State::NotStarted);
     _controls.descriptionText1->SetString(
         LiveOpsText("word_race_description_1", {std::to_string(race.NextTrack().Levels)}));
     co_return;

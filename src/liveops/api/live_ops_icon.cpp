@@ -162,12 +162,6 @@ void BaseLiveOpsIcon::Initialize(Ref<ILiveOps> liveOps) {
   if (_parts.button) _disposables += _parts.button->OnClick().Subscribe([this] { OnButtonPressed(); });
 }
 
-void BaseLiveOpsIcon::OnButtonPressed() {
-  // A locked icon in prestige must not open a live-op that is not running.
-  if (!_liveOps || _liveOps->Runtime().State == State::NotStarted) return;
-  LiveOpsIcon::OnButtonPressed();
-}
-
 void BaseAnimatedLiveOpsIcon::Construct(Ref<IProgressService> progressService,
                                         Ref<ISystemService> systemService, Ref<IAudioService> audioService) {
   BaseLiveOpsIcon::Construct(std::move(progressService));

@@ -120,8 +120,6 @@ class BaseLiveOpsIcon : public LiveOpsIcon {
   bool IsLockedCaption() const { return _lockedCaption; }
 
  protected:
-  void OnButtonPressed() override;
-
   Ref<IProgressService> _progressService;
 
  private:

@@ -1,5 +1,6 @@
 #include "liveops/core/live_ops_container_view.h"
 
+#include "debug/api/menu_debug_view_model.h"
 #include "engine/core/log.h"
 #include "framework/progress/progress_keys.h"
 #include "kit/audio/i_haptic_service.h"
@@ -135,7 +136,8 @@ void LiveOpsContainerView::OnLiveOpsFinished(const Ref<ILiveOps>& liveOps) {
 }
 
 void LiveOpsContainerView::OnBeforeOpenView(const Ref<IUIViewModel>& viewModel) {
-  if (!viewModel) return;
+  // The debug panel stays open on home for as long as home does: waiting for it would hold every popup.
+  if (!viewModel || viewModel.As<MenuDebugUIViewModel>()) return;
   const CompletionSource<> closed;
   _queue.Enqueue([closed] { return closed.GetTask(); });
   // In the bag, so that a view closing after the strip has gone finds nobody listening.
