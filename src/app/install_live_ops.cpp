@@ -3,6 +3,7 @@
 
 #include "app/installers.h"
 #include "app/live_ops_makers.h"
+#include "engine/assets/assets.h"
 #include "kit/kit.h"
 #include "kit/views/i_ui_service.h"
 #include "liveops/core/live_ops_container_view.h"
@@ -62,7 +63,9 @@ void InstallLiveOps(Composition& app) {
   };
   for (const LiveOpsEntry& entry : settings->Entries) {
     const auto maker = Makers().find(entry.Name);
-    if (maker == Makers().end()) continue;
+    if (maker == Makers().end())
+      throw AssetError("settings/live_ops.json",
+                       "names the live-op \"" + entry.Name + "\", which has no maker");
     const std::shared_ptr<LiveOpsData> data = maker->second(app);
     data->MinStartLevelIndex = entry.MinStartLevelIndex;
     settings->LiveOps.push_back(data);

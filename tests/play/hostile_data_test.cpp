@@ -12,6 +12,7 @@
 #include "player_data/remote/serialization_service.h"
 #include "support/engine_test.h"
 #include "support/faulty_disk.h"
+#include "support/game_test.h"
 #include "tutorials/api/coin_timer_keys.h"
 
 namespace Lexora {
@@ -20,9 +21,6 @@ namespace {
 constexpr int Shares = 4;
 constexpr int Level = 16;
 constexpr int Most = std::numeric_limits<int>::max(), Least = std::numeric_limits<int>::min();
-// The timed events, each under its remote token and its record "LiveOps" + its name.
-const Strings LiveOpsNames = {"DailyReward", "PiggyBank", "WinStreak", "Preboosts",
-                              "WordPass",    "WordQuest", "WordRace"};
 constexpr std::string_view LiveOpsSources[] = {"DailyReward", "WinStreak", "WordQuest", "WordPass",
                                                "WordRace"};
 
@@ -204,7 +202,7 @@ class HostileDataTest : public testing::TestWithParam<int> {
     const auto home = [&] { return game.FindTappable("Play").has_value(); };
     player.GoOnUntil([&] { return home() || player.IsBoardFree(); });
     const bool opensLiveOps = spoiled.opensLiveOps && home();
-    for (const std::string& name : opensLiveOps ? LiveOpsNames : Strings()) {
+    for (const std::string& name : opensLiveOps ? LiveOpsNames() : Strings()) {
       if (!game.FindTappable(name)) continue;
       game.Tap(name);
       game.Wait(1);
@@ -303,7 +301,7 @@ TEST_P(HostileDataTest, LiveOpsSettingsAndRecords) {
       records[key] = {{"text", "seven"}, {"-1", -1}, {"most", Most}, {"least", Least}, {"huge", 3e38f}};
     }
   }
-  for (const std::string& name : LiveOpsNames) ASSERT_TRUE(records.contains("LiveOps" + name)) << name;
+  for (const std::string& name : LiveOpsNames()) ASSERT_TRUE(records.contains("LiveOps" + name)) << name;
   // The quest's targets on this board, and the coin timer that the level had.
   for (const std::string key :
        {ProgressKeys::WordQuestCoreDataKey, CoinTimerProgress::LastPlayedLevelKey.Name()})

@@ -4,6 +4,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "app/game.h"
 #include "engine/assets/assets.h"
 #include "engine/core/files.h"
 #include "engine/scene/scenes.h"
@@ -87,12 +88,20 @@ void GameTest::SetRemote(const std::map<std::string, std::string>& values) const
   Files::Write(DataPath("remote_config.json"), ToJsonText(values));
 }
 
+const Strings& LiveOpsNames() {
+  static const Strings names = [] {
+    const std::string path = Game::DefaultOptions().assetsDir + "/settings/live_ops.json";
+    Strings found;
+    for (const Json& entry : Json::parse(Files::Read(path).value_or("")).at("LiveOps"))
+      found.push_back(entry.at("Name").get<std::string>());
+    return found;
+  }();
+  return names;
+}
+
 void GameTest::QuietLiveOps() const {
   Json never = Json::object();
-  for (const char* name :
-       {"DailyReward", "PiggyBank", "WinStreak", "Preboosts", "WordPass", "WordQuest", "WordRace"}) {
-    never[name] = std::numeric_limits<int>::max();
-  }
+  for (const std::string& name : LiveOpsNames()) never[name] = std::numeric_limits<int>::max();
   SetRemote({{"LiveOps", never.dump()}});
 }
 

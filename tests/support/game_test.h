@@ -11,8 +11,12 @@
 
 namespace Lexora {
 
+// The live-ops the game makes, in the order that assets/settings/live_ops.json gives them.
+const Strings& LiveOpsNames();
+
 // The whole game in a data folder of its own, installed but not yet started: set preferences,
 // remote values and stand-in modes first. An error that the test does not take fails it.
+
 class GameTest : public testing::Test {
  protected:
   GameTest() { Launch(); }
