@@ -119,7 +119,7 @@ std::shared_ptr<LiveOpsData> MakeWordPass(Composition& app) {
   auto data = MakeRemoteLiveOps<WordPassData, WordPassSettings, WordPassSerializable>(app, "word_pass");
   data->IconTemplate = &BuildWordPassIcon;
   // A plain icon: the pass's own would write its count over the "Level N" caption.
-  data->LockedIconTemplate = LockedIcon({"WordPass", "word_pass/icon", LiveOpsText("word_pass_title")});
+  data->LockedIconTemplate = LockedIcon({"WordPass", "word_pass/icon", LiveOpsText("word_pass_icon")});
   data->DebugComponent = &BuildWordPassDebug;
   data->LiveOpsTemplate = &BuildWordPassView;
   data->ClaimView = &BuildWordPassClaimPopup;
@@ -138,7 +138,7 @@ std::shared_ptr<LiveOpsData> MakeWordRace(Composition& app) {
   const auto settings = app.Settings<WordRaceSettings>("word_race");
   auto data = std::make_shared<WordRaceData>(settings);
   data->IconTemplate = &BuildWordRaceIcon;
-  data->LockedIconTemplate = LockedIcon({"WordRace", "word_race/icon", LiveOpsText("word_race_title")});
+  data->LockedIconTemplate = LockedIcon({"WordRace", "word_race/icon", LiveOpsText("word_race_icon")});
   data->DebugComponent = &BuildWordRaceDebug;
   data->LiveOpsTemplate = [participants = settings->BotCount() + 1](Node& parent) -> Ref<UIView> {
     return BuildWordRaceView(parent, participants);

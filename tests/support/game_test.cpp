@@ -91,9 +91,9 @@ void GameTest::SetRemote(const std::map<std::string, std::string>& values) const
 const Strings& LiveOpsNames() {
   static const Strings names = [] {
     const std::string path = Game::DefaultOptions().assetsDir + "/settings/live_ops.json";
+    const Json settings = Json::parse(Files::Read(path).value_or(""));
     Strings found;
-    for (const Json& entry : Json::parse(Files::Read(path).value_or("")).at("LiveOps"))
-      found.push_back(entry.at("Name").get<std::string>());
+    for (const Json& entry : settings.at("LiveOps")) found.push_back(entry.at("Name").get<std::string>());
     return found;
   }();
   return names;
