@@ -448,7 +448,7 @@ Widget TickingClock(float size, Ref<ClockHandAnimation>* out) {
   return clock;
 }
 
-Widget Sparkles(Ref<ParticleSystem>* out) {
+Widget SlotSparkles(Ref<ParticleSystem>* out) {
   return Widget("Sparkles")
       .With<ParticleSystem>(
           ParticleSettings{.sprite = Sprite::Art("effects/sparkle"),
@@ -477,7 +477,7 @@ Ref<WordPassRewardSlot> Slot(Node& parent, bool isPaid, bool isBox, int index) {
   const Widget background = Widget("Background").Stretch().With<Image>().Bind(&p.background);
   const Widget slot =
       Box(size, background, Picture("effects/glow", size * 1.1f, &p.glow).At(Anchor::Center),
-          Sparkles(&p.particles).At(Anchor::Center),
+          SlotSparkles(&p.particles).At(Anchor::Center),
           Pressable(Picture(Sprite(), Vec2(isBox ? 150 : 96), &p.icon), "Box" + track + std::to_string(index),
                     &p.bubbleButton)
               .At(Anchor::Center, {isBox ? 0.f : -58.f, isBox ? 30.f : 22.f}),
