@@ -112,6 +112,8 @@ struct PopupOptions {
 
 // Marks a screen's title ribbon, which a screen over it may put away while it covers it.
 inline constexpr auto BannerTag = "Banner";
+// The anchor of a screen's main action (home's Play), which nothing that pops up over it may cover.
+inline constexpr auto MainActionAnchor = "MainAction";
 
 // A panel under a title ribbon, as tall as its content, which stands in a column. It pops in.
 Widget Card(const PopupOptions& options, const Widget& column);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/stage.h"
 #include "events/word_quest/word_quest.h"
 #include "events/word_quest/word_quest_core_module.h"
 #include "framework/progress/progress_keys.h"
 #include "liveops/api/i_live_ops_service.h"
+#include "liveops/api/live_ops_reward_bubble.h"
 #include "player_data/api/i_resources_service.h"
 #include "support/home_test.h"
 
@@ -114,6 +116,31 @@ TEST_F(WordQuestTest, AWinCreditsEveryChosenTargetAndAFullStagePaysItsBoxOnce) {
   game->Wait(4);
   EXPECT_FALSE(IsOpen("GiftPopupUIView"));
   EXPECT_EQ(Get<IResourcesService>().GetAmount(ResourceType::Coins), paid);
+}
+
+TEST_F(WordQuestTest, TappingTheBoxListsItsRewardsInABubbleBelowIt) {
+  Start();
+  ASSERT_TRUE(WaitForView("WordQuestView"));
+  game->Wait(1.5);
+  Tap("QuestBox");
+  game->Wait(0.5);
+  Ref<LiveOps::LiveOpsRewardBubble> bubble;
+  for (const auto& each : Stage::Get().Root().GetAllInChildren<LiveOps::LiveOpsRewardBubble>()) {
+    if (each->IsShown()) bubble = each;
+  }
+  ASSERT_TRUE(bubble);
+  const auto& rewards = Quest().GetCurrentStage().Reward.Rewards;
+  EXPECT_EQ(bubble->ShownItems(), std::min<int>(4, static_cast<int>(rewards.size())));
+  // It points at the box from below, and leaves the progress above the box in sight.
+  EXPECT_TRUE(bubble->IsBelowTarget());
+  const Rect panel = bubble->PanelRect();
+  const Rect box = Stage::Get().Root().Find("QuestBox")->WorldRect();
+  const Rect progress = Stage::Get().Root().Find("QuestProgress")->WorldRect();
+  EXPECT_LE(panel.max.y, box.min.y);
+  EXPECT_TRUE(panel.Intersection(progress).IsEmpty());
+  Tap("BubbleDismiss");
+  game->Wait(0.5);
+  EXPECT_FALSE(bubble->IsShown());
 }
 
 TEST_F(WordQuestTest, AStoredChoiceThatDoesNotFitTheStageIsMadeAfresh) {

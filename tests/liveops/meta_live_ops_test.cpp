@@ -1,6 +1,9 @@
 #include "engine/scene/stage.h"
 #include "engine/ui/image.h"
+#include "kit/kit.h"
+#include "kit/views/i_ui_service.h"
 #include "liveops/api/i_live_ops_service.h"
+#include "liveops/api/live_ops_reward_bubble.h"
 #include "liveops/piggy_bank/piggy_bank.h"
 #include "liveops/win_streak/win_streak.h"
 #include "puzzle/api/game_messages.h"
@@ -124,6 +127,25 @@ TEST_F(MetaLiveOpsTest, TheStripShowsEachChestInTheColourItOpensIn) {
   for (const char* name : {"WinStreakChest1", "WinStreakChest2", "WinStreakChest3"})
     chests.push_back(Stage::Get().Root().Find(name)->GetInChildren<Image>()->GetSprite().Key());
   EXPECT_EQ(chests, Strings({"chest/green", "chest/red", "chest/combo"}));
+}
+
+TEST_F(MetaLiveOpsTest, AChestsBubbleOnTheStripPointsAtItAndLeavesPlayInSight) {
+  StartRunning(PiggyRecord(0), StreakRecord(1));
+  game->Wait(3);
+  Tap("WinStreakChest2");
+  game->Wait(0.5);
+  Ref<LiveOpsRewardBubble> bubble;
+  for (const auto& each : Stage::Get().Root().GetAllInChildren<LiveOpsRewardBubble>()) {
+    if (each->IsShown()) bubble = each;
+  }
+  ASSERT_TRUE(bubble);
+  const Ref<Node> play = Get<IUIService>().ShibariContext().Find(Kit::MainActionAnchor);
+  ASSERT_TRUE(play);
+  EXPECT_TRUE(bubble->PanelRect().Intersection(play->WorldRect()).IsEmpty());
+  // Its middle stands over the chest's, as far as the canvas allows.
+  const Rect chest = Stage::Get().Root().Find("WinStreakChest2")->WorldRect();
+  EXPECT_NEAR(bubble->PanelRect().Center().x, chest.Center().x, 1);
+  EXPECT_TRUE(bubble->IsBelowTarget());
 }
 
 TEST_F(MetaLiveOpsTest, RemoteSettingsThatWouldBreakARunAreRefusedWhole) {

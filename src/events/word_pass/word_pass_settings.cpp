@@ -60,11 +60,11 @@ BackgroundState WordPassRewardSettings::StateOf(RewardState slot, RewardState fr
   }
 }
 
-Sprite WordPassRewardSettings::GetBackground(BackgroundState state, bool isBox, bool isPaid) const {
+std::string WordPassRewardSettings::GetBackground(BackgroundState state, bool isBox, bool isPaid) const {
   const BackgroundData& data = isBox ? BoxBackground : CommonBackground;
   const auto& map = isPaid ? data.Paid : data.Free;
   const auto found = map.find(state);
-  return found == map.end() ? Sprite() : found->second;
+  return found == map.end() ? std::string() : found->second;
 }
 
 Color WordPassRewardSettings::GetGlowColor(RewardState slot, bool isPaid, bool isFreeClaimable) const {

@@ -57,9 +57,10 @@ struct WordPassLevel {
   void Bind(JsonFields& field);
 };
 
+// Theme keys of the slots' plates, so that each theme draws its own.
 struct BackgroundData {
-  std::map<BackgroundState, Sprite> Free;
-  std::map<BackgroundState, Sprite> Paid;
+  std::map<BackgroundState, std::string> Free;
+  std::map<BackgroundState, std::string> Paid;
   void Bind(JsonFields& field);
 };
 
@@ -89,7 +90,8 @@ struct WordPassRewardSettings {
     return result;
   }
   static BackgroundState StateOf(RewardState slot, RewardState freeState);
-  Sprite GetBackground(BackgroundState state, bool isBox, bool isPaid) const;
+  // A theme key; empty when the settings name none.
+  std::string GetBackground(BackgroundState state, bool isBox, bool isPaid) const;
   Color GetGlowColor(RewardState slot, bool isPaid, bool isFreeClaimable) const;
   void Bind(JsonFields& field);
 };

@@ -9,6 +9,7 @@
 #include "kit/audio/i_audio_service.h"
 #include "kit/audio/i_haptic_service.h"
 #include "kit/kit.h"
+#include "kit/themes/theme_controllers.h"
 #include "monetisation/api/i_iap_service.h"
 #include "screens/api/i_animation_service.h"
 
@@ -18,10 +19,15 @@ using namespace Kit;
 
 namespace {
 
-constexpr float ListWidth = 880;
+// Inside the card's padding, with room at each side for the current rung's edges.
+constexpr float ListWidth = 800;
 constexpr float SmallLine = 210, LargeLine = 270, LineGap = 12;
 constexpr Vec2 ListSize{ListWidth, 980};
-constexpr Vec2 SlotSize{300, 190}, BoxSlotSize{300, 250};
+constexpr Vec2 SlotSize{270, 186}, BoxSlotSize{270, 246};
+constexpr float SlotX = ListWidth / 2 - SlotSize.x / 2 - 22;
+constexpr float MiddleWidth = 200, IndexDisc = 116;
+constexpr Vec2 BarSize{180, 40};
+constexpr float ListEndHeight = 200;
 
 // The list's own measures, so that positions can be worked out before layout settles.
 float LineHeight(const WordPassLevel& level) { return level.HasBox() ? LargeLine : SmallLine; }
@@ -45,14 +51,25 @@ void WordPassRewardSlot::Initialize(const WordPass& pass, const LiveOpsReward& r
   if (_controls.lockedButton) _controls.lockedButton->GetNode().SetActive(state == RewardState::PaidLocked);
   _controls.claimedSign->SetActive(state == RewardState::Claimed);
   _controls.claimedSign->SetScale(Vec2(1));
-  _controls.background->SetSprite(
+  SetThemeSprite(
+      _controls.background->GetNode(),
       _rewardSettings->GetBackground(WordPassRewardSettings::StateOf(state, freeState), isBox, isPaid));
   const bool glowOn = state != RewardState::Claimed &&
                       !(state == RewardState::PaidLocked && freeState == RewardState::Claimed);
+  // A rung not yet in reach still glows and sparkles, faintly.
+  const float dimmed = state == RewardState::Locked ? 0.4f : 1.f;
   Color glow = _rewardSettings->GetGlowColor(state, isPaid, freeState == RewardState::Claimable);
-  if (state == RewardState::Locked) glow.a *= 0.4f;
+  glow.a *= dimmed;
+  Tweens::Kill(*_controls.glow);
   _controls.glow->SetColor(glow);
-  _controls.glow->GetNode().SetActive(glowOn && state != RewardState::Locked);
+  _controls.glow->GetNode().SetActive(glowOn);
+  if (_controls.particles) {
+    ParticleSystem& particles = *_controls.particles;
+    if (_particleColors.empty()) _particleColors = particles.Settings().colors;
+    particles.Settings().colors = _particleColors;
+    for (Color& color : particles.Settings().colors) color.a *= dimmed;
+    particles.GetNode().SetActive(glowOn && state != RewardState::Active);
+  }
 
   _buttons += _controls.claimButton->OnClick().Subscribe([this] { OnClaimClicked(); });
   if (_controls.lockedButton)
@@ -81,11 +98,13 @@ void WordPassRewardSlot::OnClaimClicked() {
 
 void WordPassRewardSlot::AnimateToDim() {
   if (!_rewardSettings) return;
-  _controls.background->SetSprite(_rewardSettings->GetBackground(BackgroundState::Dim, _isBox, _isPaid));
+  SetThemeSprite(_controls.background->GetNode(),
+                 _rewardSettings->GetBackground(BackgroundState::Dim, _isBox, _isPaid));
   const Ref<Image> glow = _controls.glow;
   Tweens::Fade(*glow, 0, 0.3f).OnComplete([glow] {
     if (glow) glow->GetNode().SetActive(false);
   });
+  if (_controls.particles) _controls.particles->GetNode().SetActive(false);
 }
 
 void WordPassRewardLine::Initialize(const WordPass& pass, int index, const WordPassRuntime& runtime) {
@@ -101,8 +120,10 @@ void WordPassRewardLine::Initialize(const WordPass& pass, int index, const WordP
   const bool climbing = free == RewardState::Locked || free == RewardState::Active;
   _controls.progress->GetNode().SetActive(climbing);
   _controls.binding->SetActive(!climbing);
+  _controls.progressBarHandle->SetActive(free == RewardState::Active);
   _controls.progressText->GetNode().SetActive(free == RewardState::Active);
   _controls.progress->SetValue(0);
+  _controls.progressBarFill->SetActive(false);
   if (free == RewardState::Active) {
     _controls.progress->SetValue(runtime.GetPercentDone(pass.Settings()));
     _controls.progressText->SetText(std::to_string(runtime.Value) + "/" + std::to_string(_data.Value));
@@ -143,6 +164,8 @@ void WordPassBottomPanel::Initialize(std::vector<Ref<WordPassRewardLine>> lines,
   _disposables += _controls.scroll->OnValueChanged().Subscribe([this](Vec2 value) { OnScroll(value.y); });
   // Once the list has its size.
   _startIndex = scrollIndex;
+  // Out of sight until it knows which box it points to.
+  GetNode().SetActive(false);
   _delayedStart = Tweens::DelayedCall(Ref(this), 2.f / 60, [this] {
     _started = true;
     BuildThresholds();
@@ -195,14 +218,19 @@ void WordPassBottomPanel::BuildThresholds() {
 }
 
 void WordPassBottomPanel::ApplyScroll(int lineIndex) {
-  if (lineIndex < 0 || lineIndex >= static_cast<int>(_lines.size()) || !_lines[lineIndex]) return;
+  if (lineIndex < 0 || lineIndex >= static_cast<int>(_lines.size()) || !_lines[lineIndex]) {
+    GetNode().SetActive(false);
+    return;
+  }
   const float position = PositionFor(*_lines[lineIndex], 0.5f);
   _controls.scroll->SetNormalizedPosition({0, position});
   _scrollY = position;
+  _bottomAnimation.Kill();
   _index =
       static_cast<int>(std::ranges::count_if(_triggers, [&](float trigger) { return trigger > position; }));
   const bool shown = _index < static_cast<int>(_items.size());
-  GetNode().SetActive(true);
+  // Past the last box, or on a ladder without one, there is nothing to point to.
+  GetNode().SetActive(shown);
   if (shown) {
     SetState(_index, true, true);
   } else {
@@ -215,12 +243,15 @@ void WordPassBottomPanel::OnScroll(float value) {
     _scrollY = value;
     return;
   }
+  // A fling or a wheel can pass several box lines in one step.
   const int count = static_cast<int>(_items.size());
-  if (value > _scrollY && _index > 0 && value > _triggers[_index - 1]) {
-    ChangeTo(_index - 1);
-  } else if (value <= _scrollY && _index < count && value < _triggers[_index]) {
-    ChangeTo(_index + 1);
+  int index = _index;
+  if (value > _scrollY) {
+    while (index > 0 && value > _triggers[index - 1]) --index;
+  } else {
+    while (index < count && value < _triggers[index]) ++index;
   }
+  if (index != _index) ChangeTo(index);
   _scrollY = value;
 }
 
@@ -230,13 +261,18 @@ void WordPassBottomPanel::ChangeTo(int index) {
   const int count = static_cast<int>(_items.size());
   Node& node = GetNode();
   _bottomAnimation = Sequence(Ref(this));
-  if (previous < count) {
+  if (previous < count && node.ActiveSelf()) {
     _bottomAnimation.AppendCallback([this, previous] { SetState(previous, false, false); });
     _bottomAnimation.Append(Tweens::AnchorPosY(node, _controls.hidePosition, 0.25f).SetEase(Ease::Linear));
   }
   if (index < count) {
-    _bottomAnimation.AppendCallback([this, index] { SetState(index, false, true); });
+    _bottomAnimation.AppendCallback([this, index] {
+      GetNode().SetActive(true);
+      SetState(index, false, true);
+    });
     _bottomAnimation.Append(Tweens::AnchorPosY(node, 0, 0.25f).SetEase(Ease::Linear));
+  } else {
+    _bottomAnimation.AppendCallback([this] { GetNode().SetActive(false); });
   }
   _index = index;
 }
@@ -325,19 +361,19 @@ Task<> WordPassView::OnOpenAsync(CancellationToken token) {
         [this](const LiveOpsReward& reward, const Ref<Node>& target) { ShowBubble(reward, target); });
     _rewardLevels.push_back(line);
   }
-  if (runtime.Inner < n) {
-    // The current rung stands out in a frame.
-    const Ref<WordPassRewardLine>& current = _rewardLevels[runtime.Inner];
-    Widget("CurrentFrame")
-        .Stretch({-6, -6, -6, -6})
-        .Plate("PassCurrentFrame")
-        .Into(current->GetNode())
-        .GetNode()
-        .SetAsFirstSibling();
+  const Ref<Node> listEnd = _controls.backgroundBottomTemplate(*_controls.content);
+  if (runtime.Inner >= 0 && runtime.Inner < n) {
+    // The rung being climbed stands out between two edges.
+    Node& current = _rewardLevels[runtime.Inner]->GetNode();
+    _controls.topBorderTemplate(current)->SetSiblingIndex(2);
+    _controls.bottomBorderTemplate(runtime.Inner + 1 < n ? _rewardLevels[runtime.Inner + 1]->GetNode()
+                                                         : *listEnd);
   }
   if (_systemService) {
     _disposables += _controls.countdownTimerView->Initialize(
         [self = Ref(&pass)] { return self ? self->GetRemainingTime() : TimeSpan::zero(); }, *_systemService);
+    if (_controls.clockHandAnimation)
+      _disposables += _controls.clockHandAnimation->Initialize(*_systemService);
   }
   _controls.bottomPanel->Initialize(_rewardLevels, pass.Settings().Rewards, std::min(runtime.Inner, n - 1));
   _disposables += pass.OnDataChanged().Subscribe([this] {
@@ -410,36 +446,69 @@ void WordPassView::OnPurchaseSuccess(const std::string& key) {
 
 namespace {
 
+// A clock whose hand turns with the countdown beside it.
+Widget TickingClock(float size, Ref<ClockHandAnimation>* out) {
+  const Widget hand = Icon("clock_hand", size);
+  const Widget clock = Box(Vec2(size), Icon("clock_face", size), hand).Named("Clock");
+  *out = clock.Add<ClockHandAnimation>(Ref<Node>(&hand.GetNode()));
+  return clock;
+}
+
+Widget SlotSparkles(Ref<ParticleSystem>* out) {
+  return Widget("Sparkles")
+      .With<ParticleSystem>(
+          ParticleSettings{.sprite = Sprite::Art("effects/sparkle"),
+                           .colors = {Color::White(), Color::Hex(0xfff1b8), Color::Hex(0xffd85a)},
+                           .rate = 2.5f,
+                           .playOnEnable = true,
+                           .lifetime = {0.8f, 1.4f},
+                           .speed = {10, 40},
+                           .direction = {60, 120},
+                           .size = {16, 30},
+                           .spin = {-90, 90},
+                           .radius = 95})
+      .Bind(out);
+}
+
 Ref<WordPassRewardSlot> Slot(Node& parent, bool isPaid, bool isBox, int index) {
   WordPassRewardSlot::Controls p;
   const Vec2 size = isBox ? BoxSlotSize : SlotSize;
   const std::string track = isPaid ? "Paid" : "Free";
   const Widget claim =
-      Pressable(Box({190, 66}, Label(LiveOpsText("word_pass_claim"), TextStyle::Button).MaxSize({170, 56}))
+      Pressable(Box({180, 64}, Label(LiveOpsText("word_pass_claim"), TextStyle::Button).MaxSize({160, 54}))
                     .Plate("ButtonGreen"),
                 "Claim" + track + std::to_string(index), &p.claimButton)
-          .At(Anchor::Bottom, {0, 30});
+          .At(Anchor::Bottom, {0, 28});
+  // The plate fills the slot whatever its height; its colours follow the theme.
+  const Widget background = Widget("Background").Stretch().With<Image>().Bind(&p.background);
   const Widget slot =
-      Box(size, Picture(Sprite(), size, &p.background),
-          Picture("effects/glow", size * 1.15f, &p.glow).At(Anchor::Center),
-          Pressable(Picture(Sprite(), Vec2(isBox ? 150 : 100), &p.icon),
-                    "Box" + track + std::to_string(index), &p.bubbleButton)
-              .At(Anchor::Center, {isBox ? 0.f : -46.f, isBox ? 30.f : 24.f}),
-          // Beside the picture and inside the slot's art, which is narrower than the slot, however many
-          // digits. The slot art is light in both themes.
+      Box(size, background, Picture("effects/glow", size * 1.1f, &p.glow).At(Anchor::Center),
+          SlotSparkles(&p.particles).At(Anchor::Center),
+          Pressable(Picture(Sprite(), Vec2(isBox ? 150 : 96), &p.icon), "Box" + track + std::to_string(index),
+                    &p.bubbleButton)
+              .At(Anchor::Center, {isBox ? 0.f : -58.f, isBox ? 30.f : 22.f}),
+          // One size for every amount, "x5" or "x150", beside the picture.
           Label(Fixed(""), TextStyle::Heading, &p.amount)
               .Tint("PassSlotText")
-              .MaxSize({96, 60})
-              .At(Anchor::Center, {isBox ? 0.f : 54.f, -6}),
-          claim, Picture("live_ops/check", Vec2(84)).At(Anchor::BottomRight, {-44, 44}).Bind(&p.claimedSign));
+              .FontSize(40)
+              .Size({124, 56})
+              .At(Anchor::Center, {isBox ? 0.f : 58.f, 22}),
+          claim, Picture("live_ops/check", Vec2(80)).At(Anchor::BottomRight, {-40, 40}).Bind(&p.claimedSign));
   if (isPaid) {
     slot.Holding(Pressable(Box({size.x, size.y},
-                               Picture("live_ops/lock", Vec2(70)).At(Anchor::BottomRight, {-44, 44})),
+                               Picture("live_ops/lock", Vec2(66)).At(Anchor::BottomRight, {-40, 40})),
                            "Locked" + std::to_string(index), &p.lockedButton)
                      .Sound(AudioId::None)
                      .Stretch());
   }
   return slot.Into(parent).Add<WordPassRewardSlot>(p);
+}
+
+// The line that runs down the ladder behind the discs, across the gaps.
+Widget TrackLine(float height, Ref<Node>* binding = nullptr) {
+  const Widget track = Widget("Track").Size({14, height + LineGap}).Plate("PassTrack");
+  if (binding) track.Holding(Widget("Binding").Stretch().Plate("PassBinding").Bind(binding));
+  return track;
 }
 
 Ref<WordPassRewardLine> Line(Node& parent, bool isBox) {
@@ -448,23 +517,52 @@ Ref<WordPassRewardLine> Line(Node& parent, bool isBox) {
   const int index = static_cast<int>(parent.Children().size());
   WordPassRewardLine::Controls p;
   const float height = isBox ? LargeLine : SmallLine;
-  const Widget middle = Box(
-      {240, height}, Widget().Size({14, height + LineGap}).Plate("PassBinding").Bind(&p.binding),
-      Box({110, 110}, Label(Fixed(""), TextStyle::Title, &p.index).Tint("PassIndexText")).Plate("PassIndex"),
-      ProgressSlider({200, 26}, &p.progress).Plate("PopupBarTrack").At(Anchor::Bottom, {0, 52}),
-      Label(Fixed(""), TextStyle::Caption, &p.progressText).At(Anchor::Bottom, {0, 14}));
+  const Widget fill = Widget("Fill").Stretch().Plate("BarFill");
+  const Widget handle = Picture("word_pass/bar_handle", Vec2(46)).Named("Handle");
+  const Widget bar = Box(BarSize, Widget().Stretch(Insets::All(6)).Holding(fill), handle,
+                         Label(Fixed(""), TextStyle::Caption, &p.progressText)
+                             .FontSize(26)
+                             .Tint("PassSlotText")
+                             .Size({BarSize.x - 40, BarSize.y}))
+                         .Plate("PassBarTrack")
+                         .Named("Progress");
+  p.progress = bar.Add<Slider>(fill.GetNode(), Ref<Node>(&handle.GetNode()));
+  p.progress->SetInteractable(false);
+  p.progressBarFill = Ref<Node>(&fill.GetNode());
+  p.progressBarHandle = Ref<Node>(&handle.GetNode());
+  const Widget middle =
+      Box({MiddleWidth, height}, TrackLine(height, &p.binding),
+          Box(Vec2(IndexDisc),
+              Label(Fixed(""), TextStyle::Title, &p.index).Tint("PassIndexText").FontSize(54).Size({88, 72}))
+              .Plate("PassIndex")
+              .At(Anchor::Center, {0, 26}),
+          bar.At(Anchor::Center, {0, -64}));
   const Widget line = Box({ListWidth, height}).Named("PassLine");
   line.Into(parent);
   p.freeSlot = Slot(line.GetNode(), false, isBox, index);
-  p.freeSlot->GetNode().SetAnchoredPosition({-ListWidth / 2 + SlotSize.x / 2 + 10, 0});
+  p.freeSlot->GetNode().SetAnchoredPosition({-SlotX, 0});
   middle.Into(line.GetNode());
   p.paidSlot = Slot(line.GetNode(), true, isBox, index);
-  p.paidSlot->GetNode().SetAnchoredPosition({ListWidth / 2 - SlotSize.x / 2 - 10, 0});
-  // The bar's track holds a frame, and the frame the fill.
-  const auto& frame = p.progress->GetNode().Children();
-  if (!frame.empty() && !frame.front()->Children().empty())
-    p.progressBarFill = frame.front()->Children().front();
+  p.paidSlot->GetNode().SetAnchoredPosition({SlotX, 0});
   return line.Add<WordPassRewardLine>(p);
+}
+
+// Where the track ends: the season's medal.
+Ref<Node> ListEnd(Node& parent) {
+  const Widget end =
+      Box({ListWidth, ListEndHeight},
+          TrackLine(ListEndHeight / 2).At(Anchor::Top, {0, -(ListEndHeight / 2 + LineGap) / 2}),
+          Picture("word_pass/list_end", {220, 160}).At(Anchor::Center, {0, -4}))
+          .Named("ListEnd");
+  end.Into(parent);
+  return Ref<Node>(&end.GetNode());
+}
+
+// Drawn in the gap above a line: the top edge on the line being climbed, the bottom edge on the next.
+Ref<Node> Border(Node& line, const char* art, float offset) {
+  const Widget border = Picture(art, {ListWidth, 48}).At(Anchor::Top, {0, offset});
+  border.Into(line);
+  return Ref<Node>(&border.GetNode());
 }
 
 }  // namespace
@@ -473,27 +571,36 @@ Ref<WordPassView> BuildWordPassView(Node& parent) {
   WordPassView::Controls c;
   c.smallLineTemplate = [](Node& content) { return Line(content, false); };
   c.largeLineTemplate = [](Node& content) { return Line(content, true); };
+  c.backgroundBottomTemplate = [](Node& content) { return ListEnd(content); };
+  c.topBorderTemplate = [](Node& line) { return Border(line, "word_pass/border_top", -6); };
+  c.bottomBorderTemplate = [](Node& line) { return Border(line, "word_pass/border_bottom", 18); };
   Ref<ScrollView> scroll;
   WordPassBottomPanel::Controls bottom;
-  const Widget list = Column({.gap = LineGap}).Named("Ladder").Bind(&c.content);
+  const Widget list = Column({.gap = LineGap, .padding = {0, 24, 0, 0}}).Named("Ladder").Bind(&c.content);
   Ref<Text> timerText;
   const Widget timer =
       Box({320, 70}, Label(Fixed(""), TextStyle::Heading, &timerText).Stretch({18, 4, 18, 4}))
           .Plate("PassTimer");
   c.countdownTimerView = timer.Add<CountdownTimerView>(timerText);
-  const Widget header =
-      Row({.gap = Space::M}, timer, IconButton("Info", "info", ButtonStyle::Secondary, &c.infoButton, 96));
+  const Widget header = Row({.gap = Space::M}, TickingClock(64, &c.clockHandAnimation), timer,
+                            IconButton("Info", "info", ButtonStyle::Secondary, &c.infoButton, 96));
   const Widget tracks = Row({.gap = 280}, Label(LiveOpsText("word_pass_free"), TextStyle::Heading),
                             Label(LiveOpsText("word_pass_paid"), TextStyle::Heading).Tint("PassGold"));
+  // Its plate stands clear of the window's lower edge, which would cut its lip and shadow.
   const Widget panel =
-      Box({ListWidth, 150}, Row({.gap = Space::M}, Picture(Sprite(), Vec2(110), &bottom.leftBox),
-                                Column({}, Label(LiveOpsText("word_pass_next_box"), TextStyle::Caption),
-                                       Label(Fixed(""), TextStyle::Title, &bottom.level)),
-                                Picture(Sprite(), Vec2(110), &bottom.rightBox)))
-          .Plate("PassBottom");
+      Box({ListWidth - 40, 176},
+          Box({ListWidth - 40, 150},
+              Row({.gap = Space::M}, Picture(Sprite(), Vec2(110), &bottom.leftBox),
+                  Column({}, Label(LiveOpsText("word_pass_next_box"), TextStyle::Caption).MaxSize({300, 44}),
+                         Label(Fixed(""), TextStyle::Title, &bottom.level)),
+                  Picture(Sprite(), Vec2(110), &bottom.rightBox)))
+              .Plate("PassBottom")
+              .Pinned(Anchor::Top));
+  // The panel slides out of sight behind the window's lower edge.
   const Widget window =
       Box(ListSize, Scroll(list, &scroll).Stretch(),
-          Pressable(panel, "NextBox", &bottom.button).Pinned(Anchor::Bottom).Named("BottomPanel"));
+          Pressable(panel, "NextBox", &bottom.button).Pinned(Anchor::Bottom).Named("BottomPanel"))
+          .With<RectMask>();
   bottom.scroll = scroll;
   c.bottomPanel = window.GetNode().Children().back()->Add<WordPassBottomPanel>(bottom);
   const Widget purchase = Box(

@@ -6,11 +6,13 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
+#include "engine/ui/particles.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "events/word_pass/word_pass_settings.h"
 #include "kit/views/ui_view.h"
 #include "kit/widgets/countdown_timer_view.h"
+#include "kit/widgets/decorations.h"
 #include "liveops/api/live_ops_reward_bubble.h"
 #include "liveops/api/live_ops_view.h"
 
@@ -41,6 +43,7 @@ struct WordPassRewardSlotControls {
   Ref<Node> claimedSign;
   Ref<Image> background;
   Ref<Image> glow;
+  Ref<ParticleSystem> particles;
 };
 
 // One reward of one rung.
@@ -54,6 +57,8 @@ class WordPassRewardSlot : public ViewWith<Component, WordPassRewardSlotControls
   const Observable<LiveOpsReward, Ref<Node>>& OnRewardPressed() const { return _rewardPressed; }
   const Ref<ButtonControl>& ClaimButton() const { return _controls.claimButton; }
   const Ref<ButtonControl>& LockedButton() const { return _controls.lockedButton; }
+  const Ref<Image>& Glow() const { return _controls.glow; }
+  const Ref<ParticleSystem>& Particles() const { return _controls.particles; }
 
   // `reward` is shown after the wallet's conversion rules.
   void Initialize(const WordPass& pass, const LiveOpsReward& reward, RewardState state, RewardState freeState,
@@ -64,6 +69,8 @@ class WordPassRewardSlot : public ViewWith<Component, WordPassRewardSlotControls
   void OnClaimClicked();
 
   const WordPassRewardSettings* _rewardSettings = nullptr;
+  // The sparkles' colours as the template made them, before a locked slot dims them.
+  std::vector<Color> _particleColors;
   LiveOpsReward _reward;
   bool _isBox = false;
   bool _isPaid = false;
@@ -80,6 +87,7 @@ struct WordPassRewardLineControls {
   Ref<WordPassRewardSlot> paidSlot;
   Ref<Slider> progress;
   Ref<Node> progressBarFill;
+  Ref<Node> progressBarHandle;
   Ref<Node> binding;
 };
 
@@ -131,6 +139,7 @@ class WordPassBottomPanel : public ViewWith<Component, WordPassBottomPanelContro
   // The box line shown; past the last one the panel is hidden.
   int ShownIndex() const { return _index; }
   int ShownLevel() const;
+  bool IsShown() const { return GetNode().ActiveSelf(); }
 
  protected:
   void OnDestroy() override;
@@ -168,8 +177,13 @@ struct WordPassControls {
   Ref<Node> content;
   Ref<WordPassBottomPanel> bottomPanel;
   Ref<CountdownTimerView> countdownTimerView;
+  Ref<ClockHandAnimation> clockHandAnimation;
   Template<WordPassRewardLine> smallLineTemplate;
   Template<WordPassRewardLine> largeLineTemplate;
+  // The end of the list, and the two edges that frame the rung being climbed.
+  Template<Node> backgroundBottomTemplate;
+  Template<Node> topBorderTemplate;
+  Template<Node> bottomBorderTemplate;
   Ref<LiveOpsRewardBubble> rewardBubble;
 };
 
@@ -187,6 +201,7 @@ class WordPassView : public ViewWith<LiveOpsView, WordPassControls> {
   // Brings line 0 into the list's window, so that a guide to its buttons points at them.
   void ShowFirstLine() { _controls.bottomPanel->ShowLine(0); }
   const std::vector<Ref<WordPassRewardLine>>& Lines() const { return _rewardLevels; }
+  const Ref<WordPassBottomPanel>& BottomPanel() const { return _controls.bottomPanel; }
 
  protected:
   Task<> OnOpenAsync(CancellationToken) override;

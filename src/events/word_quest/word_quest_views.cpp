@@ -52,11 +52,12 @@ Task<> WordQuestView::OnOpenAsync(CancellationToken token) {
         [questRef] { return questRef ? questRef->GetRemainingTime() : TimeSpan::zero(); }, *_systemService);
   }
   if (_controls.boxButton) {
-    _disposables += _controls.boxButton->OnClick().Subscribe([this] {
+    _disposables += _controls.boxButton->OnClick().Subscribe([this, questRef] {
       if (_hapticService) _hapticService->PlayHaptic(HapticType::LightImpact);
       Tweens::Kill(_controls.boxButton->GetNode());
       _controls.boxButton->GetNode().SetScale(1);
       Tweens::PunchScale(_controls.boxButton->GetNode(), Vec2(0.1f), 0.3f, 1, 0);
+      if (questRef) ShowBoxRewards(*questRef);
     });
   }
   _disposables += quest.OnStage().Subscribe([this, questRef](const auto&) {
@@ -98,6 +99,14 @@ Task<> WordQuestView::PlayOpening(Ref<WordQuest> questRef, CancellationToken tok
 void WordQuestView::LetLeave(WordQuest& quest) {
   _mayLeave = true;
   RefreshButtonStates(quest, true);
+}
+
+void WordQuestView::ShowBoxRewards(WordQuest& quest) {
+  if (!_controls.rewardBubble) return;
+  const Ref<IResourcesService> wallet = _resourcesService;
+  _controls.rewardBubble->Show(
+      _controls.boxButton->GetNode(), quest.GetCurrentStage().Reward.Rewards,
+      [wallet](const LiveOpsReward& reward) { return wallet ? wallet->GetRewardSprite(reward) : Sprite(); });
 }
 
 void WordQuestView::OnClose() {
@@ -237,11 +246,15 @@ Ref<WordQuestView> BuildWordQuestPopup(Node& parent) {
       Button("Continue", LiveOpsText("word_quest_continue"), ButtonStyle::Primary, &c.continueButton)
           .Bind(&continueLabel);
   c.continueText = continueLabel;
+  const Widget hint = Label(LiveOpsText("word_quest_hint"), TextStyle::Body).MaxSize({720, 110});
   const Widget root =
-      Popup(parent, {.title = LiveOpsText("word_quest_title"), .close = &c.closeButton}, timer,
-            Label(LiveOpsText("word_quest_hint"), TextStyle::Body).MaxSize({720, 110}),
+      Popup(parent, {.title = LiveOpsText("word_quest_title"), .close = &c.closeButton}, timer, hint,
             Row({.gap = Space::S}, kinds), progress, box, Row({.gap = Space::M}, rewards), next);
   c.countdownTimerView = timer.Add<CountdownTimerView>(countdown);
+  // What the quest asks and how far it has come stay in sight: the box's bubble opens below it.
+  c.rewardBubble = LiveOps::BuildRewardBubble(root.GetNode());
+  c.rewardBubble->KeepClear(hint.GetNode());
+  c.rewardBubble->KeepClear(progress.GetNode());
   return root.Add<WordQuestView>(std::move(c));
 }
 

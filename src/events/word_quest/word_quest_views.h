@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "kit/widgets/countdown_timer_view.h"
 #include "liveops/api/live_ops_icon.h"
+#include "liveops/api/live_ops_reward_bubble.h"
 #include "liveops/api/live_ops_view.h"
 
 namespace Corvane {
@@ -47,6 +48,7 @@ struct WordQuestControls {
   Ref<ButtonControl> boxButton;
   Ref<Image> boxImage;
   std::vector<WordQuestRewardSlot> rewards;
+  Ref<LiveOps::LiveOpsRewardBubble> rewardBubble;
 };
 
 // The stage's kinds, its progress and its box. Opened with a full stage, it fills the bar and pays the box.
@@ -64,6 +66,7 @@ class WordQuestView : public ViewWith<LiveOps::LiveOpsView, WordQuestControls> {
 
  private:
   void OnClose();
+  void ShowBoxRewards(WordQuest& quest);
   Task<> PlayOpening(Ref<WordQuest> quest, CancellationToken token);
   Task<> AnimateProgress(Ref<WordQuest> quest, CancellationToken token);
   void RefreshQuestState(WordQuest& quest);

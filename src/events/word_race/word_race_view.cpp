@@ -33,6 +33,40 @@ const T* LookOf(const std::vector<T>& list, const int* stored, int place) {
   return &list[static_cast<size_t>(std::max(place, 0)) % list.size()];
 }
 
+// Each participant's balloon, by place in the field. A bot keeps its drawn colour unless someone before it
+// in the field flies it already; then it takes the next colour nobody flies, while there is one.
+std::vector<BalloonSkinType> SkinsOf(const WordRaceRuntime& runtime, const WordRaceSettings& settings,
+                                     const std::vector<WordRaceParticipantTrackState>& participants) {
+  const auto& palette = settings.BotVisualSettings.Balloon;
+  std::vector<BalloonSkinType> skins(participants.size(), settings.PlayerBalloonSkinName);
+  std::vector<BalloonSkinType> taken;
+  for (size_t p = 0; p < participants.size(); ++p) {
+    if (!participants[p].IsBot) taken.push_back(settings.PlayerBalloonSkinName);
+  }
+  for (size_t p = 0; p < participants.size(); ++p) {
+    if (!participants[p].IsBot || palette.empty()) continue;
+    const int place = static_cast<int>(p);
+    const int entry = place < settings.PlayerRaceIndex ? place : place - 1;
+    const WordRaceParticipantData* looksOf =
+        entry >= 0 && entry < static_cast<int>(runtime.ParticipantDatas.size())
+            ? &runtime.ParticipantDatas[entry]
+            : nullptr;
+    const BalloonSkinType* drawn = LookOf(palette, looksOf ? &looksOf->BalloonId : nullptr, entry);
+    const size_t start = static_cast<size_t>(drawn - palette.data());
+    BalloonSkinType skin = *drawn;
+    for (size_t step = 0; step < palette.size(); ++step) {
+      const BalloonSkinType candidate = palette[(start + step) % palette.size()];
+      if (std::ranges::find(taken, candidate) == taken.end()) {
+        skin = candidate;
+        break;
+      }
+    }
+    skins[p] = skin;
+    taken.push_back(skin);
+  }
+  return skins;
+}
+
 }  // namespace
 
 void WordRaceBalloonUIComponent::SetInfo(BalloonSkinType skin, int trackId, int racePosition) {
@@ -65,6 +99,7 @@ Task<> WordRaceTrackUIComponent::SetInfo(WordRaceRuntime& runtime, const WordRac
   _climb = Sequence(Ref(this));
   _climb.AppendInterval(0.5f);
   const auto& looks = settings.BotVisualSettings;
+  const std::vector<BalloonSkinType> skins = SkinsOf(runtime, settings, participants);
   for (const int p : order) {
     const WordRaceParticipantTrackState& participant = participants[p];
     const Ref<WordRaceBalloonUIComponent> balloon =
@@ -73,7 +108,6 @@ Task<> WordRaceTrackUIComponent::SetInfo(WordRaceRuntime& runtime, const WordRac
     if (!balloon) continue;
     Node& node = balloon->GetNode();
     float from = settings.MinYPosition;
-    BalloonSkinType skin = settings.PlayerBalloonSkinName;
     if (!participant.IsBot) {
       from = runtime.PlayerLastViewedYPosition;
       if (avatar) {
@@ -94,9 +128,6 @@ Task<> WordRaceTrackUIComponent::SetInfo(WordRaceRuntime& runtime, const WordRac
               : nullptr;
       const Sprite* picture = LookOf(looks.Avatar, looksOf ? &looksOf->AvatarId : nullptr, entry);
       const std::string* name = LookOf(looks.Nickname, looksOf ? &looksOf->NicknameId : nullptr, entry);
-      const BalloonSkinType* balloonSkin =
-          LookOf(looks.Balloon, looksOf ? &looksOf->BalloonId : nullptr, entry);
-      if (balloonSkin) skin = *balloonSkin;
       if (avatar) avatar->SetInfo(picture ? *picture : Sprite(), settings.BotAvatarFrame, name ? *name : "");
       if (looksOf) {
         from = looksOf->LastViewedYPosition;
@@ -104,7 +135,7 @@ Task<> WordRaceTrackUIComponent::SetInfo(WordRaceRuntime& runtime, const WordRac
       }
     }
     from = std::clamp(from, settings.MinYPosition, settings.MaxYPosition);
-    balloon->SetInfo(skin, p, participant.RacePosition);
+    balloon->SetInfo(skins[p], p, participant.RacePosition);
     node.SetAnchoredPosition({node.AnchoredPosition().x, from});
     const float duration =
         std::max(0.f, (participant.YPosition - from) / std::max(1.f, settings.AnimationSpeed));
@@ -378,16 +409,20 @@ Ref<WordRaceView> BuildWordRaceView(Node& parent, int participants) {
   for (int i = 0; i < participants; ++i) avatarParts.push_back(Avatar(avatars.GetNode()));
   c.trackUIComponent = sky.Add<WordRaceTrackUIComponent>(balloons, avatarParts);
 
+  // Below the track only once the race is over, so that a running race leaves no empty band.
   const Widget end =
       Box({Metrics::ButtonSize.x, Metrics::ButtonSize.y},
           Button("Claim", LiveOpsText("word_race_claim"), ButtonStyle::Primary, &c.claimRewardButton))
           .Hidden()
           .Bind(&c.raceEndContainer);
-  const Widget lost = Label(LiveOpsText("word_race_lost"), TextStyle::Heading).Hidden().Bind(&c.lostLabel);
+  const Widget lost = Label(LiveOpsText("word_race_lost"), TextStyle::Heading)
+                          .MaxSize({TrackSize.x, Metrics::ButtonSize.y})
+                          .Hidden()
+                          .Bind(&c.lostLabel);
   const Widget race =
       Column({.gap = Space::S},
              Label(Fixed(""), TextStyle::Body, &c.descriptionText2).MaxSize({TrackSize.x, 120}), sky, avatars,
-             Box({TrackSize.x, Metrics::ButtonSize.y}, end, lost))
+             end, lost)
           .Named("Race")
           .Hidden()
           .Bind(&c.raceView);
@@ -402,6 +437,9 @@ Ref<WordRaceView> BuildWordRaceView(Node& parent, int participants) {
       .Into(root.GetNode());
   c.backgroundCloseButton->GetNode().SetSiblingIndex(1);
   c.rewardBubble = BuildRewardBubble(root.GetNode());
+  // The medal sits under the race's description: its bubble opens below it.
+  c.rewardBubble->KeepClear(c.descriptionText2->GetNode());
+  c.rewardBubble->KeepClear(timer.GetNode());
   return root.Add<WordRaceView>(c);
 }
 

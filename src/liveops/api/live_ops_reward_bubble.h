@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
+#include "kit/views/i_ui_service.h"
 #include "kit/views/ui_view.h"
 #include "player_data/api/live_ops_reward.h"
 
@@ -32,30 +34,48 @@ struct LiveOpsRewardBubbleControls {
   Ref<Node> panel;
   Ref<GridLayout> grid;
   Ref<ButtonControl> dismiss;
+  // On the panel's edge, pointing at the target.
+  Ref<Node> tail;
   Template<LiveOpsRewardItem> rewardItemTemplate;
   int maxElements = 4;
   int maxConstraint = 5;
-  Vec2 positionOffset{0, 150};
+  // Between the target and the tail's tip.
+  float gap = 6;
 };
 
-// What a day, stage or box pays, in a bubble beside what was tapped. A tap anywhere closes it.
+// What a day, stage or box pays, in a bubble that points at what was tapped: above it, or below it when
+// above would cover what must stay in sight. A tap anywhere closes it.
 class LiveOpsRewardBubble : public ViewWith<Component, LiveOpsRewardBubbleControls> {
  public:
   using ViewWith::ViewWith;
 
+  INJECT_CONSTRUCT
+  void Construct(std::optional<Ref<IUIService>> uiService) { _uiService = uiService.value_or(nullptr); }
+
+  // What the bubble must not cover: the text it explains, say.
+  void KeepClear(Node& node) { _keepClear.emplace_back(&node); }
   void Show(const Node& target, const std::vector<LiveOpsReward>& rewards,
             const RewardSpriteResolver& resolveSprite);
   void SetData(const std::vector<LiveOpsReward>& rewards, const RewardSpriteResolver& resolveSprite);
   void Hide();
   bool IsShown() const { return GetNode().ActiveSelf(); }
+  bool IsBelowTarget() const { return _below; }
   int ShownItems() const;
+  // The panel's rectangle on the canvas.
+  Rect PanelRect() const;
 
  protected:
   void OnCreate() override;
   void OnDisable() override { _tween.Kill(); }
 
  private:
+  // How much of a panel at this place would cover what must stay clear, or lie off the canvas.
+  float Cost(const Rect& panel) const;
+
   std::vector<Ref<LiveOpsRewardItem>> _items;
+  std::vector<Ref<Node>> _keepClear;
+  Ref<IUIService> _uiService;
+  bool _below = false;
   Tween _tween;
   Subscription _dismiss;
 };

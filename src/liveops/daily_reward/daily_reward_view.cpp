@@ -100,10 +100,11 @@ Ref<DailyRewardView> BuildDailyRewardPopup(Node& parent) {
                               DayButton(3, 1, DaySize, c), DayButton(4, 1, DaySize, c));
   const Widget secondRow = Row({.gap = Space::S}, DayButton(5, 1, DaySize, c), DayButton(6, 1, DaySize, c),
                                DayButton(7, 2, WideDaySize, c));
+  const Widget hint = Label(LiveOpsText("daily_rewards_hint"), TextStyle::Body).MaxSize({760, 100});
   const Widget root = Popup(parent, {.title = LiveOpsText("daily_rewards_title"), .close = &c.closeButton},
-                            Label(LiveOpsText("daily_rewards_hint"), TextStyle::Body).MaxSize({760, 100}),
-                            Progress(c), Column({.gap = Space::S}, firstRow, secondRow));
+                            hint, Progress(c), Column({.gap = Space::S}, firstRow, secondRow));
   c.rewardBubble = BuildRewardBubble(root.GetNode());
+  c.rewardBubble->KeepClear(hint.GetNode());
   // Shown only once nothing waits: a waiting day must be claimed.
   c.closeButton->GetNode().SetActive(false);
   return root.Add<DailyRewardView>(std::move(c));

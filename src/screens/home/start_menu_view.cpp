@@ -44,7 +44,8 @@ Ref<StartMenuUIView> BuildStartMenu(Node& parent) {
                           StartButton("Play", Ui("play"), ButtonStyle::Primary, PlaySize, c.prestigePlay)
                               .Sound(AudioId::PlayClick),
                           StartButton("Play", Ui("play"), ButtonStyle::Primary, PlaySize, c.defaultPlay)
-                              .Sound(AudioId::PlayClick));
+                              .Sound(AudioId::PlayClick))
+                          .Anchored(MainActionAnchor);
   const Widget prestige =
       StartButton("Prestige", Ui("prestige"), ButtonStyle::Gold, {420, PlaySize.y}, c.prestigeActivate);
   c.playArea = &play.GetNode();
