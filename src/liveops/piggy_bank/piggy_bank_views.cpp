@@ -4,6 +4,7 @@
 #include "framework/system/i_system_service.h"
 #include "kit/audio/i_audio_service.h"
 #include "kit/audio/i_haptic_service.h"
+#include "kit/countdown.h"
 #include "kit/kit.h"
 #include "kit/mirroring.h"
 #include "kit/widgets/decorations.h"
@@ -24,10 +25,7 @@ constexpr float BarHeight = 52;
 constexpr float LockedBubbleSeconds = 2.5f;
 
 Widget IconCountdown(Ref<CountdownTimerView>* out) {
-  Ref<Text> text;
-  const Widget label = Label(Fixed(""), TextStyle::Badge, &text).Stretch({8, 2, 8, 2});
-  *out = label.Add<CountdownTimerView>(text);
-  return Box({IconSize.x, 44}, label).Plate("LiveOpsCaption").At(Anchor::Bottom, {0, 24});
+  return CountdownPill(IconCountdownSize, out).At(Anchor::Bottom, {0, 24});
 }
 
 }  // namespace
@@ -72,7 +70,6 @@ Task<> PiggyBankView::OnOpenAsync(CancellationToken) {
     _disposables += _controls.countdownTimerView->Initialize(
         [target] { return target ? target->GetRemainingTime() : TimeSpan::zero(); }, *_systemService);
   }
-  if (_controls.clockHandAnimation) _disposables += _controls.clockHandAnimation->Initialize(*_systemService);
   if (_controls.lockedText)
     _controls.lockedText->SetString(Ui("piggy_bank_locked", {std::to_string(piggyBank.FirstMilestone())}));
   if (_controls.lockedBubble) _controls.lockedBubble->SetActive(false);
@@ -182,7 +179,8 @@ Ref<LiveOpsIcon> BuildPiggyBankIcon(Node& parent) {
                             .FontSize(44)
                             .Tint("RewardGold")
                             .Material("TextOnDim")
-                            .At(Anchor::Center, {0, 96});
+                            // Over the bank itself: higher up it would cover the caption of the icon above.
+                            .At(Anchor::Center, {0, 36});
   const Widget icon = Pressable(Box(IconSize, disc, IconCountdown(&gain.countdownTimerView), coins, amount),
                                 "PiggyBank", &parts.button)
                           .Into(parent);
@@ -247,9 +245,7 @@ Widget PurchaseButton(PiggyBankView::Controls& c) {
 ViewTemplate PiggyBankPopupTemplate(std::shared_ptr<const PiggyBankSettings> settings) {
   return [settings](Node& parent) -> Ref<UIView> {
     PiggyBankView::Controls c;
-    const Widget timer = Box({300, 64}, Row({.gap = Space::XS}, TickingClock(56, &c.clockHandAnimation),
-                                            CountdownLabel(38, {220, 52}, &c.countdownTimerView)))
-                             .Plate("Pill");
+    const Widget timer = CountdownPill({300, 64}, &c.countdownTimerView);
     const Widget art =
         Box({Metrics::PopupContentWidth, 330}, Picture("effects/glow", {420, 420}).Tint("CoinGlow"),
             Picture("liveops/piggy", {330, 330}), timer.At(Anchor::TopRight, {-110, -24}));
