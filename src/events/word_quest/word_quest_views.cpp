@@ -10,6 +10,7 @@
 #include "framework/system/i_system_service.h"
 #include "kit/audio/i_audio_service.h"
 #include "kit/audio/i_haptic_service.h"
+#include "kit/countdown.h"
 #include "kit/kit.h"
 #include "kit/views/i_ui_service.h"
 #include "player_data/api/i_resources_service.h"
@@ -182,19 +183,15 @@ Ref<LiveOps::LiveOpsIcon> BuildWordQuestIcon(Node& parent) {
   constexpr float Disc = 128;
   LiveOps::LiveOpsIcon::Parts parts;
   LiveOps::IconGain::Parts gain;
-  Ref<Text> countdown;
   const Widget disc =
       Box(Vec2(Disc), Widget().Stretch().Plate("LiveOpsIcon"), Picture("word_quest/quest", Vec2(Disc - 22)),
           Badge(Fixed("!"), nullptr).At(Anchor::TopRight, {-14, -14}).Hidden().Bind(&parts.indicator))
           .At(Anchor::Top, {0, -Disc / 2});
   const Widget caption =
-      Box({IconSize.x, 44}, Label(Fixed(""), TextStyle::Badge, &countdown).Stretch({8, 2, 8, 2}))
-          .Plate("LiveOpsCaption")
-          .At(Anchor::Bottom, {0, 24});
+      CountdownPill(IconCountdownSize, &gain.countdownTimerView).At(Anchor::Bottom, {0, 24});
   const Widget amount =
       Label(Fixed(""), TextStyle::Banner, &gain.amount).FontSize(52).At(Anchor::Center, {0, 40});
   const Widget face = Box(IconSize, disc, caption, amount);
-  gain.countdownTimerView = caption.Add<CountdownTimerView>(countdown);
   for (const char* kind : {"word_quest/word", "word_quest/image", "word_quest/category"}) {
     Ref<Image> image;
     face.Holding(
@@ -206,10 +203,7 @@ Ref<LiveOps::LiveOpsIcon> BuildWordQuestIcon(Node& parent) {
 
 Ref<WordQuestView> BuildWordQuestPopup(Node& parent) {
   WordQuestView::Controls c;
-  Ref<Text> countdown;
-  const Widget timer = Box({340, 56}, Row({.gap = Space::XS}, Icon("clock", 40),
-                                          Label(Fixed(""), TextStyle::Badge, &countdown).MaxSize({270, 48})))
-                           .Plate("LiveOpsCaption");
+  const Widget timer = CountdownPill({300, 60}, &c.countdownTimerView);
   std::vector<Widget> kinds;
   for (int i = 0; i < 3; ++i) {
     Ref<Image> icon;
@@ -239,9 +233,8 @@ Ref<WordQuestView> BuildWordQuestPopup(Node& parent) {
   c.continueText = continueLabel;
   const Widget root =
       Popup(parent, {.title = LiveOpsText("word_quest_title"), .close = &c.closeButton}, timer,
-            Label(LiveOpsText("word_quest_hint"), TextStyle::Body).MaxSize({720, 110}),
+            Label(LiveOpsText("word_quest_hint"), TextStyle::Body).MaxSize({Metrics::PopupContentWidth, 180}),
             Row({.gap = Space::S}, kinds), progress, box, Row({.gap = Space::M}, rewards), next);
-  c.countdownTimerView = timer.Add<CountdownTimerView>(countdown);
   return root.Add<WordQuestView>(std::move(c));
 }
 
