@@ -8,6 +8,7 @@
 #include "framework/system/i_system_service.h"
 #include "kit/audio/i_audio_service.h"
 #include "kit/audio/i_haptic_service.h"
+#include "kit/countdown.h"
 #include "kit/kit.h"
 #include "monetisation/api/i_iap_service.h"
 #include "screens/api/i_animation_service.h"
@@ -470,11 +471,7 @@ Ref<WordPassView> BuildWordPassView(Node& parent) {
   Ref<ScrollView> scroll;
   WordPassBottomPanel::Controls bottom;
   const Widget list = Column({.gap = LineGap}).Named("Ladder").Bind(&c.content);
-  Ref<Text> timerText;
-  const Widget timer =
-      Box({320, 70}, Label(Fixed(""), TextStyle::Heading, &timerText).Stretch({18, 4, 18, 4}))
-          .Plate("PassTimer");
-  c.countdownTimerView = timer.Add<CountdownTimerView>(timerText);
+  const Widget timer = CountdownPill({320, 64}, &c.countdownTimerView);
   const Widget header =
       Row({.gap = Space::M}, timer, IconButton("Info", "info", ButtonStyle::Secondary, &c.infoButton, 96));
   const Widget tracks = Row({.gap = 280}, Label(LiveOpsText("word_pass_free"), TextStyle::Heading),
