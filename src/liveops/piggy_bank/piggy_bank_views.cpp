@@ -24,6 +24,9 @@ constexpr float BarWidth = 640;
 constexpr float BarHeight = 52;
 constexpr float LockedBubbleSeconds = 2.5f;
 
+// A share of the bar as an anchor: the bar fills from the reading side, as every bar does.
+float AlongReading(float share) { return IsRightToLeftInterface() ? 1 - share : share; }
+
 Widget IconCountdown(Ref<CountdownTimerView>* out) {
   return CountdownPill(IconCountdownSize, out).At(Anchor::Bottom, {0, 24});
 }
@@ -92,8 +95,9 @@ void PiggyBankView::Refresh() {
   if (_controls.priceLabel) {
     const std::string& key = piggyBank.Settings().ProductId;
     const std::optional<Sdk::StoreProduct> product = _iapService->GetProductInfo(key);
-    _controls.priceLabel->SetText(
-        product && !product->localizedPriceString.empty() ? product->localizedPriceString : key);
+    _controls.priceLabel->SetText(product && !product->localizedPriceString.empty()
+                                      ? InReadingOrder(product->localizedPriceString)
+                                      : key);
   }
   if (_controls.lockedIcon) _controls.lockedIcon->SetActive(!piggyBank.CanPurchase());
 }
@@ -102,11 +106,13 @@ void PiggyBankView::PlaceCoinsBubble() {
   if (!_controls.coinsBubble || !_controls.progressSlider) return;
   Node& bubble = *_controls.coinsBubble;
   const float fill = _controls.progressSlider->Value();
-  bubble.SetAnchors({fill, bubble.AnchorMin().y}, {fill, bubble.AnchorMax().y});
+  const float at = AlongReading(fill);
+  bubble.SetAnchors({at, bubble.AnchorMin().y}, {at, bubble.AnchorMax().y});
   const bool atEdge = fill == 0.f || fill == 1.f;
   // Kept inside the bar at either end.
   const float offset = atEdge ? _controls.coinsBubbleEdgeOffset : _controls.coinsBubbleOffset;
-  bubble.SetAnchoredPosition({fill == 1.f ? -offset : offset, bubble.AnchoredPosition().y});
+  const float inwards = fill == 1.f ? -offset : offset;
+  bubble.SetAnchoredPosition({IsRightToLeftInterface() ? -inwards : inwards, bubble.AnchoredPosition().y});
 }
 
 void PiggyBankView::BuildMilestones() {
@@ -115,7 +121,8 @@ void PiggyBankView::BuildMilestones() {
   const PiggyBankSettings& settings = _piggyBank->Settings();
   const auto place = [&settings](Node& item, int value) {
     if (settings.MaxCoins <= 0) return;
-    const float at = std::clamp(static_cast<float>(value) / static_cast<float>(settings.MaxCoins), 0.f, 1.f);
+    const float at =
+        AlongReading(std::clamp(static_cast<float>(value) / static_cast<float>(settings.MaxCoins), 0.f, 1.f));
     item.SetAnchors({at, item.AnchorMin().y}, {at, item.AnchorMax().y});
     item.SetAnchoredPosition({0, item.AnchoredPosition().y});
   };
@@ -222,8 +229,8 @@ Widget Bar(PiggyBankView::Controls& c, size_t marks) {
   track.Holding(bubble);
   c.coinsBubbleOffset = 0;
   c.coinsBubbleEdgeOffset = 70;
-  // The code places the marks and the bubble along the fill, which grows from the left.
-  return Box({BarWidth, 230}, track.At(Anchor::Center, {0, 10})).With<KeepsDirection>();
+  // The code places the marks and the bubble along the fill, from the reading side.
+  return Box({BarWidth, 230}, track.At(Anchor::Center, {0, 10}));
 }
 
 Widget PurchaseButton(PiggyBankView::Controls& c) {
