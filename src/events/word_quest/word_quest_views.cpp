@@ -12,6 +12,7 @@
 #include "kit/audio/i_haptic_service.h"
 #include "kit/countdown.h"
 #include "kit/kit.h"
+#include "kit/mirroring.h"
 #include "kit/views/i_ui_service.h"
 #include "player_data/api/i_resources_service.h"
 #include "screens/api/gift_popup_view_model.h"
@@ -126,7 +127,7 @@ void WordQuestView::RefreshQuestState(WordQuest& quest) {
     if (slot.cell) slot.cell->SetActive(shown);
     if (!shown) continue;
     if (slot.icon && _resourcesService) slot.icon->SetSprite(_resourcesService->GetRewardSprite(rewards[i]));
-    if (slot.amount) slot.amount->SetText(fmt::format("x{}", rewards[i].Amount));
+    if (slot.amount) slot.amount->SetText(Kit::AmountText(rewards[i].Amount));
   }
   if (_controls.boxImage) {
     _controls.boxImage->SetSprite(Sprite::Art("chest/" + Unicode::ToLower(NameOf(stage.Reward.BoxColor))));

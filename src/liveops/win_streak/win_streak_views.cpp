@@ -10,6 +10,7 @@
 #include "kit/audio/i_haptic_service.h"
 #include "kit/countdown.h"
 #include "kit/kit.h"
+#include "kit/mirroring.h"
 #include "kit/widgets/decorations.h"
 #include "liveops/api/live_ops_reward_bubble.h"
 #include "liveops/core/live_ops_icons.h"
@@ -145,7 +146,7 @@ Task<> WinStreakIcon::Animate(int addend, bool) {
   icon->SetActive(true);
   if (amount) {
     amount->GetNode().SetActive(true);
-    amount->SetText(fmt::format("+{}", addend));
+    amount->SetText(InReadingOrder(fmt::format("+{}", addend)));
     amount->SetAlpha(1);
   }
   icon->SetScale(0);
