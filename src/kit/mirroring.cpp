@@ -137,6 +137,14 @@ bool IsRightToLeftInterface() {
          std::ranges::find(RightToLeftLocales, strings->Selected().code) != RightToLeftLocales.end();
 }
 
+void SpeaksEnglish::OnLayoutBegin() {
+  const auto visit = [](const auto& self, Node& node) -> void {
+    if (const Ref<Text> text = node.Get<Text>()) text->SetLanguage("en");
+    for (const auto& child : node.Children()) self(self, *child);
+  };
+  visit(visit, GetNode());
+}
+
 std::string InReadingOrder(const std::string& text) {
   if (!IsRightToLeftInterface() || text.empty()) return text;
   // Each run of digits and each run of signs reads right to left as a whole, and the number inside

@@ -18,6 +18,13 @@ bool IsRightToLeftInterface();
 // itself or has no reading direction (a board, a picture of a scene, a clock's digits).
 class KeepsDirection : public Component {};
 
+// On a panel that speaks English only, such as a debug panel: with KeepsDirection it keeps its left and
+// right, and its texts, also those added later, keep English digits and syllables.
+class SpeaksEnglish : public Component {
+ protected:
+  void OnLayoutBegin() override;
+};
+
 // On a picture that fills part of its width, such as a bar: in a right-to-left interface it fills from
 // the right.
 class FillsFromReadingSide : public Component {};
