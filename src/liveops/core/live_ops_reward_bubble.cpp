@@ -4,6 +4,7 @@
 
 #include "engine/tween/tweens.h"
 #include "kit/kit.h"
+#include "kit/mirroring.h"
 
 namespace Lexora::LiveOps {
 namespace {
@@ -16,7 +17,7 @@ constexpr Vec2 ItemSize{128, 150};
 
 void LiveOpsRewardItem::SetData(Sprite sprite, int amount) {
   if (_icon) _icon->SetSprite(std::move(sprite));
-  if (_amount) _amount->SetText("x" + std::to_string(std::max(1, amount)));
+  if (_amount) _amount->SetText(Kit::AmountText(std::max(1, amount)));
 }
 
 void LiveOpsRewardBubble::OnCreate() {
