@@ -10,6 +10,7 @@
 #include "kit/audio/i_haptic_service.h"
 #include "kit/countdown.h"
 #include "kit/kit.h"
+#include "kit/mirroring.h"
 #include "monetisation/api/i_iap_service.h"
 #include "screens/api/i_animation_service.h"
 
@@ -38,7 +39,7 @@ void WordPassRewardSlot::Initialize(const WordPass& pass, const LiveOpsReward& r
   _reward = pass.Resolve(reward);
 
   _controls.icon->SetSprite(pass.GetRewardSprite(_reward));
-  _controls.amount->SetText("x" + std::to_string(_reward.Amount));
+  _controls.amount->SetText(AmountText(_reward.Amount));
   _controls.amount->GetNode().SetActive(_reward.Type != RewardType::Box);
   _controls.claimButton->GetNode().SetActive(state == RewardState::Claimable);
   _controls.claimButton->GetNode().SetScale(Vec2(1));
