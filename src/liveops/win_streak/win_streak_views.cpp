@@ -41,9 +41,9 @@ Sprite ChestArt(const WinStreakStageData& stage) {
   return Sprite::Art("chest/" + Unicode::ToLower(NameOf(stage.ChestSkin)));
 }
 
-Widget Track(Ref<Slider>* slider) {
+Widget Track(Ref<Slider>* slider, Vec2 size = BarSize) {
   const Widget fill = Widget("Fill").Stretch().Plate("StreakFill");
-  const Widget track = Box(BarSize, Widget().Stretch(Insets::All(6)).Holding(fill)).Plate("StreakTrack");
+  const Widget track = Box(size, Widget().Stretch(Insets::All(6)).Holding(fill)).Plate("StreakTrack");
   *slider = track.Add<Slider>(fill.GetNode());
   (*slider)->SetInteractable(false);
   return track;
@@ -326,15 +326,17 @@ Ref<LiveOpsIcon> BuildWinStreakIcon(Node& parent) {
 Ref<LiveOpsIcon> BuildWinStreakAnnounceIcon(Node& parent) {
   LiveOpsIcon::Parts parts;
   WinStreakAnnounceIcon::Controls c;
-  const Widget track = Track(&c.slider);
+  // With no points beside it, the bar takes their room for its words.
+  constexpr Vec2 AnnounceBarSize{290, BarSize.y};
+  const Widget track = Track(&c.slider, AnnounceBarSize);
   track.Holding(Label(Ui("win_streak_next"), TextStyle::Banner)
                     .FontSize(28)
                     .Material("TextOnDim")
-                    .MaxSize({BarSize.x - 12, 38})
+                    .MaxSize({AnnounceBarSize.x - 12, 38})
                     .At(Anchor::Center, {0, 1}));
   const Widget panel =
       Box(PanelSize, Icon("flame", 84).At(Anchor::Left, {46, 6}),
-          track.At(Anchor::Left, {120 + BarSize.x / 2 + 40, 0}), Timer(&c.countdownTimerView))
+          track.At(Anchor::Left, {120 + AnnounceBarSize.x / 2, 0}), Timer(&c.countdownTimerView))
           .Plate("StreakPanel");
   const Widget root = Pressable(panel, "WinStreakAnnounce", &parts.button).Sound(AudioId::None).Into(parent);
   return root.Add<WinStreakAnnounceIcon>(parts, c);
