@@ -33,7 +33,7 @@ std::shared_ptr<LiveOpsData> MakeDailyReward(Composition& app) {
   data->DebugComponent = [](Node& parent) {
     const Ref<LiveOpsDebugComponent> block = BuildLiveOpsDebugComponent(parent, LiveOpsTimeUnit::Days);
     Ref<ButtonControl> replay;
-    Kit::Button("ReplayDay", Kit::Fixed("Open the view again"), Kit::ButtonStyle::Secondary, &replay)
+    DebugButton("ReplayDay", "Open the view again", Kit::ButtonStyle::Secondary, {400, 80}, &replay)
         .Into(block->GetNode());
     block->GetNode().Add<DailyRewardDebugExtension>(replay);
     return block;

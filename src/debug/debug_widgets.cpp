@@ -7,6 +7,7 @@ namespace Lexora::DebugWidgets {
 namespace {
 
 constexpr float ActionHeight = 104;
+constexpr float LabelSize = 32;
 constexpr float FieldHeight = 92;
 constexpr float FrameRateWidth = 260;
 
@@ -43,7 +44,9 @@ Widget Panel(const std::string& title, const Widget& header, const Widget& body,
 
 Widget Action(std::string name, const std::string& text, ButtonStyle style, float width,
               Ref<ButtonControl>* out) {
-  const Widget label = ButtonLabel(Fixed(text), style).FontSize(38).MaxSize({width - 40, ActionHeight - 24});
+  // One size for every label: a long one takes two lines rather than a smaller letter.
+  const Widget label =
+      ButtonLabel(Fixed(text), style).FontSize(LabelSize).MaxSize({width - 40, ActionHeight - 24});
   return Button(std::move(name), label, style, out).Size({width, ActionHeight});
 }
 

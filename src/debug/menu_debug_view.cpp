@@ -71,7 +71,7 @@ Widget PushPage(PushNotificationDebugPanel::Controls& c) {
 Widget Tab(std::string name, const std::string& text, DebugPage& page) {
   Ref<Text> label;
   const Widget tab =
-      Button(std::move(name), ButtonLabel(Fixed(text), ButtonStyle::Secondary, &label).FontSize(40),
+      Button(std::move(name), ButtonLabel(Fixed(text), ButtonStyle::Secondary, &label).FontSize(36),
              ButtonStyle::Secondary, &page.Button)
           .Size({TabWidth, 100});
   page.Skin = tab.Add<CustomButton>(ChoiceSkins(ButtonStyle::Secondary, label));
@@ -108,8 +108,14 @@ Ref<MenuDebugUIView> BuildMenuDebugPanel(Node& parent, const MenuDebugTemplates&
                                tabs);
   const Widget body = Box({SectionWidth, PageHeight}, regularPage, pushPage, liveOpsPage);
   const Widget panel = Panel("Debug", header, body, &c.closeButton).Height(PanelHeight);
-  const Widget content =
-      Widget("DebugContent").Stretch().Holding(Dim(), panel).Hidden().Bind(&c.contentContainer);
+  // In English only, so in the reading direction of English in every language.
+  const Widget content = Widget("DebugContent")
+                             .Stretch()
+                             .Holding(Dim(), panel)
+                             .Hidden()
+                             .With<KeepsDirection>()
+                             .With<SpeaksEnglish>()
+                             .Bind(&c.contentContainer);
 
   // At the left edge in every language: on the right it would lie under the log console's tab.
   const Widget tab =

@@ -1,6 +1,7 @@
 #include "kit/kit.h"
 
 #include "kit/audio/control_feedback.h"
+#include "kit/covering.h"
 #include "kit/motion.h"
 #include "kit/widgets/button_scaler.h"
 #include "kit/widgets/decorations.h"
@@ -174,6 +175,7 @@ Widget Card(const PopupOptions& options, const Widget& column) {
   const Widget card =
       Column({.padding = {Padding, options.title ? 120 : Padding, Padding, Padding + 16}}, column.FillWidth())
           .Named("Card")
+          .Tagged(CardTag)
           .Width(Metrics::PopupWidth)
           .Plate("Panel")
           .Blocking()
@@ -191,7 +193,9 @@ Widget Card(const PopupOptions& options, const Widget& column) {
 Widget PopupRoot(Node& parent, const PopupOptions& options, const Widget& column) {
   const Widget dim = Dim();
   if (options.outside) dim.Named("Outside").With<ButtonControl>().Bind(options.outside);
-  return Screen(parent, options.layer, dim, Card(options, column));
+  const Widget root = Screen(parent, options.layer, dim, Card(options, column));
+  if (options.coversPopups) root.With<PutsAwayBelow>();
+  return root;
 }
 
 }  // namespace Kit

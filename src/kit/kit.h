@@ -108,6 +108,8 @@ struct PopupOptions {
   Ref<ButtonControl>* outside = nullptr;
   Ref<Node>* card = nullptr;
   Ref<Text>* titleText = nullptr;
+  // The cards of popups below are put away while this one shows: for a card that differs from theirs.
+  bool coversPopups = false;
 };
 
 // Marks a screen's title ribbon, which a screen over it may put away while it covers it.

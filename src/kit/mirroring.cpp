@@ -137,6 +137,30 @@ bool IsRightToLeftInterface() {
          std::ranges::find(RightToLeftLocales, strings->Selected().code) != RightToLeftLocales.end();
 }
 
+void SpeaksEnglish::OnLayoutBegin() {
+  const auto visit = [](const auto& self, Node& node) -> void {
+    if (const Ref<Text> text = node.Get<Text>()) text->SetLanguage("en");
+    for (const auto& child : node.Children()) self(self, *child);
+  };
+  visit(visit, GetNode());
+}
+
+std::string InReadingOrder(const std::string& text) {
+  if (!IsRightToLeftInterface() || text.empty()) return text;
+  // Each run of digits and each run of signs reads right to left as a whole, and the number inside
+  // keeps its own order.
+  constexpr std::string_view Mark = "\u200f";
+  const auto isNumber = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == ','; };
+  std::string ordered(Mark);
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (i > 0 && isNumber(text[i]) != isNumber(text[i - 1])) ordered += Mark;
+    ordered += text[i];
+  }
+  return ordered;
+}
+
+std::string AmountText(int amount) { return InReadingOrder("x" + std::to_string(amount)); }
+
 void ReadInInterfaceDirection(Node& root) {
   root.GetOrAdd<ReadingDirection>();
   Mirror(root, IsRightToLeftInterface());

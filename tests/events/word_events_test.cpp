@@ -188,17 +188,16 @@ TEST_F(WordEventsTest, ThePassNamesItsButtonsAlikeAtEveryOpening) {
 }
 
 // How opaque each title ribbon on screen is.
+// How much of each title ribbon shows, through the fades of the nodes that hold it.
 std::vector<float> BannerAlphas() {
   std::vector<float> alphas;
-  const auto visit = [&](const auto& self, const Node& node) -> void {
+  const auto visit = [&](const auto& self, const Node& node, float alpha) -> void {
     if (!node.ActiveInHierarchy()) return;
-    if (node.Tag() == Kit::BannerTag) {
-      const Ref<CanvasGroup> group = node.Get<CanvasGroup>();
-      alphas.push_back(group ? group->Alpha() : 1);
-    }
-    for (const std::shared_ptr<Node>& child : node.Children()) self(self, *child);
+    if (const Ref<CanvasGroup> group = node.Get<CanvasGroup>()) alpha *= group->Alpha();
+    if (node.Tag() == Kit::BannerTag) alphas.push_back(alpha);
+    for (const std::shared_ptr<Node>& child : node.Children()) self(self, *child, alpha);
   };
-  visit(visit, Stage::Get().Root());
+  visit(visit, Stage::Get().Root(), 1.f);
   return alphas;
 }
 

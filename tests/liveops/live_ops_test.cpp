@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/node.h"
+#include "engine/scene/stage.h"
+#include "engine/ui/controls.h"
 #include "framework/system/game_start_settings.h"
 #include "liveops/api/i_live_ops_debug_extension.h"
 #include "liveops/api/i_live_ops_service.h"
@@ -8,6 +10,7 @@
 #include "liveops/api/live_ops_settings.h"
 #include "liveops/core/live_ops_container_view.h"
 #include "liveops/daily_reward/daily_reward.h"
+#include "platform_services/api/i_localization_service.h"
 #include "support/home_test.h"
 
 namespace Lexora::LiveOps {
@@ -102,6 +105,56 @@ TEST_F(LiveOpsTest, TheStripShowsTheRunningLiveOpsAndTheOfferButton) {
   Tap("DailyReward");
   ASSERT_TRUE(WaitForView("DailyRewardView"));
   EXPECT_TRUE(game->FindTappable("Close"));
+}
+
+// Runs of days left, the longest texts the strip shows, in every language; then in Persian the bank's
+// bar fills from the right, its marks count up from there, and an amount reads from the right.
+TEST_F(LiveOpsTest, TheStripFitsEveryLanguageAndThePiggyBankReadsFromTheRight) {
+  Prefs().SetInt("CompletedLevelCount", 16);
+  for (const char* name : {"PiggyBank", "WinStreak", "WordQuest", "Preboosts"})
+    Prefs().SetInt(std::string("TutorialProgress") + name, 1);
+  const std::string now = FormatIso(options.clock);
+  Prefs().SetString("LiveOpsPiggyBank",
+                    fmt::format(R"({{"Id":"default","State":1,"Value":1000,"StartedAt":"{}"}})", now));
+  Prefs().SetString("LiveOpsWinStreak",
+                    fmt::format(R"({{"Id":"streak_classic","State":1,"Value":2,"StartedAt":"{}"}})", now));
+  Prefs().SetString("LiveOpsWordQuest", fmt::format(R"({{"Id":"default","State":1,"StartedAt":"{}"}})", now));
+  Start();
+  Tap("Day1");
+  game->Wait(2);
+  Tap("Close");
+  game->Wait(2);
+  ASSERT_TRUE(game->FindTappable("PiggyBank") && game->FindTappable("WordQuest"));
+  ILocalizationService& localization = Get<ILocalizationService>();
+  for (const LocaleModel& locale : localization.GetAvailableLocales()) {
+    localization.SetSelectedLocale(locale);
+    // A countdown takes the new language's units at its next tick.
+    game->Wait(1.1);
+    EXPECT_EQ(ClippedTexts(), Strings()) << locale.ShortName;
+    if (locale.Code() != "fa") continue;
+
+    Tap("PiggyBank");
+    ASSERT_TRUE(WaitForView("PiggyBankView"));
+    game->Wait(1);
+    Node* bank = Stage::Get().Root().Find("Buy").Get();
+    while (bank->Name() != "Card") bank = bank->Parent();
+    Node& bar = bank->GetInChildren<Slider>()->GetNode();
+    const Rect track = bar.WorldRect();
+    const Rect fill = bar.Find("Fill")->WorldRect();
+    EXPECT_NEAR(fill.max.x, track.max.x, 12) << "filled from the right";
+    EXPECT_LT(fill.Width(), track.Width() / 2);
+    std::map<std::string, float> marks;
+    const auto visit = [&](const auto& self, const Node& node) -> void {
+      if (const Ref<Text> text = node.Get<Text>()) marks[text->GetText()] = node.WorldRect().Center().x;
+      for (const auto& child : node.Children()) self(self, *child);
+    };
+    visit(visit, bar);
+    EXPECT_GT(marks["900"], marks["2500"]);
+    EXPECT_GT(marks["2500"], marks["5000"]);
+    // The price's sign stands on the right of its digits, where the line is read from.
+    const Ref<Text> price = bank->Find("Buy")->GetInChildren<Text>();
+    EXPECT_TRUE(price->Metrics().rightToLeft) << price->GetText();
+  }
 }
 
 TEST_F(LiveOpsTest, ALockedIconNamesItsStartIndex) {

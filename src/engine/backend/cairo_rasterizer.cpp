@@ -102,7 +102,10 @@ void PaintPlate(cairo_t* cr, const Plate& plate, Rect rect) {
 }
 
 bool IsRightToLeft(const std::string& text, bool anyLetterDecides) {
+  constexpr char32_t RightToLeftMark = 0x200f, LeftToRightMark = 0x200e;
   for (const char32_t letter : Unicode::ToCodePoints(text)) {
+    // A mark decides as a letter would, so that a text of digits and signs can be set to read either way.
+    if (letter == RightToLeftMark || letter == LeftToRightMark) return letter == RightToLeftMark;
     if (!g_unichar_isalpha(letter)) continue;
     if (g_unichar_get_script(letter) == G_UNICODE_SCRIPT_ARABIC) return true;
     if (!anyLetterDecides) return false;

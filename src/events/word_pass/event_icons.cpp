@@ -2,6 +2,7 @@
 
 #include "events/word_pass/word_pass.h"
 #include "kit/audio/i_audio_service.h"
+#include "kit/countdown.h"
 #include "kit/kit.h"
 #include "kit/mirroring.h"
 
@@ -52,7 +53,6 @@ template <class T, class... Extra>
 Ref<LiveOpsIcon> BuildIcon(Node& parent, const EventIconLook& look, Extra... extra) {
   LiveOpsIcon::Parts parts;
   IconGain::Parts gain;
-  Ref<Text> timer;
   Ref<Node> claimPanel;
   const Widget disc = Box(Vec2(Disc), Widget().Stretch().Plate("LiveOpsIcon"),
                           Widget("Rig").With<RigPlayer>("event_icon").Bind(&gain.skeletonView),
@@ -65,9 +65,7 @@ Ref<LiveOpsIcon> BuildIcon(Node& parent, const EventIconLook& look, Extra... ext
                    .Hidden()
                    .Bind(&parts.indicator));
   const Widget caption =
-      Box({IconSize.x, 44}, Label(Fixed(""), TextStyle::Badge, &timer).Stretch({8, 2, 8, 2}))
-          .Plate("LiveOpsCaption")
-          .At(Anchor::Bottom, {0, 46});
+      CountdownPill(IconCountdownSize, &gain.countdownTimerView).At(Anchor::Bottom, {0, 46});
   const Widget face = Box(IconSize, disc, caption);
   if (look.progressBar) {
     face.Holding(Box({120, 22}, Widget().Stretch().Plate("BarTrack"),
@@ -85,7 +83,6 @@ Ref<LiveOpsIcon> BuildIcon(Node& parent, const EventIconLook& look, Extra... ext
     gain.images.push_back(image);
   }
   const Widget root = Pressable(face, look.name, &parts.button).Into(parent);
-  gain.countdownTimerView = root.GetNode().Add<CountdownTimerView>(timer);
   if constexpr (sizeof...(extra) > 0) {
     return root.Add<T>(parts, gain, claimPanel);
   } else {

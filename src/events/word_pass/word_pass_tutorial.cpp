@@ -7,6 +7,7 @@
 #include "events/word_pass/word_pass.h"
 #include "events/word_pass/word_pass_view.h"
 #include "framework/progress/progress_keys.h"
+#include "kit/covering.h"
 #include "kit/kit.h"
 #include "kit/views/i_ui_service.h"
 #include "liveops/api/i_live_ops_service.h"
@@ -134,6 +135,8 @@ void WordPassTutorial4::OnEnable() {
   };
   if (!shown(_freeButton) && !shown(_paidButton)) return Finish();
   if (Node* root = PopupRoot()) {
+    // It points into the pass below, which the tutorial's card put away: the pass stays from now on.
+    if (const Ref<Kit::PutsAwayBelow> cover = root->Get<Kit::PutsAwayBelow>()) cover->SetEnabled(false);
     GetNode().SetParent(*root);
     for (const auto& child : root->Children()) {
       if (child.get() == &GetNode() || !child->ActiveSelf()) continue;

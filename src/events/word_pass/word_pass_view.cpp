@@ -8,7 +8,9 @@
 #include "framework/system/i_system_service.h"
 #include "kit/audio/i_audio_service.h"
 #include "kit/audio/i_haptic_service.h"
+#include "kit/countdown.h"
 #include "kit/kit.h"
+#include "kit/mirroring.h"
 #include "kit/themes/theme_controllers.h"
 #include "monetisation/api/i_iap_service.h"
 #include "screens/api/i_animation_service.h"
@@ -43,7 +45,7 @@ void WordPassRewardSlot::Initialize(const WordPass& pass, const LiveOpsReward& r
   _reward = pass.Resolve(reward);
 
   _controls.icon->SetSprite(pass.GetRewardSprite(_reward));
-  _controls.amount->SetText("x" + std::to_string(_reward.Amount));
+  _controls.amount->SetText(AmountText(_reward.Amount));
   _controls.amount->GetNode().SetActive(_reward.Type != RewardType::Box);
   _controls.claimButton->GetNode().SetActive(state == RewardState::Claimable);
   _controls.claimButton->GetNode().SetScale(Vec2(1));
@@ -372,8 +374,6 @@ Task<> WordPassView::OnOpenAsync(CancellationToken token) {
   if (_systemService) {
     _disposables += _controls.countdownTimerView->Initialize(
         [self = Ref(&pass)] { return self ? self->GetRemainingTime() : TimeSpan::zero(); }, *_systemService);
-    if (_controls.clockHandAnimation)
-      _disposables += _controls.clockHandAnimation->Initialize(*_systemService);
   }
   _controls.bottomPanel->Initialize(_rewardLevels, pass.Settings().Rewards, std::min(runtime.Inner, n - 1));
   _disposables += pass.OnDataChanged().Subscribe([this] {
@@ -445,14 +445,6 @@ void WordPassView::OnPurchaseSuccess(const std::string& key) {
 }
 
 namespace {
-
-// A clock whose hand turns with the countdown beside it.
-Widget TickingClock(float size, Ref<ClockHandAnimation>* out) {
-  const Widget hand = Icon("clock_hand", size);
-  const Widget clock = Box(Vec2(size), Icon("clock_face", size), hand).Named("Clock");
-  *out = clock.Add<ClockHandAnimation>(Ref<Node>(&hand.GetNode()));
-  return clock;
-}
 
 Widget SlotSparkles(Ref<ParticleSystem>* out) {
   return Widget("Sparkles")
@@ -577,13 +569,9 @@ Ref<WordPassView> BuildWordPassView(Node& parent) {
   Ref<ScrollView> scroll;
   WordPassBottomPanel::Controls bottom;
   const Widget list = Column({.gap = LineGap, .padding = {0, 24, 0, 0}}).Named("Ladder").Bind(&c.content);
-  Ref<Text> timerText;
-  const Widget timer =
-      Box({320, 70}, Label(Fixed(""), TextStyle::Heading, &timerText).Stretch({18, 4, 18, 4}))
-          .Plate("PassTimer");
-  c.countdownTimerView = timer.Add<CountdownTimerView>(timerText);
-  const Widget header = Row({.gap = Space::M}, TickingClock(64, &c.clockHandAnimation), timer,
-                            IconButton("Info", "info", ButtonStyle::Secondary, &c.infoButton, 96));
+  const Widget timer = CountdownPill({320, 64}, &c.countdownTimerView);
+  const Widget header =
+      Row({.gap = Space::M}, timer, IconButton("Info", "info", ButtonStyle::Secondary, &c.infoButton, 96));
   const Widget tracks = Row({.gap = 280}, Label(LiveOpsText("word_pass_free"), TextStyle::Heading),
                             Label(LiveOpsText("word_pass_paid"), TextStyle::Heading).Tint("PassGold"));
   // Its plate stands clear of the window's lower edge, which would cut its lip and shadow.

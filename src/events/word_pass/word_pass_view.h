@@ -177,7 +177,6 @@ struct WordPassControls {
   Ref<Node> content;
   Ref<WordPassBottomPanel> bottomPanel;
   Ref<CountdownTimerView> countdownTimerView;
-  Ref<ClockHandAnimation> clockHandAnimation;
   Template<WordPassRewardLine> smallLineTemplate;
   Template<WordPassRewardLine> largeLineTemplate;
   // The end of the list, and the two edges that frame the rung being climbed.

@@ -5,6 +5,7 @@
 #include "engine/async/waits.h"
 #include "engine/tween/tweens.h"
 #include "events/word_quest/word_quest.h"
+#include "kit/mirroring.h"
 #include "liveops/api/i_live_ops_service.h"
 #include "puzzle/api/category_panels.h"
 #include "puzzle/api/draggable_widget.h"
@@ -123,7 +124,7 @@ int QuestTargetCount(const LogicalLevelData& level, QuestType kind) {
 
 void WordQuestFloatUpItem::SetData(const Sprite& sprite, int amount) {
   if (_icon) _icon->SetSprite(sprite);
-  if (_amount) _amount->SetText("x" + std::to_string(std::max(1, amount)));
+  if (_amount) _amount->SetText(Kit::AmountText(std::max(1, amount)));
 }
 
 void WordQuestStrategy::InitializeProgress(QuestTypeProgress& progress, const LogicalLevelData& level) {

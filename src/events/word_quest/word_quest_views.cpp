@@ -10,7 +10,9 @@
 #include "framework/system/i_system_service.h"
 #include "kit/audio/i_audio_service.h"
 #include "kit/audio/i_haptic_service.h"
+#include "kit/countdown.h"
 #include "kit/kit.h"
+#include "kit/mirroring.h"
 #include "kit/views/i_ui_service.h"
 #include "player_data/api/i_resources_service.h"
 #include "screens/api/gift_popup_view_model.h"
@@ -134,7 +136,7 @@ void WordQuestView::RefreshQuestState(WordQuest& quest) {
     if (slot.cell) slot.cell->SetActive(shown);
     if (!shown) continue;
     if (slot.icon && _resourcesService) slot.icon->SetSprite(_resourcesService->GetRewardSprite(rewards[i]));
-    if (slot.amount) slot.amount->SetText(fmt::format("x{}", rewards[i].Amount));
+    if (slot.amount) slot.amount->SetText(Kit::AmountText(rewards[i].Amount));
   }
   if (_controls.boxImage) {
     _controls.boxImage->SetSprite(Sprite::Art("chest/" + Unicode::ToLower(NameOf(stage.Reward.BoxColor))));
@@ -191,19 +193,15 @@ Ref<LiveOps::LiveOpsIcon> BuildWordQuestIcon(Node& parent) {
   constexpr float Disc = 128;
   LiveOps::LiveOpsIcon::Parts parts;
   LiveOps::IconGain::Parts gain;
-  Ref<Text> countdown;
   const Widget disc =
       Box(Vec2(Disc), Widget().Stretch().Plate("LiveOpsIcon"), Picture("word_quest/quest", Vec2(Disc - 22)),
           Badge(Fixed("!"), nullptr).At(Anchor::TopRight, {-14, -14}).Hidden().Bind(&parts.indicator))
           .At(Anchor::Top, {0, -Disc / 2});
   const Widget caption =
-      Box({IconSize.x, 44}, Label(Fixed(""), TextStyle::Badge, &countdown).Stretch({8, 2, 8, 2}))
-          .Plate("LiveOpsCaption")
-          .At(Anchor::Bottom, {0, 24});
+      CountdownPill(IconCountdownSize, &gain.countdownTimerView).At(Anchor::Bottom, {0, 24});
   const Widget amount =
       Label(Fixed(""), TextStyle::Banner, &gain.amount).FontSize(52).At(Anchor::Center, {0, 40});
   const Widget face = Box(IconSize, disc, caption, amount);
-  gain.countdownTimerView = caption.Add<CountdownTimerView>(countdown);
   for (const char* kind : {"word_quest/word", "word_quest/image", "word_quest/category"}) {
     Ref<Image> image;
     face.Holding(
@@ -215,10 +213,7 @@ Ref<LiveOps::LiveOpsIcon> BuildWordQuestIcon(Node& parent) {
 
 Ref<WordQuestView> BuildWordQuestPopup(Node& parent) {
   WordQuestView::Controls c;
-  Ref<Text> countdown;
-  const Widget timer = Box({340, 56}, Row({.gap = Space::XS}, Icon("clock", 40),
-                                          Label(Fixed(""), TextStyle::Badge, &countdown).MaxSize({270, 48})))
-                           .Plate("LiveOpsCaption");
+  const Widget timer = CountdownPill({300, 60}, &c.countdownTimerView);
   std::vector<Widget> kinds;
   for (int i = 0; i < 3; ++i) {
     Ref<Image> icon;
@@ -246,11 +241,11 @@ Ref<WordQuestView> BuildWordQuestPopup(Node& parent) {
       Button("Continue", LiveOpsText("word_quest_continue"), ButtonStyle::Primary, &c.continueButton)
           .Bind(&continueLabel);
   c.continueText = continueLabel;
-  const Widget hint = Label(LiveOpsText("word_quest_hint"), TextStyle::Body).MaxSize({720, 110});
+  const Widget hint =
+      Label(LiveOpsText("word_quest_hint"), TextStyle::Body).MaxSize({Metrics::PopupContentWidth, 180});
   const Widget root =
       Popup(parent, {.title = LiveOpsText("word_quest_title"), .close = &c.closeButton}, timer, hint,
             Row({.gap = Space::S}, kinds), progress, box, Row({.gap = Space::M}, rewards), next);
-  c.countdownTimerView = timer.Add<CountdownTimerView>(countdown);
   // What the quest asks and how far it has come stay in sight: the box's bubble opens below it.
   c.rewardBubble = LiveOps::BuildRewardBubble(root.GetNode());
   c.rewardBubble->KeepClear(hint.GetNode());

@@ -13,6 +13,7 @@
 #include "framework/system/i_system_service.h"
 #include "kit/audio/i_audio_service.h"
 #include "kit/audio/i_haptic_service.h"
+#include "kit/countdown.h"
 #include "kit/kit.h"
 #include "kit/motion.h"
 #include "player_data/api/i_resources_service.h"
@@ -370,11 +371,7 @@ Ref<AvatarUIComponent> Avatar(Node& row) {
 
 Ref<WordRaceView> BuildWordRaceView(Node& parent, int participants) {
   WordRaceView::Controls c;
-  Ref<Text> timerText;
-  const Widget timer =
-      Box({320, 70}, Label(Fixed(""), TextStyle::Heading, &timerText).Stretch({18, 4, 18, 4}))
-          .Plate("PassTimer");
-  c.countdownTimerView = timer.Add<CountdownTimerView>(timerText);
+  const Widget timer = CountdownPill({320, 64}, &c.countdownTimerView);
 
   const Widget description =
       Column(

@@ -4,6 +4,7 @@
 
 #include "engine/assets/string_tables.h"
 #include "framework/system/i_system_service.h"
+#include "kit/widgets/decorations.h"
 
 namespace Corvane {
 
@@ -26,7 +27,13 @@ Subscription CountdownTimerView::Initialize(std::function<TimeSpan()> getRemaini
     if (const auto subscription = weak.lock()) subscription->Dispose();
   });
   refresh();
-  return handle;
+  if (!_clock) return handle;
+  Subscription ticking = _clock->Initialize(systemService);
+  return Subscription([handle = std::make_shared<Subscription>(std::move(handle)),
+                       ticking = std::make_shared<Subscription>(std::move(ticking))] {
+    handle->Dispose();
+    ticking->Dispose();
+  });
 }
 
 void CountdownTimerView::Show(TimeSpan remaining) {

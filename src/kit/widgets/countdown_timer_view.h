@@ -11,18 +11,20 @@
 namespace Corvane {
 
 class ISystemService;
+class ClockHandAnimation;
 
 namespace CountdownFormatUtility {
 // "1d 5h" from a day up, in the interface language's units, "23:59:59" below. A negative span counts as zero.
 std::string Format(TimeSpan remaining);
 }  // namespace CountdownFormatUtility
 
-// Shows a remaining time and refreshes it every second.
+// Shows a remaining time and refreshes it every second, and ticks the clock beside it, if it has one.
 class CountdownTimerView : public Component, public IDisposable {
  public:
-  explicit CountdownTimerView(Ref<Text> text) : _text(std::move(text)) {}
+  explicit CountdownTimerView(Ref<Text> text, Ref<ClockHandAnimation> clock = {})
+      : _text(std::move(text)), _clock(std::move(clock)) {}
 
-  // Replaces an earlier countdown. This one runs until the result is disposed.
+  // Replaces an earlier countdown. This one, and the clock, run until the result is disposed.
   Subscription Initialize(std::function<TimeSpan()> getRemainingTime, const ISystemService& systemService);
   void Dispose() override { _subscription = nullptr; }
 
@@ -36,6 +38,7 @@ class CountdownTimerView : public Component, public IDisposable {
   void Show(TimeSpan remaining);
 
   Ref<Text> _text;
+  Ref<ClockHandAnimation> _clock;
   std::shared_ptr<Subscription> _subscription;
 };
 

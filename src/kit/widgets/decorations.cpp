@@ -39,7 +39,7 @@ void BlickAnimation::Update() {
   covered ? _passes.Pause() : _passes.Play();
 }
 
-Subscription ClockHandAnimation::Initialize(ISystemService& systemService) {
+Subscription ClockHandAnimation::Initialize(const ISystemService& systemService) {
   _subscription = systemService.OnTick().Subscribe([this] { Tick(); });
   return Subscription([self = Ref(this)] {
     if (self) self->_subscription.Dispose();

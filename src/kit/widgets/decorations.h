@@ -82,7 +82,7 @@ class ClockHandAnimation : public Component {
   Ease ease = Ease::OutBack;
 
   // It ticks until the result is disposed or the component is disabled.
-  Subscription Initialize(ISystemService& systemService);
+  Subscription Initialize(const ISystemService& systemService);
 
  protected:
   void OnEnable() override { Reset(); }

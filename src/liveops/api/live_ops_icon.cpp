@@ -6,6 +6,7 @@
 #include "engine/tween/tweens.h"
 #include "framework/progress/progress_keys.h"
 #include "framework/system/i_system_service.h"
+#include "kit/mirroring.h"
 
 namespace Lexora::LiveOps {
 namespace {
@@ -71,7 +72,7 @@ Task<> IconGain::Animate(Ref<Node> owner, int addend, std::function<void(Sequenc
   _animations.Kill();
   const Sequence sequence(owner);
   _animations = sequence;
-  if (_parts.amount) _parts.amount->SetText(fmt::format("+{}", addend));
+  if (_parts.amount) _parts.amount->SetText(Kit::InReadingOrder(fmt::format("+{}", addend)));
 
   const Parts parts = _parts;
   const Vec2 amountPosition = _amountPosition;

@@ -104,17 +104,26 @@ void LiveOpsDebugComponent::Dispose() {
   _disposables.Dispose();
 }
 
+// The size of the debug panels' button labels, so that a long one wraps rather than shrinks.
+constexpr float DebugLabelSize = 32;
+
+Kit::Widget DebugButton(std::string name, const std::string& text, Kit::ButtonStyle style, Vec2 size,
+                        Ref<ButtonControl>* out, Ref<Text>* label) {
+  using namespace Kit;
+  return Button(std::move(name), ButtonLabel(Fixed(text), style, label).FontSize(DebugLabelSize), style, out)
+      .Size(size);
+}
+
 Ref<LiveOpsDebugComponent> BuildLiveOpsDebugComponent(Node& parent, LiveOpsTimeUnit timeUnit) {
   using namespace Kit;
   LiveOpsDebugComponent::Controls c{.timeUnit = timeUnit};
   const auto field = &DebugField;
-  return Column(
-             {.gap = Space::XS}, Label(Fixed(""), TextStyle::Heading, &c.header),
-             Button("State", Fixed(""), ButtonStyle::Secondary, &c.state).Bind(&c.stateLabel).Size({400, 80}),
-             field("Id", &c.id), field("Inner", &c.inner), field("Value", &c.value),
-             field("Addend", &c.addend), field("LastSeenValue", &c.lastSeenValue),
-             field("EndTime", &c.endTime),
-             Button("Apply", Fixed(""), ButtonStyle::Primary, &c.apply).Bind(&c.applyLabel).Size({400, 90}))
+  return Column({.gap = Space::XS}, Label(Fixed(""), TextStyle::Heading, &c.header),
+                DebugButton("State", "", ButtonStyle::Secondary, {400, 80}, &c.state, &c.stateLabel),
+                field("Id", &c.id), field("Inner", &c.inner), field("Value", &c.value),
+                field("Addend", &c.addend), field("LastSeenValue", &c.lastSeenValue),
+                field("EndTime", &c.endTime),
+                DebugButton("Apply", "", ButtonStyle::Primary, {400, 90}, &c.apply, &c.applyLabel))
       .Into(parent)
       .Add<LiveOpsDebugComponent>(c);
 }
@@ -145,7 +154,7 @@ Kit::Widget DebugSwitch(const char* name, Ref<Toggle>* out) {
 Kit::Widget DebugStepper(const char* name, Ref<ButtonControl>* out, Ref<Text>* label) {
   using namespace Kit;
   return Row({.gap = Space::S}, Label(Fixed(name), TextStyle::Caption).Size({220, 60}),
-             Button(name, Fixed(""), ButtonStyle::Secondary, out).Bind(label).Size({360, 70}));
+             DebugButton(name, "", ButtonStyle::Secondary, {360, 70}, out, label));
 }
 
 }  // namespace Lexora::LiveOps

@@ -57,6 +57,9 @@ Ref<LiveOpsDebugComponent> BuildLiveOpsDebugComponent(Node& parent, LiveOpsTimeU
 // The rows of a debug block, each with its caption: a text field, a switch, and a button that steps
 // through values and shows the current one.
 Kit::Widget DebugField(const char* name, Ref<TextInput>* out);
+// A button of a debug block, its label of the debug panels' one size.
+Kit::Widget DebugButton(std::string name, const std::string& text, Kit::ButtonStyle style, Vec2 size,
+                        Ref<ButtonControl>* out, Ref<Text>* label = nullptr);
 // A live-op's own rows, placed above the block's Apply button.
 void AddDebugRows(LiveOpsDebugComponent& block, const Kit::Widget& rows);
 Kit::Widget DebugSwitch(const char* name, Ref<Toggle>* out);

@@ -10,8 +10,6 @@ using namespace Kit;
 
 constexpr Vec2 IconSize{150, 170};
 constexpr float Disc = 128;
-// Wider than the disc, so that a countdown of days and hours fits.
-constexpr float CaptionWidth = 172;
 
 Widget Plate(const IconLook& look, bool locked) {
   Widget picture = Picture(look.art, Vec2(Disc - 22));
@@ -22,10 +20,12 @@ Widget Plate(const IconLook& look, bool locked) {
 Widget Face(const Widget& disc, const LocalizedString& caption, LiveOpsIcon::Parts& parts) {
   disc.At(Anchor::Top, {0, -Disc / 2});
   disc.Holding(Badge(Fixed("!"), nullptr).At(Anchor::TopRight, {-14, -14}).Hidden().Bind(&parts.indicator));
-  const Widget label =
-      Box({CaptionWidth, 44}, Label(caption, TextStyle::Badge, &parts.counter).Stretch({8, 2, 8, 2}))
-          .Plate("LiveOpsCaption")
-          .At(Anchor::Bottom, {0, 24});
+  // Of the countdowns' size beside it, so that the captions along the strip read alike.
+  const Widget label = Box({172, IconCountdownSize.y}, Label(caption, TextStyle::Badge, &parts.counter)
+                                                           .FontSize(IconCountdownSize.y * 0.58f)
+                                                           .Stretch({12, 2, 12, 2}))
+                           .Plate("LiveOpsCaption")
+                           .At(Anchor::Bottom, {0, 24});
   return Box(IconSize, disc, label);
 }
 
@@ -76,22 +76,6 @@ Ref<LiveOpsIcon> BuildLockedIcon(Node& parent, const IconLook& look) {
       .Sound(AudioId::None)
       .Into(parent)
       .Add<LockableLiveOpsIcon>(parts, lockedLook, look);
-}
-
-Widget CountdownLabel(float fontSize, Vec2 size, Ref<CountdownTimerView>* out) {
-  Ref<Text> text;
-  const Widget label = Label(Fixed(""), TextStyle::Heading, &text).FontSize(fontSize).Size(size);
-  const Ref<CountdownTimerView> countdown = label.Add<CountdownTimerView>(text);
-  if (out) *out = countdown;
-  return label;
-}
-
-Widget TickingClock(float size, Ref<ClockHandAnimation>* out) {
-  const Widget hand = Icon("clock_hand", size);
-  const Widget clock = Box(Vec2(size), Icon("clock_face", size), hand);
-  const Ref<ClockHandAnimation> animation = clock.Add<ClockHandAnimation>(Ref<Node>(&hand.GetNode()));
-  if (out) *out = animation;
-  return clock;
 }
 
 }  // namespace Lexora::LiveOps

@@ -3,9 +3,7 @@
 #include <string>
 
 #include "engine/assets/string_tables.h"
-#include "kit/kit.h"
-#include "kit/widgets/countdown_timer_view.h"
-#include "kit/widgets/decorations.h"
+#include "kit/countdown.h"
 #include "liveops/api/live_ops_icon.h"
 
 namespace Lexora::LiveOps {
@@ -23,10 +21,5 @@ struct IconLook {
 Ref<LiveOpsIcon> BuildBaseIcon(Node& parent, const IconLook& look);
 // Greyed, with a padlock and "Level N".
 Ref<LiveOpsIcon> BuildLockedIcon(Node& parent, const IconLook& look);
-
-// The countdown under an icon or in a popup.
-Kit::Widget CountdownLabel(float fontSize, Vec2 size, Ref<CountdownTimerView>* out);
-// A clock whose hand ticks once a second.
-Kit::Widget TickingClock(float size, Ref<ClockHandAnimation>* out);
 
 }  // namespace Lexora::LiveOps

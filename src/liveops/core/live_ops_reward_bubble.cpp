@@ -23,7 +23,7 @@ constexpr float TailHeight = TailSize.y, TailOverlap = 6, TailInset = 60;
 
 void LiveOpsRewardItem::SetData(Sprite sprite, int amount) {
   if (_icon) _icon->SetSprite(std::move(sprite));
-  if (_amount) _amount->SetText("x" + std::to_string(std::max(1, amount)));
+  if (_amount) _amount->SetText(Kit::AmountText(std::max(1, amount)));
 }
 
 void LiveOpsRewardBubble::OnCreate() {

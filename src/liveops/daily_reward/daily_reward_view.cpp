@@ -9,6 +9,7 @@
 #include "kit/audio/i_audio_service.h"
 #include "kit/audio/i_haptic_service.h"
 #include "kit/kit.h"
+#include "kit/mirroring.h"
 #include "kit/views/i_ui_service.h"
 #include "kit/widgets/resources_bar.h"
 #include "player_data/api/i_resources_service.h"
@@ -137,7 +138,7 @@ void DailyRewardDayButton::Initialize(int index, const std::vector<LiveOpsReward
     if (!shown) continue;
     ++_shown;
     if (slot.Icon && getSprite) slot.Icon->SetSprite(getSprite(rewards[k].Type, rewards[k].Amount));
-    if (slot.AmountText) slot.AmountText->SetText(fmt::format("x{}", rewards[k].Amount));
+    if (slot.AmountText) slot.AmountText->SetText(Kit::AmountText(rewards[k].Amount));
   }
   if (_controls.button) {
     _disposables += _controls.button->OnClick().Subscribe([this] {

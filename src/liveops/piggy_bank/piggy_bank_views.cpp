@@ -4,6 +4,7 @@
 #include "framework/system/i_system_service.h"
 #include "kit/audio/i_audio_service.h"
 #include "kit/audio/i_haptic_service.h"
+#include "kit/countdown.h"
 #include "kit/kit.h"
 #include "kit/mirroring.h"
 #include "kit/widgets/decorations.h"
@@ -23,11 +24,11 @@ constexpr float BarWidth = 640;
 constexpr float BarHeight = 52;
 constexpr float LockedBubbleSeconds = 2.5f;
 
+// A share of the bar as an anchor: the bar fills from the reading side, as every bar does.
+float AlongReading(float share) { return IsRightToLeftInterface() ? 1 - share : share; }
+
 Widget IconCountdown(Ref<CountdownTimerView>* out) {
-  Ref<Text> text;
-  const Widget label = Label(Fixed(""), TextStyle::Badge, &text).Stretch({8, 2, 8, 2});
-  *out = label.Add<CountdownTimerView>(text);
-  return Box({IconSize.x, 44}, label).Plate("LiveOpsCaption").At(Anchor::Bottom, {0, 24});
+  return CountdownPill(IconCountdownSize, out).At(Anchor::Bottom, {0, 24});
 }
 
 }  // namespace
@@ -72,7 +73,6 @@ Task<> PiggyBankView::OnOpenAsync(CancellationToken) {
     _disposables += _controls.countdownTimerView->Initialize(
         [target] { return target ? target->GetRemainingTime() : TimeSpan::zero(); }, *_systemService);
   }
-  if (_controls.clockHandAnimation) _disposables += _controls.clockHandAnimation->Initialize(*_systemService);
   if (_controls.lockedText)
     _controls.lockedText->SetString(Ui("piggy_bank_locked", {std::to_string(piggyBank.FirstMilestone())}));
   if (_controls.lockedBubble) _controls.lockedBubble->SetActive(false);
@@ -95,8 +95,9 @@ void PiggyBankView::Refresh() {
   if (_controls.priceLabel) {
     const std::string& key = piggyBank.Settings().ProductId;
     const std::optional<Sdk::StoreProduct> product = _iapService->GetProductInfo(key);
-    _controls.priceLabel->SetText(
-        product && !product->localizedPriceString.empty() ? product->localizedPriceString : key);
+    _controls.priceLabel->SetText(product && !product->localizedPriceString.empty()
+                                      ? InReadingOrder(product->localizedPriceString)
+                                      : key);
   }
   if (_controls.lockedIcon) _controls.lockedIcon->SetActive(!piggyBank.CanPurchase());
 }
@@ -105,11 +106,13 @@ void PiggyBankView::PlaceCoinsBubble() {
   if (!_controls.coinsBubble || !_controls.progressSlider) return;
   Node& bubble = *_controls.coinsBubble;
   const float fill = _controls.progressSlider->Value();
-  bubble.SetAnchors({fill, bubble.AnchorMin().y}, {fill, bubble.AnchorMax().y});
+  const float at = AlongReading(fill);
+  bubble.SetAnchors({at, bubble.AnchorMin().y}, {at, bubble.AnchorMax().y});
   const bool atEdge = fill == 0.f || fill == 1.f;
   // Kept inside the bar at either end.
   const float offset = atEdge ? _controls.coinsBubbleEdgeOffset : _controls.coinsBubbleOffset;
-  bubble.SetAnchoredPosition({fill == 1.f ? -offset : offset, bubble.AnchoredPosition().y});
+  const float inwards = fill == 1.f ? -offset : offset;
+  bubble.SetAnchoredPosition({IsRightToLeftInterface() ? -inwards : inwards, bubble.AnchoredPosition().y});
 }
 
 void PiggyBankView::BuildMilestones() {
@@ -118,7 +121,8 @@ void PiggyBankView::BuildMilestones() {
   const PiggyBankSettings& settings = _piggyBank->Settings();
   const auto place = [&settings](Node& item, int value) {
     if (settings.MaxCoins <= 0) return;
-    const float at = std::clamp(static_cast<float>(value) / static_cast<float>(settings.MaxCoins), 0.f, 1.f);
+    const float at =
+        AlongReading(std::clamp(static_cast<float>(value) / static_cast<float>(settings.MaxCoins), 0.f, 1.f));
     item.SetAnchors({at, item.AnchorMin().y}, {at, item.AnchorMax().y});
     item.SetAnchoredPosition({0, item.AnchoredPosition().y});
   };
@@ -182,7 +186,8 @@ Ref<LiveOpsIcon> BuildPiggyBankIcon(Node& parent) {
                             .FontSize(44)
                             .Tint("RewardGold")
                             .Material("TextOnDim")
-                            .At(Anchor::Center, {0, 96});
+                            // Over the bank itself: higher up it would cover the caption of the icon above.
+                            .At(Anchor::Center, {0, 36});
   const Widget icon = Pressable(Box(IconSize, disc, IconCountdown(&gain.countdownTimerView), coins, amount),
                                 "PiggyBank", &parts.button)
                           .Into(parent);
@@ -224,8 +229,8 @@ Widget Bar(PiggyBankView::Controls& c, size_t marks) {
   track.Holding(bubble);
   c.coinsBubbleOffset = 0;
   c.coinsBubbleEdgeOffset = 70;
-  // The code places the marks and the bubble along the fill, which grows from the left.
-  return Box({BarWidth, 230}, track.At(Anchor::Center, {0, 10})).With<KeepsDirection>();
+  // The code places the marks and the bubble along the fill, from the reading side.
+  return Box({BarWidth, 230}, track.At(Anchor::Center, {0, 10}));
 }
 
 Widget PurchaseButton(PiggyBankView::Controls& c) {
@@ -247,9 +252,7 @@ Widget PurchaseButton(PiggyBankView::Controls& c) {
 ViewTemplate PiggyBankPopupTemplate(std::shared_ptr<const PiggyBankSettings> settings) {
   return [settings](Node& parent) -> Ref<UIView> {
     PiggyBankView::Controls c;
-    const Widget timer = Box({300, 64}, Row({.gap = Space::XS}, TickingClock(56, &c.clockHandAnimation),
-                                            CountdownLabel(38, {220, 52}, &c.countdownTimerView)))
-                             .Plate("Pill");
+    const Widget timer = CountdownPill({300, 64}, &c.countdownTimerView);
     const Widget art =
         Box({Metrics::PopupContentWidth, 330}, Picture("effects/glow", {420, 420}).Tint("CoinGlow"),
             Picture("liveops/piggy", {330, 330}), timer.At(Anchor::TopRight, {-110, -24}));

@@ -55,7 +55,6 @@ struct PiggyBankControls {
   Ref<Text> priceLabel;
   Ref<Slider> progressSlider;
   Ref<CountdownTimerView> countdownTimerView;
-  Ref<ClockHandAnimation> clockHandAnimation;
   std::vector<Ref<PiggyBankMilestoneItem>> milestoneItems;
   Ref<Node> coinsBubble;
   float coinsBubbleOffset = 0;

@@ -8,7 +8,9 @@
 #include "framework/system/i_system_service.h"
 #include "kit/audio/i_audio_service.h"
 #include "kit/audio/i_haptic_service.h"
+#include "kit/countdown.h"
 #include "kit/kit.h"
+#include "kit/mirroring.h"
 #include "kit/widgets/decorations.h"
 #include "liveops/api/live_ops_reward_bubble.h"
 #include "liveops/core/live_ops_icons.h"
@@ -21,7 +23,9 @@ using namespace Kit;
 
 // It fills the strip's wide slot between the book and the play button.
 constexpr Vec2 PanelSize{640, 84};
-constexpr Vec2 BarSize{268, 40};
+constexpr Vec2 BarSize{200, 40};
+// Room for a countdown of days and hours in every language.
+constexpr float TimerWidth = 196;
 constexpr float FillSeconds = 0.5f;
 constexpr float ChestSize = 72;
 
@@ -29,19 +33,17 @@ std::function<TimeSpan()> RemainingTimeOf(const Ref<WinStreak>& winStreak) {
   return [winStreak] { return winStreak ? winStreak->GetRemainingTime() : TimeSpan::zero(); };
 }
 
-Widget Timer(Ref<ClockHandAnimation>* clock, Ref<CountdownTimerView>* countdown, float fontSize = 28) {
-  return Box({184, 52},
-             Row({.gap = 2}, TickingClock(42, clock), CountdownLabel(fontSize, {134, 44}, countdown)))
-      .Plate("Pill");
+Widget Timer(Ref<CountdownTimerView>* countdown) {
+  return CountdownPill({TimerWidth, 52}, countdown).At(Anchor::Right, {-TimerWidth / 2 - 12, 0});
 }
 
 Sprite ChestArt(const WinStreakStageData& stage) {
   return Sprite::Art("chest/" + Unicode::ToLower(NameOf(stage.ChestSkin)));
 }
 
-Widget Track(Ref<Slider>* slider) {
+Widget Track(Ref<Slider>* slider, Vec2 size = BarSize) {
   const Widget fill = Widget("Fill").Stretch().Plate("StreakFill");
-  const Widget track = Box(BarSize, Widget().Stretch(Insets::All(6)).Holding(fill)).Plate("StreakTrack");
+  const Widget track = Box(size, Widget().Stretch(Insets::All(6)).Holding(fill)).Plate("StreakTrack");
   *slider = track.Add<Slider>(fill.GetNode());
   (*slider)->SetInteractable(false);
   return track;
@@ -92,8 +94,6 @@ void WinStreakIcon::Initialize(Ref<ILiveOps> liveOps) {
   if (_systemService) {
     if (_controls.countdownTimerView)
       _disposables += _controls.countdownTimerView->Initialize(RemainingTimeOf(_winStreak), *_systemService);
-    if (_controls.clockHandAnimation)
-      _disposables += _controls.clockHandAnimation->Initialize(*_systemService);
   }
 }
 
@@ -146,7 +146,7 @@ Task<> WinStreakIcon::Animate(int addend, bool) {
   icon->SetActive(true);
   if (amount) {
     amount->GetNode().SetActive(true);
-    amount->SetText(fmt::format("+{}", addend));
+    amount->SetText(InReadingOrder(fmt::format("+{}", addend)));
     amount->SetAlpha(1);
   }
   icon->SetScale(0);
@@ -244,7 +244,6 @@ void WinStreakAnnounceIcon::Initialize(Ref<ILiveOps> liveOps) {
   if (!_systemService) return;
   if (_controls.countdownTimerView)
     _disposables += _controls.countdownTimerView->Initialize(RemainingTimeOf(_winStreak), *_systemService);
-  if (_controls.clockHandAnimation) _disposables += _controls.clockHandAnimation->Initialize(*_systemService);
   _disposables += _winStreak->OnStarted().Subscribe([this](const Ref<ILiveOps>&) { Finish(); });
   _disposables += _systemService->OnTick().Subscribe([this] {
     if (_winStreak && _winStreak->GetRemainingTime() == TimeSpan::zero()) Finish();
@@ -270,7 +269,6 @@ Task<> WinStreakStartView::OnOpenAsync(CancellationToken token) {
   const Ref<WinStreak> target(&winStreak);
   if (_controls.countdownTimerView)
     _disposables += _controls.countdownTimerView->Initialize(RemainingTimeOf(target), *_systemService);
-  if (_controls.animationClockHand) _disposables += _controls.animationClockHand->Initialize(*_systemService);
   // The chests of this run, in their colours.
   const std::vector<WinStreakStageData>& stages = winStreak.ActiveVariant().Stages;
   for (size_t i = 0; i < _controls.chests.size(); ++i) {
@@ -311,14 +309,15 @@ Ref<LiveOpsIcon> BuildWinStreakIcon(Node& parent) {
                                 .At(Anchor::Center, {52, 0}))
                             .At(Anchor::Center, {0, -84})
                             .Bind(&c.currencyIcon);
+  // Wide enough for "10/10".
   const Widget points = Label(Fixed(""), TextStyle::Heading, &c.progressText)
                             .FontSize(32)
-                            .Size({72, 44})
-                            .At(Anchor::Left, {122, 0});
-  const Widget panel = Box(PanelSize, Icon("flame", 84).At(Anchor::Left, {46, 6}).Bind(&c.currencyFlyTarget),
-                           points, track.At(Anchor::Left, {164 + BarSize.x / 2, 0}),
-                           Timer(&c.clockHandAnimation, &c.countdownTimerView).At(Anchor::Right, {-86, 0}))
-                           .Plate("StreakPanel");
+                            .Size({84, 44})
+                            .At(Anchor::Left, {132, 0});
+  const Widget panel =
+      Box(PanelSize, Icon("flame", 84).At(Anchor::Left, {46, 6}).Bind(&c.currencyFlyTarget), points,
+          track.At(Anchor::Left, {180 + BarSize.x / 2, 0}), Timer(&c.countdownTimerView))
+          .Plate("StreakPanel");
   const Widget root = Pressable(Box(PanelSize, panel, flying), "WinStreak", &parts.button).Into(parent);
   c.rewardBubble = BuildRewardBubble(root.GetNode());
   return root.Add<WinStreakIcon>(parts, c);
@@ -327,16 +326,18 @@ Ref<LiveOpsIcon> BuildWinStreakIcon(Node& parent) {
 Ref<LiveOpsIcon> BuildWinStreakAnnounceIcon(Node& parent) {
   LiveOpsIcon::Parts parts;
   WinStreakAnnounceIcon::Controls c;
-  const Widget track = Track(&c.slider);
+  // With no points beside it, the bar takes their room for its words.
+  constexpr Vec2 AnnounceBarSize{290, BarSize.y};
+  const Widget track = Track(&c.slider, AnnounceBarSize);
   track.Holding(Label(Ui("win_streak_next"), TextStyle::Banner)
                     .FontSize(28)
                     .Material("TextOnDim")
-                    .MaxSize({270, 38})
+                    .MaxSize({AnnounceBarSize.x - 12, 38})
                     .At(Anchor::Center, {0, 1}));
-  const Widget panel = Box(PanelSize, Icon("flame", 84).At(Anchor::Left, {46, 6}),
-                           track.At(Anchor::Left, {118 + BarSize.x / 2 + 40, 0}),
-                           Timer(&c.clockHandAnimation, &c.countdownTimerView).At(Anchor::Right, {-86, 0}))
-                           .Plate("StreakPanel");
+  const Widget panel =
+      Box(PanelSize, Icon("flame", 84).At(Anchor::Left, {46, 6}),
+          track.At(Anchor::Left, {120 + AnnounceBarSize.x / 2, 0}), Timer(&c.countdownTimerView))
+          .Plate("StreakPanel");
   const Widget root = Pressable(panel, "WinStreakAnnounce", &parts.button).Sound(AudioId::None).Into(parent);
   return root.Add<WinStreakAnnounceIcon>(parts, c);
 }
@@ -352,11 +353,8 @@ Ref<UIView> BuildWinStreakStartPopup(Node& parent) {
   return Popup(parent, {.title = Ui("win_streak_title"), .close = &c.closeButton},
                Box({Metrics::PopupContentWidth, 320}, Picture("effects/rays", {520, 520}).Tint("Rays"),
                    Picture("liveops/streak", {320, 320}),
-                   // The light strip pill would vanish on the cream popup: the popups' own timer plate.
-                   Box({240, 64}, Row({.gap = 4}, TickingClock(44, &c.animationClockHand),
-                                      CountdownLabel(32, {180, 48}, &c.countdownTimerView)))
-                       .Plate("PassTimer")
-                       .At(Anchor::TopRight, {-20, -6})),
+                   // Inside the card, clear of the title ribbon and the close button.
+                   CountdownPill({280, 60}, &c.countdownTimerView).At(Anchor::TopRight, {-150, -40})),
                Label(Ui("win_streak_text"), TextStyle::Body), Row({.gap = Space::S}, chests),
                Button("Continue", Ui("continue"), ButtonStyle::Primary, &c.continueButton))
       .Add<WinStreakStartView>(c);

@@ -12,7 +12,6 @@
 
 namespace Corvane {
 class IHapticService;
-class ClockHandAnimation;
 }  // namespace Corvane
 
 namespace Lexora::LiveOps {
@@ -38,7 +37,6 @@ struct WinStreakIconControls {
   Ref<Slider> slider;
   Ref<Text> progressText;
   Ref<CountdownTimerView> countdownTimerView;
-  Ref<ClockHandAnimation> clockHandAnimation;
   std::vector<Ref<WinStreakStageItem>> stageItems;
   Ref<LiveOpsRewardBubble> rewardBubble;
   Ref<Node> currencyIcon;
@@ -84,7 +82,6 @@ class WinStreakIcon : public ViewWith<BaseLiveOpsIcon, WinStreakIconControls> {
 struct WinStreakAnnounceIconControls {
   Ref<Slider> slider;
   Ref<CountdownTimerView> countdownTimerView;
-  Ref<ClockHandAnimation> clockHandAnimation;
 };
 
 // Between a run finished early and the next: a full bar and the time until the next run.
@@ -114,7 +111,6 @@ class WinStreakAnnounceIcon : public ViewWith<BaseLiveOpsIcon, WinStreakAnnounce
 struct WinStreakStartControls {
   Ref<ButtonControl> closeButton;
   Ref<ButtonControl> continueButton;
-  Ref<ClockHandAnimation> animationClockHand;
   Ref<CountdownTimerView> countdownTimerView;
   std::vector<Ref<Image>> chests;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/device.h"
+#include "kit/mirroring.h"
 #include "kit/views/i_ui_service.h"
 #include "kit/widgets/countdown_timer_view.h"
 #include "monetisation/api/i_ads_service.h"
@@ -12,7 +13,7 @@
 
 namespace Lexora {
 
-std::string AmountText(int amount) { return "x" + std::to_string(amount); }
+std::string AmountText(int amount) { return Kit::AmountText(amount); }
 
 void RewardPresenter::Grant(ProductReward reward, const std::string& reason,
                             ResourceAcquireType acquireType) const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
+#include "kit/mirroring.h"
 #include "player_data/api/i_resources_service.h"
 
 namespace Lexora {
@@ -44,7 +45,7 @@ int GetReward(const IIapService& service, const std::string& key, std::optional<
 void SetResources(const IIapService& service, const std::string& key, const std::vector<Ref<Text>>& labels) {
   const std::vector<ProductReward> rewards = GetRewards(service, key);
   for (size_t i = 0; i < std::min(rewards.size(), labels.size()); ++i)
-    labels[i]->SetText(fmt::format("x{}", rewards[i].Amount));
+    labels[i]->SetText(Kit::AmountText(rewards[i].Amount));
 }
 
 void SetAmount(IapProductsSettings& settings, const std::string& key, ResourceType resourceType, int amount) {

@@ -49,10 +49,12 @@ Widget TimerRow(DayCountdown::Controls& timer, float width) {
 Widget FreeTile() {
   FreeShopElement::Controls c;
   constexpr ButtonStyle AdStyle = ButtonStyle::Secondary;
-  const Widget watch = Row({.gap = Space::XS}, Icon("video", 56),
-                           ButtonLabel(Ui("free"), AdStyle).FontSize(44).MaxSize({170, 70}));
+  // One size on both buttons, small enough for the longest word beside the video icon.
+  constexpr float FreeSize = 36;
+  const Widget watch = Row({.gap = Space::XS}, Icon("video", 52),
+                           ButtonLabel(Ui("free"), AdStyle).FontSize(FreeSize).MaxSize({196, 70}));
   const Widget actions = Box({},
-                             Button("Claim", ButtonLabel(Ui("free"), ButtonStyle::Primary).FontSize(44),
+                             Button("Claim", ButtonLabel(Ui("free"), ButtonStyle::Primary).FontSize(FreeSize),
                                     ButtonStyle::Primary, &c.freeButton)
                                  .Size(TileButton),
                              Button("Watch", watch, AdStyle, &c.adsButton).Size(TileButton),

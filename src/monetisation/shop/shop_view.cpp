@@ -42,7 +42,8 @@ Ref<ShopUIView> BuildShop(Node& parent) {
       Column({.gap = Space::L, .padding = {.top = AwningHeight + Space::S, .bottom = Space::L}});
   const Widget header =
       Box({CanvasSize.x, Metrics::TopBarHeight},
-          Label(Ui("shop"), TextStyle::Button).FontSize(68).Size({224, 96}).At(Anchor::Top, {0, -100}),
+          // As wide as the room between the coin counter and the gear allows, "Магазин" too at full size.
+          Label(Ui("shop"), TextStyle::Button).FontSize(60).Size({264, 96}).At(Anchor::Top, {0, -100}),
           CloseButton(&c.closeButton).At(Anchor::TopRight, CornerButton),
           IconButton("Settings", "gear", ButtonStyle::Secondary, &c.settingsButton)
               .At(Anchor::TopRight, CornerButton));

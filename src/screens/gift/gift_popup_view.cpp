@@ -1,8 +1,8 @@
 #include "screens/gift/gift_popup_view.h"
 
-#include "engine/scene/stage.h"
 #include "engine/tween/tweens.h"
 #include "kit/audio/i_audio_service.h"
+#include "kit/covering.h"
 #include "kit/kit.h"
 #include "kit/motion.h"
 
@@ -49,7 +49,8 @@ Ref<GiftPopupUIView> BuildGiftPopup(Node& parent) {
           .At(Anchor::Center, Middle)
           .Bind(&c.root),
       buttons.With<PopIn>(0, 0.3f).At(Anchor::Bottom, {0, 380}));
-  // Dimmed twice, since nothing but the shade stands behind the chest.
+  // Dimmed twice, since nothing but the shade stands behind the chest; the popups and ribbons below go
+  // while it shows, as its rewards and title stand where theirs do.
   return Screen(parent, Layer::Popup, Dim(), Dim(), chest.At(Anchor::Center, Middle),
                 rewards.Hidden().Bind(&c.resourcesContainer),
                 Label(Ui("gift_title"), TextStyle::Banner)
@@ -57,36 +58,12 @@ Ref<GiftPopupUIView> BuildGiftPopup(Node& parent) {
                     .MaxSize({960, 140})
                     .With<PopIn>(0)
                     .At(Anchor::Top, {0, -330}))
+      .With<PutsAwayBelow>()
       .Add<GiftPopupUIView>(c);
-}
-
-void GiftPopupUIView::PutAwayBanners() {
-  // The title stands where the ribbons of the screens below have theirs, at heights of their own:
-  // they go while the reward shows.
-  const auto visit = [this](const auto& self, Node& node) -> void {
-    if (!node.ActiveSelf() || &node == &GetNode()) return;
-    if (node.Tag() == BannerTag) {
-      // Faded rather than switched off, so that a column holding it keeps its layout.
-      const Ref<CanvasGroup> group = node.GetOrAdd<CanvasGroup>();
-      _banners.push_back({group, group->Alpha()});
-      group->SetAlpha(0);
-      return;
-    }
-    for (const std::shared_ptr<Node>& child : node.Children()) self(self, *child);
-  };
-  visit(visit, Stage::Get().Root());
-}
-
-void GiftPopupUIView::OnDestroy() {
-  for (const auto& [group, alpha] : _banners) {
-    if (group) group->SetAlpha(alpha);
-  }
-  _banners.clear();
 }
 
 Task<> GiftPopupUIView::OnOpenAsync(CancellationToken) {
   GiftPopupUIViewModel& model = DerivedModel();
-  PutAwayBanners();
   _disposables += _controls.getButton->OnClick().Subscribe([this] { OnGetPressed(); });
   _disposables += _controls.getDoubleButton->OnClick().Subscribe([this] { OnGetDoublePressed(); });
   _controls.doubleText->SetString(Ui("getx2", {std::to_string(model.GiftRewardCoeff())}));

@@ -37,15 +37,11 @@ class GiftPopupUIView : public ViewWith<UIViewOf<GiftPopupUIViewModel>, GiftPopu
 
  protected:
   Task<> OnOpenAsync(CancellationToken) override;
-  void OnDestroy() override;
 
  private:
   void LayOutRewards();
-  void PutAwayBanners();
 
   std::vector<Ref<RewardItemUIComponent>> _rewardItems;
-  // The ribbons of the screens below, back when this goes.
-  std::vector<std::pair<Ref<CanvasGroup>, float>> _banners;
 };
 
 Ref<GiftPopupUIView> BuildGiftPopup(Node& parent);

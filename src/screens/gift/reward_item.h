@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "kit/mirroring.h"
 #include "utility/namespaces.h"
 
 namespace Lexora {
@@ -13,7 +14,7 @@ class GiftItemUIComponent : public Component {
 
   void SetInfo(Sprite sprite, int count) {
     _image->SetSprite(std::move(sprite));
-    _text->SetText("x" + std::to_string(count));
+    _text->SetText(Kit::AmountText(count));
   }
 
  private:
