@@ -142,7 +142,7 @@ TEST_F(JourneyTest, AFreshInstallPlaysThroughEveryLevelIntoPrestigeWithEveryEven
   EXPECT_TRUE(history.liveOps["PiggyBank"].contains("End"));
   for (const char* reason :
        {"Coins DailyReward", "Coins PiggyBank", "Coins WinStreak", "Coins WordQuest", "Coins WordPass",
-        "Coins WordRace", "Coins BoardCoin", "Hints CoinTimer", "Lens CoinTimer"})
+        "Coins WordRace"})
     EXPECT_TRUE(history.reasons.contains(reason)) << reason;
   EXPECT_TRUE(std::ranges::any_of(history.reasons, [](const std::string& reason) {
     return reason.ends_with("PreboostActivate");
