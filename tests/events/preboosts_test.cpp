@@ -150,7 +150,11 @@ TEST_F(PreboostsTest, APreCoinSpentBeforeAKillIsGivenBack) {
   ASSERT_TRUE(game->WaitForBoard());
   game->Wait(4);
   ASSERT_EQ(Balance(ResourceType::PreCoin), 0);
-  ASSERT_TRUE(Stage::Get().Root().Find("PreCoin"));
+  // The marker stands at its anchor on the tile, with no offset of its own.
+  const Ref<Node> marker = Stage::Get().Root().Find("PreCoin");
+  ASSERT_TRUE(marker);
+  EXPECT_EQ(marker->AnchoredPosition(), Vec2());
+  EXPECT_TRUE(marker->Parent()->WorldRect().Contains(marker->Position()));
   const int coins = Balance(ResourceType::Coins);
 
   Kill();

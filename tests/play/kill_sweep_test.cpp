@@ -211,7 +211,12 @@ const PayOut PayOuts[] = {
     {"QuestStageBox", {{"LiveOpsWordQuest", R"({"Id":"default","State":1,"Value":8,"StartedAt":"{now}"})"}}},
     {"WinStreakChest",
      {{"LiveOpsWinStreak", R"({"Id":"streak_classic","State":1,"Value":2,"StartedAt":"{now}"})"}}},
-    {"PreBoostsSpent", {{"Resource_PreHint", "1"}, {"Resource_PreLens", "1"}, {"Resource_PreCoin", "1"}}},
+    // Running already: a first pass would turn the units into their targets before it starts the event.
+    {"PreBoostsSpent",
+     {{"LiveOpsPreboosts", R"({"State":1,"HasSeen":true})"},
+      {"Resource_PreHint", "1"},
+      {"Resource_PreLens", "1"},
+      {"Resource_PreCoin", "1"}}},
     // Five levels of the ladder reached, the last with a box on each track; two wins reach no more.
     {"WordPassBoughtAndBothTracksClaimed",
      {{"TutorialProgressWordPass", "1"},

@@ -132,10 +132,10 @@ Ref<PreboostsStartView> BuildPreboostsStartView(Node& parent) {
   return root.Add<PreboostsStartView>(c);
 }
 
-// The marker's anchor on its tile, in the tile's top right corner: it is placed there at no offset.
+// The marker's middle on its tile: in the top right corner, clear of the word as the timed coin's
+// badge is. It is placed there at no offset.
 constexpr Vec2 MarkerSize{76, 76};
-constexpr Vec2 MarkerAnchor{1 - (MarkerSize.x / 2 + 24) / BoardStyle::TileSize.x,
-                            1 - (MarkerSize.y / 2 + 24) / BoardStyle::TileSize.y};
+constexpr Vec2 MarkerAnchor{1 - 24 / BoardStyle::TileSize.x, 1 - 24 / BoardStyle::TileSize.y};
 
 Ref<PreCoinView> BuildPreCoinView(Node& parent) {
   return Box(MarkerSize, Icon("coin", 60).At(Anchor::Center))
