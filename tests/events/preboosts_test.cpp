@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/scene/stage.h"
 #include "engine/ui/image.h"
 #include "events/preboosts/preboosts.h"
 #include "framework/progress/progress_keys.h"
@@ -119,6 +120,51 @@ TEST_F(PreboostsTest, ALevelSpendsWhatCanActOncePerLevelAndAgainOnARetry) {
   ASSERT_TRUE(game->WaitForBoard());
   game->Wait(4);
   EXPECT_EQ(Balance(ResourceType::PreHint), 1);
+}
+
+// The start page going away cuts the receive animation short: the units count as unseen again, and the
+// next visit flies them in and then opens the tutorial that follows the first receive.
+TEST_F(PreboostsTest, AReceiveCutShortLeavesItsTutorialForTheNextVisit) {
+  Prefs().SetInt("TutorialProgressPreboosts", 0);
+  Start();
+  Wallet().Add(ResourceType::PreHint, 2, "Test");
+  Get<LiveOps::ILiveOpsService>().UpdateLiveOps({}, false, false).Forget();
+  game->Wait(0.2);
+  Tap("Play");
+  ASSERT_TRUE(game->WaitForBoard());
+  EXPECT_EQ(Live().GetPending(ResourceType::PreHint), 2);
+  EXPECT_FALSE(IsOpen("TutorialUIView"));
+
+  Quit();
+  Start();
+  EXPECT_TRUE(WaitForView("TutorialUIView"));
+  EXPECT_EQ(Live().GetPending(ResourceType::PreHint), 0);
+}
+
+// A pre-coin is spent when its coin goes on the board, and the board keeps no coins: a kill before the
+// coin is paid gives the pre-coin back at the next level start.
+TEST_F(PreboostsTest, APreCoinSpentBeforeAKillIsGivenBack) {
+  Start();
+  Live().DebugSetBalance(ResourceType::PreCoin, 1);
+  Tap("Play");
+  ASSERT_TRUE(game->WaitForBoard());
+  game->Wait(4);
+  ASSERT_EQ(Balance(ResourceType::PreCoin), 0);
+  // The marker stands at its anchor on the tile, with no offset of its own.
+  const Ref<Node> marker = Stage::Get().Root().Find("PreCoin");
+  ASSERT_TRUE(marker);
+  EXPECT_EQ(marker->AnchoredPosition(), Vec2());
+  EXPECT_TRUE(marker->Parent()->WorldRect().Contains(marker->Position()));
+  const int coins = Balance(ResourceType::Coins);
+
+  Kill();
+  Start();
+  Tap("Play");
+  ASSERT_TRUE(game->WaitForBoard());
+  game->Wait(4);
+  EXPECT_EQ(Balance(ResourceType::PreCoin), 1);
+  EXPECT_EQ(Balance(ResourceType::Coins), coins);
+  EXPECT_FALSE(Stage::Get().Root().Find("PreCoin")) << "The resumed level plays no pre-boosts";
 }
 
 TEST(PreboostsRemote, ADocumentOutOfRangeLeavesTheSettings) {

@@ -1,3 +1,4 @@
+#include <deque>
 #include <nlohmann/json.hpp>
 
 #include "drive/player.h"
@@ -11,12 +12,41 @@ namespace {
 
 using Json = nlohmann::json;
 
-// The wallet as its analytics tell it: each balance reported with the amount that moved it.
+// The wallet as its analytics tell it: each balance reported with the amount that moved it. Coins won
+// on the board and the timed coins' rewards are added without a reason, which analytics never hear
+// of: the wallet itself is watched for those, so that every reported balance is still the one before
+// it, what grew in silence since, and its own amount.
 class WalletHistory {
  public:
   explicit WalletHistory(const IResourcesService& wallet) {
-    for (const auto& [type, name] : EnumMembers<ResourceType>)
-      _balances[std::string(name)] = wallet.GetAmount(type);
+    for (const auto& [type, name] : EnumMembers<ResourceType>) {
+      const std::string asset(name);
+      _balances[asset] = wallet.GetAmount(type);
+      _bag += wallet.GetResourceData(type).Amount().Skip(1).Subscribe([this, asset](int amount) {
+        Asset& watched = _assets[asset];
+        watched.lastChange = amount - watched.amount;
+        watched.sinceTold += watched.lastChange;
+        watched.amount = amount;
+      });
+      _assets[asset].amount = wallet.GetAmount(type);
+    }
+    const auto told = [this, &wallet](ResourceType type, int balance, const std::string&) {
+      Asset& watched = _assets[std::string(NameOf(type))];
+      // A virtual grant announces a balance that the wallet reaches only when the amount follows, in silence.
+      const bool real = balance == wallet.GetAmount(type);
+      int silent = watched.sinceTold - (real ? watched.lastChange : 0);
+      const int caughtUp = std::clamp(silent, 0, watched.ahead);
+      watched.ahead -= caughtUp;
+      silent -= caughtUp;
+      if (!real) watched.ahead += balance - wallet.GetAmount(type);
+      EXPECT_GE(silent, 0) << NameOf(type) << " shrank without a reason";
+      watched.silentBefore.push_back(silent);
+      silentGrants[std::string(NameOf(type))] += silent;
+      watched.sinceTold = 0;
+      watched.lastChange = 0;
+    };
+    _bag += wallet.OnResourceAdded().Subscribe(told);
+    _bag += wallet.OnResourceUsed().Subscribe(told);
   }
 
   void Read(const std::vector<Sdk::Call>& calls) {
@@ -31,9 +61,15 @@ class WalletHistory {
   // Every reported change agrees with the balance before it and the amount after it.
   void ExpectBalance(const IResourcesService& wallet) const {
     EXPECT_TRUE(_unmatched.empty()) << _unmatched.size() << " balances came without their amounts";
-    for (const auto& [type, name] : EnumMembers<ResourceType>)
-      EXPECT_EQ(_balances.at(std::string(name)), wallet.GetAmount(type)) << name;
+    for (const auto& [type, name] : EnumMembers<ResourceType>) {
+      const Asset& watched = _assets.at(std::string(name));
+      EXPECT_EQ(_balances.at(std::string(name)) + watched.sinceTold - watched.ahead, wallet.GetAmount(type))
+          << name;
+    }
   }
+
+  // What grew without a reason, by resource.
+  std::map<std::string, int> silentGrants;
 
   // Live-op name to the kinds of its reports: Start, Stage, End.
   std::map<std::string, std::set<std::string>> liveOps;
@@ -62,7 +98,11 @@ class WalletHistory {
     const auto balance = std::ranges::find(_unmatched, asset, &Reported::resource);
     ASSERT_NE(balance, _unmatched.end()) << "An amount of " << asset << " came without its balance";
     const int amount = std::stoi(parameters["amount"].get<std::string>());
-    EXPECT_EQ(balance->balance, _balances[asset] + balance->sign * amount)
+    std::deque<int>& silentBefore = _assets[asset].silentBefore;
+    ASSERT_FALSE(silentBefore.empty()) << "The wallet announced no change of " << asset;
+    const int silent = silentBefore.front();
+    silentBefore.pop_front();
+    EXPECT_EQ(balance->balance, _balances[asset] + silent + balance->sign * amount)
         << asset << " " << parameters["source"].get<std::string>();
     _balances[asset] = balance->balance;
     reasons.insert(asset + " " + parameters["source"].get<std::string>());
@@ -74,8 +114,20 @@ class WalletHistory {
     int sign;
     int balance;
   };
+  // The wallet as it changes, between the changes it announces.
+  struct Asset {
+    int amount = 0;
+    int lastChange = 0;
+    int sinceTold = 0;
+    // Announced by a virtual grant and not yet added.
+    int ahead = 0;
+    // For each announced change in turn, what grew in silence before it.
+    std::deque<int> silentBefore;
+  };
   std::map<std::string, int> _balances;
+  std::map<std::string, Asset> _assets;
   std::vector<Reported> _unmatched;
+  DisposableBag _bag;
 };
 
 // Races told apart by their start: the same track again after a loss, the next after a win.
@@ -140,10 +192,11 @@ TEST_F(JourneyTest, AFreshInstallPlaysThroughEveryLevelIntoPrestigeWithEveryEven
   for (const char* liveOps : {"DailyReward", "PiggyBank", "WinStreak", "WordQuest"})
     EXPECT_TRUE(history.liveOps[liveOps].contains("Stage")) << liveOps << " never paid";
   EXPECT_TRUE(history.liveOps["PiggyBank"].contains("End"));
-  for (const char* reason :
-       {"Coins DailyReward", "Coins PiggyBank", "Coins WinStreak", "Coins WordQuest", "Coins WordPass",
-        "Coins WordRace", "Coins BoardCoin", "Hints CoinTimer", "Lens CoinTimer"})
+  for (const char* reason : {"Coins DailyReward", "Coins PiggyBank", "Coins WinStreak", "Coins WordQuest",
+                             "Coins WordPass", "Coins WordRace"})
     EXPECT_TRUE(history.reasons.contains(reason)) << reason;
+  // The board's coins and the timed coins' hints and lenses, which come without a reason.
+  for (const char* silent : {"Coins", "Hints", "Lens"}) EXPECT_GT(history.silentGrants[silent], 0) << silent;
   EXPECT_TRUE(std::ranges::any_of(history.reasons, [](const std::string& reason) {
     return reason.ends_with("PreboostActivate");
   })) << "No pre-boost was spent";

@@ -1,11 +1,14 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "drive/player.h"
 #include "engine/core/files.h"
 #include "engine/platform/device.h"
 #include "framework/progress/progress_keys.h"
 #include "player_data/api/i_resources_service.h"
+#include "puzzle/api/i_coin_core_system.h"
+#include "puzzle/api/i_hint_core_system.h"
 #include "support/engine_test.h"
 #include "support/event_play.h"
 
@@ -27,6 +30,11 @@ struct Remains {
   int commit;
   DateTime time;
   std::unique_ptr<TempFolder> data;
+  // Levels whose timed coin was won by a swap stored before the kill, paid or not.
+  std::set<std::string> coinsWon;
+  // Killed while a timed coin was won but not yet paid, or a pre-coin's coin was on the board: a
+  // kill that every sampled run makes.
+  bool betweenEarnAndPay = false;
 };
 
 // The share picks every fourth commit, so that the shares run side by side.
@@ -41,9 +49,18 @@ class Sweep {
     Driver game({.dataDir = data.Path(), .echoLevel = LogLevel::Exception});
     game.SetLevelsWon(level - 1);
     if (prepare) prepare();
+    std::set<std::string> coinsWon;
+    bool wasBetween = false;
     Preferences::Get().SetBeforeCommit([&] {
-      if (++commit % Shares != share) return;
-      kept.push_back({commit, Clock::UtcNow(), std::make_unique<TempFolder>(data.Path())});
+      // What this commit stores, from the board as it now stands.
+      const CoinsOnBoard coins = CoinsOn(game);
+      const bool between = wasBetween;
+      wasBetween = coins.timedWon || coins.placed;
+      const std::set<std::string> stored = coinsWon;
+      if (coins.timedWon) coinsWon.insert(game.Board().level);
+      // Each share kills in that window.
+      if (++commit % Shares != share && !between) return;
+      kept.push_back({commit, Clock::UtcNow(), std::make_unique<TempFolder>(data.Path()), stored, between});
     });
     play(game);
     game.GetRuntime().Quit();
@@ -65,6 +82,33 @@ class Sweep {
     if (game.Board().level == std::to_string(level)) player.PlayLevels(1);
     EXPECT_EQ(game.Board().level, std::to_string(level + 1));
     EXPECT_EQ(Logger::Get().TakeErrors(), Strings());
+  }
+
+  struct CoinsOnBoard {
+    // The timed coin's row is complete.
+    bool timedWon = false;
+    // A coin without hint priority, which only a pre-coin places.
+    bool placed = false;
+  };
+
+  static CoinsOnBoard CoinsOn(Driver& game) {
+    CoinsOnBoard coins;
+    const auto system = game.HasBoard() ? game.Services().TryResolve<ICoinCoreSystem>() : nullptr;
+    const auto priority = game.HasBoard() ? game.Services().TryResolve<IHintCategoryProvider>() : nullptr;
+    if (!system || !priority) return coins;
+    const std::string timed = priority->PriorityWordId();
+    for (const std::vector<BoardTile>& row : game.Board().rows) {
+      for (const BoardTile& tile : row) {
+        if (!system->IsWordOccupied(tile.id)) continue;
+        if (tile.id != timed) {
+          coins.placed = true;
+          continue;
+        }
+        coins.timedWon = std::ranges::all_of(
+            row, [&](const BoardTile& other) { return other.locked || other.parent == tile.parent; });
+      }
+    }
+    return coins;
   }
 
   static std::map<std::string, int> Wallet(const Driver& game) {
@@ -167,7 +211,12 @@ const PayOut PayOuts[] = {
     {"QuestStageBox", {{"LiveOpsWordQuest", R"({"Id":"default","State":1,"Value":8,"StartedAt":"{now}"})"}}},
     {"WinStreakChest",
      {{"LiveOpsWinStreak", R"({"Id":"streak_classic","State":1,"Value":2,"StartedAt":"{now}"})"}}},
-    {"PreBoostsSpent", {{"Resource_PreHint", "1"}, {"Resource_PreLens", "1"}}},
+    // Running already: a first pass would turn the units into their targets before it starts the event.
+    {"PreBoostsSpent",
+     {{"LiveOpsPreboosts", R"({"State":1,"HasSeen":true})"},
+      {"Resource_PreHint", "1"},
+      {"Resource_PreLens", "1"},
+      {"Resource_PreCoin", "1"}}},
     // Five levels of the ladder reached, the last with a box on each track; two wins reach no more.
     {"WordPassBoughtAndBothTracksClaimed",
      {{"TutorialProgressWordPass", "1"},
@@ -229,18 +278,22 @@ TEST_P(PayOutKillSweepTest, IsPaidOnceAndLeavesItsLiveOpRunning) {
     records = LiveOpsRecords();
   };
   const int sampled = std::getenv("LEXORA_KILL_SWEEP_ALL") ? 1 : SampledShares;
+  int betweenEarnAndPay = 0;
   for (const Remains& remains : Record(share, Level, play, prepare)) {
-    if (remains.commit / Shares % sampled != 0) continue;
+    betweenEarnAndPay += remains.betweenEarnAndPay;
+    if (remains.commit / Shares % sampled != 0 && !remains.betweenEarnAndPay) continue;
     SCOPED_TRACE(fmt::format("Killed at commit {}", remains.commit));
     bool paid = *payOut.product &&
                 Files::Read(remains.data->Path() + "/store.json").value_or("").find(payOut.product) !=
                     std::string::npos;
     const auto game = Relaunch(remains);
-    // A level of the run cut short and started again has no timed coin: one not yet paid was never won.
+    // A level of the run cut short and started again has no timed coin: one whose winning swap was not
+    // stored is forfeit. One that was won is paid however the run was cut.
     const Preferences& prefs = Preferences::Get();
     const int won = prefs.GetInt(NameOf(ProgressIntProp::CompletedLevelCount)) - (Level - 1);
     const bool coinForfeited =
         payOut.coinTimer && won < 2 && prefs.GetInt("CoinTimerLastPlayedLevel", -1) == Level - 1 + won &&
+        !remains.coinsWon.contains(std::to_string(Level + won)) &&
         prefs.GetInt(std::string(ProgressKeys::ResourceKey) + "Hints", StartingHints) == StartingHints + won;
     Player player(*game);
     player.ReachBoard();
@@ -262,6 +315,8 @@ TEST_P(PayOutKillSweepTest, IsPaidOnceAndLeavesItsLiveOpRunning) {
     EXPECT_EQ(wallet, expected);
     EXPECT_EQ(LiveOpsRecords(), records);
   }
+  // The coins on the board are also cut between the commit that earns them and the one that pays them.
+  if (payOut.coinTimer || std::string_view(payOut.id) == "PreBoostsSpent") EXPECT_GT(betweenEarnAndPay, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(PayOuts, PayOutKillSweepTest,

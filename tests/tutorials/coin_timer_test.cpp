@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <filesystem>
 
 #include "engine/scene/stage.h"
 #include "framework/progress/progress_service.h"
@@ -8,6 +9,7 @@
 #include "puzzle/api/i_level_execution_core_system.h"
 #include "puzzle/api/level_execution_data.h"
 #include "support/board_test.h"
+#include "support/faulty_disk.h"
 #include "tutorials/api/coin_timer_keys.h"
 #include "tutorials/coin_timer/coin_timer_core_module.h"
 #include "tutorials/coin_timer/coin_timer_view.h"
@@ -253,12 +255,73 @@ TEST_F(CoinTimerTest, TheBubbleLeansAwayFromTheBoardsEdges) {
     game->Wait(0.3);
     const Ref<Node> bubble = Stage::Get().Root().Find("CoinTimerBubble");
     ASSERT_TRUE(bubble);
-    EXPECT_FLOAT_EQ(bubble->AnchoredPosition().x, lean) << "column " << column;
-    EXPECT_FLOAT_EQ(bubble->Find("Pipka")->AnchoredPosition().x, -lean) << "column " << column;
+    const Rect body = bubble->Find("BubbleBody")->WorldRect();
+    const float arrow = bubble->Find("Pipka")->Position().x;
+    // With its shadow it stays on the canvas, which every window shows whole, and its arrow on the badge.
+    EXPECT_GE(body.min.x, CanvasRect.min.x + 12) << "column " << column;
+    EXPECT_LE(body.max.x, CanvasRect.max.x - 12) << "column " << column;
+    EXPECT_NEAR(arrow, Tile(word).GetNode().Find("CoinTimer")->Position().x, 48) << "column " << column;
+    if (column != columns - 1) {
+      EXPECT_FLOAT_EQ(bubble->AnchoredPosition().x, lean) << "column " << column;
+      EXPECT_FLOAT_EQ(bubble->Find("Pipka")->AnchoredPosition().x, -lean) << "column " << column;
+    } else {
+      EXPECT_LE(bubble->AnchoredPosition().x, lean) << "column " << column;
+    }
     EXPECT_FLOAT_EQ(bubble->Scale().x, 1);
   }
   // The tap went to the badge, not to the tile below it.
   EXPECT_EQ(Timer().MovesLeft, Settings().Bronze.Moves - swaps);
+}
+
+// The swap that completes the coin's row is stored with the reward it wins. A kill before the reward
+// is paid (the match that follows, the hint's flight) leaves it owed, and the next level start pays it.
+TEST_F(CoinTimerTest, AKillAfterTheWinningSwapLosesNoReward) {
+  // Between SQLite and the disk from the next launch on, until the program ends.
+  static FaultyDisk disk;
+  Kill();
+  int level = FirstLevel;
+  for (const auto& [reward, amount] :
+       {std::pair(ResourceType::Coins, 50), std::pair(ResourceType::Hints, 1)}) {
+    SCOPED_TRACE(NameOf(reward));
+    SetRemote({{"CoinTimer", fmt::format(R"({{"Bronze": {{"Moves": 99, "Reward": "{}", "Amount": {}}}}})",
+                                         NameOf(reward), amount)}});
+    OpenLevel(level++);
+    EarnTimer();
+    const int before = Amount(reward);
+    const auto rowDone = [&] {
+      if (!Module().ActiveTimer()) return false;
+      const CoinTimerRuntime& timer = Timer();
+      for (const Ref<DraggableWidget>& tile : Grid().Grid().Row(Tile(timer.WordId).GridIndices().row)) {
+        if (Grid().ParentOf(tile->Id()) != timer.CategoryId) return false;
+      }
+      return true;
+    };
+    // Nothing reaches the file after the commit of the winning swap.
+    bool won = false;
+    Prefs().SetBeforeCommit([&] {
+      if (won) disk.full = true;
+      won = won || rowDone();
+    });
+    CompleteTimerRow();
+    game->Wait(3);
+    Prefs().SetBeforeCommit({});
+    ASSERT_TRUE(won);
+    EXPECT_EQ(Amount(reward), before + amount) << "paid in play";
+    TakeErrors();
+    // The folder is copied as it stands, before anything else could be written.
+    disk.full = false;
+    Kill();
+    // The cloud copy went on being saved past the kill, and would be offered at the start.
+    std::filesystem::remove_all(DataPath("cloud"));
+    Start();
+    Tap("Play");
+    ASSERT_TRUE(game->WaitForBoard());
+    game->Wait(1);
+    EXPECT_EQ(Amount(reward), before + amount) << "after the kill";
+    EXPECT_EQ(Prefs().GetString(CoinTimerProgress::OwedRewardKey.Name()), "");
+    TakeErrors();
+    Quit();
+  }
 }
 
 TEST_F(CoinTimerTest, TheFirstTimerComesAtOnceAndItsTutorialExplainsIt) {

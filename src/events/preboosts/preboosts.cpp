@@ -168,8 +168,13 @@ Task<> Preboosts::UpdatePopups() {
   const Ref<PreboostsPlayButtonView> panel = FindAvailablePanel();
   if (!panel) co_return;
   ClearPending();
-  // Leaving the start page ends the animation; the tutorial then waits for another visit.
-  if (!co_await panel->PlayReceiveQuietly(received)) co_return;
+  // Leaving the start page ends the animation: the units it flew in count as unseen again, so that
+  // the next visit plays it, and the tutorial after it, once more.
+  if (!co_await panel->PlayReceiveQuietly(received)) {
+    const Preferences::Batch batch;
+    for (const ReceiveInfo& entry : received) AddPending(entry.Type, entry.To - entry.From);
+    co_return;
+  }
   if (!Settings().ShowTutorialOnFirstReceive || !Data().TutorialTemplate) co_return;
   if (GetTutorialProgress(*_progressService, Name()) > 0) co_return;
   co_await OpenTutorial(false);

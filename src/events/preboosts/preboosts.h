@@ -23,6 +23,9 @@ class PreboostsPlayButtonView;
 
 // The level index at which the pre-boosts last played; -1 lets the next start play them.
 inline constexpr Corvane::Key<int> PreboostsLastPlayedLevel{"PreboostsLastPlayedLevel", -1};
+// Pre-coins spent on coins still on the board. The board keeps no coins, so a level that did not end
+// (a kill, a quit of the program) gives them back at the next level start.
+inline constexpr Corvane::Key<int> PreboostsPlacedCoins{"PreboostsPlacedCoins"};
 
 struct PreboostsRuntime : LiveOps::LiveOpsRuntime {
   // The start page has once shown the counters.

@@ -56,6 +56,7 @@ void PreboostsCoreModule::Construct(Ref<ILevelExecutionCoreSystem> levelExecutio
 void PreboostsCoreModule::Initialize() {
   _disposables = DisposableBag();
   _cancellationTokenSource = CancellationTokenSource();
+  GiveBackPlacedCoins();
   const Ref<Preboosts> preboosts =
       _liveOpsService ? _liveOpsService->GetLiveOps<Preboosts>() : Ref<Preboosts>();
   if (!preboosts || !preboosts->Enabled()) return;
@@ -64,9 +65,20 @@ void PreboostsCoreModule::Initialize() {
   _registered = true;
   _disposables +=
       _levelExecutionCoreSystem->OnLevelCompletedStream().Subscribe([this](LevelEndReason reason) {
+        const Preferences::Batch batch;
         if (reason == LevelEndReason::Retry) PreboostsLastPlayedLevel.Set(*_progressService, -1);
+        // A level that ends takes its coin with it, paid or not.
+        PreboostsPlacedCoins.Clear(*_progressService);
         CleanUp();
       });
+}
+
+void PreboostsCoreModule::GiveBackPlacedCoins() {
+  const std::optional<int> placed = PreboostsPlacedCoins.Find(*_progressService);
+  if (!placed) return;
+  const Preferences::Batch batch;
+  if (*placed > 0) _resourcesService->Add(ResourceType::PreCoin, std::min(*placed, 1));
+  PreboostsPlacedCoins.Clear(*_progressService);
 }
 
 void PreboostsCoreModule::Release() {
@@ -162,10 +174,7 @@ Task<> PreboostsCoreModule::PlaySequence(CancellationToken token) {
 void PreboostsCoreModule::ApplyInstantly() {
   if (_hasHint) ApplyHint();
   if (_hasLens) ApplyLens();
-  if (_coinWidget) {
-    PlaceCoinMarker();
-    Spend(ResourceType::PreCoin);
-  }
+  if (_coinWidget) PlaceCoin();
 }
 
 Task<> PreboostsCoreModule::FlyHint(Ref<PreboostsStartView> view, CancellationToken token) {
@@ -204,8 +213,15 @@ Task<> PreboostsCoreModule::FlyCoin(Ref<PreboostsStartView> view, CancellationTo
   }
   Tweens::PunchScale(_coinWidget->GetNode(), Vec2(0.15f), 0.25f, 1, 0);
   co_await Delay(view->PreCoinSpawnDelay(), token);
-  if (!collected()) PlaceCoinMarker();
+  collected() ? Spend(ResourceType::PreCoin) : PlaceCoin();
+}
+
+// The coin left on the board is stored with its price, until it is paid or its level ends.
+void PreboostsCoreModule::PlaceCoin() {
+  const Preferences::Batch batch;
+  PlaceCoinMarker();
   Spend(ResourceType::PreCoin);
+  if (_coinToken && !_coinToken->IsCollected) PreboostsPlacedCoins.Set(*_progressService, 1);
 }
 
 // The effect and its price are stored together: a kill can neither give it free nor take it unused.
@@ -225,6 +241,7 @@ void PreboostsCoreModule::PlaceCoinMarker() {
   if (!_settings->PreCoinViewTemplate || !_coinWidget) return;
   _preCoinView = _settings->PreCoinViewTemplate(_coinWidget->GetNode());
   if (!_preCoinView) return;
+  _preCoinView->GetNode().SetAnchoredPosition({});
   _preCoinView->PlaySpawnAnimation();
   if (_coinToken) _coinCoreSystem->SetCoinView(_coinToken, &_preCoinView->GetNode());
 }
@@ -233,14 +250,20 @@ void PreboostsCoreModule::Spend(ResourceType type) {
   _resourcesService->Subtract(type, 1, ActivateReason, ResourceAcquireType::Free);
 }
 
+// In the commit that pays the coin.
 void PreboostsCoreModule::OnPreCoinCollected() {
+  PreboostsPlacedCoins.Clear(*_progressService);
+  MarkerGone();
+}
+
+void PreboostsCoreModule::MarkerGone() {
   if (const Ref<PreCoinView> marker = std::exchange(_preCoinView, {})) marker->GetNode().Destroy();
 }
 
 void PreboostsCoreModule::CleanUp() {
   if (const std::shared_ptr<CoinToken> token = std::exchange(_coinToken, nullptr); token && _coinCoreSystem)
     _coinCoreSystem->Unregister(token);
-  OnPreCoinCollected();
+  MarkerGone();
 }
 
 }  // namespace Lexora

@@ -57,9 +57,12 @@ class PreboostsCoreModule : public IExecutionModule, public ILevelIntroBlock {
   Task<> FlyCoin(Ref<PreboostsStartView> view, CancellationToken token);
   void ApplyHint();
   void ApplyLens();
+  void PlaceCoin();
   void PlaceCoinMarker();
+  void GiveBackPlacedCoins();
   void Spend(ResourceType type);
   void OnPreCoinCollected();
+  void MarkerGone();
   void CleanUp();
 
   Ref<ILevelExecutionCoreSystem> _levelExecutionCoreSystem;

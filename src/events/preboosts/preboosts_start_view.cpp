@@ -7,6 +7,7 @@
 #include "kit/audio/i_audio_service.h"
 #include "kit/kit.h"
 #include "kit/motion.h"
+#include "puzzle/api/board_style.h"
 
 namespace Lexora {
 
@@ -131,11 +132,16 @@ Ref<PreboostsStartView> BuildPreboostsStartView(Node& parent) {
   return root.Add<PreboostsStartView>(c);
 }
 
+// The marker's middle on its tile: in the top right corner, clear of the word as the timed coin's
+// badge is. It is placed there at no offset.
+constexpr Vec2 MarkerSize{76, 76};
+constexpr Vec2 MarkerAnchor{1 - 24 / BoardStyle::TileSize.x, 1 - 24 / BoardStyle::TileSize.y};
+
 Ref<PreCoinView> BuildPreCoinView(Node& parent) {
-  return Box({76, 76}, Icon("coin", 60).At(Anchor::Center))
+  return Box(MarkerSize, Icon("coin", 60).At(Anchor::Center))
       .Plate("PreCoinMarker")
       .Named("PreCoin")
-      .At(Anchor::TopRight, {-24, -24})
+      .At(MarkerAnchor)
       .Into(parent)
       .Add<PreCoinView>();
 }

@@ -1,6 +1,8 @@
 #include "puzzle/hints/coin_core_system.h"
 
+#include "engine/platform/preferences.h"
 #include "kit/audio/i_audio_service.h"
+#include "player_data/api/i_resources_service.h"
 #include "puzzle/api/draggable_widget.h"
 #include "puzzle/api/gameplay_settings.h"
 #include "puzzle/api/i_game_generic_service.h"
@@ -8,12 +10,6 @@
 #include "puzzle/api/i_word_grid_core_system.h"
 
 namespace Lexora {
-namespace {
-
-// What analytics hear of a coin collected on the board.
-constexpr auto CoinReason = "BoardCoin";
-
-}  // namespace
 
 void CoinCoreSystem::Construct(Ref<IWordGridCoreSystem> wordGrid,
                                Ref<ILevelExecutionCoreSystem> levelExecution,
@@ -63,6 +59,8 @@ const CoinToken* CoinCoreSystem::PriorityCoin() const {
 }
 
 void CoinCoreSystem::Collect(const std::string& category) {
+  // What the coins' owners store of them goes in one commit with the coins themselves.
+  const Preferences::Batch batch;
   Tokens collected = _coins;
   std::erase_if(collected, [&](const auto& token) { return token->CategoryId != category; });
   if (collected.empty()) return;
@@ -84,10 +82,11 @@ void CoinCoreSystem::PayInOneFlight(const Tokens& tokens) {
   }
   if (amount <= 0) return;
   const ProjectResourcesSettings& settings = *_game->GameplaySettings().ProjectResourcesSettings;
-  if (AnimationUtility::PlayFlyingCoins(_services, settings, amount, position,
-                                        {.addResource = true, .reason = CoinReason}))
-    return;
-  _services.Animation->CollectResource(ResourceType::Coins, amount, position, true, CoinReason);
+  // Board coins are paid without a reason, so the wallet announces nothing of them.
+  if (AnimationUtility::PlayFlyingCoins(_services, settings, amount, position, {.addResource = true})) return;
+  // Paid now rather than as the icons land, in the same commit as their owners' records.
+  _services.Resources->Add(ResourceType::Coins, amount);
+  _services.Animation->CollectResource(ResourceType::Coins, amount, position, false);
 }
 
 // The coin's own bubble, or the middle of its word's row.

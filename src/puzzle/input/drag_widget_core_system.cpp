@@ -1,5 +1,6 @@
 #include "puzzle/input/drag_widget_core_system.h"
 
+#include "engine/platform/preferences.h"
 #include "engine/tween/tweens.h"
 #include "kit/themes/visual_theme_service.h"
 #include "puzzle/api/draggable_widget.h"
@@ -112,7 +113,7 @@ void DragWidgetCoreSystem::Swap(const Drag& drag, DraggableWidget& target) {
   _animations = Sequence(*this);
   _animations.OnComplete([this] { _ui->BlockUI(false); });
   const int targetSiblingIndex = target.GetNode().SiblingIndex();
-  _swapped.OnNext(drag.tile, target);
+  AnnounceSwap(drag.tile, target);
 
   _animations.Join(Glide(target, drag.originalPosition, targetSiblingIndex));
   _animations.Join(Glide(*drag.tile, target.GetNode().Position(), drag.originalSiblingIndex));
@@ -134,7 +135,13 @@ void DragWidgetCoreSystem::ChangeInstant(DraggableWidget& draggable, DraggableWi
   const Vec2 position = draggable.GetNode().LocalPosition();
   draggable.GetNode().SetLocalPosition(target.GetNode().LocalPosition());
   target.GetNode().SetLocalPosition(position);
-  _swapped.OnNext(draggable, target);
+  AnnounceSwap(draggable, target);
+}
+
+// The saved board and whatever a swap earns its listeners are stored in one commit.
+void DragWidgetCoreSystem::AnnounceSwap(Ref<DraggableWidget> first, Ref<DraggableWidget> second) {
+  const Preferences::Batch batch;
+  _swapped.OnNext(std::move(first), std::move(second));
 }
 
 }  // namespace Lexora

@@ -69,6 +69,7 @@ class DragWidgetCoreSystem : public Initializable, public IDragWidgetCoreSystem,
   // Without a target, the tile goes back to its place.
   void Drop(const Ref<DraggableWidget>& target);
   void Swap(const Drag& drag, DraggableWidget& target);
+  void AnnounceSwap(Ref<DraggableWidget> first, Ref<DraggableWidget> second);
   Tween Glide(DraggableWidget& tile, Vec2 position, int siblingIndex);
 
   DragSettings _settings;

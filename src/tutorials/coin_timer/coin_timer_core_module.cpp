@@ -4,11 +4,13 @@
 #include <ranges>
 
 #include "engine/async/waits.h"
+#include "engine/platform/preferences.h"
 #include "engine/tween/tweens.h"
 #include "events/api/collectable_word_picker.h"
 #include "framework/progress/progress_keys.h"
 #include "kit/audio/i_audio_service.h"
 #include "kit/views/i_ui_service.h"
+#include "player_data/api/i_resources_service.h"
 #include "puzzle/api/draggable_widget.h"
 #include "puzzle/api/gameplay_settings.h"
 #include "puzzle/api/i_coin_core_system.h"
@@ -27,8 +29,11 @@ namespace Lexora {
 namespace {
 
 using CoinTimerProgress::LastPlayedLevelKey;
+using CoinTimerProgress::OwedRewardKey;
 
 constexpr Vec2 BubbleLift{0, 60};
+// Room for the bubble's shadow at the canvas's edge, and for its rounded corner beside the arrow.
+constexpr float BubbleEdgeMargin = 24, BubbleArrowInset = 50;
 constexpr float BubblePopDuration = 0.15f;
 constexpr float RewardPunch = 0.15f, RewardPunchDuration = 0.25f;
 
@@ -47,7 +52,8 @@ void CoinTimerCoreModule::Construct(
     Ref<ILevelExecutionCoreSystem> levelExecutionCoreSystem, Ref<ICoinCoreSystem> coinCoreSystem,
     Ref<IProgressService> progressService, Ref<IAnimationService> animationService, Ref<IUIService> uiService,
     Ref<IAudioService> audioService, Ref<IUICoreSystem> uiCoreSystem,
-    Ref<IGameGenericService> gameGenericService, Ref<ILevelIntroCoreSystem> levelIntroCoreSystem) {
+    Ref<IGameGenericService> gameGenericService, Ref<ILevelIntroCoreSystem> levelIntroCoreSystem,
+    Ref<IResourcesService> resourcesService) {
   _wordGridCoreSystem = wordGridCoreSystem;
   _dragWidgetCoreSystem = dragWidgetCoreSystem;
   _levelExecutionCoreSystem = levelExecutionCoreSystem;
@@ -59,6 +65,7 @@ void CoinTimerCoreModule::Construct(
   _uiCoreSystem = uiCoreSystem;
   _gameGenericService = gameGenericService;
   _levelIntroCoreSystem = levelIntroCoreSystem;
+  _resourcesService = resourcesService;
 }
 
 void CoinTimerCoreModule::Initialize() {
@@ -75,7 +82,18 @@ void CoinTimerCoreModule::Initialize() {
       [this](bool isProcessing) { OnFieldProcessing(isProcessing); });
   _disposables += _dragWidgetCoreSystem->OnWidgetsSwapped().Subscribe([this] { OnWidgetsSwapped(); });
   _levelIntroCoreSystem->Register(this);
+  PayOwedReward();
   InitializeInternal();
+}
+
+// A reward won just before a kill: its row may already have been matched again on a resumed board,
+// with no coin on it.
+void CoinTimerCoreModule::PayOwedReward() {
+  if (!_progressService->GetString(OwedRewardKey.Name())) return;
+  const std::optional<CoinTimerProgress::OwedReward> owed = OwedRewardKey.Find(*_progressService);
+  const Preferences::Batch batch;
+  if (owed && owed->Amount > 0) _resourcesService->Add(owed->Reward, owed->Amount);
+  OwedRewardKey.Clear(*_progressService);
 }
 
 void CoinTimerCoreModule::Release() {
@@ -195,6 +213,7 @@ bool CoinTimerCoreModule::HasEnoughMatchesLeft() const {
 }
 
 void CoinTimerCoreModule::OnWidgetsSwapped() {
+  OweRewardIfWon();
   if (_spawnState == SpawnState::WaitingForCleanMove) {
     _cleanMove.BeginWait();
   } else if (_spawnState == SpawnState::Counting) {
@@ -289,13 +308,26 @@ void CoinTimerCoreModule::CountMove() {
   if (timer.MovesLeft <= 0) HandleTimerFail();
 }
 
+// The swap that completes the coin's row wins it, and is stored in one commit with the board, while
+// its match and the reward's flight follow later.
+void CoinTimerCoreModule::OweRewardIfWon() {
+  if (!_activeToken || _activeToken->IsCollected ||
+      !IsRowComplete(_activeToken->WordId, _activeToken->CategoryId))
+    return;
+  const CoinTimerTierConfig config = _settings->GetTierConfig(_tierProgress);
+  OwedRewardKey.Set(*_progressService, {config.Reward, config.Amount});
+}
+
 // The swap that completes the row is free: its match pays the coin.
 bool CoinTimerCoreModule::IsTimerCategoryComplete() const {
-  const Ref<DraggableWidget> tile = _wordGridCoreSystem->GetDraggableWidget(_activeTimer->WordId);
+  return IsRowComplete(_activeTimer->WordId, _activeTimer->CategoryId);
+}
+
+bool CoinTimerCoreModule::IsRowComplete(const std::string& wordId, const std::string& categoryId) const {
+  const Ref<DraggableWidget> tile = _wordGridCoreSystem->GetDraggableWidget(wordId);
   if (!tile) return false;
   for (const Ref<DraggableWidget>& other : _wordGridCoreSystem->Grid().Row(tile->GridIndices().row)) {
-    if (other && !other->IsLocked() && _wordGridCoreSystem->ParentOf(other->Id()) != _activeTimer->CategoryId)
-      return false;
+    if (other && !other->IsLocked() && _wordGridCoreSystem->ParentOf(other->Id()) != categoryId) return false;
   }
   return true;
 }
@@ -311,16 +343,28 @@ void CoinTimerCoreModule::OnCoinCollected(const CoinTimerTierConfig& config, con
   _bronzeRetryThreshold = -1;
   ReadyNextCoin();
 
-  // The coin system pays coins itself.
-  if (config.Reward == ResourceType::Coins) return;
-  // A resource without a button of its own is paid at once.
+  // The coin system pays coins itself, in the commit that this is part of.
+  if (config.Reward == ResourceType::Coins) return OwedRewardKey.Clear(*_progressService);
+  // Paid as the icons land, or at once without a button to fly to; the reward stays owed until then,
+  // and a flight cut short pays it too. Like the board's coins, it is paid without a reason.
+  const auto pay = [wallet = _resourcesService, progress = _progressService, config,
+                    paid = std::make_shared<bool>(false)] {
+    if (std::exchange(*paid, true) || !wallet || !progress) return;
+    const Preferences::Batch batch;
+    wallet->Add(config.Reward, config.Amount);
+    OwedRewardKey.Clear(*progress);
+  };
   const Ref<Node> button = _uiService->ShibariContext().Find(NameOf(config.Reward) + "ButtonHud");
-  const Sequence flight = _animationService->CollectResource(
-      config.Reward, config.Amount, info.CollectWorldPosition, button, true, "CoinTimer");
-  if (!button) return;
-  flight.OnComplete([button] {
+  if (!button) return pay();
+  OwedRewardKey.Set(*_progressService, {config.Reward, config.Amount});
+  Sequence flight = _animationService->CollectResource(config.Reward, config.Amount,
+                                                       info.CollectWorldPosition, button, false);
+  flight.OnComplete([button, pay] {
+    pay();
     if (button) Tweens::PunchScale(*button, Vec2(RewardPunch), RewardPunchDuration, 1, 0);
   });
+  flight.OnKill(pay);
+  if (!flight.IsActive()) pay();
 }
 
 void CoinTimerCoreModule::HandleTimerFail() {
@@ -375,9 +419,33 @@ void CoinTimerCoreModule::SpawnBubble(CoinTimerView& view) {
 }
 
 void CoinTimerCoreModule::PositionBubble(CoinTimerView& view) {
-  const Vec2 shift(_settings->EdgeArrowShiftX * static_cast<float>(GetTimerEdgeDirection(view)), 0);
+  Vec2 shift(_settings->EdgeArrowShiftX * static_cast<float>(GetTimerEdgeDirection(view)), 0);
   _activeBubble->SetAnchoredPosition(view.GetNode().AnchoredPosition() + BubbleLift - shift);
+  shift.x = KeepBubbleOnCanvas(shift.x);
   if (_bubbleArrow) _bubbleArrow->SetAnchoredPosition(_pipkaBasePosition + shift);
+}
+
+// The bubble and its shadow stay on the canvas, which every window shows whole. Takes and returns the
+// arrow's shift, which goes back by as far as the bubble moved in and its edge allows.
+float CoinTimerCoreModule::KeepBubbleOnCanvas(float arrowShift) {
+  const Ref<Node> body = _activeBubble->Find("BubbleBody");
+  const Node* parent = _activeBubble->Parent();
+  if (!body || !parent || parent->WorldScale().x <= 0) return arrowShift;
+  const Vec2 scale = _activeBubble->Scale();
+  _activeBubble->SetScale(1);
+  const Rect bounds = body->WorldRect();
+  _activeBubble->SetScale(scale);
+  const float left = CanvasRect.min.x + BubbleEdgeMargin, right = CanvasRect.max.x - BubbleEdgeMargin;
+  const float inward = bounds.Width() > right - left ? 0
+                       : bounds.max.x > right        ? right - bounds.max.x
+                       : bounds.min.x < left         ? left - bounds.min.x
+                                                     : 0;
+  if (inward == 0) return arrowShift;
+  const float local = inward / parent->WorldScale().x;
+  _activeBubble->SetAnchoredPosition(_activeBubble->AnchoredPosition() + Vec2(local, 0));
+  // The arrow stays on the bubble's straight edge, between its rounded corners.
+  const float reach = body->Size().x / 2 - BubbleArrowInset;
+  return std::clamp(arrowShift - local, -reach, reach);
 }
 
 // -1 on the board's leftmost column, 1 on its rightmost, else 0.

@@ -24,6 +24,7 @@ class IAnimationService;
 class ICoinCoreSystem;
 class IDragWidgetCoreSystem;
 class IGameGenericService;
+class IResourcesService;
 class ILevelExecutionCoreSystem;
 class IUICoreSystem;
 class IWordGridCoreSystem;
@@ -72,8 +73,8 @@ class CoinTimerCoreModule : public IExecutionModule, public ILevelIntroBlock {
                  Ref<ILevelExecutionCoreSystem> levelExecutionCoreSystem, Ref<ICoinCoreSystem> coinCoreSystem,
                  Ref<IProgressService> progressService, Ref<IAnimationService> animationService,
                  Ref<IUIService> uiService, Ref<IAudioService> audioService, Ref<IUICoreSystem> uiCoreSystem,
-                 Ref<IGameGenericService> gameGenericService,
-                 Ref<ILevelIntroCoreSystem> levelIntroCoreSystem);
+                 Ref<IGameGenericService> gameGenericService, Ref<ILevelIntroCoreSystem> levelIntroCoreSystem,
+                 Ref<IResourcesService> resourcesService);
 
   void Initialize() override;
   void Release() override;
@@ -88,6 +89,8 @@ class CoinTimerCoreModule : public IExecutionModule, public ILevelIntroBlock {
 
  private:
   void InitializeInternal();
+  void PayOwedReward();
+  void OweRewardIfWon();
   void ReadyNextCoin();
   bool IsLevelEligible(int levelIndex) const;
   bool IsTutorialSeen() const;
@@ -106,6 +109,7 @@ class CoinTimerCoreModule : public IExecutionModule, public ILevelIntroBlock {
   bool SpawnTimer(int tier, DraggableWidget& word, const std::string& category);
   void CountMove();
   bool IsTimerCategoryComplete() const;
+  bool IsRowComplete(const std::string& wordId, const std::string& categoryId) const;
   void OnCoinCollected(const CoinTimerTierConfig& config, const CoinCollectedInfo& info);
   void HandleTimerFail();
   void UnregisterCoin();
@@ -115,6 +119,7 @@ class CoinTimerCoreModule : public IExecutionModule, public ILevelIntroBlock {
   void ShowBubble();
   void SpawnBubble(CoinTimerView& view);
   void PositionBubble(CoinTimerView& view);
+  float KeepBubbleOnCanvas(float arrowShift);
   int GetTimerEdgeDirection(const CoinTimerView& view) const;
   void DestroyBubble();
 
@@ -130,6 +135,7 @@ class CoinTimerCoreModule : public IExecutionModule, public ILevelIntroBlock {
   Ref<IUICoreSystem> _uiCoreSystem;
   Ref<IGameGenericService> _gameGenericService;
   Ref<ILevelIntroCoreSystem> _levelIntroCoreSystem;
+  Ref<IResourcesService> _resourcesService;
 
   SpawnState _spawnState = SpawnState::Disabled;
   int _currentLevelIndex = -1;

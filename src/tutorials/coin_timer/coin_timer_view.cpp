@@ -85,7 +85,8 @@ Ref<CoinTimerView> BuildGoldCoinTimer(Node& parent) { return BuildBadge(parent, 
 
 Ref<Node> BuildCoinTimerBubble(Node& parent) {
   const Widget text = Label(Ui("coin_timer_bubble"), TextStyle::Caption).Tint("Ink").MaxSize({360, 124});
-  const Widget body = Box({400, 150}, text).Plate("CoinTimerBubble").At(Anchor::Center, {0, 94});
+  const Widget body =
+      Box({400, 150}, text).Plate("CoinTimerBubble").Named("BubbleBody").At(Anchor::Center, {0, 94});
   const Widget arrow = Picture("coin_timer/bubble_tip", {44, 28})
                            .Tint("CoinTimerBubbleTip")
                            .Named("Pipka")
