@@ -117,6 +117,8 @@ void WordRaceParticipantData::Bind(JsonFields& field) {
 void WordRaceRuntime::Bind(JsonFields& field) {
   LiveOpsRuntime::Bind(field);
   field("RaceState", RaceState);
+  // A race in no state is one that nothing ever starts or ends.
+  if (field.IsReading() && !IsDefined(RaceState)) throw JsonError("RaceState is out of range");
   BindDate(field, "RaceStartedAt", RaceStartedAt);
   BindDate(field, "LastLevelWinTime", LastLevelWinTime);
   field("PlayerLastViewedYPosition", PlayerLastViewedYPosition);
