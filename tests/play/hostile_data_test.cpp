@@ -429,7 +429,8 @@ class DamagedLiveOpsRecordTest : public testing::Test {
 TEST_F(DamagedLiveOpsRecordTest, IsRefusedByNameAndTheLiveOpRunsAgain) {
   const std::string now = FormatIso(DriverOptions().clock), later = FormatIso(MaxDateTime);
   const Damage damages[] = {
-      {"no state, a year's start, an unknown race, an unknown season, a record of megabytes",
+      {"no state, a day earned and a run started in 9999, a race in no state, an unknown season, a record of "
+       "megabytes",
        {{"LiveOpsPiggyBank",
          fmt::format(R"({{"Id":"default","Value":900,"IsRunOnce":true,"StartedAt":"{}"}})", now)},
         {"LiveOpsDailyReward", fmt::format(R"({{"State":1,"Inner":1,"Value":1,"EarnedAt":"{}"}})", later)},
