@@ -34,7 +34,8 @@ struct SavedGameOpening {
 
 struct SavedGameData {
   SavedGameRequestStatus status;
-  std::string bytes;
+  // None while the game has never been written; empty when it holds no bytes.
+  std::optional<std::string> bytes;
 };
 
 // The platform's game services: sign-in and saved games. Any task may never end.

@@ -111,6 +111,7 @@ TEST_F(StorageTest, AFileThatFailsItsCheckIsSetAsideAndWhatCanBeReadIsCarriedOve
       {"cut after the header", [](const std::string& file) { std::filesystem::resize_file(file, 4097); }, {}},
       {"cut inside the table", [](const std::string& file) { std::filesystem::resize_file(file, 6000); }, {}},
       {"one byte", [](const std::string& file) { Files::Write(file, "x"); }, {}},
+      {"no bytes", [](const std::string& file) { std::filesystem::resize_file(file, 0); }, {}},
       {"another program's file", replaced("CREATE TABLE t(a); INSERT INTO t VALUES(1)"), {}},
       {"no primary key",
        replaced("CREATE TABLE preferences(key TEXT, value); INSERT INTO preferences VALUES"

@@ -385,6 +385,87 @@ TEST_P(HostileDataTest, CloudSnapshotNotificationsAndOrders) {
   });
 }
 
+// Records that no run of a live-op leaves behind. Each is refused by its live-op's name, and the live-op
+// runs again rather than wait for good.
+class DamagedLiveOpsRecordTest : public testing::Test {
+ protected:
+  DamagedLiveOpsRecordTest() {
+    Driver game(QuietOptions(_player));
+    game.SetLevelsWon(15);
+    Player(game).ReachBoard();
+  }
+
+  struct Damage {
+    std::string name;
+    PreferenceMap stored;
+  };
+
+  // Starts on the spoiled records, goes home, and answers the records as they are then.
+  std::map<std::string, Json> Play(const Damage& damage, Strings& errors) const {
+    const TempFolder data(_player.Path());
+    Driver game(QuietOptions(data));
+    for (const auto& [key, value] : damage.stored) Preferences::Get().Set(key, value);
+    Player player(game);
+    player.ReachBoard();
+    player.WinLevel();
+    player.GoOnUntil([&] { return game.FindTappable("Play").has_value(); });
+    game.Wait(10);
+    player.GoOnUntil([&] { return game.FindTappable("Play").has_value(); });
+    errors = Logger::Get().TakeErrors();
+    std::map<std::string, Json> records;
+    for (const std::string& name : LiveOpsNames) {
+      const std::string text = Preferences::Get().GetString("LiveOps" + name);
+      EXPECT_LT(text.size(), 4096u) << name;
+      records[name] = Json::parse(text, nullptr, false);
+    }
+    return records;
+  }
+
+  TempFolder _player;
+};
+
+TEST_F(DamagedLiveOpsRecordTest, IsRefusedByNameAndTheLiveOpRunsAgain) {
+  const std::string now = FormatIso(DriverOptions().clock), later = FormatIso(MaxDateTime);
+  const Damage damages[] = {
+      {"no state, a day earned and a run started in 9999, a race in no state, an unknown season, a record of "
+       "megabytes",
+       {{"LiveOpsPiggyBank",
+         fmt::format(R"({{"Id":"default","Value":900,"IsRunOnce":true,"StartedAt":"{}"}})", now)},
+        {"LiveOpsDailyReward", fmt::format(R"({{"State":1,"Inner":1,"Value":1,"EarnedAt":"{}"}})", later)},
+        {"LiveOpsWinStreak", fmt::format(R"({{"Id":"streak_classic","State":0,"StartedAt":"{}"}})", later)},
+        {"LiveOpsWordRace",
+         fmt::format(R"({{"Id":"default","State":1,"RaceState":7,"StartedAt":"{}"}})", now)},
+        {"LiveOpsWordPass", R"({"Id":"nowhere","State":1,"Inner":2,"Value":1})"},
+        {"LiveOpsWordQuest",
+         fmt::format(R"({{"Id":"{}","State":1,"StartedAt":"{}"}})", std::string(5'000'000, '7'), now)}}},
+      {"an empty season", {{"LiveOpsWordPass", R"({"Id":"","State":1})"}}},
+      {"a legacy end past the calendar",
+       {{"VersionKey", "1.00.00"}, {"LiveOpsWinStreak", ""}, {"WinStreak_EndTime", "900000000000000"}}},
+  };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    Strings errors;
+    const std::map<std::string, Json> records = Play(damage, errors);
+    const std::string log = testing::PrintToString(errors);
+    for (const auto& [key, value] : damage.stored) {
+      if (!key.starts_with("LiveOps") && !key.starts_with("WinStreak")) continue;
+      const std::string name = key.starts_with("LiveOps") ? key.substr(7) : "WinStreak";
+      EXPECT_NE(log.find("] " + name + ":"), log.npos) << name << log.substr(0, 3000);
+      const Json& record = records.at(name);
+      if (!record.is_object()) {
+        ADD_FAILURE() << name << " holds no record";
+        continue;
+      }
+      EXPECT_EQ(record.value("State", -1), 1) << name << record.dump().substr(0, 300);
+      // The runs start as the game goes on from the driver's clock.
+      EXPECT_LT(record.value("StartedAt", ""), "2031") << name;
+      EXPECT_LT(record.value("EarnedAt", ""), "2031") << name;
+      if (name == "WordRace") EXPECT_LE(record.value("RaceState", 9), 2);
+      if (name == "WordPass") EXPECT_TRUE(record.value("Id", "").starts_with("season_")) << record.dump();
+    }
+  }
+}
+
 // A veteran's preferences spoiled from outside, or a disk that takes nothing: the game plays on,
 // says what happened, and what it wins is there at the next start.
 class SavedFilesTest : public testing::Test {
@@ -548,6 +629,52 @@ TEST_F(SavedFilesTest, DataLargerThanAnyHonestIsRefusedInOneLineAndTheRestKept) 
       EXPECT_EQ(settings, authored);
     } else {
       EXPECT_EQ(Json::parse(settings)["TimerData"].size(), count);
+    }
+  }
+}
+
+// The last amount in a document, so that a calendar's boxes are reached after its days.
+Json* LastAmount(Json& value) {
+  Json* last = nullptr;
+  if (value.is_object() && value.contains("Amount")) last = &value["Amount"];
+  if (value.is_structured()) {
+    for (auto& [name, item] : value.items()) {
+      if (Json* inner = LastAmount(item)) last = inner;
+    }
+  }
+  return last;
+}
+
+// A remote reward that would take what the player holds, or give more than anything sells, is refused
+// with its document, and the rewards stay as authored.
+TEST_F(SavedFilesTest, ARemoteRewardOutOfRangeIsRefusedWithItsDocument) {
+  const Strings tokens = {"DailyReward", "WinStreak", "WordPass", "WordQuest"};
+  std::map<std::string, std::string> authored;
+  {
+    Driver game(QuietOptions(_veteran));
+    Player(game).ReachBoard();
+    for (const std::string& token : tokens)
+      authored[token] = game.Services().Resolve<ISerializationService>()->GetSerializedConfig(token);
+  }
+  for (const int amount : {Least, LiveOpsReward::MostAmount + 1}) {
+    SCOPED_TRACE(amount);
+    const TempFolder data(_veteran.Path());
+    std::map<std::string, std::string> config;
+    for (const std::string& token : tokens) {
+      Json document = Json::parse(authored[token]);
+      Json* last = LastAmount(document);
+      ASSERT_TRUE(last) << token;
+      *last = amount;
+      config[token] = document.dump();
+    }
+    Files::Write(data.Path() + "/remote_config.json", ToJsonText(config));
+    Driver game(QuietOptions(data));
+    Player(game).ReachBoard();
+    const std::string log = testing::PrintToString(Logger::Get().TakeErrors());
+    for (const std::string& token : tokens) {
+      EXPECT_NE(log.find(token + " is ignored"), log.npos) << token << log.substr(0, 2000);
+      EXPECT_EQ(game.Services().Resolve<ISerializationService>()->GetSerializedConfig(token),
+                authored[token]);
     }
   }
 }

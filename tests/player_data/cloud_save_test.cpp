@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/core/files.h"
 #include "framework/progress/progress_keys.h"
 #include "player_data/api/i_cloud_save_service.h"
@@ -84,16 +86,62 @@ TEST_F(CloudSaveTest, ADeclinedCopyIsNotOfferedAgain) {
   EXPECT_EQ(Prefs().GetInt("CompletedLevelCount"), 0);
 }
 
-TEST_F(CloudSaveTest, ACopyWithANegativeBalanceRestoresAllButThatBalance) {
-  std::string save = OtherDevicesSave;
-  save.replace(save.find("\"TutorialProgress\""), 0, R"("Resource_Lens":-2147483648,)");
-  Files::Write(CloudPath(), save);
-  StartIntoTheQuestion();
-  Tap("Accept");
-  ASSERT_TRUE(WaitForStartUp());
-  EXPECT_EQ(Wallet().GetAmount(ResourceType::Coins), 345);
-  EXPECT_GE(Wallet().GetAmount(ResourceType::Lens), 0);
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Resource_Lens")));
+TEST_F(CloudSaveTest, ACopyWithANegativeCountRestoresAllButThatCount) {
+  for (const char* count : {"Resource_Lens", "CompletedLevelCount"}) {
+    SCOPED_TRACE(count);
+    std::string save = OtherDevicesSave;
+    save.replace(save.find("\"CompletedLevelCount\":11,"),
+                 std::string_view("\"CompletedLevelCount\":11,").size(), fmt::format(R"("{}":-7,)", count));
+    if (std::string_view(count) != "CompletedLevelCount")
+      save.replace(save.find("\"TutorialProgress\""), 0, R"("CompletedLevelCount":11,)");
+    Prefs().DeleteAll();
+    Prefs().Flush();
+    Files::Write(CloudPath(), save);
+    StartIntoTheQuestion();
+    Tap("Accept");
+    ASSERT_TRUE(WaitForStartUp());
+    EXPECT_EQ(Wallet().GetAmount(ResourceType::Coins), 345);
+    EXPECT_GE(Wallet().GetAmount(ResourceType::Lens), 0);
+    EXPECT_GE(GetLevelProgress(Get<IProgressService>()), 0);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(count)));
+    Kill();
+  }
+}
+
+// What no save of the game leaves in the cloud is refused as an unreadable copy is: the player is not
+// asked, it is logged, and it is kept rather than written over.
+TEST_F(CloudSaveTest, ACopyThatNoSaveWritesIsRefusedAndKept) {
+  const struct {
+    const char* name;
+    std::function<void(const std::string&)> spoil;
+    const char* refusal;
+  } cases[] = {
+      {"no bytes", [](const std::string& path) { Files::Write(path, ""); }, "holds no bytes"},
+      {"null", [](const std::string& path) { Files::Write(path, "null"); }, "[CloudSave]"},
+      {"a time before 1970",
+       [](const std::string& path) {
+         std::string save = OtherDevicesSave;
+         Files::Write(path, save.replace(save.find("1000"), 4, "-1000"));
+       },
+       "UpdatedAtUnixMs"},
+      {"a folder", [](const std::string& path) { std::filesystem::create_directories(path + "/inside"); },
+       "Failed to read saved game"},
+  };
+  for (const auto& [name, spoil, refusal] : cases) {
+    SCOPED_TRACE(name);
+    Prefs().DeleteAll();
+    Prefs().Flush();
+    std::filesystem::remove_all(CloudPath());
+    spoil(CloudPath());
+    const std::optional<std::string> spoiled = Files::Read(CloudPath());
+    Start();
+    game->Wait(1);
+    EXPECT_FALSE(IsOpen(Popup));
+    EXPECT_FALSE(Await(Cloud().SaveAsync()).Success);
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(refusal)));
+    EXPECT_EQ(Files::Read(CloudPath()), spoiled);
+    Kill();
+  }
 }
 
 TEST_F(CloudSaveTest, TheDevicesOwnCopyIsNotOfferedAfterAKillLostItsTime) {

@@ -158,5 +158,23 @@ TEST_F(WalletTest, SkipsRewardsThatNameNothing) {
   EXPECT_EQ(TakeErrors().size(), 2u);
 }
 
+TEST_F(WalletTest, NoGrantTakesAnythingAway) {
+  Start();
+  RecordEvents();
+  Wallet().Set(Coins, 125);
+  Wallet().Add(Coins, INT_MIN, "WordPass", ResourceAcquireType::IAP);
+  Wallet().AddVirtual(Coins, -5, "Shown");
+  EXPECT_EQ(Wallet().GetAmount(Coins), 125);
+  EXPECT_EQ(events, Strings());
+  EXPECT_EQ(TakeErrors().size(), 2u);
+  // Nor does a reward read from a document: it names what it gives, up to a bound.
+  for (const char* amount : {"-1", "-2147483648", "1000001"}) {
+    EXPECT_THROW(
+        FromJsonText<LiveOpsReward>(fmt::format(R"({{"Type":"Box","Rewards":[{{"Amount":{}}}]}})", amount)),
+        JsonError)
+        << amount;
+  }
+}
+
 }  // namespace
 }  // namespace Lexora

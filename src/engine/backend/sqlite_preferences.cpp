@@ -272,14 +272,20 @@ class SqliteStorage : public IPreferenceStorage {
   Inspection Read() {
     const std::string fresh = _path + ".new";
     std::error_code ignored;
-    // A kill between the two renames of a fresh start.
-    if (!Files::Exists(_path) && Files::Exists(fresh)) std::filesystem::rename(fresh, _path, ignored);
-    if (!Files::Exists(_path)) return {};
-    if (Files::Size(_path).value_or(0) > 0) {
-      std::string start(Header.size(), '\0');
-      std::ifstream(_path, std::ios::binary).read(start.data(), std::ssize(start));
-      if (start != Header) return {.damage = "it is not a preferences file"};
+    // A kill between the two renames of a fresh start. One before its first page leaves nothing to keep.
+    if (!Files::Exists(_path) && Files::Exists(fresh)) {
+      if (Files::Size(fresh).value_or(0) > 0) {
+        std::filesystem::rename(fresh, _path, ignored);
+      } else {
+        std::filesystem::remove(fresh, ignored);
+      }
     }
+    if (!Files::Exists(_path)) return {};
+    // The game never leaves a file without its first page, so an empty one has lost what it held.
+    if (Files::Size(_path).value_or(0) == 0) return {.damage = "it is empty"};
+    std::string start(Header.size(), '\0');
+    std::ifstream(_path, std::ios::binary).read(start.data(), std::ssize(start));
+    if (start != Header) return {.damage = "it is not a preferences file"};
     try {
       _db.emplace(_path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, Folder());
       return Inspect(*_db);
@@ -304,6 +310,8 @@ class SqliteStorage : public IPreferenceStorage {
     try {
       const bool fresh = std::exchange(_startAnew, false);
       if (fresh) StartAnew(values);
+      // A first file is made beside and moved in once it has its first page, so that it is never empty.
+      if (!_db && !Files::Exists(_path)) CreateBeside();
       if (!_db) _db.emplace(_path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, Folder());
       Initialise(*_db);
       _write = _db->Prepare("REPLACE INTO preferences VALUES(?1, ?2)");
@@ -319,6 +327,20 @@ class SqliteStorage : public IPreferenceStorage {
     db.Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
     db.Execute(fmt::format("CREATE TABLE IF NOT EXISTS {}",
                            Schema.substr(std::string_view("CREATE TABLE ").size())));
+  }
+
+  void CreateBeside() {
+    const std::string fresh = _path + ".new";
+    try {
+      for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(fresh + suffix);
+      {
+        Connection db(fresh, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, Folder());
+        Initialise(db);
+      }
+      std::filesystem::rename(fresh, _path);
+    } catch (const std::filesystem::filesystem_error& error) {
+      throw PreferenceWriteError(ProblemOf(SQLITE_IOERR, error.code().value(), Folder()), error.what());
+    }
   }
 
   void StartAnew(const PreferenceMap& values) {

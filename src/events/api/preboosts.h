@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 #include "framework/settings/remote_serializable.h"
 #include "liveops/api/i_live_ops.h"
+#include "player_data/api/live_ops_reward.h"
 
 namespace Lexora {
 
@@ -56,7 +57,8 @@ struct PreboostsRemoteModel {
     ShowTutorialOnFirstReceive = settings.ShowTutorialOnFirstReceive;
   }
   void ToSettings(PreboostsSettings& settings) const {
-    if (CoinRewardAmount && *CoinRewardAmount < 0) throw JsonError("a pre-coin cannot take coins");
+    if (CoinRewardAmount && (*CoinRewardAmount < 0 || *CoinRewardAmount > LiveOpsReward::MostAmount))
+      throw JsonError("a pre-coin's coins are out of range");
     if (StartActivationDelay && !(*StartActivationDelay >= 0 && *StartActivationDelay < 10))
       throw JsonError("the pre-boosts' start delay is out of range");
     if (Enabled) settings.Enabled = *Enabled;

@@ -320,6 +320,11 @@ Task<> WordPass::UpdatePopups() {
     co_await StartLiveOps();
   }
   if (Runtime().State == State::Active && TypedData().IsVariantOver(Runtime().Id)) {
+    // Its season may have been taken out of the settings, or the record spoiled: either way it is closed.
+    if (!TypedData().GetVariant(Runtime().Id)) {
+      Log::Error("[LiveOps] {}: no season is named \"{}\", so the season is closed", Name(),
+                 Excerpt(Runtime().Id.value_or(""), 60));
+    }
     Runtime().State = State::Finished;
     Save();
   }

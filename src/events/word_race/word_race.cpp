@@ -117,6 +117,8 @@ void WordRaceParticipantData::Bind(JsonFields& field) {
 void WordRaceRuntime::Bind(JsonFields& field) {
   LiveOpsRuntime::Bind(field);
   field("RaceState", RaceState);
+  // A race in no state is one that nothing ever starts or ends.
+  if (field.IsReading() && !IsDefined(RaceState)) throw JsonError("RaceState is out of range");
   BindDate(field, "RaceStartedAt", RaceStartedAt);
   BindDate(field, "LastLevelWinTime", LastLevelWinTime);
   field("PlayerLastViewedYPosition", PlayerLastViewedYPosition);
@@ -278,7 +280,7 @@ void WordRace::OnLevelCompleted() {
   WordRaceRuntime& runtime = Runtime();
   // Once the player has reached the finish, later wins must not move their finishing time.
   if (runtime.RaceState != State::Active || IsFinished()) return;
-  runtime.Addend += 1;
+  runtime.Addend = SaturatingAdd(runtime.Addend, 1);
   runtime.LastLevelWinTime = Clock::UtcNow();
   Save();
 }
@@ -318,7 +320,7 @@ void WordRace::StartStage() {
   WordRaceRuntime& runtime = Runtime();
   runtime.Value = 0;
   runtime.Addend = 0;
-  runtime.Inner += 1;
+  runtime.Inner = SaturatingAdd(runtime.Inner, 1);
   runtime.RaceState = State::Active;
   runtime.RaceStartedAt = Clock::UtcNow();
   runtime.PlayerLastViewedYPosition = Settings().MinYPosition;
@@ -342,7 +344,7 @@ void WordRace::ResetRace() {
   runtime.Value = 0;
   runtime.Addend = 0;
   runtime.RaceState = State::NotStarted;
-  runtime.Inner -= 1;
+  runtime.Inner = SaturatingAdd(runtime.Inner, -1);
   Save();
   BroadcastUpdate();
 }
@@ -363,7 +365,7 @@ Task<> WordRace::UpdateVisual(Ref<Node>, bool debug) {
   if (runtime.Addend <= 0) co_return;
   // Moved and stored before the show, so a failed or overlapping animation cannot count it twice.
   const int added = runtime.Addend;
-  runtime.Value = std::min(runtime.Value + added, CurrentTrack().Levels);
+  runtime.Value = std::min(SaturatingAdd(runtime.Value, added), CurrentTrack().Levels);
   runtime.Addend = 0;
   Save();
   BroadcastUpdate();

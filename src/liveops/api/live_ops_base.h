@@ -127,7 +127,9 @@ class LiveOpsBase : public LiveOpsCore {
  private:
   TRuntime Load() {
     try {
-      return GetLiveOpsValue<TRuntime>(*_progressService, _data->Name()).value_or(TRuntime{});
+      std::optional<TRuntime> stored = GetLiveOpsValue<TRuntime>(*_progressService, _data->Name());
+      if (stored) stored->Check(Clock::UtcNow());
+      return stored ? std::move(*stored) : TRuntime{};
     } catch (const std::exception& error) {
       Log::Error("[LiveOps] {}: the stored record is unreadable, starting afresh: {}", _data->Name(),
                  error.what());

@@ -1,6 +1,9 @@
 #include "liveops/api/live_ops_runtime.h"
 
+#include <fmt/format.h>
+
 #include "framework/progress/progress_keys.h"
+#include "liveops/api/live_ops_base.h"
 
 namespace Lexora::LiveOps {
 
@@ -9,13 +12,22 @@ LiveOpsRuntime::LiveOpsRuntime(std::string id)
 
 void LiveOpsRuntime::Bind(JsonFields& field) {
   field.Nullable("Id", Id);
-  field("State", State);
+  // Every record the game writes says whether its run goes on; without it the run would silently stop.
+  field.Required("State", State);
   if (field.IsReading() && !IsDefined(State)) throw JsonError("State is out of range");
   field("Inner", Inner);
   field("Value", Value);
   field("Addend", Addend);
   field("LastSeenValue", LastSeenValue);
   BindDate(field, "StartedAt", StartedAt);
+}
+
+void LiveOpsRuntime::Check(DateTime now) const { CheckNotAhead("StartedAt", StartedAt, now); }
+
+void CheckNotAhead(std::string_view name, DateTime date, DateTime now) {
+  // A day of leeway for a clock set back a little; beyond it the run would wait for a time that never comes.
+  if (date > AddClamped(now, std::chrono::days(1)))
+    throw JsonError(fmt::format("{} {} lies ahead of now", name, FormatIso(date)));
 }
 
 void BindDate(JsonFields& field, std::string_view name, DateTime& date) {
@@ -27,6 +39,11 @@ void BindDate(JsonFields& field, std::string_view name, DateTime& date) {
 }
 
 inline namespace ProgressServiceExtensions {
+void CheckLiveOpsText(const std::string& text) {
+  if (text.size() > MostLiveOpsRecordBytes)
+    throw JsonError(fmt::format("the record is {} bytes, more than any run keeps", text.size()));
+}
+
 void ClearLiveOpsValue(IProgressService& progress, const std::string& postfix) {
   DeleteString(progress, GetLiveOpsKey(postfix));
 }

@@ -38,22 +38,31 @@ struct LiveOpsRuntime {
   virtual ~LiveOpsRuntime() = default;
 
   bool HasStarted() const { return StartedAt != MinDateTime; }
+  // Throws JsonError for what no run of the game leaves behind, such as a start later than now.
+  virtual void Check(DateTime now) const;
   void Bind(JsonFields& field);
 };
 
 // Binds a date as ISO text, refusing what does not read as one.
 void BindDate(JsonFields& field, std::string_view name, DateTime& date);
+// Throws JsonError for a date of the record well after now.
+void CheckNotAhead(std::string_view name, DateTime date, DateTime now);
 
 inline namespace ProgressServiceExtensions {
 
 inline constexpr auto LiveOpsKey = "LiveOps";
 inline std::string GetLiveOpsKey(const std::string& postfix) { return LiveOpsKey + postfix; }
+// The largest record, a pass's, is under a kilobyte.
+inline constexpr size_t MostLiveOpsRecordBytes = 64 * 1024;
+// Throws a JsonError for a text too long to be a record.
+void CheckLiveOpsText(const std::string& text);
 
 // Empty when nothing is stored. A record that cannot be read throws a JsonError.
 template <class T>
 std::optional<T> GetLiveOpsValue(IProgressService& progress, const std::string& postfix) {
   const std::optional<std::string> text = progress.GetString(GetLiveOpsKey(postfix));
   if (!text || text->empty()) return std::nullopt;
+  CheckLiveOpsText(*text);
   return FromJsonText<T>(*text);
 }
 template <class T>

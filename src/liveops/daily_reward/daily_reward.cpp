@@ -26,6 +26,12 @@ DayState DailyRewardRuntime::StateOf(int index) const {
   return index == Inner && index < Value ? DayState::Unlocked : DayState::Locked;
 }
 
+void DailyRewardRuntime::Check(DateTime now) const {
+  LiveOpsRuntime::Check(now);
+  // The calendar waits for the day after this one.
+  CheckNotAhead("EarnedAt", EarnedAt, now);
+}
+
 void DailyRewardRuntime::Bind(JsonFields& field) {
   LiveOpsRuntime::Bind(field);
   BindDate(field, "EarnedAt", EarnedAt);
@@ -60,7 +66,10 @@ void DailyReward::Normalise() {
   if (runtime.State == State::Finished || (runtime.State == State::Active && runtime.Inner >= total)) {
     runtime.State = State::NotStarted;
   }
-  if (runtime.Inner != before.Inner || runtime.Value != before.Value || runtime.State != before.State) Save();
+  if (runtime.Inner == before.Inner && runtime.Value == before.Value && runtime.State == before.State) return;
+  Log::Warning("[LiveOps] DailyReward: the stored calendar (claimed {}, earned {}) does not fit its {} items",
+               before.Inner, before.Value, total);
+  Save();
 }
 
 Task<> DailyReward::UpdatePopups() {

@@ -36,6 +36,7 @@ struct DailyRewardRuntime : LiveOpsRuntime {
   bool IsNewDay() const;
   // Inner is the next item to claim, Value the items earned.
   DayState StateOf(int index) const;
+  void Check(DateTime now) const override;
   void Bind(JsonFields& field);
 };
 

@@ -5,6 +5,7 @@
 
 #include "liveops/api/live_ops_base.h"
 #include "liveops/piggy_bank/piggy_bank.h"
+#include "player_data/api/live_ops_reward.h"
 
 namespace Lexora::LiveOps {
 
@@ -16,7 +17,9 @@ void PiggyBankVariant::Bind(JsonFields& field) {
 void PiggyBankSettings::Check() const {
   if (!std::isfinite(CoinMultiplier) || CoinMultiplier < 0)
     throw JsonError("CoinMultiplier must be 0 or more");
-  if (MaxCoins < 0) throw JsonError("MaxCoins is negative");
+  // The bank pays what it holds.
+  if (MaxCoins < 0 || MaxCoins > LiveOpsReward::MostAmount)
+    throw JsonError(fmt::format("MaxCoins {} is not between 0 and {}", MaxCoins, LiveOpsReward::MostAmount));
   if (!std::ranges::is_sorted(MilestoneThresholds) ||
       std::ranges::any_of(MilestoneThresholds, [](int threshold) { return threshold < 0; }))
     throw JsonError("MilestoneThresholds must ascend from 0");

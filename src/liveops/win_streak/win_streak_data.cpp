@@ -92,7 +92,14 @@ void WinStreakData::MigrateLegacyRecord(IProgressService& progress) {
     const auto start = std::chrono::sys_seconds(std::chrono::seconds(0));
     const TimeSpan sinceEpoch =
         FromSeconds(static_cast<double>(*endTime) - GetVariant(runtime.Id).DurationSeconds);
-    runtime.StartedAt = AddClamped(start, sinceEpoch);
+    const DateTime startedAt = AddClamped(start, sinceEpoch);
+    // A run that starts after now, or past the calendar, would keep the next one back for good.
+    if (startedAt > AddClamped(Clock::UtcNow(), std::chrono::days(1)) || startedAt == MaxDateTime) {
+      Log::Error("[LiveOps] {}: the old end time {} is past any run, so the next run is not held back",
+                 Name(), *endTime);
+    } else {
+      runtime.StartedAt = startedAt;
+    }
   }
   SetLiveOpsValue(progress, runtime, Name());
   DeleteString(progress, EndTimeKey);

@@ -15,6 +15,9 @@ ENUM_NAMES(BoxColor, Green, Blue, Purple, Red, Combo)
 
 // What gifts and events hand out: an amount of a resource, a box of those, or an offer.
 struct LiveOpsReward {
+  // Far more than any offer sells; a larger amount read from a document is refused.
+  static constexpr int MostAmount = 1'000'000;
+
   RewardType Type = RewardType::Coin;
   int Amount = 0;
   // These two are a box's.

@@ -79,24 +79,26 @@ Task<CloudSaveLoadResult> GooglePlayCloudSaveProvider::Load() {
     co_return CloudSaveLoadResult::Failed("Failed to open saved game: " + NameOf(opening.status));
 
   const Sdk::SavedGameData data = co_await _platform->Read(*opening.metadata);
-  Log::Info("[CloudSave] Read result: {}, DataLength={}", NameOf(data.status), data.bytes.size());
+  Log::Info("[CloudSave] Read result: {}, DataLength={}", NameOf(data.status),
+            data.bytes ? data.bytes->size() : 0);
+  // The game is there but its data cannot be read: refused as unreadable data is, and so kept.
   if (data.status != Status::Success)
-    co_return CloudSaveLoadResult::Failed("Failed to read saved game: " + NameOf(data.status));
-  if (data.bytes.empty()) {
+    throw std::runtime_error("Failed to read saved game: " + NameOf(data.status));
+  if (!data.bytes) {
     Log::Info("[CloudSave] Empty data — no remote snapshot.");
     co_return CloudSaveLoadResult::Completed();
   }
 
-  if (data.bytes.size() > MostSnapshotBytes) {
+  // A save always writes a whole snapshot, so a game that holds nothing has lost it.
+  if (data.bytes->empty()) throw std::runtime_error("The saved game is refused: it holds no bytes");
+  if (data.bytes->size() > MostSnapshotBytes) {
     throw std::runtime_error(
-        fmt::format("The saved game is refused: {} bytes is more than any progress", data.bytes.size()));
+        fmt::format("The saved game is refused: {} bytes is more than any progress", data.bytes->size()));
   }
-  auto snapshot = FromJsonText<std::optional<ProgressSnapshot>>(data.bytes);
-  Log::Info("[CloudSave] Snapshot deserialized. SchemaVersion={}, UpdatedAt={}",
-            snapshot ? std::to_string(snapshot->SchemaVersion) : "",
-            snapshot ? std::to_string(snapshot->UpdatedAtUnixMs) : "");
-  co_return CloudSaveLoadResult::Completed(snapshot ? std::make_shared<ProgressSnapshot>(std::move(*snapshot))
-                                                    : nullptr);
+  auto snapshot = std::make_shared<ProgressSnapshot>(FromJsonText<ProgressSnapshot>(*data.bytes));
+  Log::Info("[CloudSave] Snapshot deserialized. SchemaVersion={}, UpdatedAt={}", snapshot->SchemaVersion,
+            snapshot->UpdatedAtUnixMs);
+  co_return CloudSaveLoadResult::Completed(std::move(snapshot));
 }
 
 Task<Result> GooglePlayCloudSaveProvider::Save(SnapshotPtr snapshot) {

@@ -54,13 +54,26 @@ ProgressSnapshot ProgressCloudSaveSerializer::Export() {
   };
 }
 
+namespace {
+
+// What the game only ever counts up from nothing: a balance, the levels won, the cycles.
+bool IsCount(const std::string& key) {
+  using enum ProgressIntProp;
+  return key.starts_with(ProgressKeys::ResourceKey) ||
+         std::ranges::any_of(std::initializer_list{SessionsStarted, CompletedLevelCount, CyclesCompleted,
+                                                   TotalAdsWatched, TotalLevels},
+                             [&](ProgressIntProp prop) { return key == NameOf(prop); });
+}
+
+}  // namespace
+
 void ProgressCloudSaveSerializer::Import(const ProgressSnapshot& snapshot) {
   std::map<std::string, int> ints = snapshot.IntValues;
-  // No wallet holds less than nothing: such a balance keeps the one on the device.
+  // A count below nothing is read as the device's own file would be: refused, keeping the value held.
   std::erase_if(ints, [](const auto& entry) {
-    const bool isDebt = entry.first.starts_with(ProgressKeys::ResourceKey) && entry.second < 0;
-    if (isDebt) Log::Error("[CloudSave] Refused the balance {} of {}", entry.second, entry.first);
-    return isDebt;
+    const bool refused = entry.second < 0 && IsCount(entry.first);
+    if (refused) Log::Error("[CloudSave] Refused the count {} of {}", entry.second, entry.first);
+    return refused;
   });
   ImportValues(ints, _progressService->IntValuesDictionary());
   ImportValues(snapshot.BoolValues, _progressService->BoolValuesDictionary());

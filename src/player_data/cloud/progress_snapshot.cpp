@@ -1,5 +1,6 @@
 #include "player_data/api/progress_snapshot.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "framework/progress/progress_keys.h"
 #include "utility/text/conversions.h"
@@ -32,6 +33,9 @@ std::string Describe(const char* title, const std::map<std::string, T>& values) 
 void ProgressSnapshot::Bind(JsonFields& field) {
   field("SchemaVersion", SchemaVersion);
   field("UpdatedAtUnixMs", UpdatedAtUnixMs);
+  // Every save stamps the time it was made, which lies in the calendar after 1970.
+  if (field.IsReading() && (UpdatedAtUnixMs < 0 || UpdatedAtUnixMs > ToUnixMilliseconds(MaxDateTime)))
+    throw JsonError(fmt::format("UpdatedAtUnixMs {} is no time of a save", UpdatedAtUnixMs));
   field("DeviceId", DeviceId);
   field.Nullable("IntValues", IntValues);
   field.Nullable("BoolValues", BoolValues);

@@ -1,5 +1,7 @@
 #include "player_data/api/live_ops_reward.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 #include <utility>
 
@@ -35,6 +37,9 @@ bool LiveOpsReward::AddFlattenedTo(std::vector<LiveOpsReward>& list) const {
 void LiveOpsReward::Bind(JsonFields& field) {
   field("Type", Type);
   field("Amount", Amount);
+  // A reward never takes anything away, nor hands out more than the game could ever sell.
+  if (field.IsReading() && (Amount < 0 || Amount > MostAmount))
+    throw JsonError(fmt::format("Amount {} is not between 0 and {}", Amount, MostAmount));
   field("BoxColor", BoxColor);
   // Its box's art is found by the colour's name.
   if (field.IsReading() && !IsDefined(BoxColor)) throw JsonError("BoxColor is out of range");

@@ -44,7 +44,8 @@ class ResourcesServiceOf : public Initializable, public virtual IResourcesServic
   const DetailedEvent& OnResourceUsedDetailed() const override { return _used.detailed; }
 
   void Add(T resource, int amount, const std::string& reason, ResourceAcquireType acquireType) override {
-    if (IsKnown(resource)) _added.Announce(resource, Data(resource).Add(amount), amount, acquireType, reason);
+    if (IsKnown(resource) && IsGrant(resource, amount, reason))
+      _added.Announce(resource, Data(resource).Add(amount), amount, acquireType, reason);
   }
   void Subtract(T resource, int amount, const std::string& reason, ResourceAcquireType acquireType) override {
     if (IsKnown(resource))
@@ -52,7 +53,7 @@ class ResourcesServiceOf : public Initializable, public virtual IResourcesServic
   }
   void AddVirtual(T resource, int amount, const std::string& reason,
                   ResourceAcquireType acquireType) override {
-    if (!IsKnown(resource)) return;
+    if (!IsKnown(resource) || !IsGrant(resource, amount, reason)) return;
     _added.Announce(resource, SaturatingAdd(this->GetAmount(resource), amount), amount, acquireType, reason);
     _onVirtualAdded.OnNext(resource);
   }
@@ -112,6 +113,12 @@ class ResourcesServiceOf : public Initializable, public virtual IResourcesServic
   static bool IsKnown(T resource) {
     if (!IsDefined(resource)) Log::Error("Skipping the unknown resource {}", NameOf(resource));
     return IsDefined(resource);
+  }
+
+  // A grant never takes anything away: what is owed is taken only by Subtract.
+  static bool IsGrant(T resource, int amount, const std::string& reason) {
+    if (amount < 0) Log::Error("A grant of {} {} for \"{}\" is refused", amount, NameOf(resource), reason);
+    return amount >= 0;
   }
 
   ResourceRuntimeData& Data(T resource) const {

@@ -51,8 +51,9 @@ Task<SavedGameData> LocalSavedGames::Read(SavedGameMetadata game) {
   return Answer([this, path = PathOf(game)]() -> SavedGameData {
     const Status status = RequestStatus();
     if (status != Status::Success || !Files::Exists(path)) return {status};
+    // Something in the file's place that is not a file, or one that cannot be read.
     std::optional<std::string> bytes = Files::Read(path);
-    return {bytes ? Status::Success : Status::InternalError, std::move(bytes).value_or("")};
+    return {bytes ? Status::Success : Status::InternalError, std::move(bytes)};
   });
 }
 
