@@ -64,14 +64,7 @@ Ref<CoreDebugUIView> BuildCoreDebugPanel(Node& parent) {
   CoreDebugUIView::Controls c;
   const Widget panel =
       Panel("Level debug", Widget().Size({SectionWidth, 0}), Body(c), &c.closeButton).Height(PanelHeight);
-  // In English only, so in the reading direction of English in every language.
-  const Widget content = Widget("DebugContent")
-                             .Stretch()
-                             .Holding(Dim(), panel)
-                             .Hidden()
-                             .With<KeepsDirection>()
-                             .With<SpeaksEnglish>()
-                             .Bind(&c.contentContainer);
+  const Widget content = Content(panel, &c.contentContainer);
   const Widget edge = Column({.gap = Space::S, .align = Anchor::Left}, OpenTab("OpenDebug", &c.openButton),
                              HudAutoplay(&c.hudAutoplayToggle));
   // At the left edge in every language: on the right it would lie under the log console's tab.

@@ -1,6 +1,7 @@
 #include "debug/debug_widgets.h"
 
 #include "kit/audio/control_feedback.h"
+#include "kit/mirroring.h"
 #include "kit/widgets/screen_widgets.h"
 
 namespace Lexora::DebugWidgets {
@@ -40,6 +41,16 @@ Widget Panel(const std::string& title, const Widget& header, const Widget& body,
       .Width(PanelWidth)
       .Plate("Panel")
       .Blocking();
+}
+
+Widget Content(const Widget& panel, Ref<Node>* out) {
+  return Widget("DebugContent")
+      .Stretch()
+      .Holding(Dim(), panel)
+      .Hidden()
+      .With<KeepsDirection>()
+      .With<SpeaksEnglish>()
+      .Bind(out);
 }
 
 Widget Action(std::string name, const std::string& text, ButtonStyle style, float width,

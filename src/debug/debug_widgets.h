@@ -23,6 +23,9 @@ inline constexpr float ThirdWidth = (ContentWidth - 2 * Space::S) / 3;
 Widget OpenTab(std::string name, Ref<ButtonControl>* out);
 // A panel that fills most of the screen, its header above, and its body below; hidden at first.
 Widget Panel(const std::string& title, const Widget& header, const Widget& body, Ref<ButtonControl>* close);
+// The panel over a dim, hidden until its tab opens it; in English only, so it reads as English does in
+// every language.
+Widget Content(const Widget& panel, Ref<Node>* out);
 Widget Action(std::string name, const std::string& text, ButtonStyle style, float width,
               Ref<ButtonControl>* out);
 // A titled group of rows.

@@ -108,14 +108,7 @@ Ref<MenuDebugUIView> BuildMenuDebugPanel(Node& parent, const MenuDebugTemplates&
                                tabs);
   const Widget body = Box({SectionWidth, PageHeight}, regularPage, pushPage, liveOpsPage);
   const Widget panel = Panel("Debug", header, body, &c.closeButton).Height(PanelHeight);
-  // In English only, so in the reading direction of English in every language.
-  const Widget content = Widget("DebugContent")
-                             .Stretch()
-                             .Holding(Dim(), panel)
-                             .Hidden()
-                             .With<KeepsDirection>()
-                             .With<SpeaksEnglish>()
-                             .Bind(&c.contentContainer);
+  const Widget content = Content(panel, &c.contentContainer);
 
   // At the left edge in every language: on the right it would lie under the log console's tab.
   const Widget tab =

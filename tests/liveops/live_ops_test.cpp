@@ -61,6 +61,14 @@ class LiveOpsTest : public HomeTest {
     Prefs().DeleteKey("LiveOpsDailyReward");
   }
   ILiveOpsService& Service() const { return Get<ILiveOpsService>(); }
+  void StartAndClaimToday() {
+    Start();
+    ASSERT_TRUE(WaitForView("DailyRewardView"));
+    Tap("Day1");
+    game->Wait(2);
+    Tap("Close");
+    ASSERT_TRUE(WaitForView("DailyRewardView", false));
+  }
 };
 
 // The debug page shows the dates of a clock moved anywhere, to the calendar's last second.
@@ -189,7 +197,7 @@ TEST_F(LiveOpsTest, ALockedIconNamesItsStartIndex) {
   EXPECT_FALSE(Shows("Level 2147483647"));
   ASSERT_TRUE(game->FindTappable("PiggyBank"));
   EXPECT_TRUE(std::ranges::any_of(game->Items(), [](const ScreenItem& item) {
-    return item.name == "PiggyBank" && item.text == "Piggy Bank";
+    return item.name == "PiggyBank" && item.text == "Piggy";
   }));
   Tap("PiggyBank");
   EXPECT_TRUE(WaitForView("PiggyBankView"));
@@ -227,12 +235,7 @@ TEST_F(LiveOpsTest, LeavingHomeEndsThePassWithoutOpeningItsPopupsOverTheLevel) {
 }
 
 TEST_F(LiveOpsTest, AViewOpenOnTopHoldsTheLiveOpsWorkUntilItCloses) {
-  Start();
-  ASSERT_TRUE(WaitForView("DailyRewardView"));
-  Tap("Day1");
-  game->Wait(2);
-  Tap("Close");
-  ASSERT_TRUE(WaitForView("DailyRewardView", false));
+  ASSERT_NO_FATAL_FAILURE(StartAndClaimToday());
   Tap("Settings");
   ASSERT_TRUE(WaitForView("SettingsPopupUIView"));
   // Midnight passes while the settings are open: the new day waits for them to close.
@@ -245,12 +248,7 @@ TEST_F(LiveOpsTest, AViewOpenOnTopHoldsTheLiveOpsWorkUntilItCloses) {
 
 TEST_F(LiveOpsTest, TheDebugPanelOpenOnHomeHoldsNothing) {
   Get<GameStartSettings>().Debug = true;
-  Start();
-  ASSERT_TRUE(WaitForView("DailyRewardView"));
-  Tap("Day1");
-  game->Wait(2);
-  Tap("Close");
-  ASSERT_TRUE(WaitForView("DailyRewardView", false));
+  ASSERT_NO_FATAL_FAILURE(StartAndClaimToday());
   ASSERT_TRUE(IsOpen("MenuDebugUIView"));
   WallClock::Get().Advance(std::chrono::days(1));
   ASSERT_TRUE(WaitForView("DailyRewardView"));

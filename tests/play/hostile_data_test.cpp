@@ -413,7 +413,7 @@ class DamagedLiveOpsRecordTest : public testing::Test {
     player.GoOnUntil([&] { return game.FindTappable("Play").has_value(); });
     errors = Logger::Get().TakeErrors();
     std::map<std::string, Json> records;
-    for (const std::string& name : LiveOpsNames) {
+    for (const std::string& name : LiveOpsNames()) {
       const std::string text = Preferences::Get().GetString("LiveOps" + name);
       EXPECT_LT(text.size(), 4096u) << name;
       records[name] = Json::parse(text, nullptr, false);

@@ -25,8 +25,8 @@ void LiveOpsRuntime::Bind(JsonFields& field) {
 void LiveOpsRuntime::Check(DateTime now) const { CheckNotAhead("StartedAt", StartedAt, now); }
 
 void CheckNotAhead(std::string_view name, DateTime date, DateTime now) {
-  // A day of leeway for a clock set back a little; beyond it the run would wait for a time that never comes.
-  if (date > AddClamped(now, std::chrono::days(1)))
+  // Beyond that the run would wait for a time that, for the player, never comes.
+  if (date > AddClamped(now, MostClockSetBack))
     throw JsonError(fmt::format("{} {} lies ahead of now", name, FormatIso(date)));
 }
 

@@ -45,7 +45,10 @@ struct LiveOpsRuntime {
 
 // Binds a date as ISO text, refusing what does not read as one.
 void BindDate(JsonFields& field, std::string_view name, DateTime& date);
-// Throws JsonError for a date of the record well after now.
+// How far behind a record's dates a clock may have been set and still find its runs: up to a year back a
+// run waits for the clock, rather than lose what it holds.
+inline constexpr auto MostClockSetBack = std::chrono::days(366);
+// Throws JsonError for a date of the record further after now than that.
 void CheckNotAhead(std::string_view name, DateTime date, DateTime now);
 
 inline namespace ProgressServiceExtensions {

@@ -94,7 +94,7 @@ void WinStreakData::MigrateLegacyRecord(IProgressService& progress) {
         FromSeconds(static_cast<double>(*endTime) - GetVariant(runtime.Id).DurationSeconds);
     const DateTime startedAt = AddClamped(start, sinceEpoch);
     // A run that starts after now, or past the calendar, would keep the next one back for good.
-    if (startedAt > AddClamped(Clock::UtcNow(), std::chrono::days(1)) || startedAt == MaxDateTime) {
+    if (startedAt > AddClamped(Clock::UtcNow(), MostClockSetBack) || startedAt == MaxDateTime) {
       Log::Error("[LiveOps] {}: the old end time {} is past any run, so the next run is not held back",
                  Name(), *endTime);
     } else {
