@@ -648,7 +648,7 @@ Json* LastAmount(Json& value) {
 // A remote reward that would take what the player holds, or give more than anything sells, is refused
 // with its document, and the rewards stay as authored.
 TEST_F(SavedFilesTest, ARemoteRewardOutOfRangeIsRefusedWithItsDocument) {
-  const Strings tokens = {"DailyReward", "WinStreak", "WordPass", "WordQuest"};
+  const Strings tokens = {"DailyReward", "WinStreak", "WordPass", "WordQuest", "CoinTimer"};
   std::map<std::string, std::string> authored;
   {
     Driver game(QuietOptions(_veteran));
