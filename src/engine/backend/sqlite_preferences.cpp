@@ -329,15 +329,22 @@ class SqliteStorage : public IPreferenceStorage {
                            Schema.substr(std::string_view("CREATE TABLE ").size())));
   }
 
-  void CreateBeside() {
+  // A complete file beside the real one, holding these values, for a rename to move in. Its path.
+  std::string WriteBeside(const PreferenceMap& values) {
     const std::string fresh = _path + ".new";
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(fresh + suffix);
+    Connection db(fresh, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, Folder());
+    Initialise(db);
+    const Statement write = db.Prepare("REPLACE INTO preferences VALUES(?1, ?2)");
+    db.Transaction([&] {
+      for (const auto& [key, value] : values) Bind(write.get(), key, value, db);
+    });
+    return fresh;
+  }
+
+  void CreateBeside() {
     try {
-      for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(fresh + suffix);
-      {
-        Connection db(fresh, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, Folder());
-        Initialise(db);
-      }
-      std::filesystem::rename(fresh, _path);
+      std::filesystem::rename(WriteBeside({}), _path);
     } catch (const std::filesystem::filesystem_error& error) {
       throw PreferenceWriteError(ProblemOf(SQLITE_IOERR, error.code().value(), Folder()), error.what());
     }
@@ -345,17 +352,8 @@ class SqliteStorage : public IPreferenceStorage {
 
   void StartAnew(const PreferenceMap& values) {
     Close();
-    const std::string fresh = _path + ".new";
     try {
-      for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(fresh + suffix);
-      {
-        Connection db(fresh, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, Folder());
-        Initialise(db);
-        const Statement write = db.Prepare("REPLACE INTO preferences VALUES(?1, ?2)");
-        db.Transaction([&] {
-          for (const auto& [key, value] : values) Bind(write.get(), key, value, db);
-        });
-      }
+      const std::string fresh = WriteBeside(values);
       const std::string aside = AsideName();
       for (const char* suffix : {"", "-wal", "-shm"}) {
         if (Files::Exists(_path + suffix)) std::filesystem::rename(_path + suffix, aside + suffix);
