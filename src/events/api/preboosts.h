@@ -57,8 +57,7 @@ struct PreboostsRemoteModel {
     ShowTutorialOnFirstReceive = settings.ShowTutorialOnFirstReceive;
   }
   void ToSettings(PreboostsSettings& settings) const {
-    if (CoinRewardAmount && (*CoinRewardAmount < 0 || *CoinRewardAmount > LiveOpsReward::MostAmount))
-      throw JsonError("a pre-coin's coins are out of range");
+    if (CoinRewardAmount) LiveOpsReward::CheckAmount("CoinRewardAmount", *CoinRewardAmount);
     if (StartActivationDelay && !(*StartActivationDelay >= 0 && *StartActivationDelay < 10))
       throw JsonError("the pre-boosts' start delay is out of range");
     if (Enabled) settings.Enabled = *Enabled;

@@ -18,8 +18,7 @@ void PiggyBankSettings::Check() const {
   if (!std::isfinite(CoinMultiplier) || CoinMultiplier < 0)
     throw JsonError("CoinMultiplier must be 0 or more");
   // The bank pays what it holds.
-  if (MaxCoins < 0 || MaxCoins > LiveOpsReward::MostAmount)
-    throw JsonError(fmt::format("MaxCoins {} is not between 0 and {}", MaxCoins, LiveOpsReward::MostAmount));
+  LiveOpsReward::CheckAmount("MaxCoins", MaxCoins);
   if (!std::ranges::is_sorted(MilestoneThresholds) ||
       std::ranges::any_of(MilestoneThresholds, [](int threshold) { return threshold < 0; }))
     throw JsonError("MilestoneThresholds must ascend from 0");

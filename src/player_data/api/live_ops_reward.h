@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "player_data/api/resource_type.h"
@@ -17,6 +18,9 @@ ENUM_NAMES(BoxColor, Green, Blue, Purple, Red, Combo)
 struct LiveOpsReward {
   // Far more than any offer sells; a larger amount read from a document is refused.
   static constexpr int MostAmount = 1'000'000;
+  // Throws a JsonError, naming the field, for an amount that a document may not hand out: below
+  // nothing, which would take away, or past MostAmount.
+  static void CheckAmount(std::string_view name, int amount);
 
   RewardType Type = RewardType::Coin;
   int Amount = 0;

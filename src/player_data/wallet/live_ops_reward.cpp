@@ -34,12 +34,16 @@ bool LiveOpsReward::AddFlattenedTo(std::vector<LiveOpsReward>& list) const {
   return true;
 }
 
+void LiveOpsReward::CheckAmount(std::string_view name, int amount) {
+  // A reward never takes anything away, nor hands out more than the game could ever sell.
+  if (amount < 0 || amount > MostAmount)
+    throw JsonError(fmt::format("{} {} is not between 0 and {}", name, amount, MostAmount));
+}
+
 void LiveOpsReward::Bind(JsonFields& field) {
   field("Type", Type);
   field("Amount", Amount);
-  // A reward never takes anything away, nor hands out more than the game could ever sell.
-  if (field.IsReading() && (Amount < 0 || Amount > MostAmount))
-    throw JsonError(fmt::format("Amount {} is not between 0 and {}", Amount, MostAmount));
+  if (field.IsReading()) CheckAmount("Amount", Amount);
   field("BoxColor", BoxColor);
   // Its box's art is found by the colour's name.
   if (field.IsReading() && !IsDefined(BoxColor)) throw JsonError("BoxColor is out of range");

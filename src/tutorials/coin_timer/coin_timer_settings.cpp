@@ -1,26 +1,15 @@
 #include "tutorials/coin_timer/coin_timer_settings.h"
 
-#include <fmt/format.h>
-
 #include "player_data/api/live_ops_reward.h"
 
 namespace Lexora {
-namespace {
-
-// A reward read from a document, authored or remote, never takes anything away.
-void CheckAmount(int amount) {
-  if (amount < 0 || amount > LiveOpsReward::MostAmount)
-    throw JsonError(fmt::format("Amount {} is not between 0 and {}", amount, LiveOpsReward::MostAmount));
-}
-
-}  // namespace
 
 void CoinTimerTierConfig::Bind(JsonFields& field) {
   field("Moves", Moves);
   field("Reward", Reward);
   field("Amount", Amount);
   if (field.IsReading() && !IsDefined(Reward)) throw JsonError("unknown reward " + NameOf(Reward));
-  if (field.IsReading()) CheckAmount(Amount);
+  if (field.IsReading()) LiveOpsReward::CheckAmount("Amount", Amount);
 }
 
 const CoinTimerTierConfig& CoinTimerSettings::GetTierConfig(int tier) const {
@@ -51,7 +40,7 @@ void CoinTimerTierRemoteModel::Bind(JsonFields& field) {
   field("Moves", Moves);
   field("Reward", Reward);
   field("Amount", Amount);
-  if (field.IsReading() && Amount) CheckAmount(*Amount);
+  if (field.IsReading() && Amount) LiveOpsReward::CheckAmount("Amount", *Amount);
 }
 
 void CoinTimerTierRemoteModel::FromSettings(const CoinTimerTierConfig& config) {
