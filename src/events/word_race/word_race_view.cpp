@@ -34,6 +34,19 @@ const T* LookOf(const std::vector<T>& list, const int* stored, int place) {
   return &list[static_cast<size_t>(std::max(place, 0)) % list.size()];
 }
 
+// A bot's index among the stored participants, which leave the player out.
+int BotEntry(int place, const WordRaceSettings& settings) {
+  return place < settings.PlayerRaceIndex ? place : place - 1;
+}
+
+// The stored record of that bot, or none where the record holds too few.
+template <class Runtime>
+auto BotRecord(Runtime& runtime, int entry) -> decltype(&runtime.ParticipantDatas[0]) {
+  return entry >= 0 && entry < static_cast<int>(runtime.ParticipantDatas.size())
+             ? &runtime.ParticipantDatas[entry]
+             : nullptr;
+}
+
 // Each participant's balloon, by place in the field. A bot keeps its drawn colour unless someone before it
 // in the field flies it already; then it takes the next colour nobody flies, while there is one.
 std::vector<BalloonSkinType> SkinsOf(const WordRaceRuntime& runtime, const WordRaceSettings& settings,
@@ -46,12 +59,8 @@ std::vector<BalloonSkinType> SkinsOf(const WordRaceRuntime& runtime, const WordR
   }
   for (size_t p = 0; p < participants.size(); ++p) {
     if (!participants[p].IsBot || palette.empty()) continue;
-    const int place = static_cast<int>(p);
-    const int entry = place < settings.PlayerRaceIndex ? place : place - 1;
-    const WordRaceParticipantData* looksOf =
-        entry >= 0 && entry < static_cast<int>(runtime.ParticipantDatas.size())
-            ? &runtime.ParticipantDatas[entry]
-            : nullptr;
+    const int entry = BotEntry(static_cast<int>(p), settings);
+    const WordRaceParticipantData* looksOf = BotRecord(runtime, entry);
     const BalloonSkinType* drawn = LookOf(palette, looksOf ? &looksOf->BalloonId : nullptr, entry);
     const size_t start = static_cast<size_t>(drawn - palette.data());
     BalloonSkinType skin = *drawn;
@@ -122,11 +131,8 @@ Task<> WordRaceTrackUIComponent::SetInfo(WordRaceRuntime& runtime, const WordRac
       }
       runtime.PlayerLastViewedYPosition = participant.YPosition;
     } else {
-      const int entry = p < settings.PlayerRaceIndex ? p : p - 1;
-      WordRaceParticipantData* looksOf =
-          entry >= 0 && entry < static_cast<int>(runtime.ParticipantDatas.size())
-              ? &runtime.ParticipantDatas[entry]
-              : nullptr;
+      const int entry = BotEntry(p, settings);
+      WordRaceParticipantData* looksOf = BotRecord(runtime, entry);
       const Sprite* picture = LookOf(looks.Avatar, looksOf ? &looksOf->AvatarId : nullptr, entry);
       const std::string* name = LookOf(looks.Nickname, looksOf ? &looksOf->NicknameId : nullptr, entry);
       if (avatar) avatar->SetInfo(picture ? *picture : Sprite(), settings.BotAvatarFrame, name ? *name : "");
