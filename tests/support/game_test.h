@@ -16,7 +16,6 @@ const Strings& LiveOpsNames();
 
 // The whole game in a data folder of its own, installed but not yet started: set preferences,
 // remote values and stand-in modes first. An error that the test does not take fails it.
-
 class GameTest : public testing::Test {
  protected:
   GameTest() { Launch(); }
