@@ -438,7 +438,9 @@ TEST_F(DamagedLiveOpsRecordTest, IsRefusedByNameAndTheLiveOpRunsAgain) {
         {"LiveOpsWordPass", R"({"Id":"nowhere","State":1,"Inner":2,"Value":1})"},
         {"LiveOpsWordQuest",
          fmt::format(R"({{"Id":"{}","State":1,"StartedAt":"{}"}})", std::string(5'000'000, '7'), now)}}},
-      {"an empty season", {{"LiveOpsWordPass", R"({"Id":"","State":1})"}}},
+      {"an empty season, a race with three wins and no state of its own",
+       {{"LiveOpsWordPass", R"({"Id":"","State":1})"},
+        {"LiveOpsWordRace", fmt::format(R"({{"Id":"default","State":1,"Value":3,"StartedAt":"{}"}})", now)}}},
       {"a legacy end past the calendar",
        {{"VersionKey", "1.00.00"}, {"LiveOpsWinStreak", ""}, {"WinStreak_EndTime", "900000000000000"}}},
   };

@@ -46,8 +46,9 @@ void GameTest::SkipTutorials() {
   Prefs().SetString("LiveOpsDailyReward", "{\"State\":1,\"Inner\":1,\"Value\":1,\"EarnedAt\":\"" +
                                               FormatIso(options.clock) + "\"}");
   // The race's window opened just now and was closed, and the season of now is over for this player.
-  Prefs().SetString("LiveOpsWordRace", fmt::format(R"({{"Id":"default","State":0,"StartedAt":"{}"}})",
-                                                   FormatIso(options.clock)));
+  Prefs().SetString("LiveOpsWordRace",
+                    fmt::format(R"({{"Id":"default","State":0,"RaceState":0,"StartedAt":"{}"}})",
+                                FormatIso(options.clock)));
   const auto pass = Assets::LoadSettings<LiveOps::WordPassSettings>("word_pass");
   const auto margin = std::chrono::days(pass->DaysBeforeEnd);
   for (const LiveOps::WordPassVariant& season : pass->Variants) {

@@ -116,7 +116,8 @@ void WordRaceParticipantData::Bind(JsonFields& field) {
 
 void WordRaceRuntime::Bind(JsonFields& field) {
   LiveOpsRuntime::Bind(field);
-  field("RaceState", RaceState);
+  // Every race record the game writes says where its race stands; without it the wins would be lost.
+  field.Required("RaceState", RaceState);
   // A race in no state is one that nothing ever starts or ends.
   if (field.IsReading() && !IsDefined(RaceState)) throw JsonError("RaceState is out of range");
   BindDate(field, "RaceStartedAt", RaceStartedAt);
