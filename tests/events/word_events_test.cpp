@@ -37,17 +37,18 @@ WordPassSettings Ladder(std::vector<int> values) {
   return settings;
 }
 
-TEST_F(WordEventsTest, ARemoteDocumentWithABadDateIsRefusedWhole) {
+// A bad date, or no season at all, which would close the season that the player is in.
+TEST_F(WordEventsTest, ARemoteDocumentWithABadDateOrNoSeasonIsRefusedWhole) {
   const auto settings = std::make_shared<WordPassSettings>(Ladder({0, 10, 20}));
   WordPassSerializable remote(settings);
-  EXPECT_THROW(
-      remote.DeserializeJson(JsonDocument::Parse(
-                                 R"({"DaysBeforeEnd": 9, "Variants": [{"Id": "b", "StartString": "soon",
-                                              "EndString": "2025-02-28"}]})")
-                                 .Root()),
-      JsonError);
-  EXPECT_EQ(settings->Variants.front().Id, "a");
-  EXPECT_EQ(settings->DaysBeforeEnd, 0);
+  for (const char* document : {R"({"DaysBeforeEnd": 9, "Variants": [{"Id": "b", "StartString": "soon",
+                                                                     "EndString": "2025-02-28"}]})",
+                               R"({"DaysBeforeEnd": 9, "Variants": []})"}) {
+    EXPECT_THROW(remote.DeserializeJson(JsonDocument::Parse(document).Root()), JsonError) << document;
+    ASSERT_FALSE(settings->Variants.empty());
+    EXPECT_EQ(settings->Variants.front().Id, "a");
+    EXPECT_EQ(settings->DaysBeforeEnd, 0);
+  }
 
   remote.DeserializeJson(JsonDocument::Parse(R"({"DaysBeforeEnd": 5, "LevelValues": [1, 2]})").Root());
   EXPECT_EQ(settings->DaysBeforeEnd, 5);

@@ -89,6 +89,8 @@ int WordPassSettings::PointsFor(LevelVisualType type) const {
 
 void WordPassSettings::Check() const {
   if (Rewards.Levels.empty()) throw JsonError("the ladder has no levels");
+  // Without a season the stored one, bought or not, would be closed.
+  if (Variants.empty()) throw JsonError("a pass needs at least one season");
   std::set<std::string> ids;
   for (const WordPassVariant& variant : Variants) {
     variant.Check();
