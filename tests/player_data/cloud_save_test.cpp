@@ -111,11 +111,12 @@ TEST_F(CloudSaveTest, ACopyWithANegativeCountRestoresAllButThatCount) {
 // What no save of the game leaves in the cloud is refused as an unreadable copy is: the player is not
 // asked, it is logged, and it is kept rather than written over.
 TEST_F(CloudSaveTest, ACopyThatNoSaveWritesIsRefusedAndKept) {
-  const struct {
-    const char* name;
+  struct Case {
+    std::string name;
     std::function<void(const std::string&)> spoil;
     const char* refusal;
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {"no bytes", [](const std::string& path) { Files::Write(path, ""); }, "holds no bytes"},
       {"null", [](const std::string& path) { Files::Write(path, "null"); }, "[CloudSave]"},
       {"a time before 1970",
@@ -127,6 +128,14 @@ TEST_F(CloudSaveTest, ACopyThatNoSaveWritesIsRefusedAndKept) {
       {"a folder", [](const std::string& path) { std::filesystem::create_directories(path + "/inside"); },
        "Failed to read saved game"},
   };
+  for (const char* schema : {"999", "-1"}) {
+    cases.push_back({fmt::format("schema {}", schema),
+                     [schema](const std::string& path) {
+                       Files::Write(path, fmt::format(R"({{"SchemaVersion":{},{})", schema,
+                                                      std::string_view(OtherDevicesSave).substr(1)));
+                     },
+                     "SchemaVersion"});
+  }
   for (const auto& [name, spoil, refusal] : cases) {
     SCOPED_TRACE(name);
     Prefs().DeleteAll();

@@ -32,6 +32,9 @@ std::string Describe(const char* title, const std::map<std::string, T>& values) 
 
 void ProgressSnapshot::Bind(JsonFields& field) {
   field("SchemaVersion", SchemaVersion);
+  // Only this schema has ever been written; another would be imported as if it were this one.
+  if (field.IsReading() && SchemaVersion != CurrentSchemaVersion)
+    throw JsonError(fmt::format("SchemaVersion {} is not the schema of any save", SchemaVersion));
   field("UpdatedAtUnixMs", UpdatedAtUnixMs);
   // Every save stamps the time it was made, which lies in the calendar after 1970.
   if (field.IsReading() && (UpdatedAtUnixMs < 0 || UpdatedAtUnixMs > ToUnixMilliseconds(MaxDateTime)))
