@@ -324,6 +324,30 @@ TEST_F(CoinTimerTest, AKillAfterTheWinningSwapLosesNoReward) {
   }
 }
 
+// An owed reward is bounded as the settings that it was won from are: a larger one is refused and logged.
+TEST_F(CoinTimerTest, AnOwedRewardPastAnyRewardIsNotPaid) {
+  const struct {
+    int amount;
+    bool paid;
+  } cases[] = {{LiveOpsReward::MostAmount, true},
+               {LiveOpsReward::MostAmount + 1, false},
+               {std::numeric_limits<int>::max(), false}};
+  int level = FirstLevel;
+  OpenLevel(level++);
+  for (const auto& [amount, paid] : cases) {
+    SCOPED_TRACE(amount);
+    Get<IProgressService>().SetString(CoinTimerProgress::OwedRewardKey.Name(),
+                                      fmt::format(R"({{"Reward":"Coins","Amount":{}}})", amount));
+    const int before = Amount(ResourceType::Coins);
+    OpenLevel(level++);
+    EXPECT_EQ(Amount(ResourceType::Coins), before + (paid ? amount : 0));
+    EXPECT_EQ(Prefs().GetString(CoinTimerProgress::OwedRewardKey.Name()), "");
+    const Strings errors = TakeErrors();
+    EXPECT_EQ(errors.size(), paid ? 0u : 1u) << testing::PrintToString(errors);
+    if (!paid) EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("CoinTimerOwedReward")));
+  }
+}
+
 TEST_F(CoinTimerTest, TheFirstTimerComesAtOnceAndItsTutorialExplainsIt) {
   ASSERT_NO_FATAL_FAILURE(OpenWithTutorial());
   EXPECT_EQ(Timer().Tier, CoinTimerTier::Bronze) << "On the board before any move";

@@ -2,6 +2,7 @@
 
 #include "engine/core/json.h"
 #include "framework/progress/key.h"
+#include "player_data/api/live_ops_reward.h"
 #include "player_data/api/resource_type.h"
 
 namespace Lexora::CoinTimerProgress {
@@ -16,6 +17,8 @@ struct OwedReward {
     field("Reward", Reward);
     field("Amount", Amount);
     if (field.IsReading() && !IsDefined(Reward)) throw JsonError("unknown reward " + NameOf(Reward));
+    // It was won from the settings, whose amounts are bounded: a larger one was not written by a win.
+    if (field.IsReading()) LiveOpsReward::CheckAmount("Amount", Amount);
   }
 };
 
