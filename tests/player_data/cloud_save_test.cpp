@@ -7,6 +7,7 @@
 #include "player_data/api/i_cloud_save_service.h"
 #include "player_data/api/i_resources_service.h"
 #include "player_data/api/progress_snapshot.h"
+#include "support/faulty_disk.h"
 #include "support/game_test.h"
 
 #include "kit/themes/visual_theme_service.h"
@@ -151,6 +152,109 @@ TEST_F(CloudSaveTest, ACopyThatNoSaveWritesIsRefusedAndKept) {
     EXPECT_EQ(Files::Read(CloudPath()), spoiled);
     Kill();
   }
+}
+
+// A cloud copy at the device's level, then damage to the device's file while the game is closed.
+class LostProgressTest : public CloudSaveTest {
+ protected:
+  struct Progress {
+    int cycles = 0;
+    int level = 0;
+  };
+
+  // The copy holds `saved`; the file then holds `kept`, and `sql` spoils it.
+  void SaveThenSpoil(Progress saved, Progress kept, const std::string& sql) {
+    Prefs().DeleteAll();
+    Prefs().Flush();
+    std::filesystem::remove_all(CloudPath());
+    StartAndSettle();
+    SetIntProp(Get<IProgressService>(), ProgressIntProp::CyclesCompleted, saved.cycles);
+    SetLevelProgress(Get<IProgressService>(), saved.level);
+    SetVisualProgress(Get<IProgressService>(), std::to_string(saved.level + 1));
+    ASSERT_TRUE(Await(Cloud().SaveAsync()).Success);
+    Quit();
+    copy = Files::Read(CloudPath()).value();
+    RunSql(
+        DataPath("preferences.db"),
+        fmt::format("REPLACE INTO preferences VALUES('CyclesCompleted', {}), ('CompletedLevelCount', {}); {}",
+                    kept.cycles, kept.level, sql));
+    // The next launch opens the file as it is now.
+    Quit();
+  }
+  int ShownTimes(const std::string& text) const {
+    return static_cast<int>(std::ranges::count(game->Items(), text, &ScreenItem::text));
+  }
+
+  std::string copy;
+};
+
+// Whatever the times say, progress that the damage took is offered back, and nothing is written over
+// the copy before the player answers. Levels count within their cycle.
+TEST_F(LostProgressTest, IsOfferedFromTheCloudBeforeAnythingIsSavedOverIt) {
+  const auto level = [](const char* value) {
+    return fmt::format("UPDATE preferences SET value = {} WHERE key = 'CompletedLevelCount'", value);
+  };
+  const struct {
+    const char* name;
+    Progress saved, kept;
+    std::string sql;
+    bool offered;
+  } cases[] = {
+      {"a word", {0, 11}, {0, 11}, level("'abc'"), true},
+      {"a fraction", {0, 11}, {0, 11}, level("3.7"), true},
+      {"past any int", {0, 11}, {0, 11}, level("9999999999999"), true},
+      {"bytes", {0, 11}, {0, 11}, level("x'00ff'"), true},
+      {"no value", {0, 11}, {0, 11}, level("NULL"), true},
+      {"a later cycle kept", {0, 11}, {1, 2}, level("'abc'"), false},
+      {"the cycle lost",
+       {1, 2},
+       {1, 5},
+       "UPDATE preferences SET value = 'abc' WHERE key = 'CyclesCompleted'",
+       true},
+      {"a copy no further than what is left", {0, 0}, {0, 0}, level("'abc'"), false},
+  };
+  for (const auto& [name, saved, kept, sql, offered] : cases) {
+    SCOPED_TRACE(name);
+    SaveThenSpoil(saved, kept, sql);
+    game->Start();
+    if (!offered) {
+      ASSERT_TRUE(WaitForStartUp());
+      game->Wait(0.5);
+      EXPECT_FALSE(IsOpen(Popup));
+      EXPECT_TRUE(Await(Cloud().SaveAsync()).Success);
+      TakeErrors();
+      Kill();
+      continue;
+    }
+    ASSERT_TRUE(WaitForView(Popup));
+    game->Wait(1);
+    // The device's side shows where it would go on from, not the level it showed last.
+    EXPECT_EQ(ShownTimes(fmt::format("Level {}", saved.level + 1)), 1);
+    EXPECT_TRUE(Await(Cloud().SaveAsync()).Skipped);
+    EXPECT_EQ(Files::Read(CloudPath()), copy);
+    Tap("Accept");
+    ASSERT_TRUE(WaitForStartUp());
+    EXPECT_EQ(GetLevelProgress(Get<IProgressService>()), saved.level);
+    EXPECT_EQ(GetCyclesProgress(Get<IProgressService>()), saved.cycles);
+    TakeErrors();
+    Kill();
+  }
+}
+
+TEST_F(LostProgressTest, OnceDeclinedIsNotOfferedAgainAndTheCopyFollowsTheDevice) {
+  SaveThenSpoil({0, 11}, {0, 11}, "UPDATE preferences SET value = 'abc' WHERE key = 'CompletedLevelCount'");
+  StartIntoTheQuestion();
+  Tap("Decline");
+  ASSERT_TRUE(WaitForStartUp());
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("CompletedLevelCount")));
+  // A kill before any save: the answer itself is what is kept.
+  Kill();
+  Start();
+  game->Wait(1);
+  EXPECT_FALSE(IsOpen(Popup));
+  EXPECT_TRUE(Await(Cloud().SaveAsync()).Success);
+  EXPECT_EQ(Stored().IntValues["CompletedLevelCount"], 0);
+  EXPECT_EQ(TakeErrors(), Strings());
 }
 
 TEST_F(CloudSaveTest, TheDevicesOwnCopyIsNotOfferedAfterAKillLostItsTime) {

@@ -205,7 +205,8 @@ class SqliteStorage : public IPreferenceStorage {
   explicit SqliteStorage(std::string path) : _path(std::move(path)) {
     Inspection found = Read();
     _loaded = std::move(found.values);
-    if (!found.damage.empty()) {
+    _foundDamage = !found.damage.empty();
+    if (_foundDamage) {
       Log::Error("The preferences file is unreadable ({}); {} values could still be read", found.damage,
                  _loaded.size());
       _startAnew = true;
@@ -222,6 +223,7 @@ class SqliteStorage : public IPreferenceStorage {
   PreferenceMap Load() override { return _db ? Inspect(*_db).values : _loaded; }
   SaveProblem StartProblem() const override { return _startProblem; }
   bool TakeSetAside() override { return std::exchange(_setAside, false); }
+  bool FoundDamage() const override { return _foundDamage; }
 
   void Commit(const std::set<std::string>& keys, const PreferenceMap& values) override {
     if (!_db && Prepare(values)) return;
@@ -423,6 +425,7 @@ class SqliteStorage : public IPreferenceStorage {
   // The file fails its check, or holds a value that could not be read: it is kept aside, not written over.
   bool _startAnew = false;
   bool _setAside = false;
+  bool _foundDamage = false;
 };
 
 }  // namespace

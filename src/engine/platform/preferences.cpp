@@ -56,6 +56,7 @@ std::string AsText(const PreferenceValue& value) {
 Preferences::Preferences(std::unique_ptr<IPreferenceStorage> storage) : _storage(std::move(storage)) {
   if (!_storage) return;
   _values = _storage->Load();
+  _foundDamage = _storage->FoundDamage();
   if (_storage->TakeSetAside()) Notify(SaveNotice::SetAside, SaveProblem::None);
   _problem = _storage->StartProblem();
   if (_problem != SaveProblem::None) Notify(SaveNotice::CannotSave, _problem);

@@ -46,6 +46,8 @@ class IPreferenceStorage {
   virtual SaveProblem StartProblem() const { return SaveProblem::None; }
   // True once after a file that failed its check was set aside.
   virtual bool TakeSetAside() { return false; }
+  // The file failed its check when it was opened, so that what it held may be lost.
+  virtual bool FoundDamage() const { return false; }
 };
 
 // A file that fails its check (damaged, of another schema, or holding values of no known kind) is
@@ -75,6 +77,9 @@ class Preferences : public Current<Preferences> {
   float GetFloat(const std::string& key, float fallback = 0) const;
   std::string GetString(const std::string& key, std::string fallback = {}) const;
   const PreferenceMap& All() const { return _values; }
+  // Whether damage may have taken the value of `key`: the file failed its check when it opened, or the
+  // value could not be read when it was asked for.
+  bool MayHaveLost(const std::string& key) const { return _foundDamage || _unreadable.contains(key); }
 
   void SetInt(const std::string& key, int value) { Set(key, value); }
   void SetFloat(const std::string& key, float value) { Set(key, value); }
@@ -117,6 +122,7 @@ class Preferences : public Current<Preferences> {
   std::function<void()> _beforeCommit;
   int _batchDepth = 0;
   SaveProblem _problem = SaveProblem::None;
+  bool _foundDamage = false;
   mutable std::set<std::string> _unreadable;
   mutable std::function<void(SaveNotice, SaveProblem)> _listener;
   mutable std::vector<std::pair<SaveNotice, SaveProblem>> _unheard;

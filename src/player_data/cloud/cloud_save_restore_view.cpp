@@ -69,7 +69,9 @@ void CloudSaveRestoreUIView::OnFinallyOpenAsync() {
 
 std::string CloudSaveRestoreUIView::LocalLevelValue() const {
   IProgressService& progress = DerivedModel().ProgressService();
-  return GetVisualProgress(progress).value_or(std::to_string(SaturatingAdd(GetLevelProgress(progress), 1)));
+  const std::optional<std::string> shown =
+      DerivedModel().DeviceProgressLost() ? std::nullopt : GetVisualProgress(progress);
+  return shown.value_or(std::to_string(SaturatingAdd(GetLevelProgress(progress), 1)));
 }
 
 std::string CloudSaveRestoreUIView::LocalCoinsValue() const { return std::to_string(LocalCoins()); }

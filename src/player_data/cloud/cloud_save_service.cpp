@@ -1,7 +1,10 @@
 #include "player_data/cloud/cloud_save_service.h"
 
+#include <algorithm>
+
 #include "engine/async/waits.h"
 #include "framework/progress/key.h"
+#include "framework/progress/progress_keys.h"
 #include "kit/views/i_ui_service.h"
 #include "player_data/api/cloud_save_restore_view_model.h"
 #include "utility/text/conversions.h"
@@ -16,6 +19,9 @@ constexpr Key<bool> Enabled{"CloudSaveEnabledKey"};
 constexpr Key<bool> LoginDeclined{"CloudSaveLoginDeclinedKey"};
 // The time of the newest snapshot this device has saved, restored or declined, in milliseconds.
 const Key<std::string> SeenTimestampMs{"CloudSaveSeenTimestampKey"};
+// Damage to the device's file took its progress, and the cloud has not yet been asked for it. Kept
+// across starts, so that a start without the cloud, or a level won meanwhile, does not forget it.
+constexpr Key<bool> ProgressLost{"CloudSaveProgressLostKey"};
 
 // Start-up waits for the probe, so a cloud that never answers must not hold it for good.
 constexpr float ProbeTimeoutSeconds = 15;
@@ -29,6 +35,25 @@ void LogFinished(const char* operation, const Result& result) {
             BoolText(result.Success), BoolText(result.Skipped), result.Message);
 }
 
+// Progress is the level within the cycle: a new cycle starts the levels again.
+using Progress = std::pair<int, int>;
+constexpr ProgressIntProp Counts[] = {ProgressIntProp::CyclesCompleted, ProgressIntProp::CompletedLevelCount};
+
+Progress HeldProgress(IProgressService& progress) {
+  return {GetCyclesProgress(progress), GetLevelProgress(progress)};
+}
+
+// What a restore of the copy would leave, which keeps the device's count for one the copy lacks or
+// holds below nothing.
+Progress RestoredProgress(const ProgressSnapshot& snapshot, Progress held) {
+  const auto count = [&](ProgressIntProp prop, int kept) {
+    const auto found = snapshot.IntValues.find(std::string(NameOf(prop)));
+    return found == snapshot.IntValues.end() || found->second < 0 ? kept : found->second;
+  };
+  return {count(ProgressIntProp::CyclesCompleted, held.first),
+          count(ProgressIntProp::CompletedLevelCount, held.second)};
+}
+
 }  // namespace
 
 void CloudSaveService::Construct(Ref<IProgressService> progressService, Ref<IUIService> uiService,
@@ -40,6 +65,7 @@ void CloudSaveService::Construct(Ref<IProgressService> progressService, Ref<IUIS
 
 Task<> CloudSaveService::OnInitializeAsync(CancellationToken token) {
   _serializer = std::make_unique<ProgressCloudSaveSerializer>(_progressService, _settings.ExcludedKeys);
+  NoteLostProgress();
   const std::optional<bool> choice = Enabled.Find(*_progressService);
   const bool loginDeclined = LoginDeclined.Get(*_progressService);
   _isEnabled = choice.value_or(false);
@@ -96,6 +122,7 @@ Task<bool> CloudSaveService::TryShowRestoreAsync(CancellationToken token) {
 
   const auto model = std::make_shared<CloudSaveRestoreUIViewModel>(*_container, probe.CloudDataTimestampMs,
                                                                    probe.CloudSnapshot);
+  model->SetDeviceProgressLost(ProgressLost.Get(*_progressService));
   const CompletionSource<bool> answer;
   model->OnResult().Subscribe([answer](bool restored) { answer.TrySetResult(restored); }).Detach();
   co_await _uiService->OpenViewAsync(_settings.RestoreUIViewTemplate, model, token);
@@ -120,7 +147,16 @@ Task<CloudSaveProbeResult> CloudSaveService::Probe(CancellationToken token) {
   }
 
   const int64_t updatedAt = load.Snapshot ? load.Snapshot->UpdatedAtUnixMs : 0;
-  if (provider == _activeProvider) _cloudTimestamp = updatedAt;
+  const bool isActive = provider == _activeProvider;
+  if (isActive) _cloudTimestamp = updatedAt;
+  // Progress the device lost and the cloud can give back, which is worth offering whatever the times say.
+  const bool givesBack =
+      ProgressLost.Get(*_progressService) && load.Snapshot &&
+      RestoredProgress(*load.Snapshot, HeldProgress(*_progressService)) > HeldProgress(*_progressService);
+  if (isActive && !givesBack && ProgressLost.Get(*_progressService)) {
+    Log::Info("[CloudSave] Probe: the cloud holds no more progress than this device kept.");
+    ProgressLost.Set(*_progressService, false);
+  }
   if (!load.Snapshot) {
     Log::Info("[CloudSave] Probe: no cloud data found.");
     co_return CloudSaveProbeResult::NoData();
@@ -130,6 +166,12 @@ Task<CloudSaveProbeResult> CloudSaveService::Probe(CancellationToken token) {
   const bool isNewer = updatedAt > seenAt;
   Log::Info("[CloudSave] Probe: {}. UpdatedAt={}, SeenAt={}",
             isNewer ? "newer cloud data found" : "cloud data is not newer", updatedAt, seenAt);
+  if (givesBack) {
+    const auto [cycles, level] = HeldProgress(*_progressService);
+    Log::Info("[CloudSave] Probe: the cloud holds progress that this device lost. Cycles={}, Level={}",
+              cycles, level);
+    co_return CloudSaveProbeResult::DataFound(updatedAt, load.Snapshot);
+  }
   if (!isNewer) co_return CloudSaveProbeResult::NoData();
   // A kill between a save and storing its time leaves the device's own copy in the cloud.
   if (_serializer->IsHeld(*load.Snapshot)) {
@@ -164,6 +206,14 @@ void CloudSaveService::Disable() {
 
 void CloudSaveService::DeclineRestore(int64_t cloudDataTimestampMs) {
   StoreSeenTimestamp(cloudDataTimestampMs);
+  if (ProgressLost.Get(*_progressService)) {
+    // The counts the game now goes on from replace what could not be read, which would be found
+    // lost again at the next start.
+    const Preferences::Batch batch;
+    for (const ProgressIntProp prop : Counts)
+      SetIntProp(*_progressService, prop, GetIntProp(*_progressService, prop));
+    ProgressLost.Set(*_progressService, false);
+  }
   Log::Info("[CloudSave] Restore declined. Saved seen timestamp={}", cloudDataTimestampMs);
 }
 
@@ -210,6 +260,7 @@ Task<Result> CloudSaveService::Import(SnapshotPtr snapshot) {
   const Preferences::Batch batch;
   _serializer->Import(*snapshot);
   StoreSeenTimestamp(snapshot->UpdatedAtUnixMs);
+  if (ProgressLost.Get(*_progressService)) ProgressLost.Set(*_progressService, false);
   co_return Result::Completed("Cloud snapshot restored.");
 }
 
@@ -237,6 +288,9 @@ Task<Result> CloudSaveService::Save(CancellationToken token) {
   if (!_cloudTimestamp) co_await ProbeAsync(token);
   if (!_cloudTimestamp || *_cloudTimestamp > SeenTimestamp())
     co_return Result::Ignored("Cloud save skipped.");
+  // Once read, the copy still counts as holding lost progress only when it holds more.
+  if (ProgressLost.Get(*_progressService))
+    co_return Result::Ignored("Cloud save skipped: the cloud holds progress that this device lost.");
 
   const auto snapshot = std::make_shared<ProgressSnapshot>(_serializer->Export());
   LogContents(snapshot.get(), "[CloudSave] Save");
@@ -262,11 +316,22 @@ Task<Result> CloudSaveService::Delete(CancellationToken token) {
   if (result.Success) {
     StoreSeenTimestamp(0);
     if (_cloudTimestamp) _cloudTimestamp = 0;
+    if (ProgressLost.Get(*_progressService)) ProgressLost.Set(*_progressService, false);
     Log::Info("[CloudSave] Delete completed. Seen timestamp reset.");
   } else {
     Log::Info("[CloudSave] Delete finished with result: Success=False, Message='{}'", result.Message);
   }
   co_return result;
+}
+
+void CloudSaveService::NoteLostProgress() {
+  // Reading the counts is what finds one that cannot be read.
+  const auto [cycles, level] = HeldProgress(*_progressService);
+  const bool lost = std::ranges::any_of(
+      Counts, [](ProgressIntProp prop) { return Preferences::Get().MayHaveLost(std::string(NameOf(prop))); });
+  if (!lost) return;
+  Log::Info("[CloudSave] Progress may have been lost to a damaged file. Cycles={}, Level={}", cycles, level);
+  ProgressLost.Set(*_progressService, true);
 }
 
 void CloudSaveService::ForgetProvider() {

@@ -57,6 +57,8 @@ class CloudSaveService : public Initializable, public ICloudSaveService {
   Task<CloudSaveOperationResult> Save(CancellationToken token);
   Task<CloudSaveOperationResult> Delete(CancellationToken token);
 
+  // Marks the cloud copy as worth offering when damage to the device's file may have taken its progress.
+  void NoteLostProgress();
   bool HasAvailableProvider() const { return _activeProvider && _activeProvider->IsAvailable(); }
   void ForgetProvider();
   void StoreEnabled(bool enabled);
