@@ -96,13 +96,14 @@ Ref<Canvas> PopupCanvas(const UIView& view) {
 void UIService::PlaceAbovePopups(UIView& view) const {
   const Ref<Canvas> own = PopupCanvas(view);
   if (!own) return;
-  int top = own->SortingOrder();
+  // One of the same order already stands below it, as the later of two draws on top.
+  int highest = own->SortingOrder();
   for (const Ref<UIView>& other : OpenViews()) {
     if (other.Get() == &view) continue;
-    if (const Ref<Canvas> canvas = PopupCanvas(*other)) top = std::max(top, canvas->SortingOrder() + 1);
+    if (const Ref<Canvas> canvas = PopupCanvas(*other)) highest = std::max(highest, canvas->SortingOrder());
   }
-  const int lift = std::min(top, Kit::Layer::Loading - 1) - own->SortingOrder();
-  if (lift <= 0) return;
+  const int lift = std::min(highest + 1, Kit::Layer::Loading - 1) - own->SortingOrder();
+  if (highest == own->SortingOrder() || lift <= 0) return;
   // Its inner layers keep their places above its root.
   for (const Ref<Canvas>& canvas : view.GetNode().GetAllInChildren<Canvas>())
     canvas->SetSortingOrder(canvas->SortingOrder() + lift);
