@@ -1,3 +1,4 @@
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "engine/scene/stage.h"
@@ -7,6 +8,7 @@
 #include "liveops/api/i_live_ops_service.h"
 #include "liveops/api/live_ops_reward_bubble.h"
 #include "player_data/api/i_resources_service.h"
+#include "puzzle/api/i_level_execution_core_system.h"
 #include "support/home_test.h"
 
 namespace Lexora {
@@ -157,6 +159,39 @@ TEST_F(WordQuestTest, AStoredChoiceThatDoesNotFitTheStageIsMadeAfresh) {
   const auto stored = GetWordQuestCoreData(Get<IProgressService>());
   ASSERT_TRUE(stored && stored->Progress);
   EXPECT_EQ(stored->Progress->size(), 3u);
+  EXPECT_TRUE(TakeErrors().empty());
+}
+
+// The win takes the category marks off one by one; a restart between two of them ends that.
+TEST_F(WordQuestTest, ARestartWhileTheWinCollectsTheMarksEndsTheCollection) {
+  Start();
+  CloseQuestView();
+  Quest().Runtime().Inner = 6;  // Word, Image and Category.
+  Quest().Save();
+  Tap("Play");
+  ASSERT_TRUE(game->WaitForBoard());
+  const auto categoryIds = [this] {
+    const auto stored = GetWordQuestCoreData(Get<IProgressService>());
+    return stored && stored->Progress && stored->Progress->size() == 3 && stored->Progress->back().Ids
+               ? stored->Progress->back().Ids->size()
+               : size_t{0};
+  };
+  const size_t marks = categoryIds();
+  ASSERT_GE(marks, 2u);
+  // Move by move, so as to stop at the win rather than wait past it.
+  while (!game->Board().IsWon()) {
+    ASSERT_TRUE(game->WaitUntil([this] { return game->Board().IsWon() || !game->Board().blocked; }));
+    if (game->Board().IsWon()) break;
+    const std::optional<BoardMove> move = game->NextMove();
+    ASSERT_TRUE(move);
+    game->Drag(*move);
+  }
+  for (int frames = 0; frames < 300 && categoryIds() == marks; ++frames) game->Step();
+  ASSERT_LT(categoryIds(), marks);
+  ASSERT_GT(categoryIds(), 0u);
+  Get<ILevelExecutionCoreSystem>().SetShouldSkipAd(true);
+  Get<ILevelExecutionCoreSystem>().RestartLevel(false);
+  game->Wait(3);
   EXPECT_TRUE(TakeErrors().empty());
 }
 

@@ -5,6 +5,7 @@
 #include "framework/progress/progress_service.h"
 #include "liveops/api/i_live_ops_service.h"
 #include "liveops/daily_reward/daily_reward.h"
+#include "puzzle/api/i_game_generic_service.h"
 #include "support/home_test.h"
 
 namespace Lexora::LiveOps {
@@ -125,6 +126,27 @@ TEST_F(DailyRewardTest, AWaitingBoxIsGivenOutOnOpening) {
   Tap("Accept");
   ASSERT_TRUE(WaitForView("GiftPopupUIView", false));
   game->Wait(1);
+  EXPECT_EQ(Record().Inner, 8);
+  CloseDaily();
+}
+
+// A gift popup opened while home's pass waits to show the calendar: the calendar, whose box needs
+// that popup gone, waits for it instead of covering it.
+TEST_F(DailyRewardTest, TheCalendarWaitsForAGiftPopupOpenedBeforeIt) {
+  StoreCalendar(7, 8);
+  Start();
+  ASSERT_FALSE(IsOpen("DailyRewardView"));
+  Get<IGameGenericService>()
+      .OpenBoxReward({{.Type = RewardType::Coin, .Amount = 10}}, BoxColor::Green, "",
+                     ResourceAcquireType::Free)
+      .Forget();
+  game->Wait(3);
+  EXPECT_FALSE(IsOpen("DailyRewardView"));
+  Tap("Accept");
+  ASSERT_TRUE(WaitForView("DailyRewardView"));
+  game->Wait(2);
+  Tap("Accept");
+  game->Wait(2);
   EXPECT_EQ(Record().Inner, 8);
   CloseDaily();
 }

@@ -246,6 +246,25 @@ TEST_F(LiveOpsTest, AViewOpenOnTopHoldsTheLiveOpsWorkUntilItCloses) {
   ASSERT_TRUE(WaitForView("DailyRewardView"));
 }
 
+// What code opens over a popup of a higher layer stands above it, where it can be answered, and
+// the popup below comes back once it is.
+TEST_F(LiveOpsTest, ATutorialArrivingOverTheLanguageListCanBeAnswered) {
+  ASSERT_NO_FATAL_FAILURE(StartAndClaimToday());
+  Tap("Settings");
+  Tap("Language");
+  ASSERT_TRUE(WaitForView("LanguagePopupUIView"));
+  Service().GetLiveOps("PiggyBank")->OpenTutorial(false).Forget();
+  ASSERT_TRUE(WaitForView("TutorialUIView"));
+  game->Wait(1);
+  for (int page = 0; page < 5 && IsOpen("TutorialUIView"); ++page) {
+    ASSERT_TRUE(game->FindTappable("Next") || game->FindTappable("Close")) << "page " << page;
+    Tap(game->FindTappable("Next") ? "Next" : "Close");
+    game->Wait(1);
+  }
+  EXPECT_FALSE(IsOpen("TutorialUIView"));
+  EXPECT_TRUE(game->FindTappable("German"));
+}
+
 TEST_F(LiveOpsTest, TheDebugPanelOpenOnHomeHoldsNothing) {
   Get<GameStartSettings>().Debug = true;
   ASSERT_NO_FATAL_FAILURE(StartAndClaimToday());

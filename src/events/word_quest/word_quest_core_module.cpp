@@ -73,7 +73,9 @@ class WordQuestCategoryStrategy : public WordQuestStrategy {
   }
 
  private:
+  // A restart or an end of the level disposes the strategy while this waits: the token ends it.
   Task<> CollectAll(float delay) {
+    const CancellationToken token = _life.Token();
     std::vector<std::pair<std::string, float>> marks;
     for (const auto& [id, bookmark] : _bookmarks) {
       if (bookmark) marks.emplace_back(id, bookmark->GetNode().Position().y);
@@ -82,9 +84,9 @@ class WordQuestCategoryStrategy : public WordQuestStrategy {
     if (marks.empty()) co_return;
     for (const auto& [id, y] : marks) {
       Collect(id);
-      co_await Delay(delay);
+      co_await Delay(delay, token);
     }
-    co_await Delay(CollectPause);
+    co_await Delay(CollectPause, token);
   }
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/cancellation.h"
 #include "engine/ui/art_primer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -50,7 +51,11 @@ class WordQuestStrategy : public IDisposable {
   WordQuestStrategy(WordQuestCoreModule& module, IWordGridCoreSystem& grid) : _module(module), _grid(grid) {}
   virtual ~WordQuestStrategy() = default;
 
-  void Dispose() override { _disposables.Dispose(); }
+  // Also ends the collection that a win runs, so that none outlives the level.
+  void Dispose() override {
+    _disposables.Dispose();
+    _life.Cancel();
+  }
   virtual QuestType Kind() const = 0;
   // Keeps a stored choice; without one chooses anew.
   void InitializeProgress(QuestTypeProgress& progress, const LogicalLevelData& level);
@@ -74,6 +79,7 @@ class WordQuestStrategy : public IDisposable {
   QuestTypeProgress _progress;
   std::map<std::string, Ref<Image>> _bookmarks;
   DisposableBag _disposables;
+  CancellationTokenSource _life;
 };
 
 // Marks the quest's targets on the board, takes a mark off with a float-up when its target is

@@ -7,6 +7,7 @@
 #include "engine/tween/tweens.h"
 #include "framework/scenes/scene_services.h"
 #include "kit/mirroring.h"
+#include "kit/style.h"
 
 namespace Corvane {
 
@@ -67,12 +68,45 @@ Task<> UIService::Open(ViewTemplate viewTemplate, std::shared_ptr<IUIViewModel> 
   view->GetNode().InjectTree(container);
   viewModel->Inject(container);
 
-  co_await TryExecuteWithFadeAsync(view->OpenAsync(token), view, true, token, options.tryUseFade);
+  Task<> opening = view->OpenAsync(token);
+  // After the view's own code has chosen its layer.
+  PlaceAbovePopups(*view);
+  co_await TryExecuteWithFadeAsync(std::move(opening), view, true, token, options.tryUseFade);
   if (options.asPopup) {
     _popupOpened.OnNext(viewModel);
     if (TryGetView(*viewModel)) _currentPopupModel = viewModel;
   }
   _afterOpen.OnNext(viewModel);
+}
+
+namespace {
+
+// Popups, tutorials and the prompts over them, but not the loading screen and what stands above it.
+Ref<Canvas> PopupCanvas(const UIView& view) {
+  const Ref<Canvas> canvas = view.GetNode().Get<Canvas>();
+  const bool popup =
+      canvas && canvas->SortingOrder() >= Kit::Layer::Popup && canvas->SortingOrder() < Kit::Layer::Loading;
+  return popup ? canvas : Ref<Canvas>();
+}
+
+}  // namespace
+
+// A popup that code opens while the player has one of a higher layer up (a tutorial arriving over
+// the language list) would stand under that one's shade, out of reach. It goes on top instead.
+void UIService::PlaceAbovePopups(UIView& view) const {
+  const Ref<Canvas> own = PopupCanvas(view);
+  if (!own) return;
+  // One of the same order already stands below it, as the later of two draws on top.
+  int highest = own->SortingOrder();
+  for (const Ref<UIView>& other : OpenViews()) {
+    if (other.Get() == &view) continue;
+    if (const Ref<Canvas> canvas = PopupCanvas(*other)) highest = std::max(highest, canvas->SortingOrder());
+  }
+  const int lift = std::min(highest + 1, Kit::Layer::Loading - 1) - own->SortingOrder();
+  if (highest == own->SortingOrder() || lift <= 0) return;
+  // Its inner layers keep their places above its root.
+  for (const Ref<Canvas>& canvas : view.GetNode().GetAllInChildren<Canvas>())
+    canvas->SetSortingOrder(canvas->SortingOrder() + lift);
 }
 
 Task<> UIService::CloseViewAsync(Ref<IUIViewModel> viewModel, CancellationToken token, bool tryUseFade) {

@@ -50,6 +50,7 @@ class UIService : public Initializable, public IUIService {
 
  private:
   Ref<UIView> Instantiate(const ViewTemplate& viewTemplate) const;
+  void PlaceAbovePopups(UIView& view) const;
   Task<> TryExecuteWithFadeAsync(Task<> task, Ref<UIView> view, bool fadeIn, CancellationToken token,
                                  bool tryUseFade) const;
 

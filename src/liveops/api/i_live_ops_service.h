@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,8 +29,9 @@ class ILiveOpsService : public virtual IService {
 
   // Prepare, place the icons, show the pending progress, then the popups. Without a layout no
   // icon is made. Once `token` is cancelled, or the layout is gone, the pass ends at its next step.
+  // Each live-op's popups wait for `beforePopups`, when given.
   virtual Task<> UpdateLiveOps(Ref<LiveOpsIconLayout> layout, bool debug, bool forceVisualDelay,
-                               CancellationToken token = {}) = 0;
+                               CancellationToken token = {}, std::function<Task<>()> beforePopups = {}) = 0;
 };
 
 }  // namespace Lexora::LiveOps

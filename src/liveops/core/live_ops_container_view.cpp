@@ -1,6 +1,7 @@
 #include "liveops/core/live_ops_container_view.h"
 
 #include "debug/api/menu_debug_view_model.h"
+#include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "framework/progress/progress_keys.h"
 #include "kit/audio/i_haptic_service.h"
@@ -107,13 +108,29 @@ Task<> LiveOpsContainerView::UpdateRun() {
   const Ref<Node> blocker = _controls.blocker;
   std::exception_ptr failure;
   try {
-    co_await model.LiveOpsService->UpdateLiveOps(_controls.layout, false,
-                                                 HasPendingLevelComplete(*model.ProgressService), token);
+    co_await model.LiveOpsService->UpdateLiveOps(
+        _controls.layout, false, HasPendingLevelComplete(*model.ProgressService), token,
+        [self, token]() -> Task<> { return self ? self->UntilUncovered(token) : Task<>(); });
   } catch (...) {
     failure = std::current_exception();
   }
   if (blocker) blocker->SetActive(false);
   if (failure) std::rethrow_exception(failure);
+}
+
+Task<> LiveOpsContainerView::UntilUncovered(CancellationToken token) {
+  const Ref<LiveOpsContainerView> self(this);
+  co_await WaitUntil([self] { return !self || !self->IsCovered(); }, token);
+}
+
+bool LiveOpsContainerView::IsCovered() const {
+  const std::vector<Ref<UIView>> views = DerivedModel().UIService->OpenViews();
+  const auto strip =
+      std::ranges::find_if(views, [this](const Ref<UIView>& view) { return view.Get() == this; });
+  if (strip == views.end()) return false;
+  return std::any_of(std::next(strip), views.end(), [](const Ref<UIView>& view) {
+    return view && view->Model() && !std::dynamic_pointer_cast<MenuDebugUIViewModel>(view->Model());
+  });
 }
 
 void LiveOpsContainerView::EnqueuePopups(const Ref<ILiveOps>& liveOps) {

@@ -32,6 +32,10 @@ class LiveOpsContainerView : public ViewWith<UIViewOf<LiveOpsContainerViewModel>
 
  private:
   Task<> UpdateRun();
+  // Until no view but the debug panel stands over home: a popup of the pass waits for what the
+  // player opened meanwhile, rather than opening under it or over a popup that it waits for.
+  Task<> UntilUncovered(CancellationToken token);
+  bool IsCovered() const;
   void OnLiveOpsExpired(const Ref<ILiveOps>& liveOps);
   void OnLiveOpsFinished(const Ref<ILiveOps>& liveOps);
   void OnBeforeOpenView(const Ref<IUIViewModel>& viewModel);

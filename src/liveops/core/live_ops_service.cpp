@@ -16,7 +16,7 @@ void LiveOpsService::OnRelease() {
 }
 
 Task<> LiveOpsService::UpdateLiveOps(Ref<LiveOpsIconLayout> layout, bool debug, bool forceVisualDelay,
-                                     CancellationToken token) {
+                                     CancellationToken token, std::function<Task<>()> beforePopups) {
   // Held for the whole pass: a live-op released meanwhile must not vanish under it.
   const std::vector<std::shared_ptr<ILiveOps>> all = _liveOps;
   const bool hasLayout = static_cast<bool>(layout);
@@ -73,10 +73,14 @@ Task<> LiveOpsService::UpdateLiveOps(Ref<LiveOpsIconLayout> layout, bool debug, 
   if (gone()) co_return;
 
   for (const auto& liveOps : active) {
+    if (beforePopups) co_await beforePopups();
+    if (gone()) co_return;
     co_await liveOps->UpdatePopups();
     if (gone()) co_return;
   }
   for (const auto& liveOps : inactive) {
+    if (beforePopups) co_await beforePopups();
+    if (gone()) co_return;
     co_await liveOps->UpdatePopups();
     if (gone()) co_return;
     if (layout && liveOps->Runtime().State != State::NotStarted)

@@ -20,7 +20,7 @@ class LiveOpsService : public Initializable, public ILiveOpsService {
   LiveOpsSettings& Settings() const override { return *_settings; }
   const std::vector<std::shared_ptr<ILiveOps>>& LiveOps() const override { return _liveOps; }
   Task<> UpdateLiveOps(Ref<LiveOpsIconLayout> layout, bool debug, bool forceVisualDelay,
-                       CancellationToken token = {}) override;
+                       CancellationToken token = {}, std::function<Task<>()> beforePopups = {}) override;
 
   // Handed to every visual update as its start point; nothing reads it yet.
   Ref<Node> ResourceEmitter;
