@@ -142,5 +142,21 @@ TEST_F(StillScreenTest, ASettledPopupOverHomeIsHardlyRedrawn) {
   EXPECT_LE(redraws, 4);
 }
 
+// The shop hides the home screen, whose idle loops then rest: only the shop's own countdowns draw.
+TEST_F(StillScreenTest, TheShopOverHomeIsHardlyRedrawn) {
+  int redraws = 0;
+  game->SetFrameRunner([&](const std::function<void()>& step) {
+    step();
+    if (game->GetRuntime().PaintChanges({})) ++redraws;
+  });
+  Player(*game).GoOnUntil([&] { return game->FindTappable("Shop").has_value(); });
+  game->Tap("Shop");
+  ASSERT_TRUE(WaitForView("ShopUIView"));
+  game->Wait(2);
+  redraws = 0;
+  game->Wait(3);
+  EXPECT_LE(redraws, 8);
+}
+
 }  // namespace
 }  // namespace Lexora
