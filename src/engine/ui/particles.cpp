@@ -78,6 +78,8 @@ void ParticleSystem::Draw(Painter& painter) {
     const Vec2 right = Direction(particle.angle) * particle.size * (0.25f + 0.25f * left),
                up(-right.y, right.x);
     const Vec2 center = particle.position;
+    // A particle's quad reaches less than its size from its centre, however it turns.
+    if (!painter.MayShow(Rect::Around(center, Vec2(2 * particle.size)))) continue;
     const Color color = particle.color * GetColor() * Color().WithAlpha(left);
     painter.Triangle(texture, {center - right - up, center + right - up, center + right + up},
                      {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1)}, {color, color, color});
