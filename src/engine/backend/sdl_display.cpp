@@ -193,21 +193,24 @@ class Renderer : public PixelLender {
   // above it for a while, it is laid again under them; the few that change lower (a countdown under the dim)
   // are painted into it. A large picture painted whole between the base and the changes (a popup's card,
   // under which the base was laid while it opened) is scaled and painted again for every changed
-  // rectangle, so any rise past one is worth it, and is looked for sooner.
+  // rectangle, so a rise past one is worth it however small.
   void RaiseBase(std::span<const DrawList::Batch> batches) {
     if (!_base) {
       _heads.clear();
       return;
     }
     _heads.push_back(_still);
-    const bool early = _heads.size() == RiseAfterFrames / 4;
-    if (_heads.size() < RiseAfterFrames && !early) return;
+    if (_heads.size() < RiseAfterFrames) return;
+    const size_t lowest = std::ranges::min(_heads);
     std::ranges::nth_element(_heads, _heads.begin() + RiseKeepsBelow);
-    const size_t level = _heads[RiseKeepsBelow];
-    const bool costly = level > _baseTriangles && HoldsLargeWhole(batches, _baseTriangles, level);
-    if (early && !costly) return;
+    size_t level = _heads[RiseKeepsBelow];
     _heads.clear();
-    if (level <= _baseTriangles || (level < _baseTriangles + RiseMargin && !costly)) return;
+    if (level < _baseTriangles + RiseMargin) {
+      // Past such a picture only where every frame kept above it: one that changes under the base now and
+      // then is painted into it, which costs more than it saves.
+      if (lowest <= _baseTriangles || !HoldsLargeWhole(batches, _baseTriangles, lowest)) return;
+      level = lowest;
+    }
     DropBase();
     _steady = level;
   }
