@@ -172,7 +172,7 @@ std::map<std::string, Vec2> PrepareVeteran(const TempFolder& folder, bool aged) 
     player.PlayLevels(3);
   }
   // A launch of its own, as the measured one is, answers what a new session opens. The board's tutorials
-  // (the timed coin's) are seen once, so that Play opens a still board with its timed coin.
+  // (the timed coin's) are seen once, so that Play opens a still board.
   Driver game({.dataDir = folder.Path(), .clock = now, .echoLevel = LogLevel::Assertion});
   if (!aged) StoreProgress(26);
   Player player(game);
@@ -192,8 +192,8 @@ std::map<std::string, Vec2> PrepareVeteran(const TempFolder& folder, bool aged) 
 }
 
 // Every view and popup that home opens with one click (the strip's, the shop, settings, a win streak
-// chest's bubble, and Play, a board with a timed coin), left alone, for fresh and aged data. The worst
-// is the figure; each is printed too.
+// chest's bubble, and Play, the board once its tutorials are seen), left alone, for fresh and aged data. The
+// worst is the figure; each is printed too.
 void IdleViews(benchmark::State& state) {
   const char* const views[] = {"DailyReward", "PiggyBank", "WordPass", "WordQuest",       "WordRace",
                                "OfferIap",    "Shop",      "Settings", "WinStreakChest2", "Play"};
