@@ -152,6 +152,81 @@ void StillScreens(benchmark::State& state) {
 }
 BENCHMARK(StillScreens)->Iterations(1)->Unit(benchmark::kSecond);
 
+// A veteran on level 26 on the home screen with today's popups answered, and the centres of the controls
+// there by name. Aged, the same player half an hour on: the race started then, and three levels won since.
+std::map<std::string, Vec2> PrepareVeteran(const TempFolder& folder, bool aged) {
+  const auto now = std::chrono::time_point_cast<TimeSpan>(std::chrono::system_clock::now());
+  if (aged) {
+    Driver earlier({.dataDir = folder.Path(),
+                    .clock = now - std::chrono::minutes(30),
+                    .echoLevel = LogLevel::Assertion});
+    StoreProgress(26);
+    Player player(earlier);
+    player.GoOnUntil([&] { return earlier.FindTappable("Settings") && earlier.FindTappable("Play"); });
+    earlier.Tap("WordRace");
+    earlier.Wait(2);
+    if (earlier.FindTappable("Start")) earlier.Tap("Start");
+    earlier.Wait(2);
+    earlier.Tap("Close");
+    earlier.Wait(1);
+    player.PlayLevels(3);
+  }
+  // A launch of its own, as the measured one is, answers what a new session opens. The board's tutorials
+  // (the timed coin's) are seen once, so that Play opens a still board.
+  Driver game({.dataDir = folder.Path(), .clock = now, .echoLevel = LogLevel::Assertion});
+  if (!aged) StoreProgress(26);
+  Player player(game);
+  const auto home = [&] { return game.FindTappable("Settings") && game.FindTappable("Play"); };
+  player.GoOnUntil(home);
+  if (!aged) {
+    player.ReachBoard();
+    game.Tap("Settings");
+    game.Wait(1);
+    game.Tap("Quit");
+    player.GoOnUntil(home);
+  }
+  game.Wait(3);
+  std::map<std::string, Vec2> controls;
+  for (const ScreenItem& item : game.Tappables()) controls.emplace(item.name, item.Center());
+  return controls;
+}
+
+// Every view and popup that home opens with one click (the strip's, the shop, settings, a win streak
+// chest's bubble, and Play, the board once its tutorials are seen), left alone, for fresh and aged data. The
+// worst is the figure; each is printed too.
+void IdleViews(benchmark::State& state) {
+  const char* const views[] = {"DailyReward", "PiggyBank", "WordPass", "WordQuest",       "WordRace",
+                               "OfferIap",    "Shop",      "Settings", "WinStreakChest2", "Play"};
+  for (auto _ : state) {
+    double worst = 0;
+    std::string worstName;
+    for (const bool aged : {false, true}) {
+      const TempFolder prepared;
+      const std::map<std::string, Vec2> controls = PrepareVeteran(prepared, aged);
+      for (const char* name : views) {
+        const auto control = controls.find(name);
+        if (control == controls.end()) continue;
+        // Each from the same data: what one view stores must not reach the next.
+        const TempFolder folder(prepared.Path());
+        const Program game("lexora", folder.Path());
+        std::this_thread::sleep_for(2s);
+        Click(control->second);
+        std::this_thread::sleep_for(3s);
+        const double percent = game.CorePercent();
+        const std::string what = fmt::format("{}{}", name, aged ? "/aged" : "");
+        fmt::print(stderr, "{}: {:.2f}% of a core\n", what, percent);
+        if (percent > worst) {
+          worst = percent;
+          worstName = what;
+        }
+      }
+    }
+    state.counters["worst_percent"] = worst;
+    state.SetLabel("worst:" + worstName);
+  }
+}
+BENCHMARK(IdleViews)->Iterations(1)->Unit(benchmark::kSecond);
+
 double ThreadMilliseconds() {
   timespec time{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);

@@ -23,7 +23,10 @@ awk '
   }
   {
     split($1, name, "/")
-    for (i = 2; i <= NF; ++i) if (split($i, pair, "=") == 2) value[name[1] "." pair[1]] = number(pair[2])
+    for (i = 2; i <= NF; ++i) {
+      if (split($i, pair, "=") == 2) value[name[1] "." pair[1]] = number(pair[2])
+      if ($i ~ /^worst:/) worst[name[1]] = substr($i, 7)
+    }
   }
   function row(what, measured, yardstick, target) { printf "| %s | %s | %s | %s |\n", what, measured, yardstick, target }
   END {
@@ -35,6 +38,8 @@ awk '
     row("new player, tutorial over level 1", sprintf("%.1f%%", value["IdleScreens.tutorial_percent"]), "", "")
     row("still board", sprintf("%.2f%%", value["StillScreens.board_percent"]), "", "0.5%")
     row("still settings popup", sprintf("%.2f%%", value["StillScreens.settings_percent"]), "", "0.5%")
+    row("worst view or popup that home opens, left alone", sprintf("%.1f%% (%s)", value["IdleViews.worst_percent"],
+        worst["IdleViews"]), "", "3%")
     row("held tile, CPU per frame", sprintf("p50 %.2f, p99 %.2f, max %.2f ms", value["HeldTile.p50_ms"],
         value["HeldTile.p99_ms"], value["HeldTile.max_ms"]), "", "p99 2.5 ms")
     row("collapses, level 10", sprintf("p99 %.2f, max %.2f ms", value["Collapses.level_10_p99_ms"],

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <set>
 
 #include "engine/assets/assets.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "events/word_pass/word_pass.h"
 #include "events/word_race/word_race.h"
 #include "framework/progress/progress_service.h"
@@ -284,6 +287,38 @@ TEST_F(WordRaceTest, ARaceABotWonIsShownAtItsFinishAndThenRunAgain) {
   Tap("Start");
   EXPECT_EQ(Race().Runtime().Inner, 1);
   EXPECT_FALSE(Shows("So close!"));
+}
+
+TEST_F(WordRaceTest, BotsThatDrewTheSameLooksEachWearTheirOwn) {
+  // Every bot of the record drew the first avatar, name and balloon.
+  Prefs().SetString("LiveOpsWordRace", fmt::format(R"({{"Id":"default","State":1,"Inner":0,"Value":0,
+      "StartedAt":"{0}","RaceState":1,"RaceStartedAt":"{0}","LastLevelWinTime":"{0}","ParticipantDatas":[
+      {{"AvatarId":0,"NicknameId":0,"BalloonId":0}},{{"AvatarId":0,"NicknameId":0,"BalloonId":0}},
+      {{"AvatarId":0,"NicknameId":0,"BalloonId":0}},{{"AvatarId":0,"NicknameId":0,"BalloonId":0}}]}})",
+                                                   FormatIso(Clock::UtcNow() - std::chrono::hours(1))));
+  Start();
+  ASSERT_TRUE(game->WaitUntil([&] { return game->FindTappable("WordRace").has_value(); }));
+  Tap("WordRace");
+  ASSERT_TRUE(WaitForView("WordRaceView"));
+  game->Wait(1);
+  const Ref<Node> row = Stage::Get().Root().Find("Avatars");
+  ASSERT_TRUE(row);
+  const std::string botFrame = Race().Settings().BotAvatarFrame.Key();
+  std::set<std::string> pictures, names;
+  int bots = 0;
+  for (const auto& avatar : row->Children()) {
+    const std::vector<Ref<Image>> images = avatar->GetAllInChildren<Image>();
+    ASSERT_EQ(images.size(), 2u);
+    if (images[1]->GetSprite().Key() != botFrame) continue;
+    ++bots;
+    pictures.insert(images[0]->GetSprite().Key());
+    names.insert(avatar->GetInChildren<Text>()->GetText());
+  }
+  EXPECT_EQ(bots, Race().Settings().BotCount());
+  EXPECT_EQ(static_cast<int>(pictures.size()), bots) << testing::PrintToString(pictures);
+  EXPECT_EQ(static_cast<int>(names.size()), bots) << testing::PrintToString(names);
+  // Chosen in the view: the record keeps what it drew.
+  for (const WordRaceParticipantData& bot : Race().Runtime().ParticipantDatas) EXPECT_EQ(bot.AvatarId, 0);
 }
 
 TEST_F(WordRaceTest, AWonBoxWhosePopupClosesUnopenedStaysOnOfferAfterARestart) {

@@ -120,6 +120,31 @@ TEST_F(RedrawTest, TheHomeScreensIdleMotionsToo) {
   EXPECT_GT(painted, 300);
 }
 
+// The word pass's sparkles drift over its rungs and into the list's faded lower edge, posed on the ticks
+// that the idle sways share.
+TEST_F(RedrawTest, TheWordPassSparklesToo) {
+  Prefs().SetString("VersionKey", Application::Version());
+  SkipTutorials();
+  Prefs().DeleteKey("LiveOpsWordPass");
+  Prefs().SetInt("CompletedLevelCount", 15);
+  Prefs().SetInt("TutorialProgressWordPass", 1);
+  SetRemote(
+      {{"LiveOps", R"({"DailyReward":100,"PiggyBank":100,"WinStreak":100,"Preboosts":100,"WordPass":10,)"
+                   R"("WordQuest":100,"WordRace":100})"}});
+  int sparkling = 0;
+  EXPECT_EQ(FirstDifference([&](Player&) {
+              game->Start();
+              ASSERT_TRUE(WaitForView("WordPassView"));
+              game->Wait(3);
+              const int before = painted;
+              game->Wait(2);
+              sparkling = painted - before;
+            }),
+            "");
+  EXPECT_GT(sparkling, 40);
+  EXPECT_LT(sparkling, 100) << "drawn at every frame";
+}
+
 using StillScreenTest = HomeTest;
 
 // The home screen's idle loops rest behind a popup's dim, so a popup that has settled is drawn again
@@ -140,6 +165,22 @@ TEST_F(StillScreenTest, ASettledPopupOverHomeIsHardlyRedrawn) {
   redraws = 0;
   game->Wait(3);
   EXPECT_LE(redraws, 4);
+}
+
+// The shop hides the home screen, whose idle loops then rest: only the shop's own countdowns draw.
+TEST_F(StillScreenTest, TheShopOverHomeIsHardlyRedrawn) {
+  int redraws = 0;
+  game->SetFrameRunner([&](const std::function<void()>& step) {
+    step();
+    if (game->GetRuntime().PaintChanges({})) ++redraws;
+  });
+  Player(*game).GoOnUntil([&] { return game->FindTappable("Shop").has_value(); });
+  game->Tap("Shop");
+  ASSERT_TRUE(WaitForView("ShopUIView"));
+  game->Wait(2);
+  redraws = 0;
+  game->Wait(3);
+  EXPECT_LE(redraws, 8);
 }
 
 }  // namespace

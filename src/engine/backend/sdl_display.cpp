@@ -109,6 +109,7 @@ class Renderer : public PixelLender {
     const DrawList& drawn = AsDrawn(list);
     const Damage damage = Compare(drawn, pixels);
     Convert(list);
+    RaiseBase(list.batches);
     // What has stayed the same under the changes for two frames is kept as one picture, so that a
     // change above it costs a copy and what is drawn over it.
     if (!_base && _isSoftware && _steady >= MinimumBase && !damage.rects.empty()) {
@@ -153,6 +154,8 @@ class Renderer : public PixelLender {
   // base, and be painted into it again from the bottom up at each move.
   static constexpr size_t RiseKeepsBelow = 2;
   static constexpr size_t Quad = 6;
+  // In pixels: a changed rectangle grows over a smaller picture painted whole that reaches out of it.
+  static constexpr int64_t LargestGrowth = 96 * 96;
   // In pixels on the window: smaller stretched pictures cost little to scale again.
   static constexpr float MinimumPrescaled = 64 * 64;
   // Frames drawn: kept while drawn, for as long as a popup's motion goes on over its panel.
@@ -181,27 +184,52 @@ class Renderer : public PixelLender {
       }
     }
     _steady = std::min(std::exchange(_unchanged, still), still);
-    RaiseBase(still);
+    _still = still;
     return damage;
   }
 
   // A base laid while something low moved (the home screen's drift before a popup covered it) would
   // have every later change paint all that lies above it again. Where nearly all frames have kept well
   // above it for a while, it is laid again under them; the few that change lower (a countdown under the dim)
-  // are painted into it.
-  void RaiseBase(size_t still) {
+  // are painted into it. A large picture painted whole between the base and the changes (a popup's card,
+  // under which the base was laid while it opened) is scaled and painted again for every changed
+  // rectangle, so a rise past one is worth it however small.
+  void RaiseBase(std::span<const DrawList::Batch> batches) {
     if (!_base) {
       _heads.clear();
       return;
     }
-    _heads.push_back(still);
+    _heads.push_back(_still);
     if (_heads.size() < RiseAfterFrames) return;
+    const size_t lowest = std::ranges::min(_heads);
     std::ranges::nth_element(_heads, _heads.begin() + RiseKeepsBelow);
-    const size_t level = _heads[RiseKeepsBelow];
+    size_t level = _heads[RiseKeepsBelow];
     _heads.clear();
-    if (level < _baseTriangles + RiseMargin) return;
+    if (level < _baseTriangles + RiseMargin) {
+      // Past such a picture only where every frame kept above it: one that changes under the base now and
+      // then is painted into it, which costs more than it saves.
+      if (lowest <= _baseTriangles || !HoldsLargeWhole(batches, _baseTriangles, lowest)) return;
+      level = lowest;
+    }
     DropBase();
     _steady = level;
+  }
+
+  // Whether the triangles from `from` to `to` hold a picture painted whole that is too large for a
+  // changed rectangle to grow over.
+  bool HoldsLargeWhole(std::span<const DrawList::Batch> batches, size_t from, size_t to) const {
+    const size_t first = from * 3, last = std::min(to * 3, _vertices.size());
+    for (const DrawList::Batch& batch : batches) {
+      if (batch.first >= last) break;
+      if (!batch.texture || batch.first + batch.count <= first) continue;
+      const size_t begin = std::max(batch.first, first), end = std::min(batch.first + batch.count, last);
+      for (size_t at = begin; at < end; at += Quad) {
+        if (CutOf(batch, at, end) == Cut::Whole &&
+            BoundsOf(at, std::min(Quad, end - at)).Area() > LargestGrowth)
+          return true;
+      }
+    }
+    return false;
   }
 
   // In software the corners go on whole pixels (see Convert), so a slow sway changes what is shown only
@@ -308,7 +336,7 @@ class Renderer : public PixelLender {
           return;
         }
         if (cut == Cut::Exactly) return DrawExactly(*batch.texture, run, end, exact);
-        DrawTurned(*batch.texture, run, end, whole ? clip : exact);
+        DrawTurned(*batch.texture, run, end, whole && cut == Cut::Whole ? clip : exact);
       });
     }
   }
@@ -606,8 +634,10 @@ class Renderer : public PixelLender {
   }
 
   // How a run of quads may be cut at a rectangle: a quad drawn texel for pixel exactly; a scaled one has to
-  // be painted whole, unless it is drawn from a texture scaled beforehand.
-  enum class Cut { Exactly, Whole, Prescaled };
+  // be painted whole, unless it is drawn from a texture scaled beforehand. Triangles whose corners differ
+  // in colour (a list's faded edge) are never taken for a rectangle, and SDL works out each of their
+  // pixels alike wherever the clip cuts them.
+  enum class Cut { Exactly, Whole, Prescaled, Graded };
 
   struct QuadShape {
     SDL_FPoint low, high, uvLow, uvHigh;
@@ -653,7 +683,22 @@ class Renderer : public PixelLender {
     }
     // Larger than half the window (the scenery), it would not be kept.
     const bool large = width * height >= MinimumPrescaled && width * height <= _prescaledArea;
-    return _isSoftware && shape.upright && large ? Cut::Prescaled : Cut::Whole;
+    if (_isSoftware && shape.upright && large) return Cut::Prescaled;
+    return IsGraded(at, end) ? Cut::Graded : Cut::Whole;
+  }
+
+  // Every triangle of the quad has corners of more than one colour.
+  bool IsGraded(size_t at, size_t end) const {
+    const size_t stop = std::min(at + Quad, end);
+    if (stop - at < 3) return false;
+    for (size_t triangle = at; triangle + 3 <= stop; triangle += 3) {
+      const SDL_Color& first = _vertices[triangle].color;
+      if (std::memcmp(&first, &_vertices[triangle + 1].color, sizeof(SDL_Color)) == 0 &&
+          std::memcmp(&first, &_vertices[triangle + 2].color, sizeof(SDL_Color)) == 0) {
+        return false;
+      }
+    }
+    return true;
   }
 
   // The software renderer scales all of a stretched picture again whenever it draws any part of it, so a
@@ -817,7 +862,6 @@ class Renderer : public PixelLender {
   };
   Grown GrownOverSpills(std::span<const DrawList::Batch> batches, PixelRect rect, const PixelRect& window,
                         size_t firstTriangle) const {
-    static constexpr int64_t LargestGrowth = 96 * 96;
     for (int pass = 0; pass < 4; ++pass) {
       PixelRect grown = rect;
       bool spills = false;
@@ -1004,6 +1048,8 @@ class Renderer : public PixelLender {
   // This frame's list with its corners where they are drawn.
   DrawList _drawn;
   Vec2 _shownPixels{};
+  // Triangles at the bottom of this frame that have not changed since the last.
+  size_t _still = 0;
   // Triangles at the bottom that have not changed since the last frame, and since the one before.
   size_t _unchanged = 0;
   size_t _steady = 0;

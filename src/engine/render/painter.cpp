@@ -79,6 +79,13 @@ bool Painter::CanSee(Rect rect) const {
   return !rect.IsEmpty() && !bounds.Intersection(_clip).IsEmpty();
 }
 
+bool Painter::MayShow(Rect rect) const {
+  const Vec2 size = rect.Size();
+  const Vec2 span = glm::abs(_toWorld.xAxis) * size.x + glm::abs(_toWorld.yAxis) * size.y;
+  const Rect bounds = _viewport.ToPixels(Rect::Around(_toWorld.Apply(rect.Center()), span));
+  return !bounds.Grown(1).Intersection(_clip.Grown(1)).IsEmpty();
+}
+
 Rect Painter::Snap(Rect rect) const {
   const Vec2 size = glm::max(glm::round(rect.Size() * _pixelsPerUnit), Vec2(1)) / _pixelsPerUnit;
   rect = Rect::Around(rect.Center(), size);
@@ -208,7 +215,9 @@ void Painter::Emit(const std::shared_ptr<Texture>& texture, const Piece& piece) 
 }
 
 void Painter::Quad(const std::shared_ptr<Texture>& texture, Rect rect, Rect uv, const Corners& colors) {
-  if (rect.IsEmpty()) return;
+  // What a list's mask cuts away entirely (the rungs scrolled out of sight) would cost every later pass
+  // over the frame its triangles, and show nothing.
+  if (rect.IsEmpty() || !MayShow(rect)) return;
   // A software renderer draws a large turned triangle wrongly, so a large turned quad goes in pieces.
   const bool turned = _toWorld.xAxis.y != 0 || _toWorld.yAxis.x != 0;
   const Vec2 pixels = rect.Size() * Vec2(Length(_toWorld.xAxis), Length(_toWorld.yAxis)) * _pixelsPerUnit;

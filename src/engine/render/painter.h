@@ -84,6 +84,9 @@ class Painter {
   Rect Snap(Rect rect) const;
   // False when nothing of the rectangle would show, so that it need not be rasterised.
   bool CanSee(Rect rect) const;
+  // False when the rectangle lies wholly outside the clip, with a pixel to spare for the renderer's
+  // rounding, so that it need not be drawn.
+  bool MayShow(Rect rect) const;
 
   // Null when it has to wait.
   std::shared_ptr<Texture> GetTexture(const std::string& key, const std::function<Bitmap()>& draw);

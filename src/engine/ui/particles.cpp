@@ -2,6 +2,7 @@
 
 #include "engine/core/game_time.h"
 #include "engine/render/painter.h"
+#include "engine/scene/stage.h"
 
 namespace Engine {
 
@@ -14,6 +15,7 @@ void ParticleSystem::OnEnable() {
 void ParticleSystem::OnDisable() {
   Stop();
   _particles.clear();
+  _pending = 0;
 }
 
 void ParticleSystem::Play() {
@@ -40,7 +42,13 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Update() {
-  const float seconds = Time::DeltaTime();
+  float seconds = Time::DeltaTime();
+  if (_settings.slow) {
+    _pending += seconds;
+    if (!Stage::IsSlowMotionTick(Time::Now(), _tick)) return;
+    seconds = std::exchange(_pending, 0.f);
+  }
+  const Stage::SlowMotion slow(_settings.slow);
   if (_playing) {
     const int due = Saturate(_owed += _settings.rate * seconds);
     _owed -= static_cast<float>(due);
@@ -70,6 +78,8 @@ void ParticleSystem::Draw(Painter& painter) {
     const Vec2 right = Direction(particle.angle) * particle.size * (0.25f + 0.25f * left),
                up(-right.y, right.x);
     const Vec2 center = particle.position;
+    // A particle's quad reaches less than its size from its centre, however it turns.
+    if (!painter.MayShow(Rect::Around(center, Vec2(2 * particle.size)))) continue;
     const Color color = particle.color * GetColor() * Color().WithAlpha(left);
     painter.Triangle(texture, {center - right - up, center + right - up, center + right + up},
                      {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1)}, {color, color, color});

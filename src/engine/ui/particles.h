@@ -31,6 +31,8 @@ struct ParticleSettings {
   // Particles start within this distance of the pivot; along x only for a line.
   float radius = 0;
   bool line = false;
+  // A slow idle drift, posed on the ticks that the idle sways share rather than every frame.
+  bool slow = false;
 };
 
 class ParticleSystem : public Graphic {
@@ -69,6 +71,9 @@ class ParticleSystem : public Graphic {
   bool _playing = false;
   float _elapsed = 0;
   float _owed = 0;
+  // Of a slow system: the time since it was last posed, and the tick it is on.
+  float _pending = 0;
+  int64_t _tick = 0;
 };
 
 }  // namespace Engine

@@ -458,7 +458,8 @@ Widget SlotSparkles(Ref<ParticleSystem>* out) {
                            .direction = {60, 120},
                            .size = {16, 30},
                            .spin = {-90, 90},
-                           .radius = 95})
+                           .radius = 95,
+                           .slow = true})
       .Bind(out);
 }
 

@@ -47,34 +47,39 @@ auto BotRecord(Runtime& runtime, int entry) -> decltype(&runtime.ParticipantData
              : nullptr;
 }
 
-// Each participant's balloon, by place in the field. A bot keeps its drawn colour unless someone before it
-// in the field flies it already; then it takes the next colour nobody flies, while there is one.
-std::vector<BalloonSkinType> SkinsOf(const WordRaceRuntime& runtime, const WordRaceSettings& settings,
-                                     const std::vector<WordRaceParticipantTrackState>& participants) {
-  const auto& palette = settings.BotVisualSettings.Balloon;
-  std::vector<BalloonSkinType> skins(participants.size(), settings.PlayerBalloonSkinName);
-  std::vector<BalloonSkinType> taken;
-  for (size_t p = 0; p < participants.size(); ++p) {
-    if (!participants[p].IsBot) taken.push_back(settings.PlayerBalloonSkinName);
-  }
+// Each participant's look from `palette`, by place in the field; none for the player or an empty palette.
+// A bot keeps its drawn look unless someone before it in the field wears it already, or the player does
+// (`worn`); then it takes the next look nobody wears, while there is one. Chosen here rather than when
+// the race is drawn, so that no stored record changes.
+template <class T>
+std::vector<const T*> DistinctLooks(const std::vector<T>& palette, int WordRaceParticipantData::* stored,
+                                    const WordRaceRuntime& runtime, const WordRaceSettings& settings,
+                                    const std::vector<WordRaceParticipantTrackState>& participants,
+                                    const T* worn = nullptr) {
+  std::vector<const T*> looks(participants.size(), nullptr);
+  std::vector<const T*> taken;
+  if (worn) taken.push_back(worn);
+  const auto isTaken = [&](const T& look) {
+    return std::ranges::any_of(taken, [&](const T* other) { return *other == look; });
+  };
   for (size_t p = 0; p < participants.size(); ++p) {
     if (!participants[p].IsBot || palette.empty()) continue;
     const int entry = BotEntry(static_cast<int>(p), settings);
     const WordRaceParticipantData* looksOf = BotRecord(runtime, entry);
-    const BalloonSkinType* drawn = LookOf(palette, looksOf ? &looksOf->BalloonId : nullptr, entry);
+    const T* drawn = LookOf(palette, looksOf ? &(looksOf->*stored) : nullptr, entry);
     const size_t start = static_cast<size_t>(drawn - palette.data());
-    BalloonSkinType skin = *drawn;
+    const T* look = drawn;
     for (size_t step = 0; step < palette.size(); ++step) {
-      const BalloonSkinType candidate = palette[(start + step) % palette.size()];
-      if (std::ranges::find(taken, candidate) == taken.end()) {
-        skin = candidate;
+      const T& candidate = palette[(start + step) % palette.size()];
+      if (!isTaken(candidate)) {
+        look = &candidate;
         break;
       }
     }
-    skins[p] = skin;
-    taken.push_back(skin);
+    looks[p] = look;
+    taken.push_back(look);
   }
-  return skins;
+  return looks;
 }
 
 }  // namespace
@@ -109,7 +114,13 @@ Task<> WordRaceTrackUIComponent::SetInfo(WordRaceRuntime& runtime, const WordRac
   _climb = Sequence(Ref(this));
   _climb.AppendInterval(0.5f);
   const auto& looks = settings.BotVisualSettings;
-  const std::vector<BalloonSkinType> skins = SkinsOf(runtime, settings, participants);
+  const std::vector<const BalloonSkinType*> skins =
+      DistinctLooks(looks.Balloon, &WordRaceParticipantData::BalloonId, runtime, settings, participants,
+                    &settings.PlayerBalloonSkinName);
+  const std::vector<const Sprite*> pictures =
+      DistinctLooks(looks.Avatar, &WordRaceParticipantData::AvatarId, runtime, settings, participants);
+  const std::vector<const std::string*> names =
+      DistinctLooks(looks.Nickname, &WordRaceParticipantData::NicknameId, runtime, settings, participants);
   for (const int p : order) {
     const WordRaceParticipantTrackState& participant = participants[p];
     const Ref<WordRaceBalloonUIComponent> balloon =
@@ -131,10 +142,9 @@ Task<> WordRaceTrackUIComponent::SetInfo(WordRaceRuntime& runtime, const WordRac
       }
       runtime.PlayerLastViewedYPosition = participant.YPosition;
     } else {
-      const int entry = BotEntry(p, settings);
-      WordRaceParticipantData* looksOf = BotRecord(runtime, entry);
-      const Sprite* picture = LookOf(looks.Avatar, looksOf ? &looksOf->AvatarId : nullptr, entry);
-      const std::string* name = LookOf(looks.Nickname, looksOf ? &looksOf->NicknameId : nullptr, entry);
+      WordRaceParticipantData* looksOf = BotRecord(runtime, BotEntry(p, settings));
+      const Sprite* picture = pictures[p];
+      const std::string* name = names[p];
       if (avatar) avatar->SetInfo(picture ? *picture : Sprite(), settings.BotAvatarFrame, name ? *name : "");
       if (looksOf) {
         from = looksOf->LastViewedYPosition;
@@ -142,7 +152,7 @@ Task<> WordRaceTrackUIComponent::SetInfo(WordRaceRuntime& runtime, const WordRac
       }
     }
     from = std::clamp(from, settings.MinYPosition, settings.MaxYPosition);
-    balloon->SetInfo(skins[p], p, participant.RacePosition);
+    balloon->SetInfo(skins[p] ? *skins[p] : settings.PlayerBalloonSkinName, p, participant.RacePosition);
     node.SetAnchoredPosition({node.AnchoredPosition().x, from});
     const float duration =
         std::max(0.f, (participant.YPosition - from) / std::max(1.f, settings.AnimationSpeed));

@@ -1,5 +1,6 @@
 #include "monetisation/api/shop_view.h"
 
+#include "engine/ui/graphic.h"
 #include "kit/kit.h"
 #include "kit/views/i_ui_service.h"
 #include "kit/widgets/resources_bar.h"
@@ -48,7 +49,9 @@ Ref<ShopUIView> BuildShop(Node& parent) {
           IconButton("Settings", "gear", ButtonStyle::Secondary, &c.settingsButton)
               .At(Anchor::TopRight, CornerButton));
   const Widget counter = Box({}, Counter().Pinned(Anchor::Top, {0, CounterShadow}));
-  return Screen(parent, Layer::AboveBars, Backdrop(),
+  // The backdrop hides the screen below, whose idle loops would otherwise have every frame repaint the
+  // shop over them.
+  return Screen(parent, Layer::AboveBars, Backdrop().With<Cover>(),
                 Scroll(sections.Width(CanvasSize.x).Bind(&c.content)).Bind(&c.window),
                 Awning().Pinned(Anchor::Top, {0, 1 - Metrics::TopBarHeight}),
                 header.Plate("ShopHeader").SpanningWidth().Pinned(Anchor::Top),
