@@ -24,8 +24,6 @@ using namespace Kit;
 // It fills the strip's wide slot between the book and the play button.
 constexpr Vec2 PanelSize{640, 84};
 constexpr Vec2 BarSize{200, 40};
-// Room for a countdown of days and hours in every language.
-constexpr float TimerWidth = 196;
 constexpr float FillSeconds = 0.5f;
 constexpr float ChestSize = 72;
 
@@ -34,7 +32,8 @@ std::function<TimeSpan()> RemainingTimeOf(const Ref<WinStreak>& winStreak) {
 }
 
 Widget Timer(Ref<CountdownTimerView>* countdown) {
-  return CountdownPill({TimerWidth, 52}, countdown).At(Anchor::Right, {-TimerWidth / 2 - 12, 0});
+  // The strip's countdown size, which holds days and hours in every language.
+  return CountdownPill(IconCountdownSize, countdown).At(Anchor::Right, {-IconCountdownSize.x / 2 - 12, 0});
 }
 
 Sprite ChestArt(const WinStreakStageData& stage) {
