@@ -17,7 +17,6 @@ namespace {
 class PreboostsTest : public HomeTest {
  protected:
   void SetUp() override {
-    QuietMetaEvents();
     // Today's calendar day is taken, so its popup stays shut.
     Prefs().SetString(
         "LiveOpsDailyReward",

@@ -61,10 +61,7 @@ TEST(PriorityPlacementTest, TheHighestPriorityTakesTheFirstSlotAndTheRestCloseUp
 
 class LiveOpsTest : public HomeTest {
  protected:
-  LiveOpsTest() {
-    QuietMetaEvents();
-    Prefs().DeleteKey("LiveOpsDailyReward");
-  }
+  LiveOpsTest() { Prefs().DeleteKey("LiveOpsDailyReward"); }
   ILiveOpsService& Service() const { return Get<ILiveOpsService>(); }
   void StartAndClaimToday() {
     Start();
