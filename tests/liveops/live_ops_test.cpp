@@ -153,6 +153,11 @@ TEST_F(LiveOpsTest, TheStripFitsEveryLanguageAndThePiggyBankReadsFromTheRight) {
       const Rect pill = countdown->GetNode().WorldRect();
       EXPECT_GE(pill.min.x, 40) << locale.ShortName;
       EXPECT_LE(pill.max.x, CanvasSize.x - 40) << locale.ShortName;
+      // Nor does the win streak's cover the chests on its bar.
+      for (const char* chest : {"WinStreakChest1", "WinStreakChest2", "WinStreakChest3"}) {
+        const Rect covered = Stage::Get().Root().Find(chest)->WorldRect().Intersection(pill);
+        EXPECT_TRUE(covered.IsEmpty()) << locale.ShortName << ": " << chest;
+      }
     }
     if (locale.Code() != "fa") continue;
 
