@@ -1,9 +1,13 @@
 #include "debug/api/core_debug_view_model.h"
 #include "debug/api/menu_debug_view_model.h"
+#include "engine/scene/stage.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/input.h"
+#include "engine/ui/text.h"
 #include "framework/progress/progress_keys.h"
 #include "framework/system/game_start_settings.h"
 #include "kit/views/i_ui_service.h"
+#include "liveops/core/live_ops_debug_component.h"
 #include "player_data/api/i_resources_service.h"
 #include "player_data/cloud/cloud_save_restore_view.h"
 #include "puzzle/api/gameplay_settings.h"
@@ -134,6 +138,24 @@ TEST_F(DebugPanelsTest, ARecordChangedOnTheLiveOpsPageTakesEffectWhenThePanelClo
   EXPECT_FALSE(IsOpen("DailyRewardView"));
   Tap("Close");
   EXPECT_TRUE(WaitForView("DailyRewardView"));
+}
+
+// Every block's row names (the record's fields, its switches and steppers) stand in their letter size.
+TEST_F(DebugPanelsTest, TheLiveOpsPageNamesItsRowsInOneSize) {
+  StartWithDebug();
+  Tap("OpenDebug");
+  Tap("TabLiveOps");
+  const auto blocks = Stage::Get().Root().GetAllInChildren<LiveOps::LiveOpsDebugComponent>();
+  ASSERT_FALSE(blocks.empty());
+  Strings shrunk;
+  for (const Ref<LiveOps::LiveOpsDebugComponent>& block : blocks) {
+    for (const Ref<Text>& text : block->GetNode().GetAllInChildren<Text>()) {
+      const Node& node = text->GetNode();
+      if (node.GetInParent<ButtonControl>() || node.GetInParent<TextInput>()) continue;
+      if (text->Metrics().fontSize < text->Format().size) shrunk.push_back(text->GetText());
+    }
+  }
+  EXPECT_EQ(shrunk, Strings());
 }
 
 TEST_F(DebugPanelsTest, TheShopsFreeItemsComeBackFifteenSecondsLaterAlsoWhenThePanelIsGone) {

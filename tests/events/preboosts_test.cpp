@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/assets/string_tables.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/image.h"
 #include "events/preboosts/preboosts.h"
 #include "framework/progress/progress_keys.h"
 #include "liveops/api/i_live_ops_service.h"
+#include "platform_services/api/i_localization_service.h"
 #include "player_data/api/i_resources_service.h"
 #include "support/home_test.h"
 
@@ -15,7 +17,6 @@ namespace {
 class PreboostsTest : public HomeTest {
  protected:
   void SetUp() override {
-    QuietMetaEvents();
     // Today's calendar day is taken, so its popup stays shut.
     Prefs().SetString(
         "LiveOpsDailyReward",
@@ -139,6 +140,36 @@ TEST_F(PreboostsTest, AReceiveCutShortLeavesItsTutorialForTheNextVisit) {
   Start();
   EXPECT_TRUE(WaitForView("TutorialUIView"));
   EXPECT_EQ(Live().GetPending(ResourceType::PreHint), 0);
+}
+
+// The last page drops the three boosts' cards into a row: each stands in its own place, and in every
+// language their names show whole, in one size.
+TEST_F(PreboostsTest, TheTutorialsBoostsStandApartWithTheirNamesWhole) {
+  Start();
+  Live().OpenTutorial(true).Forget();
+  for (int page = 0; page < 2; ++page) Tap("Next");
+  ILocalizationService& localization = Get<ILocalizationService>();
+  // Past the first drop, before the cards fade; then a whole round of the loop for each language.
+  double wait = 1.6;
+  for (const LocaleModel& locale : localization.GetAvailableLocales()) {
+    localization.SetSelectedLocale(locale);
+    game->Wait(wait);
+    wait = 2.46;
+    std::vector<ScreenItem> names;
+    for (const std::string key : {"pre_hint_name", "pre_lens_name", "pre_coin_name"}) {
+      const std::string text = StringTables::Get().Find("UI", key).value_or(key);
+      for (const ScreenItem& item : game->Items()) {
+        if (item.text == text) names.push_back(item);
+      }
+    }
+    ASSERT_EQ(names.size(), 3u) << locale.ShortName;
+    std::ranges::sort(names, {}, [](const ScreenItem& item) { return item.rect[0]; });
+    for (size_t i = 0; i < names.size(); ++i) {
+      EXPECT_FALSE(names[i].clipped) << locale.ShortName << ": " << names[i].text;
+      EXPECT_EQ(names[i].rect[3], names[0].rect[3]) << locale.ShortName << ": " << names[i].text;
+      if (i > 0) EXPECT_GT(names[i].rect[0], names[i - 1].rect[0] + names[i - 1].rect[2]) << locale.ShortName;
+    }
+  }
 }
 
 // A pre-coin is spent when its coin goes on the board, and the board keeps no coins: a kill before the

@@ -15,7 +15,6 @@ namespace {
 class WordPassViewTest : public HomeTest {
  protected:
   WordPassViewTest() {
-    QuietMetaEvents();
     Prefs().SetInt("CompletedLevelCount", 15);
     Prefs().SetInt("TutorialProgressWordPass", 1);
     Prefs().DeleteKey("LiveOpsWordPass");

@@ -70,7 +70,6 @@ TEST(WordQuestSettingsTest, ARemoteDocumentWithoutUsableStagesIsRefused) {
 class WordQuestTest : public HomeTest {
  protected:
   void SetUp() override {
-    QuietMetaEvents();
     // Today's calendar day is taken, so its popup stays shut.
     Prefs().SetString(
         "LiveOpsDailyReward",

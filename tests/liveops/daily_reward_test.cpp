@@ -20,10 +20,7 @@ bool Mentions(const Strings& lines, const std::string& text) {
 
 class DailyRewardTest : public HomeTest {
  protected:
-  DailyRewardTest() {
-    QuietMetaEvents();
-    Prefs().DeleteKey(RecordKey);
-  }
+  DailyRewardTest() { Prefs().DeleteKey(RecordKey); }
   DailyReward& Daily() const { return *Get<ILiveOpsService>().GetLiveOps<DailyReward>(); }
   const DailyRewardRuntime& Record() const { return Daily().Runtime(); }
   int Coins() const { return Wallet().GetAmount(ResourceType::Coins); }

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "app/game.h"
+#include "engine/core/files.h"
 #include "engine/scene/node.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/controls.h"
 #include "framework/system/game_start_settings.h"
+#include "kit/widgets/countdown_timer_view.h"
 #include "liveops/api/i_live_ops_debug_extension.h"
 #include "liveops/api/i_live_ops_service.h"
 #include "liveops/api/live_ops_icon_layout.h"
@@ -56,10 +61,7 @@ TEST(PriorityPlacementTest, TheHighestPriorityTakesTheFirstSlotAndTheRestCloseUp
 
 class LiveOpsTest : public HomeTest {
  protected:
-  LiveOpsTest() {
-    QuietMetaEvents();
-    Prefs().DeleteKey("LiveOpsDailyReward");
-  }
+  LiveOpsTest() { Prefs().DeleteKey("LiveOpsDailyReward"); }
   ILiveOpsService& Service() const { return Get<ILiveOpsService>(); }
   void StartAndClaimToday() {
     Start();
@@ -127,6 +129,11 @@ TEST_F(LiveOpsTest, TheStripFitsEveryLanguageAndThePiggyBankReadsFromTheRight) {
   Prefs().SetString("LiveOpsWinStreak",
                     fmt::format(R"({{"Id":"streak_classic","State":1,"Value":2,"StartedAt":"{}"}})", now));
   Prefs().SetString("LiveOpsWordQuest", fmt::format(R"({{"Id":"default","State":1,"StartedAt":"{}"}})", now));
+  // Two-digit days and hours on the win streak's panel too.
+  Json streak =
+      Json::parse(Files::Read(Game::DefaultOptions().assetsDir + "/settings/win_streak.json").value());
+  for (Json& variant : streak.at("Variants")) variant["DurationSeconds"] = 14 * 86400 - 1;
+  SetRemote({{"WinStreak", Json{{"Variants", streak.at("Variants")}}.dump()}});
   Start();
   Tap("Day1");
   game->Wait(2);
@@ -139,6 +146,19 @@ TEST_F(LiveOpsTest, TheStripFitsEveryLanguageAndThePiggyBankReadsFromTheRight) {
     // A countdown takes the new language's units at its next tick.
     game->Wait(1.1);
     EXPECT_EQ(ClippedTexts(), Strings()) << locale.ShortName;
+    // The canvas is the whole window here: the pills under the icons keep the icons' margin from its sides.
+    for (const Ref<CountdownTimerView>& countdown :
+         Stage::Get().Root().GetAllInChildren<CountdownTimerView>()) {
+      if (!countdown->GetNode().ActiveInHierarchy()) continue;
+      const Rect pill = countdown->GetNode().WorldRect();
+      EXPECT_GE(pill.min.x, 40) << locale.ShortName;
+      EXPECT_LE(pill.max.x, CanvasSize.x - 40) << locale.ShortName;
+      // Nor does the win streak's cover the chests on its bar.
+      for (const char* chest : {"WinStreakChest1", "WinStreakChest2", "WinStreakChest3"}) {
+        const Rect covered = Stage::Get().Root().Find(chest)->WorldRect().Intersection(pill);
+        EXPECT_TRUE(covered.IsEmpty()) << locale.ShortName << ": " << chest;
+      }
+    }
     if (locale.Code() != "fa") continue;
 
     Tap("PiggyBank");

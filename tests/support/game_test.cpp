@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "events/word_pass/word_pass_settings.h"
 #include "framework/progress/progress_keys.h"
+#include "liveops/api/live_ops_settings.h"
 #include "platform_services/api/language_keys.h"
 #include "tutorials/api/coin_timer_keys.h"
 #include "tutorials/tutorial_settings.h"
@@ -20,6 +21,8 @@ void GameTest::Launch() {
   options.dataDir = _folder.Path();
   options.echoLevel = LogLevel::Exception;
   game = std::make_unique<Driver>(options);
+  // Each install reads the authored start levels again.
+  ApplyStartLevels();
 }
 
 void GameTest::Close() {
@@ -38,26 +41,53 @@ void GameTest::SkipTutorials() {
   Prefs().SetInt(ProgressKeys::TutorialProgressKey + std::string(CoinTimerProgress::TutorialPostfix), 1);
   // The first levels are guided whatever the progress.
   Get<TutorialSettings>().LevelSetups.clear();
-  // Today's daily reward is had and the other meta events are quiet, so that their popups open only
-  // for a test that asks for them.
-  Prefs().SetString("LiveOpsPiggyBank", R"({"State":0,"IsRunOnce":true})");
-  Prefs().SetString("LiveOpsWinStreak", fmt::format(R"({{"Id":"streak_classic","State":0,"StartedAt":"{}"}})",
-                                                    FormatIso(options.clock)));
-  Prefs().SetString("LiveOpsDailyReward", "{\"State\":1,\"Inner\":1,\"Value\":1,\"EarnedAt\":\"" +
-                                              FormatIso(options.clock) + "\"}");
-  // The race's window opened just now and was closed, and the season of now is over for this player.
-  Prefs().SetString("LiveOpsWordRace",
-                    fmt::format(R"({{"Id":"default","State":0,"RaceState":0,"StartedAt":"{}"}})",
-                                FormatIso(options.clock)));
+  QuietLiveOpsRecords();
+}
+
+void GameTest::QuietLiveOpsRecords() {
+  const std::string now = FormatIso(options.clock);
+  // What a player holds of the live-ops that tests know, so that none opens a popup unasked: today's
+  // daily reward is had, the piggy bank has had its one run, the win streak and the race finished a run
+  // just now, and the season of now is over for this player. The pre-boosts and the quest open nothing
+  // on home.
+  std::map<std::string, std::string> records = {
+      {"DailyReward", fmt::format(R"({{"State":1,"Inner":1,"Value":1,"EarnedAt":"{}"}})", now)},
+      {"PiggyBank", R"({"State":0,"IsRunOnce":true})"},
+      {"WinStreak", fmt::format(R"({{"Id":"streak_classic","State":0,"StartedAt":"{}"}})", now)},
+      {"WordRace", fmt::format(R"({{"Id":"default","State":0,"RaceState":0,"StartedAt":"{}"}})", now)},
+      {"WordPass", ""},
+      {"Preboosts", ""},
+      {"WordQuest", ""}};
   const auto pass = Assets::LoadSettings<LiveOps::WordPassSettings>("word_pass");
   const auto margin = std::chrono::days(pass->DaysBeforeEnd);
   for (const LiveOps::WordPassVariant& season : pass->Variants) {
     // The season that a player could enter now: seasons overlap by their last days.
     if (season.StartDate() <= options.clock && season.EndDate() &&
         options.clock < *season.EndDate() - margin) {
-      Prefs().SetString("LiveOpsWordPass", fmt::format(R"({{"Id":"{}","State":0}})", season.Id));
+      records["WordPass"] = fmt::format(R"({{"Id":"{}","State":0}})", season.Id);
       break;
     }
+  }
+  for (const std::string& name : LiveOpsNames()) {
+    const auto known = records.find(name);
+    if (known == records.end()) {
+      // One that no test here knows never starts, so that only its own tests meet it.
+      SetStartLevel(name, std::numeric_limits<int>::max());
+    } else if (!known->second.empty()) {
+      Prefs().SetString(LiveOps::GetLiveOpsKey(name), known->second);
+    }
+  }
+}
+
+void GameTest::SetStartLevel(const std::string& name, int levelIndex) {
+  _startLevels[name] = levelIndex;
+  ApplyStartLevels();
+}
+
+void GameTest::ApplyStartLevels() const {
+  for (const std::shared_ptr<LiveOps::LiveOpsData>& data : Get<LiveOps::LiveOpsSettings>().LiveOps) {
+    if (const auto found = _startLevels.find(data->Name()); found != _startLevels.end())
+      data->MinStartLevelIndex = found->second;
   }
 }
 

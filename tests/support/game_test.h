@@ -21,9 +21,15 @@ class GameTest : public testing::Test {
   GameTest() { Launch(); }
   void TearDown() override;
 
-  // Before a start: a player who has seen the tutorial popups, whose boards no hand guides, and who
-  // has had today's daily reward.
+  // Before a start: a player who has seen the tutorial popups, whose boards no hand guides, and whom
+  // no live-op greets with a popup on home (QuietLiveOpsRecords).
   void SkipTutorials();
+  // Before a start: the records of the live-ops in assets/settings/live_ops.json that tests know, such
+  // that none opens a popup on home; one that tests do not know is kept from starting.
+  void QuietLiveOpsRecords();
+  // Before a start, for this install and the next, in place of the authored one: a test about a new
+  // live-op lets it start again.
+  void SetStartLevel(const std::string& name, int levelIndex);
   // Starts and waits until the first scene stands and the loading screen has gone.
   void Start();
   // End the run, in order or as a kill would, and install the next one on the same data folder.
@@ -59,8 +65,10 @@ class GameTest : public testing::Test {
  private:
   void Launch();
   void Close();
+  void ApplyStartLevels() const;
 
   TempFolder _folder;
+  std::map<std::string, int> _startLevels;
 };
 
 }  // namespace Lexora

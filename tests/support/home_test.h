@@ -18,15 +18,6 @@ class HomeTest : public GameTest {
     Prefs().SetInt("Resource_Coins", 100);
   }
 
-  // The piggy bank has had its one run and the win streak finished one just now, so neither opens a
-  // popup on the home screen.
-  static void QuietMetaEvents() {
-    Prefs().SetString("LiveOpsPiggyBank", R"({"State":0,"IsRunOnce":true})");
-    Prefs().SetString(
-        "LiveOpsWinStreak",
-        fmt::format(R"({{"Id":"streak_classic","State":0,"StartedAt":"{}"}})", FormatIso(Clock::UtcNow())));
-  }
-
   IResourcesService& Wallet() const { return Get<IResourcesService>(); }
   static std::string TextOf(const std::string& label) {
     return Stage::Get().Root().Find(label)->Get<Text>()->GetText();

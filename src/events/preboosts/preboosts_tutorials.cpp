@@ -170,10 +170,11 @@ void PreboostsTutorial3::OnDisable() {
 }
 
 Task<> PreboostsTutorial3::Loop(CancellationToken token) {
+  co_await Delay(StartDelay, token);
+  // Taken after the wait: a page hidden until now has its row laid out only at the end of its first frame.
   if (_basePositions.empty()) {
     for (const Ref<CanvasGroup>& item : _items) _basePositions.push_back(item->GetNode().AnchoredPosition());
   }
-  co_await Delay(StartDelay, token);
   constexpr float Duration = 0.5f, Stagger = 0.08f;
   while (true) {
     Drop();
@@ -249,16 +250,17 @@ Widget BoostsDemo() {
   std::vector<Ref<CanvasGroup>> items;
   std::vector<Widget> cards;
   for (const std::string& kind : {"pre_hint", "pre_lens", "pre_coin"}) {
-    const Widget card = Box({220, 260}, Icon(kind, 150).At(Anchor::Center, {0, 30}),
+    // One size for every name, small enough for the longest on one line of its card.
+    const Widget card = Box({248, 260}, Icon(kind, 150).At(Anchor::Center, {0, 30}),
                             Label(Ui(kind + "_name"), TextStyle::Heading)
-                                .FontSize(34)
-                                .MaxSize({196, 70})
+                                .FontSize(32)
+                                .MaxSize({236, 70})
                                 .At(Anchor::Bottom, {0, 44}))
                             .Plate("PreboostsCard");
     items.push_back(card.Add<CanvasGroup>());
     cards.push_back(card);
   }
-  const Widget stage = Stage(Row({.gap = Space::M}, cards).At(Anchor::Center));
+  const Widget stage = Stage(Row({.gap = Space::S}, cards).At(Anchor::Center));
   stage.Add<PreboostsTutorial3>(items);
   return stage;
 }

@@ -20,7 +20,7 @@ using namespace Kit;
 
 // Beside the book, under the top bar: the strip's columns on the canvas, far enough in for the
 // countdowns under the icons.
-constexpr float SideX = 120;
+constexpr float SideX = 160;
 constexpr float TopSlotY = 1625;
 constexpr float SlotStep = 182;
 constexpr Vec2 SlotSize{150, 170};

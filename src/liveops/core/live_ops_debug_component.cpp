@@ -128,6 +128,15 @@ Ref<LiveOpsDebugComponent> BuildLiveOpsDebugComponent(Node& parent, LiveOpsTimeU
       .Add<LiveOpsDebugComponent>(c);
 }
 
+namespace {
+
+// Wide enough for the longest name ("PiggyBankBought") in the labels' one size.
+Kit::Widget RowName(const char* name) {
+  return Kit::Label(Kit::Fixed(name), Kit::TextStyle::Caption).Size({300, 60});
+}
+
+}  // namespace
+
 Kit::Widget DebugField(const char* name, Ref<TextInput>* out) {
   using namespace Kit;
   Ref<Text> label;
@@ -137,7 +146,7 @@ Kit::Widget DebugField(const char* name, Ref<TextInput>* out) {
                            .Blocking()
                            .Named(name);
   *out = input.Add<TextInput>(label);
-  return Row({.gap = Space::S}, Label(Fixed(name), TextStyle::Caption).Size({220, 60}), input);
+  return Row({.gap = Space::S}, RowName(name), input);
 }
 
 void AddDebugRows(LiveOpsDebugComponent& block, const Kit::Widget& rows) {
@@ -148,12 +157,12 @@ void AddDebugRows(LiveOpsDebugComponent& block, const Kit::Widget& rows) {
 
 Kit::Widget DebugSwitch(const char* name, Ref<Toggle>* out) {
   using namespace Kit;
-  return Row({.gap = Space::S}, Label(Fixed(name), TextStyle::Caption).Size({220, 60}), Switch(name, out));
+  return Row({.gap = Space::S}, RowName(name), Switch(name, out));
 }
 
 Kit::Widget DebugStepper(const char* name, Ref<ButtonControl>* out, Ref<Text>* label) {
   using namespace Kit;
-  return Row({.gap = Space::S}, Label(Fixed(name), TextStyle::Caption).Size({220, 60}),
+  return Row({.gap = Space::S}, RowName(name),
              DebugButton(name, "", ButtonStyle::Secondary, {360, 70}, out, label));
 }
 

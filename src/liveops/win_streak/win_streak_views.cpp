@@ -23,9 +23,7 @@ using namespace Kit;
 
 // It fills the strip's wide slot between the book and the play button.
 constexpr Vec2 PanelSize{640, 84};
-constexpr Vec2 BarSize{200, 40};
-// Room for a countdown of days and hours in every language.
-constexpr float TimerWidth = 196;
+constexpr Vec2 BarSize{184, 40};
 constexpr float FillSeconds = 0.5f;
 constexpr float ChestSize = 72;
 
@@ -34,7 +32,8 @@ std::function<TimeSpan()> RemainingTimeOf(const Ref<WinStreak>& winStreak) {
 }
 
 Widget Timer(Ref<CountdownTimerView>* countdown) {
-  return CountdownPill({TimerWidth, 52}, countdown).At(Anchor::Right, {-TimerWidth / 2 - 12, 0});
+  // The strip's countdown size, which holds days and hours in every language.
+  return CountdownPill(IconCountdownSize, countdown).At(Anchor::Right, {-IconCountdownSize.x / 2 - 12, 0});
 }
 
 Sprite ChestArt(const WinStreakStageData& stage) {
@@ -313,10 +312,10 @@ Ref<LiveOpsIcon> BuildWinStreakIcon(Node& parent) {
   const Widget points = Label(Fixed(""), TextStyle::Heading, &c.progressText)
                             .FontSize(32)
                             .Size({84, 44})
-                            .At(Anchor::Left, {132, 0});
+                            .At(Anchor::Left, {124, 0});
   const Widget panel =
       Box(PanelSize, Icon("flame", 84).At(Anchor::Left, {46, 6}).Bind(&c.currencyFlyTarget), points,
-          track.At(Anchor::Left, {180 + BarSize.x / 2, 0}), Timer(&c.countdownTimerView))
+          track.At(Anchor::Left, {170 + BarSize.x / 2, 0}), Timer(&c.countdownTimerView))
           .Plate("StreakPanel");
   const Widget root = Pressable(Box(PanelSize, panel, flying), "WinStreak", &parts.button).Into(parent);
   c.rewardBubble = BuildRewardBubble(root.GetNode());
@@ -327,7 +326,7 @@ Ref<LiveOpsIcon> BuildWinStreakAnnounceIcon(Node& parent) {
   LiveOpsIcon::Parts parts;
   WinStreakAnnounceIcon::Controls c;
   // With no points beside it, the bar takes their room for its words.
-  constexpr Vec2 AnnounceBarSize{290, BarSize.y};
+  constexpr Vec2 AnnounceBarSize{264, BarSize.y};
   const Widget track = Track(&c.slider, AnnounceBarSize);
   track.Holding(Label(Ui("win_streak_next"), TextStyle::Banner)
                     .FontSize(28)
