@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/progress/progress_service.h"
+#include "framework/scenes/scene_services.h"
 #include "platform_services/api/i_custom_localization_service.h"
 #include "puzzle/api/i_level_execution_core_system.h"
 #include "support/board_test.h"
@@ -74,6 +75,19 @@ TEST_F(LanguageTutorialTest, ARefusalDuringTheFadeFreesTheBoardAndResumesOnALate
   EXPECT_FALSE(IsOfferedOn(7));
   EXPECT_TRUE(IsOfferedOn(15));
   EXPECT_THAT(Events(), ElementsAre(R"({"Tutorial_15":{"Step_2":"start"}})"));
+}
+
+// The debug panel can leave the level under the offer, and the level's systems go with it: the offer
+// is still answered, on the level it was made on.
+TEST_F(LanguageTutorialTest, AnOfferLeftOpenByTheLevelIsStillAnswered) {
+  OpenOffer(6, -2);
+  Get<ISceneManagementService>().LoadSceneAsync(SceneName::Menu, {}, false, true).Forget();
+  ASSERT_TRUE(game->WaitUntil([&] { return IsOpen("StartMenuUIView"); }, 5));
+  ASSERT_TRUE(IsOpen("LanguageUIView"));
+  TakeErrors();
+  Tap("Next");
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  EXPECT_EQ(Events().back(), R"({"Tutorial_6":{"Step_2":"start"}})");
 }
 
 TEST_F(LanguageTutorialTest, ShowingAStoredSwitchIsNotUsingIt) {

@@ -1,5 +1,7 @@
 #include "platform_services/languages/language_view_model.h"
 
+#include "engine/core/math.h"
+#include "framework/progress/progress_keys.h"
 #include "monetisation/api/i_ads_service.h"
 #include "platform_services/languages/languages_analytics_module.h"
 #include "puzzle/api/i_level_execution_core_system.h"
@@ -17,7 +19,11 @@ void LanguageUIViewModel::Construct(Ref<IUIService> uiService, Ref<IProgressServ
   _areBannersShown = _adsService->ShowBanner(false);
 }
 
-int LanguageUIViewModel::LevelNumber() const { return _levelExecutionCoreSystem->GetLevelIndex() + 1; }
+int LanguageUIViewModel::LevelNumber() const {
+  // The level can end under the popup (from the debug panel), and its systems with it.
+  if (!_levelExecutionCoreSystem) return SaturatingAdd(GetLevelProgress(*ProgressService), 1);
+  return _levelExecutionCoreSystem->GetLevelIndex() + 1;
+}
 
 void LanguageUIViewModel::OnAccept(int stepIndex, int stepsCount) {
   OnFinalize();
