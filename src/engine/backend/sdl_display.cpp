@@ -109,7 +109,6 @@ class Renderer : public PixelLender {
     const DrawList& drawn = AsDrawn(list);
     const Damage damage = Compare(drawn, pixels);
     Convert(list);
-    RaiseBase(list.batches);
     // What has stayed the same under the changes for two frames is kept as one picture, so that a
     // change above it costs a copy and what is drawn over it.
     if (!_base && _isSoftware && _steady >= MinimumBase && !damage.rects.empty()) {
@@ -185,6 +184,10 @@ class Renderer : public PixelLender {
     }
     _steady = std::min(std::exchange(_unchanged, still), still);
     _still = still;
+    // Before this frame's corners are converted: dropped later, the base left a frame painted unlike a
+    // whole redraw. The large pictures it looks for are read at the last frame's corners, where the
+    // still frames it counts had them.
+    RaiseBase(list.batches);
     return damage;
   }
 
