@@ -183,8 +183,16 @@ void PrepareVeteran(const TempFolder& folder, bool aged, bool coinSeen) {
     StoreProgress(26);
     if (coinSeen) Preferences::Get().SetInt("TutorialProgressCoinTimer", 1);
   }
-  Player(game).GoOnUntil([&] { return game.FindTappable("Settings") && game.FindTappable("Play"); });
-  game.Wait(3);
+  // What home opens a little later is answered too, such as the gift that the aged data's last win
+  // completes once its reward has flown in: left open, it would cover home at every launch.
+  Player player(game);
+  const auto home = [&] { return game.FindTappable("Settings") && game.FindTappable("Play"); };
+  for (int round = 0; round < 4; ++round) {
+    player.GoOnUntil(home);
+    game.Wait(3);
+    if (home()) return;
+  }
+  throw std::runtime_error("Home does not stay free of popups");
 }
 
 // Where each control of a path lies, found by taking it in a copy of the data, two seconds apart as the
