@@ -183,13 +183,16 @@ void PrepareVeteran(const TempFolder& folder, bool aged, bool coinSeen) {
     StoreProgress(26);
     if (coinSeen) Preferences::Get().SetInt("TutorialProgressCoinTimer", 1);
   }
-  // What home opens a little later is answered too, such as the gift that the aged data's last win
-  // completes once its reward has flown in: left open, it would cover home at every launch.
+  // What home opens a little later is answered too, until it stays free for a while: the aged data's
+  // last win completes a gift once its reward has flown in, and the quest and a tutorial follow it.
+  // Left open, they would cover home at every launch.
   Player player(game);
   const auto home = [&] { return game.FindTappable("Settings") && game.FindTappable("Play"); };
-  for (int round = 0; round < 4; ++round) {
+  for (int round = 0; round < 10; ++round) {
     player.GoOnUntil(home);
-    game.Wait(3);
+    game.Wait(4);
+    if (!home()) continue;
+    game.Wait(4);
     if (home()) return;
   }
   throw std::runtime_error("Home does not stay free of popups");
