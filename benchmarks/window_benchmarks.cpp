@@ -31,7 +31,7 @@ void DrawInSoftware() {
 // A program of this build, running from its first frame until this is destroyed.
 class Program {
  public:
-  Program(const std::string& name, const std::string& dataDir) {
+  Program(const std::string& name, const std::string& dataDir, bool debug = false) {
     const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("Cannot make a pipe");
@@ -40,7 +40,8 @@ class Program {
         dup2(ends[1], STDOUT_FILENO);
         setenv("LD_PRELOAD", (folder / "present-probe.so").c_str(), 1);
         DrawInSoftware();
-        execl((folder / name).c_str(), name.c_str(), "--data-dir", dataDir.c_str(), nullptr);
+        execl((folder / name).c_str(), name.c_str(), "--data-dir", dataDir.c_str(),
+              debug ? "--debug" : nullptr, nullptr);
         _exit(1);
       }
       close(ends[1]);
@@ -152,15 +153,17 @@ void StillScreens(benchmark::State& state) {
 }
 BENCHMARK(StillScreens)->Iterations(1)->Unit(benchmark::kSecond);
 
-// A veteran on level 26 on the home screen with today's popups answered, and the centres of the controls
-// there by name. Aged, the same player half an hour on: the race started then, and three levels won since.
-std::map<std::string, Vec2> PrepareVeteran(const TempFolder& folder, bool aged) {
+// A veteran on level 26 on the home screen with today's popups answered. Aged, the same player half an
+// hour on: the race started then, and three levels won since. Neither has opened level 26's board, which
+// gets its timed coin only once; with `coinSeen`, its first coin was explained on an earlier level.
+void PrepareVeteran(const TempFolder& folder, bool aged, bool coinSeen) {
   const auto now = std::chrono::time_point_cast<TimeSpan>(std::chrono::system_clock::now());
   if (aged) {
     Driver earlier({.dataDir = folder.Path(),
                     .clock = now - std::chrono::minutes(30),
                     .echoLevel = LogLevel::Assertion});
-    StoreProgress(26);
+    StoreProgress(23);
+    if (!coinSeen) Preferences::Get().SetInt("TutorialProgressCoinTimer", 0);
     Player player(earlier);
     player.GoOnUntil([&] { return earlier.FindTappable("Settings") && earlier.FindTappable("Play"); });
     earlier.Tap("WordRace");
@@ -169,58 +172,133 @@ std::map<std::string, Vec2> PrepareVeteran(const TempFolder& folder, bool aged) 
     earlier.Wait(2);
     earlier.Tap("Close");
     earlier.Wait(1);
-    player.PlayLevels(3);
+    // The third win ends on its level end, so that the next board is not opened here.
+    player.PlayLevels(2);
+    player.WinLevel();
+    earlier.Wait(1);
   }
-  // A launch of its own, as the measured one is, answers what a new session opens. The board's tutorials
-  // (the timed coin's) are seen once, so that Play opens a still board.
+  // A launch of its own, as the measured one is, answers what a new session opens.
   Driver game({.dataDir = folder.Path(), .clock = now, .echoLevel = LogLevel::Assertion});
-  if (!aged) StoreProgress(26);
+  if (!aged) {
+    StoreProgress(26);
+    if (coinSeen) Preferences::Get().SetInt("TutorialProgressCoinTimer", 1);
+  }
+  // What home opens a little later is answered too, until it stays free for a while: the aged data's
+  // last win completes a gift once its reward has flown in, and the quest and a tutorial follow it.
+  // Left open, they would cover home at every launch.
   Player player(game);
   const auto home = [&] { return game.FindTappable("Settings") && game.FindTappable("Play"); };
-  player.GoOnUntil(home);
-  if (!aged) {
-    player.ReachBoard();
-    game.Tap("Settings");
-    game.Wait(1);
-    game.Tap("Quit");
+  for (int round = 0; round < 10; ++round) {
     player.GoOnUntil(home);
+    game.Wait(4);
+    if (!home()) continue;
+    game.Wait(4);
+    if (home()) return;
   }
-  game.Wait(3);
-  std::map<std::string, Vec2> controls;
-  for (const ScreenItem& item : game.Tappables()) controls.emplace(item.name, item.Center());
-  return controls;
+  throw std::runtime_error("Home does not stay free of popups");
 }
 
-// Every view and popup that home opens with one click (the strip's, the shop, settings, a win streak
-// chest's bubble, and Play, the board once its tutorials are seen), left alone, for fresh and aged data. The
+// Where each control of a path lies, found by taking it in a copy of the data, two seconds apart as the
+// measured launch does.
+std::vector<Vec2> Locate(const std::string& data, const std::vector<std::string>& path, bool debug) {
+  const TempFolder copy(data);
+  const auto now = std::chrono::time_point_cast<TimeSpan>(std::chrono::system_clock::now());
+  Driver game({.dataDir = copy.Path(), .clock = now, .echoLevel = LogLevel::Assertion, .debug = debug});
+  game.Start();
+  game.Wait(2);
+  std::vector<Vec2> pixels;
+  for (const std::string& name : path) {
+    const std::optional<ScreenItem> item = game.FindTappable(name);
+    if (!item) return {};
+    pixels.push_back(item->Center());
+    game.Tap(name);
+    game.Wait(2);
+  }
+  return pixels;
+}
+
+// What home opens with one click (the strip's views, the shop, settings, a win streak chest's bubble,
+// and Play, level 26's board once its timed coin is explained), what the queue opens by itself on
+// launch (the daily reward's claim on a new day, the piggy bank's tutorial after it), the board's
+// first timed coin over its tutorial, and the level end, each left alone, for fresh and aged data. The
 // worst is the figure; each is printed too.
 void IdleViews(benchmark::State& state) {
-  const char* const views[] = {"DailyReward", "PiggyBank", "WordPass", "WordQuest",       "WordRace",
-                               "OfferIap",    "Shop",      "Settings", "WinStreakChest2", "Play"};
+  struct Path {
+    const char* name;
+    std::vector<std::string> taps;
+    bool coinSeen = true, debug = false;
+  };
+  const std::vector<Path> paths = {
+      {"DailyReward", {"DailyReward"}},
+      {"PiggyBank", {"PiggyBank"}},
+      {"WordPass", {"WordPass"}},
+      {"WordQuest", {"WordQuest"}},
+      {"WordRace", {"WordRace"}},
+      {"OfferIap", {"OfferIap"}},
+      {"Shop", {"Shop"}},
+      {"Settings", {"Settings"}},
+      {"WinStreakChest2", {"WinStreakChest2"}},
+      {"Play", {"Play"}},
+      {"CoinTimer", {"Play", "Next", "Next"}, false},
+      {"LevelEnd", {"Play", "OpenDebug", "EndLevel"}, true, true},
+  };
   for (auto _ : state) {
     double worst = 0;
     std::string worstName;
-    for (const bool aged : {false, true}) {
-      const TempFolder prepared;
-      const std::map<std::string, Vec2> controls = PrepareVeteran(prepared, aged);
-      for (const char* name : views) {
-        const auto control = controls.find(name);
-        if (control == controls.end()) continue;
-        // Each from the same data: what one view stores must not reach the next.
-        const TempFolder folder(prepared.Path());
-        const Program game("lexora", folder.Path());
+    const auto measure = [&](const std::string& what, const std::string& data,
+                             const std::vector<Vec2>& clicks, bool debug) {
+      // Each from the same data: what one view stores must not reach the next.
+      const TempFolder folder(data);
+      const Program game("lexora", folder.Path(), debug);
+      std::this_thread::sleep_for(2s);
+      for (const Vec2 pixel : clicks) {
+        Click(pixel);
         std::this_thread::sleep_for(2s);
-        Click(control->second);
-        std::this_thread::sleep_for(3s);
-        const double percent = game.CorePercent();
-        const std::string what = fmt::format("{}{}", name, aged ? "/aged" : "");
-        fmt::print(stderr, "{}: {:.2f}% of a core\n", what, percent);
-        if (percent > worst) {
-          worst = percent;
-          worstName = what;
+      }
+      std::this_thread::sleep_for(1s);
+      const double percent = game.CorePercent();
+      fmt::print(stderr, "{}: {:.2f}% of a core\n", what, percent);
+      if (percent > worst) {
+        worst = percent;
+        worstName = what;
+      }
+    };
+    for (const bool aged : {false, true}) {
+      const char* const suffix = aged ? "/aged" : "";
+      for (const bool coinSeen : {true, false}) {
+        const TempFolder prepared;
+        PrepareVeteran(prepared, aged, coinSeen);
+        for (const Path& path : paths) {
+          if (path.coinSeen != coinSeen) continue;
+          const std::vector<Vec2> clicks = Locate(prepared.Path(), path.taps, path.debug);
+          if (clicks.empty()) {
+            fmt::print(stderr, "{}{}: not there\n", path.name, suffix);
+            continue;
+          }
+          measure(fmt::format("{}{}", path.name, suffix), prepared.Path(), clicks, path.debug);
         }
       }
     }
+    // What the queue opens by itself at launch: the daily reward's claim, and the first tutorial after it.
+    const TempFolder unanswered;
+    {
+      const Driver game({.dataDir = unanswered.Path(), .echoLevel = LogLevel::Assertion});
+      StoreProgress(26);
+      Preferences::Get().Flush();
+    }
+    measure("DailyRewardClaim", unanswered.Path(), {}, false);
+    {
+      const auto now = std::chrono::time_point_cast<TimeSpan>(std::chrono::system_clock::now());
+      Driver game({.dataDir = unanswered.Path(), .clock = now, .echoLevel = LogLevel::Assertion});
+      game.Start();
+      game.Wait(3);
+      game.Tap("Day1");
+      game.Wait(4);
+      game.Tap("Close");
+      game.Wait(3);
+      if (!game.FindTappable("Next")) throw std::runtime_error("No tutorial followed the daily reward");
+    }
+    measure("QueuedTutorial", unanswered.Path(), {}, false);
     state.counters["worst_percent"] = worst;
     state.SetLabel("worst:" + worstName);
   }

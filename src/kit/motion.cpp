@@ -1,5 +1,9 @@
 #include "kit/motion.h"
 
+#include <algorithm>
+
+#include "engine/core/game_time.h"
+#include "engine/scene/stage.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/particles.h"
 #include "kit/kit.h"
@@ -7,9 +11,28 @@
 namespace Kit {
 namespace {
 
+// A large picture that turns repaints most of the window each time it moves: it turns on the ticks that
+// the idle sways share, and comes to rest about when the confetti has fallen.
 class SpinDown : public Component {
  protected:
-  void OnEnable() override { Tweens::Rotate(GetNode(), GetNode().Rotation() - 90, 6).SetEase(Ease::OutSine); }
+  void OnEnable() override {
+    _from = GetNode().Rotation();
+    _elapsed = 0;
+  }
+  void Update() override {
+    if (_elapsed >= Duration) return;
+    _elapsed = std::min(Duration, _elapsed + Time::DeltaTime());
+    if (!Stage::IsSlowMotionTick(Time::Now(), _tick) && _elapsed < Duration) return;
+    const Stage::SlowMotion slow;
+    GetNode().SetRotation(_from - Turn * Evaluate(Ease::OutSine, _elapsed / Duration));
+  }
+
+ private:
+  static constexpr float Duration = 3;
+  static constexpr float Turn = 60;
+  float _from = 0;
+  float _elapsed = 0;
+  int64_t _tick = -1;
 };
 
 }  // namespace

@@ -145,6 +145,20 @@ TEST_F(RedrawTest, TheWordPassSparklesToo) {
   EXPECT_LT(sparkling, 100) << "drawn at every frame";
 }
 
+// The level end's sunburst turns and its confetti falls over the board that was won.
+TEST_F(RedrawTest, TheLevelEndToo) {
+  SkipTutorials();
+  Prefs().SetInt("CompletedLevelCount", 6);
+  EXPECT_EQ(FirstDifference([&](Player& player) {
+              player.ReachBoard();
+              game->PlayToWin();
+              ASSERT_TRUE(WaitForView("LevelEndUIView"));
+              game->Wait(4);
+            }),
+            "");
+  EXPECT_GT(painted, 150);
+}
+
 using StillScreenTest = HomeTest;
 
 // The home screen's idle loops rest behind a popup's dim, so a popup that has settled is drawn again
@@ -181,6 +195,25 @@ TEST_F(StillScreenTest, TheShopOverHomeIsHardlyRedrawn) {
   redraws = 0;
   game->Wait(3);
   EXPECT_LE(redraws, 8);
+}
+
+// The level end's entrance (the sunburst's turn, the confetti) is over within a few seconds, and then
+// nothing on it moves.
+TEST_F(StillScreenTest, TheLevelEndComesToRest) {
+  int redraws = 0;
+  game->SetFrameRunner([&](const std::function<void()>& step) {
+    step();
+    if (game->GetRuntime().PaintChanges({})) ++redraws;
+  });
+  Player(*game).ReachBoard();
+  game->PlayToWin();
+  ASSERT_TRUE(WaitForView("LevelEndUIView"));
+  game->Wait(1);
+  EXPECT_GT(redraws, 20) << "the entrance";
+  game->Wait(2.5f);
+  redraws = 0;
+  game->Wait(3);
+  EXPECT_LE(redraws, 2);
 }
 
 }  // namespace
