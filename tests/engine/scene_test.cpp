@@ -300,6 +300,23 @@ TEST_F(SceneTest, ArtThatShowsAllAtOnceIsReadyBeforeIt) {
   EXPECT_FALSE(Paint());
 }
 
+// A slow motion posed on every few shared ticks lands only on those ticks, so that it draws in frames
+// that the other slow motions draw in anyway.
+TEST(SlowMotionTest, OneThatPosesLessOftenLandsOnTheSharedTicks) {
+  for (const int every : {2, 3}) {
+    int64_t shared = -1, sparse = -1;
+    int due = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+      const double now = 100 + frame / 60.0;
+      const bool sharedDue = Stage::IsSlowMotionTick(now, shared);
+      if (!Stage::IsSlowMotionTick(now, sparse, every)) continue;
+      ++due;
+      EXPECT_TRUE(sharedDue) << "every " << every << ", frame " << frame;
+    }
+    EXPECT_NEAR(due, 10 * Stage::SlowMotionRate / static_cast<float>(every), 1) << "every " << every;
+  }
+}
+
 TEST_F(SceneTest, QuitFollowsOneFocusLoss) {
   DisposableBag bag;
   bag += Application::OnFocusChanged().Subscribe(

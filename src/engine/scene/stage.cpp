@@ -1,5 +1,6 @@
 #include "engine/scene/stage.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -22,8 +23,9 @@ void Stage::Invalidate(bool layout) {
   _fastChange |= _slowMotions == 0;
 }
 
-bool Stage::IsSlowMotionTick(double now, int64_t& tick) {
-  return std::exchange(tick, static_cast<int64_t>(std::floor(now * SlowMotionRate))) != tick;
+bool Stage::IsSlowMotionTick(double now, int64_t& tick, int every) {
+  const auto shared = static_cast<int64_t>(std::floor(now * SlowMotionRate));
+  return std::exchange(tick, shared / std::max(every, 1)) != tick;
 }
 
 void Stage::UpdateLayout() {

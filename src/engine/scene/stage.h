@@ -38,8 +38,8 @@ class Stage : public Current<Stage> {
   // them.
   static constexpr float SlowMotionRate = 30;
   // Whether a slow motion is due at `now`, the game's scaled time, for the one that last moved at
-  // `tick`; it keeps the tick it is on.
-  static bool IsSlowMotionTick(double now, int64_t& tick);
+  // `tick`; it keeps the tick it is on. One posed on `every` shared ticks still lands on those ticks.
+  static bool IsSlowMotionTick(double now, int64_t& tick, int every = 1);
   // Changes made while one of these lives are slow motion, which leaves the frame rate to the rest.
   class SlowMotion {
    public:

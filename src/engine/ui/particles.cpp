@@ -45,7 +45,7 @@ void ParticleSystem::Update() {
   float seconds = Time::DeltaTime();
   if (_settings.slow) {
     _pending += seconds;
-    if (!Stage::IsSlowMotionTick(Time::Now(), _tick)) return;
+    if (!Stage::IsSlowMotionTick(Time::Now(), _tick, _settings.slowEvery)) return;
     seconds = std::exchange(_pending, 0.f);
   }
   const Stage::SlowMotion slow(_settings.slow);

@@ -33,6 +33,8 @@ struct ParticleSettings {
   bool line = false;
   // A slow idle drift, posed on the ticks that the idle sways share rather than every frame.
   bool slow = false;
+  // Of a slow system: posed on every so many of those ticks.
+  int slowEvery = 1;
 };
 
 class ParticleSystem : public Graphic {

@@ -459,7 +459,8 @@ Widget SlotSparkles(Ref<ParticleSystem>* out) {
                            .size = {16, 30},
                            .spin = {-90, 90},
                            .radius = 95,
-                           .slow = true})
+                           .slow = true,
+                           .slowEvery = 2})
       .Bind(out);
 }
 

@@ -163,9 +163,10 @@ Task<> WordRaceTrackUIComponent::SetInfo(WordRaceRuntime& runtime, const WordRac
 }
 
 void LoopVerticalMover::Update() {
-  // A slow drift, moved on the ticks the idle sways share so that the frames between draw nothing.
+  // A slow drift, moved on the ticks the idle sways share so that the frames between draw nothing;
+  // on every other one, which is still smooth at its pace.
   _pending += Time::DeltaTime();
-  if (!Stage::IsSlowMotionTick(Time::Now(), _tick)) return;
+  if (!Stage::IsSlowMotionTick(Time::Now(), _tick, 2)) return;
   const Stage::SlowMotion slow;
   const float step = _speed * std::exchange(_pending, 0.f);
   const float bottom = _startY - _moveDistance;
