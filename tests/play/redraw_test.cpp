@@ -159,16 +159,22 @@ TEST_F(RedrawTest, TheLevelEndToo) {
   EXPECT_GT(painted, 150);
 }
 
-using StillScreenTest = HomeTest;
+class StillScreenTest : public HomeTest {
+ protected:
+  // From now on, each frame that paints anything.
+  void CountRedraws() {
+    game->SetFrameRunner([this](const std::function<void()>& step) {
+      step();
+      if (game->GetRuntime().PaintChanges({})) ++redraws;
+    });
+  }
+  int redraws = 0;
+};
 
 // The home screen's idle loops rest behind a popup's dim, so a popup that has settled is drawn again
 // only for the win streak's countdown, once a second.
 TEST_F(StillScreenTest, ASettledPopupOverHomeIsHardlyRedrawn) {
-  int redraws = 0;
-  game->SetFrameRunner([&](const std::function<void()>& step) {
-    step();
-    if (game->GetRuntime().PaintChanges({})) ++redraws;
-  });
+  CountRedraws();
   Player(*game).GoOnUntil([&] { return game->FindTappable("Settings").has_value(); });
   game->Wait(2);
   redraws = 0;
@@ -183,11 +189,7 @@ TEST_F(StillScreenTest, ASettledPopupOverHomeIsHardlyRedrawn) {
 
 // The shop hides the home screen, whose idle loops then rest: only the shop's own countdowns draw.
 TEST_F(StillScreenTest, TheShopOverHomeIsHardlyRedrawn) {
-  int redraws = 0;
-  game->SetFrameRunner([&](const std::function<void()>& step) {
-    step();
-    if (game->GetRuntime().PaintChanges({})) ++redraws;
-  });
+  CountRedraws();
   Player(*game).GoOnUntil([&] { return game->FindTappable("Shop").has_value(); });
   game->Tap("Shop");
   ASSERT_TRUE(WaitForView("ShopUIView"));
@@ -200,11 +202,7 @@ TEST_F(StillScreenTest, TheShopOverHomeIsHardlyRedrawn) {
 // The level end's entrance (the sunburst's turn, the confetti) is over within a few seconds, and then
 // nothing on it moves.
 TEST_F(StillScreenTest, TheLevelEndComesToRest) {
-  int redraws = 0;
-  game->SetFrameRunner([&](const std::function<void()>& step) {
-    step();
-    if (game->GetRuntime().PaintChanges({})) ++redraws;
-  });
+  CountRedraws();
   Player(*game).ReachBoard();
   game->PlayToWin();
   ASSERT_TRUE(WaitForView("LevelEndUIView"));
