@@ -72,18 +72,18 @@ void Painter::SetState(const Affine& toWorld, float alpha, Rect clip, const Edge
   _fadeBottom = {pixels.max.y - fade.bottom * _pixelsPerUnit, pixels.max.y};
 }
 
-bool Painter::CanSee(Rect rect) const {
+Rect Painter::PixelBounds(Rect rect) const {
   const Vec2 size = rect.Size();
   const Vec2 span = glm::abs(_toWorld.xAxis) * size.x + glm::abs(_toWorld.yAxis) * size.y;
-  const Rect bounds = _viewport.ToPixels(Rect::Around(_toWorld.Apply(rect.Center()), span));
-  return !rect.IsEmpty() && !bounds.Intersection(_clip).IsEmpty();
+  return _viewport.ToPixels(Rect::Around(_toWorld.Apply(rect.Center()), span));
+}
+
+bool Painter::CanSee(Rect rect) const {
+  return !rect.IsEmpty() && !PixelBounds(rect).Intersection(_clip).IsEmpty();
 }
 
 bool Painter::MayShow(Rect rect) const {
-  const Vec2 size = rect.Size();
-  const Vec2 span = glm::abs(_toWorld.xAxis) * size.x + glm::abs(_toWorld.yAxis) * size.y;
-  const Rect bounds = _viewport.ToPixels(Rect::Around(_toWorld.Apply(rect.Center()), span));
-  return !bounds.Grown(1).Intersection(_clip.Grown(1)).IsEmpty();
+  return !PixelBounds(rect).Grown(1).Intersection(_clip.Grown(1)).IsEmpty();
 }
 
 Rect Painter::Snap(Rect rect) const {

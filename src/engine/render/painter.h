@@ -99,6 +99,8 @@ class Painter {
                 std::array<Color, 3> colors);
 
  private:
+  // On the window, in pixels: what the rectangle covers once placed, however it is turned.
+  Rect PixelBounds(Rect rect) const;
   struct Cached {
     std::shared_ptr<Texture> texture;
     int64_t lastUsed = 0;
