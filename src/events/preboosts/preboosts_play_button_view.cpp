@@ -4,6 +4,7 @@
 
 #include "engine/async/waits.h"
 #include "engine/core/random.h"
+#include "engine/scene/stage.h"
 #include "engine/tween/tweens.h"
 #include "kit/audio/i_audio_service.h"
 #include "kit/kit.h"
@@ -205,7 +206,9 @@ Task<> PreboostsPlayButtonView::ElectrifyLoop(Ref<Electrify> effect, Ref<Image> 
                                               CancellationToken token) {
   while (true) {
     co_await Delay(Random::Range(_timings.electrifyMinDelay, _timings.electrifyMaxDelay), token);
-    if (effect && icon && icon->GetNode().ActiveInHierarchy()) co_await effect->PlayAsync(token);
+    // Under a popup's dim it would repaint the popup over it at each spark.
+    if (effect && icon && icon->GetNode().ActiveInHierarchy() && !Stage::Get().IsCovered(icon->GetNode()))
+      co_await effect->PlayAsync(token);
   }
 }
 
