@@ -147,18 +147,21 @@ class Renderer : public PixelLender {
   // How far above the base all but a few of so many drawn frames keep their changes before it is laid
   // higher.
   static constexpr size_t RiseMargin = 16;
-  static constexpr size_t RiseAfterFrames = 60;
-  // Of those frames, how many may change below it: something low that moves now and then (the book's
-  // slow sway on the home screen, under icons that change more often) would otherwise end up under the
-  // base, and be painted into it again from the bottom up at each move.
-  static constexpr size_t RiseKeepsBelow = 2;
+  static constexpr size_t RiseAfterFrames = 30;
+  // Of those frames, how many may change below it (a tenth): something low that moves now and then (the
+  // book's slow sway on the home screen, under icons that change more often; a countdown under a popup
+  // whose motion keeps to the slow ticks) would otherwise end up under the base, and be painted into it
+  // again from the bottom up at each move.
+  static constexpr size_t RiseKeepsBelow = 3;
   static constexpr size_t Quad = 6;
   // In pixels: a changed rectangle grows over a smaller picture painted whole that reaches out of it.
   static constexpr int64_t LargestGrowth = 96 * 96;
   // In pixels on the window: smaller stretched pictures cost little to scale again.
   static constexpr float MinimumPrescaled = 64 * 64;
-  // Frames drawn: kept while drawn, for as long as a popup's motion goes on over its panel.
-  static constexpr uint64_t PrescaledFrames = 2;
+  // Frames drawn: kept while drawn now and then, as a cloud that moves on the slow ticks is, for as long
+  // as a popup's motion goes on over its panel. Scaled again at each of its moves, it cost more than
+  // all the rest of its frame.
+  static constexpr uint64_t PrescaledFrames = 16;
 
   static PixelRect WindowOf(Vec2 pixels) { return {0, 0, Saturate(pixels.x), Saturate(pixels.y)}; }
 
@@ -363,14 +366,46 @@ class Renderer : public PixelLender {
   void DrawExactly(Texture& texture, size_t run, size_t end, const PixelRect& clip) {
     SDL_Texture* handle = Handle(texture);
     SDL_Surface* target = BlendTarget(handle);
+    const auto byHand = [&](const SDL_Vertex* quad) {
+      return IsWholePicture(handle, quad) &&
+             (target || CopiesSolid(handle, quad, texture.solid) || CanReadTarget(handle, quad));
+    };
     DrawQuads(
         handle, run, end, clip,
+        [&](size_t at) { return byHand(&_vertices[at]) || TexelsOf(handle, &_vertices[at]); },
         [&](size_t at) {
           const SDL_Vertex* quad = &_vertices[at];
-          return IsWholePicture(handle, quad) &&
-                 (target || CopiesSolid(handle, quad, texture.solid) || CanReadTarget(handle, quad));
-        },
-        [&](size_t at) { return DrawWholeByHand(target, handle, &_vertices[at], clip, texture.solid); });
+          return byHand(quad) ? DrawWholeByHand(target, handle, quad, clip, texture.solid)
+                              : CopyTexels(handle, quad, clip);
+        });
+  }
+
+  // The texels of a part of a picture drawn texel for pixel from whole texels (a side that the window cuts
+  // off), to be copied: SDL takes a triangle's texels at a rounding of its own, which a clip can move by
+  // one, and a change painted under the kept picture then came out unlike a whole redraw.
+  std::optional<SDL_Rect> TexelsOf(SDL_Texture* handle, const SDL_Vertex* quad) const {
+    int width = 0, height = 0;
+    if (!_isSoftware || SDL_QueryTexture(handle, nullptr, nullptr, &width, &height) != 0) return std::nullopt;
+    const QuadShape shape = ShapeOf(quad, Quad);
+    const float x = shape.uvLow.x * static_cast<float>(width), y = shape.uvLow.y * static_cast<float>(height);
+    const PixelRect placed = shape.Placed();
+    if (!shape.upright || std::abs(x - std::round(x)) > 0.01f || std::abs(y - std::round(y)) > 0.01f)
+      return std::nullopt;
+    return SDL_Rect{Saturate(std::round(x)), Saturate(std::round(y)), placed.width, placed.height};
+  }
+
+  // A copy of the rectangle of texels, which SDL clips in whole pixels. False where there is none.
+  bool CopyTexels(SDL_Texture* handle, const SDL_Vertex* quad, const PixelRect& clip) {
+    const std::optional<SDL_Rect> texels = TexelsOf(handle, quad);
+    if (!texels) return false;
+    const SDL_Color tint = quad[0].color;
+    SDL_SetTextureColorMod(handle, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(handle, tint.a);
+    SDL_RenderSetClipRect(Get(), ToSdl(clip));
+    const PixelRect placed = ShapeOf(quad, Quad).Placed();
+    const SDL_Rect to{placed.x, placed.y, placed.width, placed.height};
+    SDL_RenderCopy(Get(), handle, &*texels, &to);
+    return true;
   }
 
   // A whole picture drawn texel for pixel: blended by hand on the window's pixels (`target`), else with
