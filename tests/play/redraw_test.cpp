@@ -141,7 +141,8 @@ TEST_F(RedrawTest, TheWordPassSparklesToo) {
               sparkling = painted - before;
             }),
             "");
-  EXPECT_GT(sparkling, 40);
+  // Fifteen poses a second, and the header clock's turns on the same ticks.
+  EXPECT_GT(sparkling, 25);
   EXPECT_LT(sparkling, 100) << "drawn at every frame";
 }
 

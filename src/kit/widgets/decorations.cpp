@@ -1,5 +1,6 @@
 #include "kit/widgets/decorations.h"
 
+#include "engine/core/game_time.h"
 #include "engine/scene/stage.h"
 #include "engine/tween/tweens.h"
 #include "framework/system/i_system_service.h"
@@ -48,22 +49,34 @@ Subscription ClockHandAnimation::Initialize(const ISystemService& systemService)
 
 void ClockHandAnimation::OnDisable() {
   _subscription.Dispose();
-  _tween.Kill();
+  _turning = false;
 }
 
 void ClockHandAnimation::Tick() {
   if (Stage::Get().IsCovered(GetNode())) return;
-  _tween.Kill();
-  _tween = Tweens::Rotate(*_hand, static_cast<float>(++_step) * -90, duration)
-               .SetEase(ease)
-               .SetLink(this)
-               .OnComplete([this] {
-                 if (_step > 3) Reset();
-               });
+  ++_step;
+  _elapsed = 0;
+  _turning = true;
+}
+
+// A clock stands beside every countdown: its hand turns on the ticks that the idle sways share, so that
+// the frames between them have nothing to draw.
+void ClockHandAnimation::Update() {
+  if (!_turning) return;
+  _elapsed += Time::DeltaTime();
+  const bool done = _elapsed >= duration;
+  if (!done && !Stage::IsSlowMotionTick(Time::Now(), _tick)) return;
+  const Stage::SlowMotion slow;
+  const float turned = done ? 1 : Evaluate(ease, _elapsed / duration);
+  _hand->SetRotation((static_cast<float>(_step - 1) + turned) * -90);
+  if (!done) return;
+  _turning = false;
+  if (_step > 3) Reset();
 }
 
 void ClockHandAnimation::Reset() {
   _step = 0;
+  _turning = false;
   _hand->SetRotation(0);
 }
 

@@ -88,6 +88,7 @@ class ClockHandAnimation : public Component {
   void OnEnable() override { Reset(); }
   void OnDisable() override;
   void OnDestroy() override { _subscription.Dispose(); }
+  void Update() override;
 
  private:
   void Tick();
@@ -96,7 +97,10 @@ class ClockHandAnimation : public Component {
   Ref<Node> _hand;
   Subscription _subscription;
   int _step = 0;
-  Tween _tween;
+  // The quarter turn under way.
+  bool _turning = false;
+  float _elapsed = 0;
+  int64_t _tick = -1;
 };
 
 // Counts up the three dots that start or end a label's text.
