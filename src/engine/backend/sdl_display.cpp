@@ -145,14 +145,17 @@ class Renderer : public PixelLender {
   // Fewer triangles than this are cheaper drawn than copied.
   static constexpr size_t MinimumBase = 4;
   // How far above the base all but a few of so many drawn frames keep their changes before it is laid
-  // higher.
+  // higher: so many, or as many as are drawn over so long a time where they come slowly (a popup whose
+  // motion keeps to the slow ticks draws about 20 a second, and its base would stay under its card for
+  // the first seconds).
   static constexpr size_t RiseMargin = 16;
-  static constexpr size_t RiseAfterFrames = 30;
-  // Of those frames, how many may change below it (a tenth): something low that moves now and then (the
-  // book's slow sway on the home screen, under icons that change more often; a countdown under a popup
-  // whose motion keeps to the slow ticks) would otherwise end up under the base, and be painted into it
-  // again from the bottom up at each move.
-  static constexpr size_t RiseKeepsBelow = 3;
+  static constexpr size_t RiseAfterFrames = 60, RiseAfterFewest = 20;
+  static constexpr double RiseAfterSeconds = 1.5;
+  // Of those frames, how many may change below it: something low that moves now and then (the book's
+  // slow sway on the home screen, under icons that change more often; a countdown under a popup's dim,
+  // once a second) would otherwise end up under the base, and be painted into it again from the bottom
+  // up at each move.
+  static constexpr size_t RiseKeepsBelow = 2;
   static constexpr size_t Quad = 6;
   // In pixels: a changed rectangle grows over a smaller picture painted whole that reaches out of it.
   static constexpr int64_t LargestGrowth = 96 * 96;
@@ -205,8 +208,10 @@ class Renderer : public PixelLender {
       _heads.clear();
       return;
     }
+    if (_heads.empty()) _headsSince = Time::RealNow();
     _heads.push_back(_still);
-    if (_heads.size() < RiseAfterFrames) return;
+    const bool slow = _heads.size() >= RiseAfterFewest && Time::RealNow() - _headsSince >= RiseAfterSeconds;
+    if (_heads.size() < RiseAfterFrames && !slow) return;
     const size_t lowest = std::ranges::min(_heads);
     std::ranges::nth_element(_heads, _heads.begin() + RiseKeepsBelow);
     size_t level = _heads[RiseKeepsBelow];
@@ -1098,6 +1103,7 @@ class Renderer : public PixelLender {
   size_t _baseTriangles = 0;
   // How many triangles at the bottom stayed the same, in the frames drawn since the base was laid.
   std::vector<size_t> _heads;
+  double _headsSince = 0;
   // Where this frame's changes under the base lie.
   std::vector<PixelRect> _patches;
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _scratch{nullptr, SDL_DestroyTexture};
