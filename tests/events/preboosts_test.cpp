@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/string_tables.h"
+#include "engine/platform/display.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/image.h"
 #include "events/preboosts/preboosts.h"
@@ -75,6 +76,27 @@ TEST_F(PreboostsTest, CountersStayHiddenUntilTheFirstUnitThenStay) {
   Live().DebugSetBalance(ResourceType::PreLens, 0);
   EXPECT_FALSE(pill());
   EXPECT_TRUE(game->FindTappable("PreboostsInfo"));
+}
+
+// The counters' sparks rest under a popup's dim, which they would otherwise have painted again with the
+// popup over them a few times a minute.
+TEST_F(PreboostsTest, TheCountersSparksRestUnderAPopup) {
+  Start();
+  Live().DebugSetBalance(ResourceType::PreCoin, 1);
+  Quit();
+  Start();
+  game->Wait(2);
+  int redraws = 0;
+  game->SetFrameRunner([&](const std::function<void()>& step) {
+    step();
+    if (game->GetRuntime().PaintChanges({})) ++redraws;
+  });
+  game->Tap("Settings");
+  game->Wait(2);
+  redraws = 0;
+  game->Wait(15);
+  // The win streak's countdown, once a second.
+  EXPECT_LE(redraws, 20);
 }
 
 TEST_F(PreboostsTest, SwitchedOffTheyTurnIntoTheirTargets) {
