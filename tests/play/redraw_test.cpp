@@ -100,7 +100,7 @@ TEST_F(RedrawTest, TheRaceOverHomeToo) {
               game->Start();
               ASSERT_TRUE(WaitForView("WordRaceView"));
               Tap("Start");
-              game->Wait(6);
+              game->Wait(9);
             }),
             "");
   EXPECT_GT(painted, 150);
@@ -141,8 +141,8 @@ TEST_F(RedrawTest, TheWordPassSparklesToo) {
               sparkling = painted - before;
             }),
             "");
-  // Fifteen poses a second, and the header clock's turns on the same ticks.
-  EXPECT_GT(sparkling, 25);
+  // Ten poses a second, and the header clock's turns on the same ticks.
+  EXPECT_GT(sparkling, 15);
   EXPECT_LT(sparkling, 100) << "drawn at every frame";
 }
 

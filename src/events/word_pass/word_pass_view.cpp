@@ -460,7 +460,7 @@ Widget SlotSparkles(Ref<ParticleSystem>* out) {
                            .spin = {-90, 90},
                            .radius = 95,
                            .slow = true,
-                           .slowEvery = 2})
+                           .slowEvery = 3})
       .Bind(out);
 }
 

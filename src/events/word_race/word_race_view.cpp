@@ -164,9 +164,9 @@ Task<> WordRaceTrackUIComponent::SetInfo(WordRaceRuntime& runtime, const WordRac
 
 void LoopVerticalMover::Update() {
   // A slow drift, moved on the ticks the idle sways share so that the frames between draw nothing;
-  // on every other one, which is still smooth at its pace.
+  // on every third one, which is still smooth at its pace.
   _pending += Time::DeltaTime();
-  if (!Stage::IsSlowMotionTick(Time::Now(), _tick, 2)) return;
+  if (!Stage::IsSlowMotionTick(Time::Now(), _tick, 3)) return;
   const Stage::SlowMotion slow;
   const float step = _speed * std::exchange(_pending, 0.f);
   const float bottom = _startY - _moveDistance;

@@ -65,7 +65,7 @@ void ClockHandAnimation::Update() {
   if (!_turning) return;
   _elapsed += Time::DeltaTime();
   const bool done = _elapsed >= duration;
-  if (!done && !Stage::IsSlowMotionTick(Time::Now(), _tick)) return;
+  if (!done && !Stage::IsSlowMotionTick(Time::Now(), _tick, 3)) return;
   const Stage::SlowMotion slow;
   const float turned = done ? 1 : Evaluate(ease, _elapsed / duration);
   _hand->SetRotation((static_cast<float>(_step - 1) + turned) * -90);
