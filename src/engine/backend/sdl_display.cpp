@@ -1246,13 +1246,14 @@ class Window : public IWindow {
     return static_cast<int>(wait.count());
   }
 
-  // On the wall clock, a little past the boundary so that the step there is on the tick.
+  // On the wall clock, a little past the boundary so that the step there is on the tick; of those ticks,
+  // the next on which one of the slow motions poses.
   static std::chrono::microseconds UntilSlowMotionTick() {
-    const double now = Time::Now() * Stage::SlowMotionRate;
+    const double rate = Stage::SlowMotionRate / Stage::Get().SlowMotionEvery();
+    const double now = Time::Now() * rate;
     const double ticks = std::floor(now) + 1 - now;
-    const double seconds =
-        Time::Scale() > 0 ? ticks / Stage::SlowMotionRate / Time::Scale() + 0.001 : 1 / Stage::SlowMotionRate;
-    return std::chrono::microseconds(static_cast<int64_t>(std::min(seconds, 0.1) * 1e6));
+    const double seconds = Time::Scale() > 0 ? ticks / rate / Time::Scale() + 0.001 : 1 / rate;
+    return std::chrono::microseconds(static_cast<int64_t>(std::min(seconds, 0.2) * 1e6));
   }
 
   void Present(const DrawList& list) override {

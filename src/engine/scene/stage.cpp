@@ -23,7 +23,14 @@ void Stage::Invalidate(bool layout) {
   _fastChange |= _slowMotions == 0;
 }
 
+void Stage::NoteSlowMotion(int every) {
+  every = std::max(every, 1);
+  int& fewest = Get()._slowEvery;
+  fewest = fewest > 0 ? std::min(fewest, every) : every;
+}
+
 bool Stage::IsSlowMotionTick(double now, int64_t& tick, int every) {
+  NoteSlowMotion(every);
   const auto shared = static_cast<int64_t>(std::floor(now * SlowMotionRate));
   return std::exchange(tick, shared / std::max(every, 1)) != tick;
 }
@@ -45,6 +52,7 @@ void Stage::Layout(Node& node) {
 }
 
 void Stage::Update() {
+  _slowEvery = 0;
   std::erase_if(_ticking,
                 [](const Ref<Component>& c) { return !c || !(c->_hasUpdate || c->_hasLateUpdate); });
   // By index: hooks add components.

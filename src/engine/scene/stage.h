@@ -40,6 +40,12 @@ class Stage : public Current<Stage> {
   // Whether a slow motion is due at `now`, the game's scaled time, for the one that last moved at
   // `tick`; it keeps the tick it is on. One posed on `every` shared ticks still lands on those ticks.
   static bool IsSlowMotionTick(double now, int64_t& tick, int every = 1);
+  // Of the slow motions that asked in the last update, the fewest shared ticks any of them waits
+  // between poses: a window that shows nothing else need step only on those. 1 where none asked.
+  int SlowMotionEvery() const { return _slowEvery > 0 ? _slowEvery : 1; }
+  // For a slow motion on ticks of its own: that it waits `every` shared ticks (1 where its own do not
+  // fall on them).
+  static void NoteSlowMotion(int every);
   // Changes made while one of these lives are slow motion, which leaves the frame rate to the rest.
   class SlowMotion {
    public:
@@ -72,6 +78,7 @@ class Stage : public Current<Stage> {
   std::vector<Ref<const Node>> _covers;
   Rect _safeArea = CanvasRect;
   int _slowMotions = 0;
+  int _slowEvery = 0;
   bool _needsRedraw = true;
   bool _needsLayout = true;
   bool _fastChange = true;

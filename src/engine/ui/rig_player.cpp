@@ -101,13 +101,17 @@ float Sample(const std::vector<Rig::Key>* keys, float time, float unkeyed) {
 
 // A slow motion is posed on the ticks of one clock that all of them share, so that they change in
 // the same frames and leave the frames between with nothing to draw.
-bool IsOnTick(const Rig::Animation& animation, int64_t& tick) {
-  if (animation.frameRate <= 0) return true;
-  return std::exchange(tick, static_cast<int64_t>(std::floor(Time::Now() * animation.frameRate))) != tick;
-}
-
 bool IsSlow(const Rig::Animation& animation) {
   return animation.frameRate > 0 && animation.frameRate <= Stage::SlowMotionRate;
+}
+
+bool IsOnTick(const Rig::Animation& animation, int64_t& tick) {
+  if (animation.frameRate <= 0) return true;
+  if (IsSlow(animation)) {
+    const float every = Stage::SlowMotionRate / animation.frameRate;
+    Stage::NoteSlowMotion(every == std::floor(every) ? static_cast<int>(every) : 1);
+  }
+  return std::exchange(tick, static_cast<int64_t>(std::floor(Time::Now() * animation.frameRate))) != tick;
 }
 
 }  // namespace
