@@ -208,9 +208,12 @@ class Renderer : public PixelLender {
       _heads.clear();
       return;
     }
-    if (_heads.empty()) _headsSince = Time::RealNow();
+    // Without a running game (a picture drawn offscreen), by frames alone.
+    const GameTime* time = GameTime::Find();
+    const double now = time ? time->real : 0;
+    if (_heads.empty()) _headsSince = now;
     _heads.push_back(_still);
-    const bool slow = _heads.size() >= RiseAfterFewest && Time::RealNow() - _headsSince >= RiseAfterSeconds;
+    const bool slow = _heads.size() >= RiseAfterFewest && now - _headsSince >= RiseAfterSeconds;
     if (_heads.size() < RiseAfterFrames && !slow) return;
     const size_t lowest = std::ranges::min(_heads);
     std::ranges::nth_element(_heads, _heads.begin() + RiseKeepsBelow);

@@ -24,8 +24,10 @@ void Stage::Invalidate(bool layout) {
 }
 
 void Stage::NoteSlowMotion(int every) {
+  Stage* stage = Find();
+  if (!stage) return;
   every = std::max(every, 1);
-  int& fewest = Get()._slowEvery;
+  int& fewest = stage->_slowEvery;
   fewest = fewest > 0 ? std::min(fewest, every) : every;
 }
 
