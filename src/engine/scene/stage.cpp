@@ -59,6 +59,9 @@ void Stage::Update() {
                 [](const Ref<Component>& c) { return !c || !(c->_hasUpdate || c->_hasLateUpdate); });
   // By index: hooks add components.
   for (size_t i = 0; i < _ticking.size(); ++i) {
+    // Most are not running (hidden pages, rows kept for later): passed over before the copy that keeps
+    // one alive through its hooks.
+    if (const Component* found = _ticking[i].Get(); !found || !found->_running) continue;
     const Ref<Component> component = _ticking[i];
     if (component && component->_running && !std::exchange(component->_started, true)) {
       component->Call(&Component::OnStart);
