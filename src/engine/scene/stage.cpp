@@ -63,9 +63,8 @@ void Stage::Update() {
     // one alive through its hooks.
     if (const Component* found = _ticking[i].Get(); !found || !found->_running) continue;
     const Ref<Component> component = _ticking[i];
-    if (component && component->_running && !std::exchange(component->_started, true)) {
-      component->Call(&Component::OnStart);
-    }
+    if (!std::exchange(component->_started, true)) component->Call(&Component::OnStart);
+    // Its start may have stopped or destroyed it.
     if (component && component->_running) component->Call(&Component::Update);
   }
 }
