@@ -388,31 +388,33 @@ class Renderer : public PixelLender {
         });
   }
 
-  // The texels of a part of a picture drawn texel for pixel from whole texels (a side that the window cuts
-  // off), to be copied: SDL takes a triangle's texels at a rounding of its own, which a clip can move by
+  // Where a part of a picture drawn texel for pixel from whole texels (a side that the window cuts off) is
+  // copied from, and to: SDL takes a triangle's texels at a rounding of its own, which a clip can move by
   // one, and a change painted under the kept picture then came out unlike a whole redraw.
-  std::optional<SDL_Rect> TexelsOf(SDL_Texture* handle, const SDL_Vertex* quad) const {
+  struct TexelCopy {
+    SDL_Rect from, to;
+  };
+  std::optional<TexelCopy> TexelsOf(SDL_Texture* handle, const SDL_Vertex* quad) const {
     int width = 0, height = 0;
     if (!_isSoftware || SDL_QueryTexture(handle, nullptr, nullptr, &width, &height) != 0) return std::nullopt;
     const QuadShape shape = ShapeOf(quad, Quad);
     const float x = shape.uvLow.x * static_cast<float>(width), y = shape.uvLow.y * static_cast<float>(height);
-    const PixelRect placed = shape.Placed();
     if (!shape.upright || std::abs(x - std::round(x)) > 0.01f || std::abs(y - std::round(y)) > 0.01f)
       return std::nullopt;
-    return SDL_Rect{Saturate(std::round(x)), Saturate(std::round(y)), placed.width, placed.height};
+    const PixelRect placed = shape.Placed();
+    return TexelCopy{{Saturate(std::round(x)), Saturate(std::round(y)), placed.width, placed.height},
+                     {placed.x, placed.y, placed.width, placed.height}};
   }
 
   // A copy of the rectangle of texels, which SDL clips in whole pixels. False where there is none.
   bool CopyTexels(SDL_Texture* handle, const SDL_Vertex* quad, const PixelRect& clip) {
-    const std::optional<SDL_Rect> texels = TexelsOf(handle, quad);
-    if (!texels) return false;
+    const std::optional<TexelCopy> copy = TexelsOf(handle, quad);
+    if (!copy) return false;
     const SDL_Color tint = quad[0].color;
     SDL_SetTextureColorMod(handle, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(handle, tint.a);
     SDL_RenderSetClipRect(Get(), ToSdl(clip));
-    const PixelRect placed = ShapeOf(quad, Quad).Placed();
-    const SDL_Rect to{placed.x, placed.y, placed.width, placed.height};
-    SDL_RenderCopy(Get(), handle, &*texels, &to);
+    SDL_RenderCopy(Get(), handle, &copy->from, &copy->to);
     return true;
   }
 
