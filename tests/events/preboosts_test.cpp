@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/string_tables.h"
-#include "engine/platform/display.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/image.h"
 #include "events/preboosts/preboosts.h"
@@ -86,11 +85,7 @@ TEST_F(PreboostsTest, TheCountersSparksRestUnderAPopup) {
   Quit();
   Start();
   game->Wait(2);
-  int redraws = 0;
-  game->SetFrameRunner([&](const std::function<void()>& step) {
-    step();
-    if (game->GetRuntime().PaintChanges({})) ++redraws;
-  });
+  CountRedraws();
   game->Tap("Settings");
   game->Wait(2);
   redraws = 0;

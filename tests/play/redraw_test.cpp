@@ -160,17 +160,7 @@ TEST_F(RedrawTest, TheLevelEndToo) {
   EXPECT_GT(painted, 150);
 }
 
-class StillScreenTest : public HomeTest {
- protected:
-  // From now on, each frame that paints anything.
-  void CountRedraws() {
-    game->SetFrameRunner([this](const std::function<void()>& step) {
-      step();
-      if (game->GetRuntime().PaintChanges({})) ++redraws;
-    });
-  }
-  int redraws = 0;
-};
+using StillScreenTest = HomeTest;
 
 // The home screen's idle loops rest behind a popup's dim, so a popup that has settled is drawn again
 // only for the win streak's countdown, once a second.

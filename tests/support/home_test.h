@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/device.h"
+#include "engine/render/painter.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/text.h"
 #include "player_data/api/i_resources_service.h"
@@ -29,6 +30,14 @@ class HomeTest : public GameTest {
     }
     return texts;
   }
+  // From now on, each frame that paints anything.
+  void CountRedraws() {
+    game->SetFrameRunner([this](const std::function<void()>& step) {
+      step();
+      if (game->GetRuntime().PaintChanges({})) ++redraws;
+    });
+  }
+  int redraws = 0;
 };
 
 }  // namespace Lexora
