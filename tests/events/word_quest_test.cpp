@@ -5,8 +5,10 @@
 #include "events/word_quest/word_quest.h"
 #include "events/word_quest/word_quest_core_module.h"
 #include "framework/progress/progress_keys.h"
+#include "kit/style.h"
 #include "liveops/api/i_live_ops_service.h"
 #include "liveops/api/live_ops_reward_bubble.h"
+#include "platform_services/api/i_localization_service.h"
 #include "player_data/api/i_resources_service.h"
 #include "puzzle/api/i_level_execution_core_system.h"
 #include "support/home_test.h"
@@ -123,25 +125,32 @@ TEST_F(WordQuestTest, TappingTheBoxListsItsRewardsInABubbleBelowIt) {
   Start();
   ASSERT_TRUE(WaitForView("WordQuestView"));
   game->Wait(1.5);
-  Tap("QuestBox");
-  game->Wait(0.5);
-  Ref<LiveOps::LiveOpsRewardBubble> bubble;
-  for (const auto& each : Stage::Get().Root().GetAllInChildren<LiveOps::LiveOpsRewardBubble>()) {
-    if (each->IsShown()) bubble = each;
-  }
-  ASSERT_TRUE(bubble);
   const auto& rewards = Quest().GetCurrentStage().Reward.Rewards;
-  EXPECT_EQ(bubble->ShownItems(), std::min<int>(4, static_cast<int>(rewards.size())));
-  // It points at the box from below, and leaves the progress above the box in sight.
-  EXPECT_TRUE(bubble->IsBelowTarget());
-  const Rect panel = bubble->PanelRect();
-  const Rect box = Stage::Get().Root().Find("QuestBox")->WorldRect();
-  const Rect progress = Stage::Get().Root().Find("QuestProgress")->WorldRect();
-  EXPECT_LE(panel.max.y, box.min.y);
-  EXPECT_TRUE(panel.Intersection(progress).IsEmpty());
-  Tap("BubbleDismiss");
-  game->Wait(0.5);
-  EXPECT_FALSE(bubble->IsShown());
+  ILocalizationService& localization = Get<ILocalizationService>();
+  for (const LocaleModel& locale : localization.GetAvailableLocales()) {
+    localization.SetSelectedLocale(locale);
+    game->Wait(0.2);
+    const std::string& language = locale.ShortName;
+    Tap("QuestBox");
+    game->Wait(0.5);
+    Ref<LiveOps::LiveOpsRewardBubble> bubble;
+    for (const auto& each : Stage::Get().Root().GetAllInChildren<LiveOps::LiveOpsRewardBubble>()) {
+      if (each->IsShown()) bubble = each;
+    }
+    ASSERT_TRUE(bubble) << language;
+    EXPECT_EQ(bubble->ShownItems(), std::min<int>(4, static_cast<int>(rewards.size())));
+    // It points at the box from below, and leaves the progress above the box and the button below it
+    // in sight, with room for its shadow.
+    EXPECT_TRUE(bubble->IsBelowTarget()) << language;
+    const Rect panel = bubble->PanelRect();
+    const Node& root = Stage::Get().Root();
+    EXPECT_LE(panel.max.y, root.Find("QuestBox")->WorldRect().min.y) << language;
+    EXPECT_TRUE(panel.Intersection(root.Find("QuestProgress")->WorldRect()).IsEmpty()) << language;
+    EXPECT_GE(panel.min.y, root.Find("Continue")->WorldRect().max.y + Kit::Space::XS) << language;
+    Tap("BubbleDismiss");
+    game->Wait(0.5);
+    EXPECT_FALSE(bubble->IsShown());
+  }
 }
 
 TEST_F(WordQuestTest, AStoredChoiceThatDoesNotFitTheStageIsMadeAfresh) {

@@ -245,11 +245,14 @@ Ref<WordQuestView> BuildWordQuestPopup(Node& parent) {
       Label(LiveOpsText("word_quest_hint"), TextStyle::Body).MaxSize({Metrics::PopupContentWidth, 180});
   const Widget root =
       Popup(parent, {.title = LiveOpsText("word_quest_title"), .close = &c.closeButton}, timer, hint,
-            Row({.gap = Space::S}, kinds), progress, box, Row({.gap = Space::M}, rewards), next);
+            Row({.gap = Space::S}, kinds), progress, box, Row({.gap = Space::M}, rewards),
+            // The box's bubble, over the rewards, stops short of the button with its shadow.
+            Column({.padding = {.top = Space::S}}, next));
   // What the quest asks and how far it has come stay in sight: the box's bubble opens below it.
   c.rewardBubble = LiveOps::BuildRewardBubble(root.GetNode());
   c.rewardBubble->KeepClear(hint.GetNode());
   c.rewardBubble->KeepClear(progress.GetNode());
+  c.rewardBubble->KeepClear(next.GetNode());
   return root.Add<WordQuestView>(std::move(c));
 }
 
