@@ -156,7 +156,12 @@ Widget Switch(std::string name, Ref<Toggle>* out) {
 
 Widget SettingRow(const std::string& icon, const LocalizedString& text, const Widget& control) {
   return Row({.gap = 22}, Icon(icon, 60).Tint("Accent"),
-             Label(text, TextStyle::Body).Aligned(TextAlign::Left).GrowWidth().Height(108), control)
+             Label(text, TextStyle::Body)
+                 .Aligned(TextAlign::Left)
+                 .Tagged(SettingLabelTag)
+                 .GrowWidth()
+                 .Height(108),
+             control)
       .Height(112)
       .FillWidth();
 }

@@ -112,6 +112,8 @@ struct PopupOptions {
   bool coversPopups = false;
 };
 
+// Marks the label of a SettingRow: the rows of one list share a size (see SharedTextSize).
+inline constexpr auto SettingLabelTag = "SettingLabel";
 // Marks a screen's title ribbon, which a screen over it may put away while it covers it.
 inline constexpr auto BannerTag = "Banner";
 // The anchor of a screen's main action (home's Play), which nothing that pops up over it may cover.

@@ -1,5 +1,6 @@
 #include "engine/ui/rig_player.h"
 #include "framework/progress/progress_keys.h"
+#include "kit/kit.h"
 #include "kit/views/i_ui_service.h"
 #include "kit/views/settings_view.h"
 #include "monetisation/api/i_offer_service.h"
@@ -143,6 +144,28 @@ TEST_F(ScreensTest, SettingsOpenQuietlyAndTakeEffectAtOnce) {
   EXPECT_LT(Prefs().GetFloat("MusicSettingsKey", 1), 0.001);
   EXPECT_EQ(Prefs().GetInt("VisualThemeName"), 2);
   EXPECT_EQ(Prefs().GetInt("HapticSettingsKey", 1), 0);
+}
+
+TEST_F(ScreensTest, TheSettingsLabelsShareTheLargestSizeThatFitsEachInEveryLanguage) {
+  Start();
+  Tap("Settings");
+  const float full = Kit::LookOf(Kit::TextStyle::Body).format.size;
+  ILocalizationService& localization = Get<ILocalizationService>();
+  for (const LocaleModel& locale : localization.GetAvailableLocales()) {
+    localization.SetSelectedLocale(locale);
+    game->Wait(0.2);
+    std::map<std::string, float> sizes;
+    float tightest = full;
+    for (const Ref<Text>& label : Stage::Get().Root().GetAllInChildren<Text>()) {
+      if (label->GetNode().Tag() != Kit::SettingLabelTag || !label->GetNode().ActiveInHierarchy()) continue;
+      sizes[label->GetText()] = label->Metrics().fontSize;
+      tightest = std::min(tightest, label->SizeToFit(full));
+    }
+    ASSERT_EQ(sizes.size(), 7u) << locale.ShortName;
+    for (const auto& [text, size] : sizes)
+      EXPECT_NEAR(size, tightest, 0.01f) << locale.ShortName << ": " << text;
+    EXPECT_EQ(ClippedTexts(), Strings()) << locale.ShortName;
+  }
 }
 
 // The debug panel's autoplay can end a level under its settings popup.

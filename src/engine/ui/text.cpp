@@ -54,9 +54,19 @@ std::string Text::LanguageOfWords() const {
   return !_language.empty() || !strings ? _language : strings->Selected().code;
 }
 
-const TextMetrics& Text::Metrics() {
+Vec2 Text::FittingBox() const {
   const Vec2 size = GetNode().Size();
-  const Vec2 box(_autoWidth > 0 ? _autoWidth : size.x, _autoHeight > 0 ? _autoHeight : size.y);
+  return {_autoWidth > 0 ? _autoWidth : size.x, _autoHeight > 0 ? _autoHeight : size.y};
+}
+
+float Text::SizeToFit(float size) {
+  TextFormat format = _format;
+  format.size = size;
+  return Rasterizer::Get().FitText(_text, format, FittingBox(), LanguageOfWords()).fontSize;
+}
+
+const TextMetrics& Text::Metrics() {
+  const Vec2 box = FittingBox();
   const std::string language = LanguageOfWords();
   if (!_metrics || Length(box - _metricsBox) > 0.1f || _metrics->language != language) {
     _metrics = Rasterizer::Get().FitText(_text, _format, box, language);

@@ -34,6 +34,9 @@ class Text : public Graphic {
   void SetAutoHeight(float maxHeight) { Change(_autoHeight, maxHeight, true); }
 
   const TextMetrics& Metrics();
+  // The size at which the text would stand in its box if its format allowed `size` at most: labels
+  // that share one size ask each of theirs.
+  float SizeToFit(float size);
   // Where the text stands inside the node.
   Rect Block();
 
@@ -49,6 +52,7 @@ class Text : public Graphic {
 
  private:
   void Show(std::string text);
+  Vec2 FittingBox() const;
   // The interface's language, unless the text has its own.
   std::string LanguageOfWords() const;
 

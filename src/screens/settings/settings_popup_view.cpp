@@ -4,6 +4,7 @@
 #include "kit/audio/control_feedback.h"
 #include "kit/kit.h"
 #include "kit/themes/visual_theme_service.h"
+#include "kit/widgets/shared_text_size.h"
 #include "screens/api/language_popup_view.h"
 
 namespace Lexora {
@@ -60,7 +61,8 @@ Ref<SettingsPopupUIView> BuildSettingsPopup(Node& parent) {
                    Column({.gap = Space::M}, switches, languages,
                           Action("Restore", "restore", Ui("restore_purchases"), ButtonStyle::Quiet,
                                  Metrics::PopupContentWidth, &c.restoreButton),
-                          levelActions.Bind(&c.levelActions), footer))
+                          levelActions.Bind(&c.levelActions), footer)
+                       .With<SharedTextSize>(SettingLabelTag))
       .Add<SettingsPopupUIView>(c);
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/text.h"
+#include "utility/namespaces.h"
+
+namespace Kit {
+
+using namespace Engine;
+
+// Gives the shown labels tagged `tag` below its node one size: the largest at which each still fits its
+// own box, so that no label of a list stands smaller than its neighbours. Worked out again whenever a
+// label's words or box change, as a switch of language does.
+class SharedTextSize : public Component {
+ public:
+  explicit SharedTextSize(std::string tag) : _tag(std::move(tag)) {}
+
+ protected:
+  void OnLayoutEnd() override { Refit(); }
+
+ private:
+  void LateUpdate() override { Refit(); }
+  void Refit();
+
+  struct Member {
+    Ref<Text> text;
+    // Its own size, before any sharing.
+    float size = 0;
+  };
+  std::string _tag;
+  std::vector<Member> _members;
+  bool _gathered = false;
+  // The words and boxes that the shared size was worked out for.
+  std::string _fittedFor;
+};
+
+}  // namespace Kit
