@@ -1,11 +1,13 @@
 #include "engine/platform/device.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/scroll_view.h"
+#include "kit/style.h"
 #include "kit/views/i_ui_service.h"
 #include "monetisation/api/shop_view.h"
 #include "monetisation/shop/product_elements.h"
 #include "monetisation/shop/shop_service.h"
 #include "monetisation/shop/shop_templates.h"
+#include "platform_services/api/i_localization_service.h"
 #include "support/purchase_test.h"
 
 namespace Lexora {
@@ -122,6 +124,42 @@ TEST_F(Shop, AGiftIsClaimedOnceADayAndComesBackAtMidnight) {
   EXPECT_TRUE(Service().AreFreeItemsAvailable().Value());
   EXPECT_TRUE(Screen().Find("Claim")->ActiveSelf());
   EXPECT_EQ(Owned()[0], 125);
+}
+
+TEST_F(Shop, TheFreeButtonsShareOneSizeWithRoomAtTheirSidesAndTheTitleClearsTheCounter) {
+  StartInShop();
+  const auto span = [](const Node& node) {
+    Rect all = node.Children().front()->WorldRect();
+    for (const auto& child : node.Children()) {
+      const Rect r = child->WorldRect();
+      all = {{std::min(all.min.x, r.min.x), all.min.y}, {std::max(all.max.x, r.max.x), all.max.y}};
+    }
+    return all;
+  };
+  ILocalizationService& localization = Get<ILocalizationService>();
+  for (const LocaleModel& locale : localization.GetAvailableLocales()) {
+    localization.SetSelectedLocale(locale);
+    game->Step(3);
+    std::vector<float> sizes;
+    for (const Ref<Text>& label : Screen().GetAllInChildren<Text>()) {
+      const Node& node = label->GetNode();
+      if (node.Tag() != FreeLabelTag || !node.ActiveInHierarchy()) continue;
+      sizes.push_back(label->Metrics().fontSize);
+      if (node.Parent()->Parent()->Name() != "Watch") continue;
+      // The video icon and the word, side by side.
+      const Rect face = span(*node.Parent()), button = node.Parent()->Parent()->WorldRect();
+      EXPECT_GE(std::min(face.min.x - button.min.x, button.max.x - face.max.x), Kit::Space::M - 0.5f)
+          << locale.ShortName;
+    }
+    ASSERT_EQ(sizes.size(), 3u) << locale.ShortName;
+    for (const float size : sizes) EXPECT_NEAR(size, sizes.front(), 0.01f) << locale.ShortName;
+
+    const Ref<Text> title = Screen().Find("Settings")->Parent()->GetInChildren<Text>();
+    const Rect words = Rect::Around(title->GetNode().WorldRect().Center(), title->Metrics().size);
+    const Rect counter = Stage::Get().Root().Find("Coins")->WorldRect();
+    EXPECT_GE(std::max(words.min.x - counter.max.x, counter.min.x - words.max.x), Kit::Space::M)
+        << locale.ShortName << ": " << title->GetText();
+  }
 }
 
 TEST_F(Shop, AnAdPaysOnlyWhenWatchedAndEvenIfTheShopHasClosed) {

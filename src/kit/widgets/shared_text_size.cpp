@@ -4,15 +4,25 @@
 
 namespace Kit {
 
-void SharedTextSize::Refit() {
-  if (!std::exchange(_gathered, true)) {
-    for (const Ref<Text>& text : GetNode().GetAllInChildren<Text>()) {
-      if (text->GetNode().Tag() == _tag) _members.push_back({text, text->Format().size});
-    }
+void SharedTextSize::OnLayoutEnd() {
+  std::vector<Member> members;
+  for (const Ref<Text>& text : GetNode().GetAllInChildren<Text>()) {
+    if (text->GetNode().Tag() != _tag) continue;
+    const auto known = std::ranges::find(_members, text.Get(), [](const Member& m) { return m.text.Get(); });
+    members.push_back({text, known != _members.end() ? known->size : text->Format().size});
   }
+  if (members.size() != _members.size()) _fittedFor.clear();
+  _members = std::move(members);
+  Refit();
+}
+
+void SharedTextSize::Refit() {
+  const auto shown = [](const Member& member) {
+    return member.text && member.text->GetNode().ActiveInHierarchy();
+  };
   std::string fittedFor;
   for (const Member& member : _members) {
-    if (!member.text || !member.text->GetNode().ActiveInHierarchy()) continue;
+    if (!shown(member)) continue;
     const Vec2 box = member.text->GetNode().Size();
     fittedFor += std::to_string(box.x) + 'x' + std::to_string(box.y) + ' ' + member.text->GetText() + '\n';
   }
@@ -22,7 +32,7 @@ void SharedTextSize::Refit() {
   float shared = 0;
   bool any = false;
   for (const Member& member : _members) {
-    if (!member.text || !member.text->GetNode().ActiveInHierarchy()) continue;
+    if (!shown(member)) continue;
     const float fits = member.text->SizeToFit(member.size);
     shared = any ? std::min(shared, fits) : fits;
     any = true;

@@ -12,13 +12,14 @@ using namespace Engine;
 
 // Gives the shown labels tagged `tag` below its node one size: the largest at which each still fits its
 // own box, so that no label of a list stands smaller than its neighbours. Worked out again whenever a
-// label's words or box change, as a switch of language does.
+// label's words or box change, as a switch of language does, and labels added later join at the next
+// layout.
 class SharedTextSize : public Component {
  public:
   explicit SharedTextSize(std::string tag) : _tag(std::move(tag)) {}
 
  protected:
-  void OnLayoutEnd() override { Refit(); }
+  void OnLayoutEnd() override;
 
  private:
   void LateUpdate() override { Refit(); }
@@ -31,7 +32,6 @@ class SharedTextSize : public Component {
   };
   std::string _tag;
   std::vector<Member> _members;
-  bool _gathered = false;
   // The words and boxes that the shared size was worked out for.
   std::string _fittedFor;
 };

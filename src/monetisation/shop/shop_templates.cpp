@@ -49,16 +49,20 @@ Widget TimerRow(DayCountdown::Controls& timer, float width) {
 Widget FreeTile() {
   FreeShopElement::Controls c;
   constexpr ButtonStyle AdStyle = ButtonStyle::Secondary;
-  // One size on both buttons, small enough for the longest word beside the video icon.
-  constexpr float FreeSize = 36;
-  const Widget watch = Row({.gap = Space::XS}, Icon("video", 52),
-                           ButtonLabel(Ui("free"), AdStyle).FontSize(FreeSize).MaxSize({196, 70}));
-  const Widget actions = Box({},
-                             Button("Claim", ButtonLabel(Ui("free"), ButtonStyle::Primary).FontSize(FreeSize),
-                                    ButtonStyle::Primary, &c.freeButton)
-                                 .Size(TileButton),
-                             Button("Watch", watch, AdStyle, &c.adsButton).Size(TileButton),
-                             TimerRow(c.timer, 250).Bind(&c.timerParent));
+  // The shop gives both buttons of every free tile one size (see BuildShop), so a word too long beside
+  // the video icon shrinks them all alike.
+  constexpr float FreeSize = 36, VideoIcon = 52;
+  constexpr float BesideIcon = TileButton.x - 2 * Space::M - VideoIcon - Space::XS;
+  const Widget watch =
+      Row({.gap = Space::XS}, Icon("video", VideoIcon),
+          ButtonLabel(Ui("free"), AdStyle).FontSize(FreeSize).Tagged(FreeLabelTag).MaxSize({BesideIcon, 70}));
+  const Widget actions = Box(
+      {},
+      Button("Claim", ButtonLabel(Ui("free"), ButtonStyle::Primary).FontSize(FreeSize).Tagged(FreeLabelTag),
+             ButtonStyle::Primary, &c.freeButton)
+          .Size(TileButton),
+      Button("Watch", watch, AdStyle, &c.adsButton).Size(TileButton),
+      TimerRow(c.timer, 250).Bind(&c.timerParent));
   const Widget indicator = Badge(Fixed("!")).Scaled(0.8f).At(Anchor::TopRight, {-20, -20}).Bind(&c.indicator);
   return Tile(&c.icon, &c.amount, actions, indicator).With<FreeShopElement>(c);
 }

@@ -9,6 +9,8 @@ class ChoiceShopElement;
 
 inline constexpr float ShopContentWidth = 1000;
 inline constexpr Vec2 ShopTileSize{316, 464};
+// Marks the words of a free tile's buttons.
+inline constexpr auto FreeLabelTag = "FreeLabel";
 
 Kit::Widget PriceButton(Ref<ButtonControl>* button, Ref<Text>* price);
 // Gives the slot three cells, each an icon beside its amount.

@@ -4,7 +4,9 @@
 #include "kit/kit.h"
 #include "kit/views/i_ui_service.h"
 #include "kit/widgets/resources_bar.h"
+#include "kit/widgets/shared_text_size.h"
 #include "monetisation/shop/shop_section.h"
+#include "monetisation/shop/shop_templates.h"
 
 namespace Lexora {
 namespace {
@@ -40,11 +42,13 @@ Ref<ShopUIView> BuildShop(Node& parent) {
   constexpr float CounterShadow = 20;
   ShopUIView::Controls c;
   const Widget sections =
-      Column({.gap = Space::L, .padding = {.top = AwningHeight + Space::S, .bottom = Space::L}});
+      Column({.gap = Space::L, .padding = {.top = AwningHeight + Space::S, .bottom = Space::L}})
+          .With<SharedTextSize>(FreeLabelTag);
   const Widget header =
       Box({CanvasSize.x, Metrics::TopBarHeight},
-          // As wide as the room between the coin counter and the gear allows, "Магазин" too at full size.
-          Label(Ui("shop"), TextStyle::Button).FontSize(60).Size({264, 96}).At(Anchor::Top, {0, -100}),
+          // Narrower than the room between the coin counter and the gear, so that a long word, which
+          // shrinks to fit, still stands clear of them.
+          Label(Ui("shop"), TextStyle::Button).FontSize(60).Size({224, 96}).At(Anchor::Top, {0, -100}),
           CloseButton(&c.closeButton).At(Anchor::TopRight, CornerButton),
           IconButton("Settings", "gear", ButtonStyle::Secondary, &c.settingsButton)
               .At(Anchor::TopRight, CornerButton));
