@@ -146,6 +146,37 @@ TEST_F(ScreensTest, SettingsOpenQuietlyAndTakeEffectAtOnce) {
   EXPECT_EQ(Prefs().GetInt("HapticSettingsKey", 1), 0);
 }
 
+TEST_F(ScreensTest, AHardLevelsPlayWordsStayOnTheButtonsFaceWithRoomForDescenders) {
+  Prefs().SetInt("CompletedLevelCount", 14);
+  QuietLiveOps();
+  Start();
+  game->Wait(2);
+  ILocalizationService& localization = Get<ILocalizationService>();
+  for (const LocaleModel& locale : localization.GetAvailableLocales()) {
+    localization.SetSelectedLocale(locale);
+    game->Step();
+    Ref<Text> words;
+    Ref<ButtonControl> play;
+    for (const Ref<Text>& text : Stage::Get().Root().GetAllInChildren<Text>()) {
+      const Ref<ButtonControl> button = text->GetNode().GetInParent<ButtonControl>();
+      if (button && button->GetNode().Name() == "Play" && text->GetNode().ActiveInHierarchy()) {
+        words = text;
+        play = button;
+      }
+    }
+    ASSERT_TRUE(words);
+    EXPECT_EQ(words->GetText(), StringTables::Get().Find("UI", "hard_level"));
+    const Rect button = play->GetNode().WorldRect();
+    const Rect face{{button.min.x, button.min.y + Kit::Metrics::ButtonLip}, button.max};
+    const Affine& toWorld = words->GetNode().ToWorld();
+    const Rect local = words->Block();
+    const Rect block{toWorld.Apply(local.min), toWorld.Apply(local.max)};
+    // The lowest line's descenders reach about a quarter of the size below its box.
+    EXPECT_GE(block.min.y - face.min.y, words->Metrics().fontSize / 4) << locale.ShortName;
+    EXPECT_LE(block.max.y, face.max.y) << locale.ShortName;
+  }
+}
+
 TEST_F(ScreensTest, TheSettingsLabelsShareTheLargestSizeThatFitsEachInEveryLanguage) {
   Start();
   Tap("Settings");

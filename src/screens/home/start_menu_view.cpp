@@ -13,9 +13,11 @@ constexpr Vec2 PlaySize{560, 180};
 
 Widget StartButton(std::string name, const LocalizedString& text, ButtonStyle style, Vec2 size,
                    StartMenuUIView::StartButton& out) {
-  const Widget button =
-      Button(std::move(name), ButtonLabel(text, style, &out.text).FontSize(size.x / 7), style, &out.button)
-          .Size(size);
+  // Room above and below the words: two lines that filled the face would put the lower one's
+  // descenders on the lip, where one smaller line reads better.
+  const Widget words =
+      Box({}, ButtonLabel(text, style, &out.text).FontSize(size.x / 7).Stretch({0, Space::S, 0, Space::S}));
+  const Widget button = Button(std::move(name), words, style, &out.button).Size(size);
   out.skin = button.Add<CustomButton>(CustomButton::Controls{
       .text = out.text,
       .enabled = CustomButton::Skin::Of(style),
