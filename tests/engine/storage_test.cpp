@@ -85,7 +85,7 @@ TEST_F(StorageTest, AFailedWriteIsKeptForTheNextFlush) {
 TEST_F(StorageTest, UnreadableFilesAreMovedAsideAndNeverOverwritten) {
   for (const char* garbage : {"first garbage", "second garbage"}) {
     Files::Write(path, garbage);
-    EXPECT_TRUE(Stored().empty());
+    EXPECT_EQ(Stored(), (PreferenceMap{{DamageMarkKey, 1}}));
   }
   // Each is told as unreadable and as kept.
   EXPECT_EQ(logger.TakeErrors().size(), 4u);
@@ -136,15 +136,25 @@ TEST_F(StorageTest, AFileThatFailsItsCheckIsSetAsideAndWhatCanBeReadIsCarriedOve
     spoil(path);
     const std::optional<std::string> spoiled = Files::Read(path);
     heard.clear();
+    // The new file tells of the damage from its first commit on, until it is forgotten.
+    PreferenceMap marked = carried;
+    marked.emplace(DamageMarkKey, 1);
     {
       const auto preferences = Open();
-      EXPECT_EQ(preferences->All(), carried);
+      EXPECT_EQ(preferences->All(), marked);
       EXPECT_EQ(preferences->Problem(), SaveProblem::None);
       EXPECT_EQ(heard, (Heard{{SaveNotice::SetAside, SaveProblem::None}}));
       EXPECT_EQ(logger.TakeErrors().size(), 2u);
     }
     EXPECT_EQ(Files::Read(path + ".unreadable"), spoiled);
+    EXPECT_EQ(Stored(), marked);
+    {
+      const auto preferences = Open();
+      EXPECT_TRUE(preferences->MayHaveLost("TutorialProgress"));
+      preferences->ForgetDamage();
+    }
     EXPECT_EQ(Stored(), carried);
+    EXPECT_FALSE(Open()->MayHaveLost("TutorialProgress"));
     EXPECT_EQ(logger.TakeErrors(), Strings());
   }
 }

@@ -99,7 +99,7 @@ TEST_F(NotificationsTest, OneMarkedForReschedulingSurvivesARestartUntilItsTime) 
   EXPECT_FALSE(Leave().contains("A"));
 }
 
-TEST_F(NotificationsTest, ADamagedFileIsReportedAndRestoresNothing) {
+TEST_F(NotificationsTest, ADamagedFileIsLoggedAndReportedAndRestoresNothing) {
   Start();
   const std::string noBadge = "\0\0\0\0"s;
   const std::string record = "\0\1A\0\0"s + noBadge + NextYear;
@@ -118,12 +118,15 @@ TEST_F(NotificationsTest, ADamagedFileIsReportedAndRestoresNothing) {
       {"endless length", "\1\1\0\0\0\0"s + std::string(40, '\x80')},
       {"broken text", "\1\1\0\0\0\0\1\xff\0\0"s + noBadge + NextYear},
       {"beyond the calendar", "\1\1\0\0\0\0\1A\0\0"s + noBadge + std::string(8, '\x7f')},
+      {"a version never written", "\2\1\0\0\0"s + record},
+      {"more than its records", "\1\1\0\0\0"s + record + "\0"s},
   };
   Leave();
   for (const auto& [name, bytes, isValid] : cases) {
     Files::Write(File(), bytes);
     Return();
     EXPECT_EQ(TakeCalls("crash").empty(), isValid) << name;
+    EXPECT_EQ(TakeErrors().empty(), isValid) << name;
     EXPECT_EQ(Leave().contains("A"), isValid) << name;
   }
 }

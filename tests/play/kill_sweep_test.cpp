@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -6,11 +7,13 @@
 #include "engine/core/files.h"
 #include "engine/platform/device.h"
 #include "framework/progress/progress_keys.h"
+#include "player_data/api/i_cloud_save_service.h"
 #include "player_data/api/i_resources_service.h"
 #include "puzzle/api/i_coin_core_system.h"
 #include "puzzle/api/i_hint_core_system.h"
 #include "support/engine_test.h"
 #include "support/event_play.h"
+#include "support/faulty_disk.h"
 
 namespace Lexora {
 namespace {
@@ -328,6 +331,119 @@ INSTANTIATE_TEST_SUITE_P(PayOuts, PayOutKillSweepTest,
                          });
 
 INSTANTIATE_TEST_SUITE_P(Shares, KillSweepTest, testing::Range(0, Shares), testing::PrintToStringParamName());
+
+// Damage to a closed game whose player is at level 11, or at level 3 of the second cycle, with 195
+// coins and a cloud copy that holds the same.
+struct SaveDamage {
+  const char* id;
+  std::function<void(const std::string& folder)> spoil;
+  bool secondCycle = false;
+};
+
+std::function<void(const std::string&)> Spoiling(const char* key, const char* value) {
+  return [=](const std::string& folder) {
+    RunSql(folder + "/preferences.db",
+           fmt::format("UPDATE preferences SET value = {} WHERE key = '{}'", value, key));
+  };
+}
+
+const SaveDamage SaveDamages[] = {
+    {"LevelAsBytes", Spoiling("CompletedLevelCount", "x'00ff'")},
+    {"LevelBelowNothing", Spoiling("CompletedLevelCount", "-5")},
+    {"LevelPastTheTable", Spoiling("CompletedLevelCount", "1000")},
+    {"CycleBelowNothing", Spoiling("CyclesCompleted", "-5"), true},
+    {"FileCutToItsFirstPage",
+     [](const std::string& folder) { std::filesystem::resize_file(folder + "/preferences.db", 4096); }},
+    {"VersionAsBytes", Spoiling("VersionKey", "x'00'"), true},
+    {"VersionEmpty", Spoiling("VersionKey", "''"), true},
+    {"CoinsAsAWord", Spoiling("Resource_Coins", "'lots'")},
+    {"CoinsAsBytes", Spoiling("Resource_Coins", "x'00'")},
+    {"CloudCopyCutShort",
+     [](const std::string& folder) { Files::Write(folder + "/cloud/corvane_progress", "{"); }},
+};
+
+class DamagedSaveKillSweepTest : public testing::TestWithParam<int>, protected Sweep {
+ protected:
+  static constexpr int Coins = 195;
+
+  static void MakePlayer(const std::string& folder, bool secondCycle) {
+    Driver game({.dataDir = folder, .echoLevel = LogLevel::Exception});
+    game.SetLevelsWon(secondCycle ? 2 : 10);
+    if (secondCycle) Preferences::Get().SetInt(NameOf(ProgressIntProp::CyclesCompleted), 1);
+    Player player(game);
+    player.ReachBoard();
+    game.Services().Resolve<IResourcesService>()->Set(ResourceType::Coins, Coins);
+    EXPECT_TRUE(SaveToTheCloud(game));
+    Logger::Get().TakeErrors();
+    game.GetRuntime().Quit();
+  }
+
+  // Saves that the game started itself may refuse one for a while.
+  static bool SaveToTheCloud(Driver& game) {
+    const auto cloud = game.Services().Resolve<ICloudSaveService>();
+    for (int tries = 0; tries < 20; ++tries) {
+      const auto save = cloud->SaveAsync();
+      game.WaitUntil([&] { return save.IsDone(); });
+      if (save.Result().Success) return true;
+      game.Wait(0.5);
+    }
+    return false;
+  }
+
+  // Where the player was before the damage: the offer, if one is made, is accepted on the way.
+  static void ExpectTheOldProgress(Driver& game, const SaveDamage& damage) {
+    Player(game).ReachBoard();
+    EXPECT_EQ(game.Board().level, damage.secondCycle ? "3" : "11");
+    EXPECT_EQ(Preferences::Get().GetInt(NameOf(ProgressIntProp::CyclesCompleted)), damage.secondCycle);
+    // The live-ops at home may have paid more.
+    EXPECT_GE(Owned(game, ResourceType::Coins), Coins);
+    if (std::string_view(damage.id) == "CloudCopyCutShort") {
+      EXPECT_TRUE(SaveToTheCloud(game));
+      EXPECT_EQ(Files::Read(Application::DataPath("cloud/corvane_progress.unreadable")), "{");
+      EXPECT_FALSE(Files::Exists(Application::DataPath("cloud/corvane_progress.unreadable2")));
+    }
+    // Nothing less was written over the copy.
+    const std::string text = Files::Read(Application::DataPath("cloud/corvane_progress")).value_or("");
+    const Json copy = Json::parse(text, nullptr, false);
+    ASSERT_TRUE(copy.is_object() && copy["IntValues"].is_object()) << text;
+    EXPECT_EQ(copy["IntValues"].value("CompletedLevelCount", -1), damage.secondCycle ? 2 : 10) << text;
+    EXPECT_GE(copy["IntValues"].value("Resource_Coins", -1), Coins) << text;
+    Logger::Get().TakeErrors();
+  }
+};
+
+// A kill at each commit of the first start after the damage, up to the first board, leaves the
+// progress as it was or the offer to restore it.
+TEST_P(DamagedSaveKillSweepTest, LeavesTheProgressOrTheOfferOfIt) {
+  const SaveDamage& damage = SaveDamages[GetParam()];
+  const TempFolder data;
+  MakePlayer(data.Path(), damage.secondCycle);
+  damage.spoil(data.Path());
+
+  std::vector<Remains> kept;
+  {
+    Driver game({.dataDir = data.Path(), .echoLevel = LogLevel::Exception});
+    bool starting = true;
+    Preferences::Get().SetBeforeCommit([&] {
+      if (starting)
+        kept.push_back(
+            {static_cast<int>(kept.size()) + 1, Clock::UtcNow(), std::make_unique<TempFolder>(data.Path())});
+    });
+    ExpectTheOldProgress(game, damage);
+    starting = false;
+    game.GetRuntime().Quit();
+  }
+  EXPECT_GE(kept.size(), 2u);
+  for (const Remains& remains : kept) {
+    SCOPED_TRACE(fmt::format("Killed at commit {}", remains.commit));
+    const auto game = Relaunch(remains);
+    ExpectTheOldProgress(*game, damage);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedSaveKillSweepTest,
+                         testing::Range(0, static_cast<int>(std::size(SaveDamages))),
+                         [](const testing::TestParamInfo<int>& info) { return SaveDamages[info.param].id; });
 
 }  // namespace
 }  // namespace Lexora

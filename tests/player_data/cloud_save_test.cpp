@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "engine/core/files.h"
 #include "framework/progress/progress_keys.h"
@@ -16,6 +17,7 @@ namespace Lexora {
 namespace {
 
 constexpr auto Popup = "CloudSaveRestoreUIView";
+constexpr int Most = std::numeric_limits<int>::max(), Least = std::numeric_limits<int>::min();
 constexpr auto OtherDevicesSave =
     R"({"UpdatedAtUnixMs":1000,"IntValues":{"CompletedLevelCount":11,"Resource_Coins":345,"TutorialProgress":9},)"
     R"("BoolValues":null,"StringValues":{"VisualProgress":"12","RemoteConfigNameKey":"theirs"}})";
@@ -110,48 +112,50 @@ TEST_F(CloudSaveTest, ACopyWithANegativeCountRestoresAllButThatCount) {
 }
 
 // What no save of the game leaves in the cloud is refused as an unreadable copy is: the player is not
-// asked, it is logged, and it is kept rather than written over.
-TEST_F(CloudSaveTest, ACopyThatNoSaveWritesIsRefusedAndKept) {
-  struct Case {
-    std::string name;
-    std::function<void(const std::string&)> spoil;
-    const char* refusal;
-  };
-  std::vector<Case> cases = {
-      {"no bytes", [](const std::string& path) { Files::Write(path, ""); }, "holds no bytes"},
-      {"null", [](const std::string& path) { Files::Write(path, "null"); }, "[CloudSave]"},
+// asked, it is logged, and it is kept aside while a good copy takes its place.
+TEST_F(CloudSaveTest, ACopyThatNoSaveWritesIsKeptAsideAndReplaced) {
+  std::vector<std::pair<std::string, std::string>> cases = {
+      {"no bytes", ""},
+      {"null", "null"},
+      {"cut short", "{"},
       {"a time before 1970",
-       [](const std::string& path) {
-         std::string save = OtherDevicesSave;
-         Files::Write(path, save.replace(save.find("1000"), 4, "-1000"));
-       },
-       "UpdatedAtUnixMs"},
-      {"a folder", [](const std::string& path) { std::filesystem::create_directories(path + "/inside"); },
-       "Failed to read saved game"},
+       std::string(OtherDevicesSave).replace(std::string_view(OtherDevicesSave).find("1000"), 4, "-1000")},
   };
   for (const char* schema : {"999", "-1"}) {
-    cases.push_back({fmt::format("schema {}", schema),
-                     [schema](const std::string& path) {
-                       Files::Write(path, fmt::format(R"({{"SchemaVersion":{},{})", schema,
-                                                      std::string_view(OtherDevicesSave).substr(1)));
-                     },
-                     "SchemaVersion"});
+    cases.emplace_back(
+        fmt::format("schema {}", schema),
+        fmt::format(R"({{"SchemaVersion":{},{})", schema, std::string_view(OtherDevicesSave).substr(1)));
   }
-  for (const auto& [name, spoil, refusal] : cases) {
+  for (const auto& [name, spoiled] : cases) {
     SCOPED_TRACE(name);
     Prefs().DeleteAll();
     Prefs().Flush();
-    std::filesystem::remove_all(CloudPath());
-    spoil(CloudPath());
-    const std::optional<std::string> spoiled = Files::Read(CloudPath());
+    std::filesystem::remove_all(DataPath("cloud"));
+    Files::Write(CloudPath(), spoiled);
     Start();
     game->Wait(1);
     EXPECT_FALSE(IsOpen(Popup));
-    EXPECT_FALSE(Await(Cloud().SaveAsync()).Success);
-    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(refusal)));
-    EXPECT_EQ(Files::Read(CloudPath()), spoiled);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_TRUE(Await(Cloud().SaveAsync()).Success);
+    EXPECT_EQ(Files::Read(CloudPath() + ".unreadable"),
+              spoiled.empty() ? std::nullopt : std::optional(spoiled));
+    // The next start reads the good copy, and saves log nothing.
+    Quit();
+    StartAndSettle();
+    EXPECT_TRUE(Await(Cloud().SaveAsync()).Success);
+    EXPECT_FALSE(Files::Exists(CloudPath() + ".unreadable2"));
     Kill();
   }
+}
+
+// A saved game that the platform cannot read may be there again later: it is kept in place.
+TEST_F(CloudSaveTest, ACopyThatCannotBeReadIsNotReplaced) {
+  std::filesystem::create_directories(CloudPath() + "/inside");
+  Start();
+  game->Wait(1);
+  EXPECT_FALSE(Await(Cloud().SaveAsync()).Success);
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Failed to read saved game")));
+  EXPECT_TRUE(Files::Exists(CloudPath() + "/inside"));
 }
 
 // A cloud copy at the device's level, then damage to the device's file while the game is closed.
@@ -160,6 +164,8 @@ class LostProgressTest : public CloudSaveTest {
   struct Progress {
     int cycles = 0;
     int level = 0;
+
+    bool operator==(const Progress&) const = default;
   };
 
   // The copy holds `saved`; the file then holds `kept`, and `sql` spoils it.
@@ -170,7 +176,9 @@ class LostProgressTest : public CloudSaveTest {
     StartAndSettle();
     SetIntProp(Get<IProgressService>(), ProgressIntProp::CyclesCompleted, saved.cycles);
     SetLevelProgress(Get<IProgressService>(), saved.level);
-    SetVisualProgress(Get<IProgressService>(), std::to_string(saved.level + 1));
+    // As a won level leaves it: the level shown last is the one won.
+    SetVisualProgress(Get<IProgressService>(), std::to_string(saved.level));
+    Wallet().Set(ResourceType::Coins, SavedCoins);
     ASSERT_TRUE(Await(Cloud().SaveAsync()).Success);
     Quit();
     copy = Files::Read(CloudPath()).value();
@@ -181,39 +189,65 @@ class LostProgressTest : public CloudSaveTest {
     // The next launch opens the file as it is now.
     Quit();
   }
-  int ShownTimes(const std::string& text) const {
-    return static_cast<int>(std::ranges::count(game->Items(), text, &ScreenItem::text));
+  // The levels that the offer shows, in order.
+  Strings ShownLevels() const {
+    Strings levels;
+    for (const ScreenItem& item : game->Items()) {
+      if (item.text.starts_with("Level ")) levels.push_back(item.text);
+    }
+    std::ranges::sort(levels);
+    return levels;
+  }
+  Progress Held() const {
+    return {GetCyclesProgress(Get<IProgressService>()), GetLevelProgress(Get<IProgressService>())};
   }
 
+  static constexpr int SavedCoins = 195;
   std::string copy;
 };
 
-// Whatever the times say, progress that the damage took is offered back, and nothing is written over
-// the copy before the player answers. Levels count within their cycle.
+// Whatever the times say, progress and balances that the damage took are offered back, and nothing is
+// written over the copy before the player answers. Levels count within their cycle, and both sides of
+// the offer show the level that the game would start. A version that the damage took is this one.
 TEST_F(LostProgressTest, IsOfferedFromTheCloudBeforeAnythingIsSavedOverIt) {
-  const auto level = [](const char* value) {
-    return fmt::format("UPDATE preferences SET value = {} WHERE key = 'CompletedLevelCount'", value);
+  const auto set = [](const char* key, const std::string& value) {
+    return fmt::format("UPDATE preferences SET value = {} WHERE key = '{}'", value, key);
   };
-  const struct {
-    const char* name;
+  const auto level = [&](const std::string& value) { return set("CompletedLevelCount", value); };
+  struct Case {
+    std::string name;
     Progress saved, kept;
     std::string sql;
     bool offered;
-  } cases[] = {
+    // Offered: the level that the device's side shows. Otherwise where the game goes on.
+    int deviceLevel = 1;
+    Progress after;
+  };
+  std::vector<Case> cases = {
       {"a word", {0, 11}, {0, 11}, level("'abc'"), true},
       {"a fraction", {0, 11}, {0, 11}, level("3.7"), true},
       {"past any int", {0, 11}, {0, 11}, level("9999999999999"), true},
       {"bytes", {0, 11}, {0, 11}, level("x'00ff'"), true},
       {"no value", {0, 11}, {0, 11}, level("NULL"), true},
-      {"a later cycle kept", {0, 11}, {1, 2}, level("'abc'"), false},
-      {"the cycle lost",
-       {1, 2},
-       {1, 5},
-       "UPDATE preferences SET value = 'abc' WHERE key = 'CyclesCompleted'",
-       true},
+      {"the cycle below nothing", {1, 2}, {-5, 2}, "", true, 3},
+      {"a later cycle kept", {0, 11}, {1, 2}, level("'abc'"), false, 0, {1, 0}},
+      {"the cycle lost", {1, 2}, {1, 5}, set("CyclesCompleted", "'abc'"), true, 6},
       {"a copy no further than what is left", {0, 0}, {0, 0}, level("'abc'"), false},
+      {"coins as a word", {0, 11}, {0, 11}, set("Resource_Coins", "'lots'"), true, 12},
+      {"coins as bytes", {0, 11}, {0, 11}, set("Resource_Coins", "x'00'"), true, 12},
   };
-  for (const auto& [name, saved, kept, sql, offered] : cases) {
+  // Counts that no save writes: below nothing, or past the table.
+  for (const int count : {-5, -1, Least, Most, 100, 1000})
+    cases.push_back({fmt::format("the level {}", count), {0, 11}, {0, count}, "", true});
+  for (const char* version : {"x'00'", "NULL", "''"})
+    cases.push_back({fmt::format("the version {}", version),
+                     {1, 2},
+                     {1, 2},
+                     set("VersionKey", version),
+                     false,
+                     0,
+                     {1, 2}});
+  for (const auto& [name, saved, kept, sql, offered, deviceLevel, after] : cases) {
     SCOPED_TRACE(name);
     SaveThenSpoil(saved, kept, sql);
     game->Start();
@@ -221,6 +255,7 @@ TEST_F(LostProgressTest, IsOfferedFromTheCloudBeforeAnythingIsSavedOverIt) {
       ASSERT_TRUE(WaitForStartUp());
       game->Wait(0.5);
       EXPECT_FALSE(IsOpen(Popup));
+      EXPECT_EQ(Held(), after);
       EXPECT_TRUE(Await(Cloud().SaveAsync()).Success);
       TakeErrors();
       Kill();
@@ -228,14 +263,15 @@ TEST_F(LostProgressTest, IsOfferedFromTheCloudBeforeAnythingIsSavedOverIt) {
     }
     ASSERT_TRUE(WaitForView(Popup));
     game->Wait(1);
-    // The device's side shows where it would go on from, not the level it showed last.
-    EXPECT_EQ(ShownTimes(fmt::format("Level {}", saved.level + 1)), 1);
+    Strings levels = {fmt::format("Level {}", deviceLevel), fmt::format("Level {}", saved.level + 1)};
+    std::ranges::sort(levels);
+    EXPECT_EQ(ShownLevels(), levels);
     EXPECT_TRUE(Await(Cloud().SaveAsync()).Skipped);
     EXPECT_EQ(Files::Read(CloudPath()), copy);
     Tap("Accept");
     ASSERT_TRUE(WaitForStartUp());
-    EXPECT_EQ(GetLevelProgress(Get<IProgressService>()), saved.level);
-    EXPECT_EQ(GetCyclesProgress(Get<IProgressService>()), saved.cycles);
+    EXPECT_EQ(Held(), saved);
+    EXPECT_EQ(Wallet().GetAmount(ResourceType::Coins), SavedCoins);
     TakeErrors();
     Kill();
   }

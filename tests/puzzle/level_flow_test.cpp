@@ -158,6 +158,8 @@ TEST_F(LevelFlowTest, StoredProgressOutsideTheTableStartsTheFirstLevel) {
     Tap("Play");
     ASSERT_TRUE(game->WaitForBoard());
     EXPECT_EQ(game->Board().level, "1");
+    // No save writes a count below nothing, and none was made before this start to tell the table's end.
+    EXPECT_EQ(TakeErrors().size(), stored < 0 ? 1u : 0u);
     Quit();
   }
 }

@@ -209,6 +209,7 @@ class SqliteStorage : public IPreferenceStorage {
     if (_foundDamage) {
       Log::Error("The preferences file is unreadable ({}); {} values could still be read", found.damage,
                  _loaded.size());
+      _loaded.insert_or_assign(DamageMarkKey, 1);
       _startAnew = true;
     }
     try {

@@ -56,7 +56,7 @@ std::string AsText(const PreferenceValue& value) {
 Preferences::Preferences(std::unique_ptr<IPreferenceStorage> storage) : _storage(std::move(storage)) {
   if (!_storage) return;
   _values = _storage->Load();
-  _foundDamage = _storage->FoundDamage();
+  _foundDamage = _storage->FoundDamage() || HasKey(DamageMarkKey);
   if (_storage->TakeSetAside()) Notify(SaveNotice::SetAside, SaveProblem::None);
   _problem = _storage->StartProblem();
   if (_problem != SaveProblem::None) Notify(SaveNotice::CannotSave, _problem);
@@ -97,6 +97,12 @@ std::string Preferences::GetString(const std::string& key, std::string fallback)
   return Read(key, std::move(fallback));
 }
 
+void Preferences::ForgetDamage() {
+  if (!HasKey(DamageMarkKey)) return;
+  DeleteKey(DamageMarkKey);
+  Flush();
+}
+
 void Preferences::Set(const std::string& key, PreferenceValue value) {
   if (const auto found = _values.find(key); found != _values.end() && found->second == value) return;
   _values.insert_or_assign(key, std::move(value));
@@ -110,6 +116,9 @@ void Preferences::DeleteKey(const std::string& key) {
 void Preferences::DeleteAll() {
   for (const auto& [key, value] : _values) _pending.insert(key);
   _values.clear();
+  // Nothing is left that damage could have taken.
+  _foundDamage = false;
+  _unreadable.clear();
 }
 
 void Preferences::Flush() {

@@ -50,9 +50,13 @@ class IPreferenceStorage {
   virtual bool FoundDamage() const { return false; }
 };
 
+// Stored in the file made from what a damaged one still held, in the same commit, so that a kill
+// before anyone has heard of the damage does not make the loss look like a fresh start.
+inline constexpr auto DamageMarkKey = "PreferencesDamagedKey";
+
 // A file that fails its check (damaged, of another schema, or holding values of no known kind) is
-// moved aside, which is logged as an error, and what it still held goes into a new file. A folder
-// that cannot be written leaves the values in memory until it can.
+// moved aside, which is logged as an error, and what it still held goes into a new file, with
+// DamageMarkKey. A folder that cannot be written leaves the values in memory until it can.
 std::unique_ptr<IPreferenceStorage> OpenPreferenceStorage(const std::string& path);
 
 // What the player should hear about their saved progress.
@@ -77,9 +81,11 @@ class Preferences : public Current<Preferences> {
   float GetFloat(const std::string& key, float fallback = 0) const;
   std::string GetString(const std::string& key, std::string fallback = {}) const;
   const PreferenceMap& All() const { return _values; }
-  // Whether damage may have taken the value of `key`: the file failed its check when it opened, or the
-  // value could not be read when it was asked for.
+  // Whether damage may have taken the value of `key`: the file failed its check when it opened (in this
+  // run, or in one that ended before ForgetDamage), or the value could not be read when it was asked for.
   bool MayHaveLost(const std::string& key) const { return _foundDamage || _unreadable.contains(key); }
+  // Once whatever cares has stored what it made of the damage: the next run opens a sound file.
+  void ForgetDamage();
 
   void SetInt(const std::string& key, int value) { Set(key, value); }
   void SetFloat(const std::string& key, float value) { Set(key, value); }

@@ -3,6 +3,7 @@
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
+#include "engine/platform/preferences.h"
 #include "framework/lifecycle/initializables_container.h"
 #include "framework/system/game_start_settings.h"
 
@@ -19,6 +20,8 @@ void EntrySceneStarter::Construct(Ref<Container> injectionContainer, Ref<Service
 
 Task<> EntrySceneStarter::InstallServicesAsync(CancellationToken token) {
   co_await _servicesContainer->InitializeAsync(token);
+  // Each service has stored what it made of damage to the preferences, such as the cloud's offer.
+  Preferences::Get().ForgetDamage();
   for (const auto& action : _data.startActions) {
     action->Inject(*_injectionContainer);
     action->Apply();

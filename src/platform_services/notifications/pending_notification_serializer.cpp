@@ -1,6 +1,7 @@
 #include "platform_services/notifications/pending_notification_serializer.h"
 
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/core/unicode.h"
 #include "sdk/crash_reporter.h"
 
@@ -43,6 +44,7 @@ class Reader {
     const std::string text(Take(Length()));
     return Unicode::Valid(text) == text ? text : throw std::runtime_error("a text is not UTF-8");
   }
+  bool AtEnd() const { return _rest.empty(); }
 
  private:
   uint64_t Length() {
@@ -103,15 +105,19 @@ std::optional<std::vector<PendingNotification>> PendingNotificationSerializer::D
     const std::string bytes = Files::Read(_filename).value_or("");
     Reader reader(bytes);
     const auto version = reader.Number<uint8_t>();
+    if (version > Version) throw std::runtime_error(fmt::format("no version {} is written", version));
     const auto count = reader.Number<int32_t>();
     if (count < 0) throw std::runtime_error("its count is negative");
 
     std::vector<PendingNotification> notifications;
     for (int i = 0; i < count; ++i)
       notifications.push_back(ReadRecord(reader, version, platform.CreateNotification()));
+    if (!reader.AtEnd()) throw std::runtime_error("bytes follow its last record");
     return notifications;
   } catch (const std::runtime_error& error) {
-    Sdk::ReportNonFatal(std::string("Cannot read the notifications file: ") + error.what());
+    const std::string message = std::string("Cannot read the notifications file: ") + error.what();
+    Log::Error("[PUSH] {}; its reminders are dropped", message);
+    Sdk::ReportNonFatal(message);
     return std::nullopt;
   }
 }

@@ -30,9 +30,6 @@ class CloudSaveRestoreUIViewModel : public IUIViewModel {
   const Observable<bool>& OnResult() const { return _onResult; }
   IUIService& UIService() const { return *_uiService; }
   IProgressService& ProgressService() const { return *_progressService; }
-  // Damage took the device's level, so that the level it last showed is not where it stands.
-  bool DeviceProgressLost() const { return _deviceProgressLost; }
-  void SetDeviceProgressLost(bool lost) { _deviceProgressLost = lost; }
 
   void OnAcceptPressed();
   void OnDeclinePressed();
@@ -46,7 +43,6 @@ class CloudSaveRestoreUIViewModel : public IUIViewModel {
   Subject<bool> _onResult;
   // From the first press on. A decline during an accept would let the game start under the import.
   bool _isAnswering = false;
-  bool _deviceProgressLost = false;
   Ref<IUIService> _uiService;
   Ref<ICloudSaveService> _cloudSaveService;
   Ref<IProgressService> _progressService;

@@ -4,6 +4,7 @@
 #include "kit/kit.h"
 #include "player_data/api/i_resources_service.h"
 #include "player_data/api/progress_snapshot.h"
+#include "player_data/cloud/lost_progress.h"
 
 namespace Corvane {
 namespace {
@@ -67,11 +68,10 @@ void CloudSaveRestoreUIView::OnFinallyOpenAsync() {
   Show(_controls.cloud.coins, CloudSaveCoinsKey, CloudCoinsValue());
 }
 
+// Both sides show the level that the game would start, which the level last shown lags after a win.
 std::string CloudSaveRestoreUIView::LocalLevelValue() const {
   IProgressService& progress = DerivedModel().ProgressService();
-  const std::optional<std::string> shown =
-      DerivedModel().DeviceProgressLost() ? std::nullopt : GetVisualProgress(progress);
-  return shown.value_or(std::to_string(SaturatingAdd(GetLevelProgress(progress), 1)));
+  return std::to_string(SaturatingAdd(GoesOnFrom(StoredProgress(progress), progress).level, 1));
 }
 
 std::string CloudSaveRestoreUIView::LocalCoinsValue() const { return std::to_string(LocalCoins()); }
@@ -84,7 +84,10 @@ int CloudSaveRestoreUIView::LocalCoins() const {
 }
 
 std::string CloudSaveRestoreUIView::CloudLevelValue() const {
-  return GetVisualProgress(DerivedModel().CloudSnapshot()).value_or("");
+  const ProgressSnapshot* snapshot = DerivedModel().CloudSnapshot();
+  if (!snapshot) return "";
+  return std::to_string(
+      SaturatingAdd(RestoredProgress(*snapshot, DerivedModel().ProgressService()).level, 1));
 }
 
 std::string CloudSaveRestoreUIView::CloudCoinsValue() const {

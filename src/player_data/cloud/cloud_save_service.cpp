@@ -7,6 +7,7 @@
 #include "framework/progress/progress_keys.h"
 #include "kit/views/i_ui_service.h"
 #include "player_data/api/cloud_save_restore_view_model.h"
+#include "player_data/cloud/lost_progress.h"
 #include "utility/text/conversions.h"
 
 namespace Corvane {
@@ -35,24 +36,7 @@ void LogFinished(const char* operation, const Result& result) {
             BoolText(result.Success), BoolText(result.Skipped), result.Message);
 }
 
-// Progress is the level within the cycle: a new cycle starts the levels again.
-using Progress = std::pair<int, int>;
 constexpr ProgressIntProp Counts[] = {ProgressIntProp::CyclesCompleted, ProgressIntProp::CompletedLevelCount};
-
-Progress HeldProgress(IProgressService& progress) {
-  return {GetCyclesProgress(progress), GetLevelProgress(progress)};
-}
-
-// What a restore of the copy would leave, which keeps the device's count for one the copy lacks or
-// holds below nothing.
-Progress RestoredProgress(const ProgressSnapshot& snapshot, Progress held) {
-  const auto count = [&](ProgressIntProp prop, int kept) {
-    const auto found = snapshot.IntValues.find(std::string(NameOf(prop)));
-    return found == snapshot.IntValues.end() || found->second < 0 ? kept : found->second;
-  };
-  return {count(ProgressIntProp::CyclesCompleted, held.first),
-          count(ProgressIntProp::CompletedLevelCount, held.second)};
-}
 
 }  // namespace
 
@@ -122,7 +106,6 @@ Task<bool> CloudSaveService::TryShowRestoreAsync(CancellationToken token) {
 
   const auto model = std::make_shared<CloudSaveRestoreUIViewModel>(*_container, probe.CloudDataTimestampMs,
                                                                    probe.CloudSnapshot);
-  model->SetDeviceProgressLost(ProgressLost.Get(*_progressService));
   const CompletionSource<bool> answer;
   model->OnResult().Subscribe([answer](bool restored) { answer.TrySetResult(restored); }).Detach();
   co_await _uiService->OpenViewAsync(_settings.RestoreUIViewTemplate, model, token);
@@ -150,12 +133,10 @@ Task<CloudSaveProbeResult> CloudSaveService::Probe(CancellationToken token) {
   const bool isActive = provider == _activeProvider;
   if (isActive) _cloudTimestamp = updatedAt;
   // Progress the device lost and the cloud can give back, which is worth offering whatever the times say.
-  const bool givesBack =
-      ProgressLost.Get(*_progressService) && load.Snapshot &&
-      RestoredProgress(*load.Snapshot, HeldProgress(*_progressService)) > HeldProgress(*_progressService);
+  const bool givesBack = ProgressLost.Get(*_progressService) && load.Snapshot && GivesBack(*load.Snapshot);
   if (isActive && !givesBack && ProgressLost.Get(*_progressService)) {
     Log::Info("[CloudSave] Probe: the cloud holds no more progress than this device kept.");
-    ProgressLost.Set(*_progressService, false);
+    SettleLostProgress();
   }
   if (!load.Snapshot) {
     Log::Info("[CloudSave] Probe: no cloud data found.");
@@ -167,7 +148,7 @@ Task<CloudSaveProbeResult> CloudSaveService::Probe(CancellationToken token) {
   Log::Info("[CloudSave] Probe: {}. UpdatedAt={}, SeenAt={}",
             isNewer ? "newer cloud data found" : "cloud data is not newer", updatedAt, seenAt);
   if (givesBack) {
-    const auto [cycles, level] = HeldProgress(*_progressService);
+    const auto [cycles, level] = GoesOnFrom(StoredProgress(*_progressService), *_progressService);
     Log::Info("[CloudSave] Probe: the cloud holds progress that this device lost. Cycles={}, Level={}",
               cycles, level);
     co_return CloudSaveProbeResult::DataFound(updatedAt, load.Snapshot);
@@ -206,14 +187,7 @@ void CloudSaveService::Disable() {
 
 void CloudSaveService::DeclineRestore(int64_t cloudDataTimestampMs) {
   StoreSeenTimestamp(cloudDataTimestampMs);
-  if (ProgressLost.Get(*_progressService)) {
-    // The counts the game now goes on from replace what could not be read, which would be found
-    // lost again at the next start.
-    const Preferences::Batch batch;
-    for (const ProgressIntProp prop : Counts)
-      SetIntProp(*_progressService, prop, GetIntProp(*_progressService, prop));
-    ProgressLost.Set(*_progressService, false);
-  }
+  if (ProgressLost.Get(*_progressService)) SettleLostProgress();
   Log::Info("[CloudSave] Restore declined. Saved seen timestamp={}", cloudDataTimestampMs);
 }
 
@@ -325,13 +299,53 @@ Task<Result> CloudSaveService::Delete(CancellationToken token) {
 }
 
 void CloudSaveService::NoteLostProgress() {
-  // Reading the counts is what finds one that cannot be read.
-  const auto [cycles, level] = HeldProgress(*_progressService);
-  const bool lost = std::ranges::any_of(
-      Counts, [](ProgressIntProp prop) { return Preferences::Get().MayHaveLost(std::string(NameOf(prop))); });
+  IProgressService& progress = *_progressService;
+  const Preferences& preferences = Preferences::Get();
+  // Reading the values is what finds one that cannot be read.
+  const PlayerProgress stored = StoredProgress(progress);
+  bool lost = stored != GoesOnFrom(stored, progress);
+  if (lost) {
+    Log::Error(
+        "[CloudSave] The stored counts are none that a save writes: CyclesCompleted={}, "
+        "CompletedLevelCount={}",
+        stored.cycles, stored.level);
+  }
+  for (const ProgressIntProp prop : Counts) lost |= preferences.MayHaveLost(std::string(NameOf(prop)));
+  for (const std::string& key : BalanceKeys()) {
+    progress.IntValuesDictionary().TryGetValue(key);
+    lost |= preferences.MayHaveLost(key);
+  }
   if (!lost) return;
-  Log::Info("[CloudSave] Progress may have been lost to a damaged file. Cycles={}, Level={}", cycles, level);
-  ProgressLost.Set(*_progressService, true);
+  Log::Info("[CloudSave] Progress may have been lost to a damaged file. Cycles={}, Level={}", stored.cycles,
+            stored.level);
+  ProgressLost.Set(progress, true);
+}
+
+bool CloudSaveService::GivesBack(const ProgressSnapshot& snapshot) {
+  IProgressService& progress = *_progressService;
+  if (RestoredProgress(snapshot, progress) > GoesOnFrom(StoredProgress(progress), progress)) return true;
+  // A balance that the copy holds and the device lost or holds less of, which an unreadable one reads as.
+  return std::ranges::any_of(BalanceKeys(), [&](const std::string& key) {
+    const auto copy = snapshot.IntValues.find(key);
+    if (copy == snapshot.IntValues.end() || copy->second < 0) return false;
+    const std::optional<int> held = progress.IntValuesDictionary().TryGetValue(key);
+    return !held || *held < copy->second;
+  });
+}
+
+void CloudSaveService::SettleLostProgress() {
+  IProgressService& progress = *_progressService;
+  // What the game now goes on from replaces what could not be read or no save writes, which would be
+  // found lost again at the next start. A level past the table is left to the level start.
+  const Preferences::Batch batch;
+  const PlayerProgress stored = StoredProgress(progress);
+  SetIntProp(progress, ProgressIntProp::CyclesCompleted, std::max(stored.cycles, 0));
+  SetIntProp(progress, ProgressIntProp::CompletedLevelCount, std::max(stored.level, 0));
+  for (const std::string& key : BalanceKeys()) {
+    if (const std::optional<int> held = progress.IntValuesDictionary().TryGetValue(key))
+      progress.SetInt(key, *held);
+  }
+  ProgressLost.Set(progress, false);
 }
 
 void CloudSaveService::ForgetProvider() {

@@ -59,6 +59,10 @@ class CloudSaveService : public Initializable, public ICloudSaveService {
 
   // Marks the cloud copy as worth offering when damage to the device's file may have taken its progress.
   void NoteLostProgress();
+  // Whether the copy holds progress or balances that the device lost.
+  bool GivesBack(const ProgressSnapshot& snapshot);
+  // Stores what the game goes on from in place of the damaged values, and clears the mark.
+  void SettleLostProgress();
   bool HasAvailableProvider() const { return _activeProvider && _activeProvider->IsAvailable(); }
   void ForgetProvider();
   void StoreEnabled(bool enabled);

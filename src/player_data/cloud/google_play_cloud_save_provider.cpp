@@ -16,6 +16,8 @@ constexpr float SilentSignInSeconds = 15, ManualSignInSeconds = 30;
 constexpr auto Unavailable = "The cloud save is unavailable.";
 // A player's progress is a few kilobytes.
 constexpr size_t MostSnapshotBytes = 256 * 1024;
+// Copies that cannot be read, kept beside the saved game. Past these, an unreadable one stays in place.
+constexpr int MostKeptAside = 9;
 
 std::string Description() {
   const std::string now = FormatIso(Clock::UtcNow());
@@ -89,16 +91,50 @@ Task<CloudSaveLoadResult> GooglePlayCloudSaveProvider::Load() {
     co_return CloudSaveLoadResult::Completed();
   }
 
-  // A save always writes a whole snapshot, so a game that holds nothing has lost it.
-  if (data.bytes->empty()) throw std::runtime_error("The saved game is refused: it holds no bytes");
-  if (data.bytes->size() > MostSnapshotBytes) {
-    throw std::runtime_error(
-        fmt::format("The saved game is refused: {} bytes is more than any progress", data.bytes->size()));
+  std::string refusal;
+  try {
+    auto snapshot = Parse(*data.bytes);
+    Log::Info("[CloudSave] Snapshot deserialized. SchemaVersion={}, UpdatedAt={}", snapshot->SchemaVersion,
+              snapshot->UpdatedAtUnixMs);
+    co_return CloudSaveLoadResult::Completed(std::move(snapshot));
+  } catch (const std::exception& error) {
+    refusal = error.what();
   }
-  auto snapshot = std::make_shared<ProgressSnapshot>(FromJsonText<ProgressSnapshot>(*data.bytes));
-  Log::Info("[CloudSave] Snapshot deserialized. SchemaVersion={}, UpdatedAt={}", snapshot->SchemaVersion,
-            snapshot->UpdatedAtUnixMs);
-  co_return CloudSaveLoadResult::Completed(std::move(snapshot));
+  // Kept under another name, as a damaged preferences file is, so that the next save may write a good
+  // one. Until then, or when it cannot be kept, nothing replaces it.
+  Log::Error("[CloudSave] {}", refusal);
+  if (!co_await KeepAside(std::move(*data.bytes))) co_return CloudSaveLoadResult::Failed(refusal);
+  co_return CloudSaveLoadResult::Completed();
+}
+
+SnapshotPtr GooglePlayCloudSaveProvider::Parse(const std::string& bytes) {
+  // A save always writes a whole snapshot, so a game that holds nothing has lost it.
+  if (bytes.empty()) throw std::runtime_error("The saved game is refused: it holds no bytes");
+  if (bytes.size() > MostSnapshotBytes) {
+    throw std::runtime_error(
+        fmt::format("The saved game is refused: {} bytes is more than any progress", bytes.size()));
+  }
+  return std::make_shared<ProgressSnapshot>(FromJsonText<ProgressSnapshot>(bytes));
+}
+
+Task<bool> GooglePlayCloudSaveProvider::KeepAside(std::string bytes) {
+  if (bytes.empty()) co_return true;
+  for (int n = 1; n <= MostKeptAside; ++n) {
+    const std::string name =
+        fmt::format("{}.unreadable{}", SavedGameFilename, n > 1 ? std::to_string(n) : std::string());
+    const Sdk::SavedGameOpening opening = co_await _platform->Open(name);
+    if (!opening.Succeeded()) co_return false;
+    const Sdk::SavedGameData held = co_await _platform->Read(*opening.metadata);
+    if (held.status != Status::Success) co_return false;
+    // Kept by a start that ended before the next save.
+    if (held.bytes == bytes) co_return true;
+    if (held.bytes && !held.bytes->empty()) continue;
+    if (co_await _platform->Commit(*opening.metadata, Description(), std::move(bytes)) != Status::Success)
+      co_return false;
+    Log::Info("[CloudSave] The unreadable saved game was kept as '{}'", name);
+    co_return true;
+  }
+  co_return false;
 }
 
 Task<Result> GooglePlayCloudSaveProvider::Save(SnapshotPtr snapshot) {

@@ -6,7 +6,8 @@
 
 namespace Corvane {
 
-// Keeps the snapshot as one saved game of the platform. Only the sign-in observes its token.
+// Keeps the snapshot as one saved game of the platform, and one that cannot be read beside it as
+// "corvane_progress.unreadable" (then "unreadable2"...). Only the sign-in observes its token.
 class GooglePlayCloudSaveProvider : public ICloudSaveProvider {
  public:
   static constexpr auto SavedGameFilename = "corvane_progress";
@@ -34,6 +35,9 @@ class GooglePlayCloudSaveProvider : public ICloudSaveProvider {
                      CancellationToken token);
   Task<Sdk::SavedGameOpening> Open(const char* purpose);
   Task<CloudSaveLoadResult> Load();
+  static SnapshotPtr Parse(const std::string& bytes);
+  // False when the bytes could not be kept.
+  Task<bool> KeepAside(std::string bytes);
   Task<CloudSaveOperationResult> Save(SnapshotPtr snapshot);
   Task<CloudSaveOperationResult> Delete();
 

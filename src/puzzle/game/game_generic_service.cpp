@@ -1,6 +1,7 @@
 #include "puzzle/game/game_generic_service.h"
 
 #include "engine/async/waits.h"
+#include "engine/platform/device.h"
 #include "framework/progress/progress_keys.h"
 #include "framework/system/game_start_settings.h"
 #include "kit/views/i_ui_service.h"
@@ -62,8 +63,15 @@ Task<> GameGenericService::OnInitializeAsync(CancellationToken) {
 void GameGenericService::UpdateVersion() {
   const Preferences::Batch batch;
   IProgressService& progress = *_progressService;
-  // Versions are padded with zeros, so their texts compare as they should.
-  const std::string version = GetVersion(progress);
+  // Versions are padded with zeros, so their texts compare as they should. No save stores an empty
+  // one, and one that damage took is no old install's: the progress is this version's.
+  const bool versionLost = Preferences::Get().HasKey(ProgressKeys::VersionKey) ||
+                           Preferences::Get().MayHaveLost(ProgressKeys::VersionKey);
+  std::string version = GetVersion(progress);
+  if (version.empty() && versionLost) {
+    Log::Error("The stored version was lost to damage; the progress is taken as this version's");
+    version = Application::Version();
+  }
   const auto atMost = [&](const char* other) { return !version.empty() && version <= other; };
   // Whoever had finished that version's table goes on with the first level added after it.
   const auto resumeAt = [&](int level) {
