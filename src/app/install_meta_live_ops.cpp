@@ -17,7 +17,7 @@ std::shared_ptr<LiveOpsData> MakePiggyBank(Composition& app) {
   const auto settings = app.Settings<PiggyBankSettings>("piggy_bank");
   data->IconTemplate = &BuildPiggyBankIcon;
   data->LockedIconTemplate =
-      LockedIcon({PiggyBankData::LiveOpsName, "liveops/piggy", Kit::Ui("piggy_bank_icon")});
+      LockedIcon({PiggyBankData::LiveOpsName, "live_ops/piggy", Kit::Ui("piggy_bank_icon")});
   data->LiveOpsTemplate = PiggyBankPopupTemplate(settings);
   data->TutorialTemplate = [](Node& parent) -> Ref<UIView> {
     return BuildTutorialPopup(

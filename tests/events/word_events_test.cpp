@@ -162,9 +162,7 @@ TEST_F(WordEventsTest, ANewPlayerFindsASeasonOpenOnEveryDay) {
   Prefs().SetInt("CompletedLevelCount", 10);
   Prefs().DeleteKey("LiveOpsWordPass");
   Prefs().SetInt("TutorialProgressWordPass", 1);
-  SetRemote(
-      {{"LiveOps",
-        R"({"DailyReward":100,"PiggyBank":100,"WinStreak":100,"Preboosts":100,"WordQuest":100,"WordRace":100})"}});
+  SetRemote({{"LiveOps", OnlyLiveOps({{"WordPass", 10}})}});
   const DateTime late = std::chrono::sys_days(std::chrono::year(2030) / 12 / 30) + std::chrono::hours(10);
   WallClock::Get().Set(late);
   Prefs().SetString("LiveOpsDailyReward",
@@ -177,9 +175,7 @@ TEST_F(WordEventsTest, ANewPlayerFindsASeasonOpenOnEveryDay) {
 TEST_F(WordEventsTest, ThePassNamesItsButtonsAlikeAtEveryOpening) {
   Prefs().DeleteKey("LiveOpsWordPass");
   Prefs().SetInt("TutorialProgressWordPass", 1);
-  SetRemote(
-      {{"LiveOps", R"({"DailyReward":100,"PiggyBank":100,"WinStreak":100,"Preboosts":100,"WordPass":10,)"
-                   R"("WordQuest":100,"WordRace":100})"}});
+  SetRemote({{"LiveOps", OnlyLiveOps({{"WordPass", 10}})}});
   Start();
   // The new season opens the pass by itself; the player opens it again from its icon.
   for (int opening = 0; opening < 2; ++opening) {
@@ -212,9 +208,7 @@ class WordRaceTest : public HomeTest {
     Prefs().DeleteKey("LiveOpsWordRace");
     Prefs().SetInt("CompletedLevelCount", 15);
     Prefs().SetInt("TutorialProgressWordRace", 1);
-    SetRemote(
-        {{"LiveOps",
-          R"({"DailyReward":100,"PiggyBank":100,"WinStreak":100,"Preboosts":100,"WordPass":100,"WordQuest":100})"}});
+    SetRemote({{"LiveOps", OnlyLiveOps({{"WordRace", 14}})}});
   }
   WordRace& Race() const { return *Get<ILiveOpsService>().GetLiveOps<WordRace>(); }
   static void WinLevels(int count) {

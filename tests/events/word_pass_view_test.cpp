@@ -21,8 +21,7 @@ class WordPassViewTest : public HomeTest {
   }
   void OnlyThePass(const std::map<std::string, std::string>& more = {}) {
     std::map<std::string, std::string> remote = more;
-    remote["LiveOps"] = R"({"DailyReward":100,"PiggyBank":100,"WinStreak":100,"Preboosts":100,"WordPass":10,)"
-                        R"("WordQuest":100,"WordRace":100})";
+    remote["LiveOps"] = OnlyLiveOps({{"WordPass", 10}});
     SetRemote(remote);
   }
   WordPass& Pass() const { return *Get<ILiveOpsService>().GetLiveOps<WordPass>(); }

@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/platform/device.h"
 #include "framework/progress/progress_keys.h"
+#include "liveops/api/live_ops_settings.h"
 #include "platform_services/notifications/pending_notification_serializer.h"
 #include "player_data/api/i_resources_service.h"
 #include "player_data/remote/serialization_service.h"
@@ -21,8 +22,6 @@ namespace {
 constexpr int Shares = 4;
 constexpr int Level = 16;
 constexpr int Most = std::numeric_limits<int>::max(), Least = std::numeric_limits<int>::min();
-constexpr std::string_view LiveOpsSources[] = {"DailyReward", "WinStreak", "WordQuest", "WordPass",
-                                               "WordRace"};
 
 // One spoiled form of a document.
 struct Mutant {
@@ -103,6 +102,10 @@ class HostileDataTest : public testing::TestWithParam<int> {
     const auto settings = game.Services().Resolve<ISerializationService>();
     for (const std::string& token : settings->TokenNames())
       tokens[token] = settings->GetSerializedConfig(token);
+    // Home has run these on the way, so each has a record.
+    for (const auto& data : game.Services().Resolve<LiveOps::LiveOpsSettings>()->LiveOps) {
+      if (data->MinStartLevelIndex < Level) reachedLiveOps.push_back(data->Name());
+    }
     game.GetRuntime().SetFocus(false);
     stored = Preferences::Get().All();
     // This player has not written these yet.
@@ -120,7 +123,8 @@ class HostileDataTest : public testing::TestWithParam<int> {
   static std::string ResourceKeyOf(ResourceType type) {
     return fmt::format("{}{}", ProgressKeys::ResourceKey, NameOf(type));
   }
-  // What the home screen's live-ops paid on the way to the board, which a record in progress may owe.
+  // What the home screen's live-ops paid on the way to the board, which a record in progress may owe:
+  // the grants that analytics report with a live-op's name as their reason.
   static int LiveOpsCoins(const std::vector<Sdk::Call>& calls) {
     int paid = 0;
     for (const Sdk::Call& call : calls) {
@@ -128,7 +132,7 @@ class HostileDataTest : public testing::TestWithParam<int> {
       const Json& event = call.call == "TrackEvent" ? args["parameters"] : Json();
       if (event.is_object() && event.value("adjust_event_name", "") == "earn_asset" &&
           event.value("asset", "") == "Coins" &&
-          std::ranges::count(LiveOpsSources, event.value("source", "")) > 0)
+          std::ranges::count(LiveOpsNames(), event.value("source", "")) > 0)
         paid += std::stoi(event["amount"].get<std::string>());
     }
     return paid;
@@ -177,6 +181,7 @@ class HostileDataTest : public testing::TestWithParam<int> {
   BoardState board;
   std::map<std::string, std::string> tokens;
   PreferenceMap stored;
+  Strings reachedLiveOps;
 
  private:
   void Play(Driver& game, const Spoiled& spoiled) const {
@@ -287,9 +292,11 @@ TEST_P(HostileDataTest, StoredRecords) {
 TEST_P(HostileDataTest, LiveOpsSettingsAndRecords) {
   std::map<std::string, std::vector<Mutant>> settings;
   std::map<std::string, std::vector<std::pair<std::string, PreferenceValue>>> records;
-  for (const char* token : {"LiveOps", "DailyReward", "PiggyBank", "WinStreak", "Preboosts", "WordPass",
-                            "WordQuest", "CoinTimer"})
-    settings[token] = MutantsOf(tokens.at(token));
+  // Every live-op that has settings of its own has its token.
+  for (const auto& [token, document] : tokens) {
+    if (token == "LiveOps" || token == "CoinTimer" || std::ranges::count(LiveOpsNames(), token) > 0)
+      settings[token] = MutantsOf(document);
+  }
   for (const auto& [key, value] : stored) {
     const bool timed = key.starts_with("LiveOps") || key.starts_with("CoinTimer") ||
                        key.ends_with(CoinTimerProgress::TutorialPostfix) || key.starts_with("Preboosts") ||
@@ -301,7 +308,7 @@ TEST_P(HostileDataTest, LiveOpsSettingsAndRecords) {
       records[key] = {{"text", "seven"}, {"-1", -1}, {"most", Most}, {"least", Least}, {"huge", 3e38f}};
     }
   }
-  for (const std::string& name : LiveOpsNames()) ASSERT_TRUE(records.contains("LiveOps" + name)) << name;
+  for (const std::string& name : reachedLiveOps) ASSERT_TRUE(records.contains("LiveOps" + name)) << name;
   // The quest's targets on this board, and the coin timer that the level had.
   for (const std::string key :
        {ProgressKeys::WordQuestCoreDataKey, CoinTimerProgress::LastPlayedLevelKey.Name()})
@@ -650,14 +657,22 @@ Json* LastAmount(Json& value) {
 // A remote reward that would take what the player holds, or give more than anything sells, is refused
 // with its document, and the rewards stay as authored.
 TEST_F(SavedFilesTest, ARemoteRewardOutOfRangeIsRefusedWithItsDocument) {
-  const Strings tokens = {"DailyReward", "WinStreak", "WordPass", "WordQuest", "CoinTimer"};
+  // The live-ops' documents that hold rewards, and the timed coin's.
+  Strings tokens;
   std::map<std::string, std::string> authored;
   {
     Driver game(QuietOptions(_veteran));
     Player(game).ReachBoard();
-    for (const std::string& token : tokens)
-      authored[token] = game.Services().Resolve<ISerializationService>()->GetSerializedConfig(token);
+    const auto settings = game.Services().Resolve<ISerializationService>();
+    for (const std::string& token : settings->TokenNames()) {
+      Json document = Json::parse(settings->GetSerializedConfig(token), nullptr, false);
+      if ((token != "CoinTimer" && std::ranges::count(LiveOpsNames(), token) == 0) || !LastAmount(document))
+        continue;
+      tokens.push_back(token);
+      authored[token] = settings->GetSerializedConfig(token);
+    }
   }
+  ASSERT_GE(tokens.size(), 5u);
   for (const int amount : {Least, LiveOpsReward::MostAmount + 1}) {
     SCOPED_TRACE(amount);
     const TempFolder data(_veteran.Path());

@@ -14,6 +14,7 @@
 #include "support/engine_test.h"
 #include "support/event_play.h"
 #include "support/faulty_disk.h"
+#include "support/game_test.h"
 
 namespace Lexora {
 namespace {
@@ -25,14 +26,38 @@ constexpr int Shares = 4;
 // LEXORA_KILL_SWEEP_ALL set at every one.
 constexpr int SampledShares = 6;
 constexpr int StartingCoins = 100, StartingHints = 5, LevelReward = 20, BoughtCoins = 1100;
-// The daily calendar opens at home from level index 2, and its first day pays this.
-constexpr int DailyFirstDay = 25;
+
+// The coins that each live-op has paid, by its name: the wallet announces every grant with its reason,
+// and a live-op's reason is its name.
+class LiveOpsCoins {
+ public:
+  explicit LiveOpsCoins(const IResourcesService& wallet) {
+    _bag += wallet.OnResourceAddedDetailed().Subscribe(
+        [this](ResourceType type, int amount, ResourceAcquireType, const std::string& reason) {
+          if (type == ResourceType::Coins && std::ranges::count(LiveOpsNames(), reason) > 0)
+            paid[reason] += amount;
+        });
+  }
+
+  static int Total(const std::map<std::string, int>& paid) {
+    int total = 0;
+    for (const auto& [name, coins] : paid) total += coins;
+    return total;
+  }
+
+  std::map<std::string, int> paid;
+
+ private:
+  DisposableBag _bag;
+};
 
 // What a kill would have left.
 struct Remains {
   int commit;
   DateTime time;
   std::unique_ptr<TempFolder> data;
+  // The coins that the live-ops had paid in what was stored.
+  std::map<std::string, int> liveOpsCoins;
   // Levels whose timed coin was won by a swap stored before the kill, paid or not.
   std::set<std::string> coinsWon;
   // Killed while a timed coin was won but not yet paid, or a pre-coin's coin was on the board: a
@@ -44,14 +69,18 @@ struct Remains {
 class Sweep {
  protected:
   // Plays once, keeping the data folder as it was just before each commit of the share.
+  // `liveOpsCoins`, if given, receives what the live-ops paid in the whole run.
   static std::vector<Remains> Record(int share, int level, const std::function<void(Driver&)>& play,
-                                     const std::function<void()>& prepare = {}) {
+                                     const std::function<void()>& prepare = {},
+                                     std::map<std::string, int>* liveOpsCoins = nullptr) {
     const TempFolder data;
     std::vector<Remains> kept;
     int commit = 0;
     Driver game({.dataDir = data.Path(), .echoLevel = LogLevel::Exception});
     game.SetLevelsWon(level - 1);
     if (prepare) prepare();
+    const LiveOpsCoins paid(*game.Services().Resolve<IResourcesService>());
+    std::map<std::string, int> committed;
     std::set<std::string> coinsWon;
     bool wasBetween = false;
     Preferences::Get().SetBeforeCommit([&] {
@@ -61,14 +90,29 @@ class Sweep {
       wasBetween = coins.timedWon || coins.placed;
       const std::set<std::string> stored = coinsWon;
       if (coins.timedWon) coinsWon.insert(game.Board().level);
+      // The folder holds what the commits before this one stored.
+      const std::map<std::string, int> storedCoins = std::exchange(committed, paid.paid);
       // Each share kills in that window.
       if (++commit % Shares != share && !between) return;
-      kept.push_back({commit, Clock::UtcNow(), std::make_unique<TempFolder>(data.Path()), stored, between});
+      kept.push_back(
+          {commit, Clock::UtcNow(), std::make_unique<TempFolder>(data.Path()), storedCoins, stored, between});
     });
     play(game);
     game.GetRuntime().Quit();
+    if (liveOpsCoins) *liveOpsCoins = paid.paid;
     EXPECT_GE(kept.size(), 4u);
     return kept;
+  }
+
+  // The coins of a relaunch played with `paidSince` watching it: the level's reward and what was bought
+  // (`earned`), and what the live-ops paid. A live-op that the whole run paid pays the same across a
+  // kill, neither again nor less; one that it did not may pay in a relaunch that opens home.
+  static void ExpectCoins(const Driver& game, const Remains& remains, const LiveOpsCoins& paidSince,
+                          const std::map<std::string, int>& uninterrupted, int earned) {
+    std::map<std::string, int> paid = remains.liveOpsCoins;
+    for (const auto& [name, coins] : paidSince.paid) paid[name] += coins;
+    for (const auto& [name, coins] : uninterrupted) EXPECT_EQ(paid[name], coins) << name;
+    EXPECT_EQ(Owned(game, ResourceType::Coins), StartingCoins + earned + LiveOpsCoins::Total(paid));
   }
 
   static std::unique_ptr<Driver> Relaunch(const Remains& remains) {
@@ -142,17 +186,21 @@ class Sweep {
 class KillSweepTest : public testing::TestWithParam<int>, protected Sweep {};
 
 TEST_P(KillSweepTest, FirstLaunch) {
-  for (const Remains& remains : Record(GetParam(), 1, [](Driver& game) { Player(game).PlayLevels(1); })) {
+  std::map<std::string, int> liveOpsCoins;
+  const auto play = [](Driver& game) { Player(game).PlayLevels(1); };
+  for (const Remains& remains : Record(GetParam(), 1, play, {}, &liveOpsCoins)) {
     SCOPED_TRACE(fmt::format("Killed at commit {}", remains.commit));
     const auto game = Relaunch(remains);
+    const LiveOpsCoins paid(*game->Services().Resolve<IResourcesService>());
     PlayPast(*game, 1);
-    EXPECT_EQ(Owned(*game, ResourceType::Coins), StartingCoins + LevelReward);
+    ExpectCoins(*game, remains, paid, liveOpsCoins, LevelReward);
   }
 }
 
 TEST_P(KillSweepTest, HintCollapseWinAndPurchase) {
   constexpr int Level = 7;
   const auto play = [](Driver& game) {
+    const LiveOpsCoins paid(*game.Services().Resolve<IResourcesService>());
     Player player(game);
     player.Tap("Hint");
     player.ReachBoard();
@@ -161,20 +209,25 @@ TEST_P(KillSweepTest, HintCollapseWinAndPurchase) {
     player.GoOnUntil([&] { return game.FindTappable("Play").has_value(); });
     player.Buy("coins2");
     player.ReachBoard();
-    ASSERT_EQ(Owned(game, ResourceType::Coins), StartingCoins + LevelReward + DailyFirstDay + BoughtCoins);
+    ASSERT_EQ(Owned(game, ResourceType::Coins),
+              StartingCoins + LevelReward + BoughtCoins + LiveOpsCoins::Total(paid.paid));
   };
 
-  for (const Remains& remains : Record(GetParam(), Level, play)) {
+  std::map<std::string, int> liveOpsCoins;
+  const std::vector<Remains> kept = Record(GetParam(), Level, play, {}, &liveOpsCoins);
+  // The daily calendar, at least, pays on the way.
+  EXPECT_GT(LiveOpsCoins::Total(liveOpsCoins), 0);
+  for (const Remains& remains : kept) {
     SCOPED_TRACE(fmt::format("Killed at commit {}", remains.commit));
     const bool paid =
         Files::Read(remains.data->Path() + "/store.json").value_or("").find("coins2") != std::string::npos;
     const auto game = Relaunch(remains);
+    const LiveOpsCoins paidSince(*game->Services().Resolve<IResourcesService>());
     const Preferences& prefs = Preferences::Get();
     const bool hintGiven = !prefs.GetString(ProgressKeys::HintDataKey).empty() ||
                            prefs.GetInt(NameOf(ProgressIntProp::CompletedLevelCount)) == Level;
     PlayPast(*game, Level);
-    EXPECT_EQ(Owned(*game, ResourceType::Coins),
-              StartingCoins + LevelReward + DailyFirstDay + (paid ? BoughtCoins : 0));
+    ExpectCoins(*game, remains, paidSince, liveOpsCoins, LevelReward + (paid ? BoughtCoins : 0));
     EXPECT_EQ(Owned(*game, ResourceType::Hints), StartingHints - hintGiven);
   }
 }

@@ -128,9 +128,7 @@ TEST_F(RedrawTest, TheWordPassSparklesToo) {
   Prefs().DeleteKey("LiveOpsWordPass");
   Prefs().SetInt("CompletedLevelCount", 15);
   Prefs().SetInt("TutorialProgressWordPass", 1);
-  SetRemote(
-      {{"LiveOps", R"({"DailyReward":100,"PiggyBank":100,"WinStreak":100,"Preboosts":100,"WordPass":10,)"
-                   R"("WordQuest":100,"WordRace":100})"}});
+  SetRemote({{"LiveOps", OnlyLiveOps({{"WordPass", 10}})}});
   int sparkling = 0;
   EXPECT_EQ(FirstDifference([&](Player&) {
               game->Start();

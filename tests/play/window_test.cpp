@@ -11,6 +11,7 @@
 #include "engine/core/files.h"
 #include "framework/progress/progress_keys.h"
 #include "support/engine_test.h"
+#include "support/game_test.h"
 
 namespace Lexora {
 namespace {
@@ -131,6 +132,9 @@ TEST(WindowTest, TheFirstLevelIsWonByMouse) {
     return std::system((env + "xdotool " + steps).c_str());
   };
 
+  // No live-op pays on the way, so the coins are those of the win alone.
+  Files::Write(folder.Path() + "/remote_config.json",
+               ToJsonText(std::map<std::string, std::string>{{"LiveOps", OnlyLiveOps({})}}));
   const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("lexora");
   // The graphics drivers keep memory until the end.
   Process game(env + "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" + program +

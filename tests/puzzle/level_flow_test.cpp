@@ -46,6 +46,8 @@ TEST_F(LevelFlowTest, ANewPlayerWinsTheFirstLevelAndGoesStraightOn) {
   std::vector<int> ended;
   const Subscription watch = MessagesUtility::Subscribe<EndLevelMessageData>(
       MessageType::EndLevel, [&](const EndLevelMessageData& data) { ended.push_back(data.LevelIndex); });
+  // The coins are the level's alone.
+  QuietLiveOps();
   Start();
   EXPECT_FALSE(IsOpen("MenuUIView"));
   const int coins = Coins();

@@ -130,11 +130,16 @@ const Strings& LiveOpsNames() {
   return names;
 }
 
-void GameTest::QuietLiveOps() const {
-  Json never = Json::object();
-  for (const std::string& name : LiveOpsNames()) never[name] = std::numeric_limits<int>::max();
-  SetRemote({{"LiveOps", never.dump()}});
+std::string OnlyLiveOps(const std::map<std::string, int>& startLevels) {
+  Json levels = Json::object();
+  for (const std::string& name : LiveOpsNames()) {
+    const auto found = startLevels.find(name);
+    levels[name] = found == startLevels.end() ? std::numeric_limits<int>::max() : found->second;
+  }
+  return levels.dump();
 }
+
+void GameTest::QuietLiveOps() const { SetRemote({{"LiveOps", OnlyLiveOps({})}}); }
 
 bool GameTest::IsOpen(const std::string& view) const { return std::ranges::count(game->Views(), view) > 0; }
 

@@ -13,6 +13,8 @@ namespace Lexora {
 
 // The live-ops the game makes, in the order that assets/settings/live_ops.json gives them.
 const Strings& LiveOpsNames();
+// A remote "LiveOps" document: these live-ops start from the given level indices, and no other ever.
+std::string OnlyLiveOps(const std::map<std::string, int>& startLevels);
 
 // The whole game in a data folder of its own, installed but not yet started: set preferences,
 // remote values and stand-in modes first. An error that the test does not take fails it.

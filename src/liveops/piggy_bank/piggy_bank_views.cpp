@@ -255,7 +255,7 @@ ViewTemplate PiggyBankPopupTemplate(std::shared_ptr<const PiggyBankSettings> set
     const Widget timer = CountdownPill({300, 64}, &c.countdownTimerView);
     const Widget art =
         Box({Metrics::PopupContentWidth, 330}, Picture("effects/glow", {420, 420}).Tint("CoinGlow"),
-            Picture("liveops/piggy", {330, 330}), timer.At(Anchor::TopRight, {-110, -24}));
+            Picture("live_ops/piggy", {330, 330}), timer.At(Anchor::TopRight, {-110, -24}));
     const Ref<PiggyBankView> view = Popup(parent, {.title = Ui("piggy_bank_title"), .close = &c.closeButton},
                                           art, Label(Ui("piggy_bank_text"), TextStyle::Body),
                                           Bar(c, settings->MilestoneThresholds.size() + 1), PurchaseButton(c))
@@ -303,7 +303,7 @@ Kit::Widget PiggyBankTutorialScreen(bool broken) {
   Ref<Node> piggy, coins;
   const Widget stage =
       Box(PiggyBankTutorialScreenSize, Picture("effects/glow", {460, 460}).Tint("CoinGlow"),
-          Picture("liveops/piggy", {300, 300}).At(Anchor::Center, {broken ? -150 : 0, 0}).Bind(&piggy),
+          Picture("live_ops/piggy", {300, 300}).At(Anchor::Center, {broken ? -150 : 0, 0}).Bind(&piggy),
           Picture(coinsArt, {broken ? 300 : 180, broken ? 240 : 150})
               .At(Anchor::Center, broken ? Vec2{170, -40} : Vec2{150, 140})
               .Bind(&coins))

@@ -351,7 +351,7 @@ Ref<UIView> BuildWinStreakStartPopup(Node& parent) {
   }
   return Popup(parent, {.title = Ui("win_streak_title"), .close = &c.closeButton},
                Box({Metrics::PopupContentWidth, 320}, Picture("effects/rays", {520, 520}).Tint("Rays"),
-                   Picture("liveops/streak", {320, 320}),
+                   Picture("live_ops/streak", {320, 320}),
                    // Inside the card, clear of the title ribbon and the close button.
                    CountdownPill({280, 60}, &c.countdownTimerView).At(Anchor::TopRight, {-150, -40})),
                Label(Ui("win_streak_text"), TextStyle::Body), Row({.gap = Space::S}, chests),
