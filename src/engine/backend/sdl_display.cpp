@@ -1206,8 +1206,18 @@ class Window : public IWindow {
       Measure();
       bool input = false;
       for (SDL_Event event; SDL_PollEvent(&event); lastActive = start, input = true) Handle(event, runtime);
-      // Hidden or behind another window, nothing animates or draws until the player comes back.
+      // Hidden, nothing animates or draws until the player comes back. Without focus, nothing moves
+      // either, but what the window shows is painted again whenever it has lost it (another window
+      // moved over it and away, or it was shown again): the player may well be looking at it.
       if (_hidden || !device.focused) {
+        if (!_hidden && std::exchange(_repaint, false)) {
+          if (const DrawList* changes = runtime.PaintChanges(_viewport)) {
+            Present(*changes);
+            // What is still to be rasterised comes in over the next frames.
+            _repaint = true;
+            continue;
+          }
+        }
         if (SDL_Event event; !_closed && SDL_WaitEvent(&event)) Handle(event, runtime);
         previous = lastActive = Clock::now();
         continue;
@@ -1321,6 +1331,7 @@ class Window : public IWindow {
     if (std::exchange(_viewport.pixels, pixels) != pixels) {
       _renderer.Forget();
       Stage::Get().Invalidate(false);
+      _repaint = true;
     }
     _pixelsPerPoint = pixels.x / static_cast<float>(std::max(points, 1));
   }
@@ -1356,6 +1367,7 @@ class Window : public IWindow {
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) runtime.SetFocus(true);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) runtime.SetFocus(false);
+        // The window's pixels are gone: all of it is painted again, not only what changed.
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED) _renderer.Forget();
         if (event.window.event == SDL_WINDOWEVENT_HIDDEN || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
           _hidden = true;
@@ -1363,6 +1375,7 @@ class Window : public IWindow {
         if (event.window.event == SDL_WINDOWEVENT_SHOWN || event.window.event == SDL_WINDOWEVENT_RESTORED ||
             event.window.event == SDL_WINDOWEVENT_EXPOSED) {
           _hidden = false;
+          _repaint = true;
         }
         Stage::Get().Invalidate(false);
         break;
@@ -1377,6 +1390,8 @@ class Window : public IWindow {
   float _pixelsPerPoint = 1;
   bool _hasIcon = false;
   bool _hidden = false;
+  // Painted again though it has no focus.
+  bool _repaint = false;
   bool _closed = false;
 };
 
