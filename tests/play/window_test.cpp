@@ -34,6 +34,7 @@ class Process {
   Process(const Process&) = delete;
   ~Process() { Stop(); }
 
+  pid_t Id() const { return _id; }
   bool IsRunning() { return !_ended && !(_ended = waitpid(_id, &_status, WNOHANG) == _id); }
   // Asks it to quit, and answers its wait status.
   int Stop() {
@@ -155,6 +156,60 @@ TEST(WindowTest, TheFirstLevelIsWonByMouse) {
   EXPECT_TRUE(game.IsRunning());
   EXPECT_EQ(game.Stop(), 0);
   EXPECT_EQ(storage->Load()["Resource_Coins"], PreferenceValue(120));
+}
+
+// How much of the rectangle of the screen that Xvfb keeps in `file` (as an XWD dump of 32-bit pixels)
+// is not black.
+double LitShare(const std::string& file, int left, int top, int width, int height) {
+  const std::string dump = Files::Read(file).value_or("");
+  const auto field = [&](size_t index) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<uint8_t>(dump[index * 4 + i]);
+    return value;
+  };
+  if (dump.size() < 100) return 0;
+  const size_t pixels = field(0) + size_t{field(19)} * 12, stride = field(12);
+  size_t lit = 0;
+  for (int y = top; y < top + height; ++y) {
+    for (int x = left; x < left + width; ++x) {
+      const size_t at = pixels + static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 4;
+      if (at + 3 <= dump.size() && (dump[at] | dump[at + 1] | dump[at + 2]) != 0) ++lit;
+    }
+  }
+  return static_cast<double>(lit) / (static_cast<double>(width) * height);
+}
+
+// With no window manager nothing else paints the window, and it has no focus once it was hidden: it
+// still shows the game again as soon as it is shown.
+TEST(WindowTest, AnUnfocusedWindowIsPaintedAgainWhenShown) {
+  const TempFolder folder;
+  const std::string displayFile = folder.Path() + "/display";
+  Process server("Xvfb -displayfd 1 -screen 0 540x1070x24 -br -fbdir " + folder.Path() +
+                 " -noreset -nolisten tcp >" + displayFile);
+  const auto display = [&] { return Files::Read(displayFile).value_or(""); };
+  ASSERT_TRUE(Poll(Patience, [&] { return display().ends_with('\n') || !server.IsRunning(); }));
+  ASSERT_TRUE(server.IsRunning()) << "Xvfb did not start";
+  const std::string env = fmt::format("env DISPLAY=:{} ", std::stoi(display()));
+  const auto xdotool = [&](const std::string& steps) {
+    return std::system((env + "xdotool " + steps).c_str());
+  };
+
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("lexora");
+  Process game(env + "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" + program +
+               "' --data-dir " + folder.Path());
+  // The window stands 55 pixels below the top; the pointer is kept off it, where it would give focus.
+  const auto shown = [&] { return LitShare(folder.Path() + "/Xvfb_screen0", 0, 55, 540, 960) > 0.9; };
+  ASSERT_EQ(xdotool("mousemove 270 1060"), 0);
+  ASSERT_TRUE(Poll(Patience, [&] { return !game.IsRunning() || shown(); }));
+  ASSERT_TRUE(game.IsRunning());
+
+  const std::string window = fmt::format("search --pid {} --name . ", game.Id());
+  ASSERT_EQ(xdotool(window + "windowunmap --sync"), 0);
+  ASSERT_TRUE(Poll(Patience, [&] { return !shown(); }));
+  ASSERT_EQ(xdotool(window + "windowmap --sync"), 0);
+  EXPECT_TRUE(Poll(Patience, [&] { return !game.IsRunning() || shown(); }));
+  EXPECT_TRUE(game.IsRunning());
+  EXPECT_EQ(game.Stop(), 0);
 }
 
 }  // namespace
