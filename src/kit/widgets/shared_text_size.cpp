@@ -3,36 +3,44 @@
 #include <algorithm>
 
 namespace Kit {
+namespace {
+
+bool IsShown(const Ref<Text>& text) { return text && text->GetNode().ActiveInHierarchy(); }
+
+}  // namespace
 
 void SharedTextSize::OnLayoutEnd() {
   std::vector<Member> members;
   for (const Ref<Text>& text : GetNode().GetAllInChildren<Text>()) {
     if (text->GetNode().Tag() != _tag) continue;
     const auto known = std::ranges::find(_members, text.Get(), [](const Member& m) { return m.text.Get(); });
-    members.push_back({text, known != _members.end() ? known->size : text->Format().size});
+    members.push_back(known != _members.end() ? *known : Member{text, text->Format().size});
   }
-  if (members.size() != _members.size()) _fittedFor.clear();
+  const bool joined = members.size() != _members.size();
   _members = std::move(members);
-  Refit();
+  if (joined || HasChanged()) Refit();
+}
+
+bool SharedTextSize::HasChanged() const {
+  return std::ranges::any_of(_members, [](const Member& member) {
+    const bool shown = IsShown(member.text);
+    return shown != member.fittedShown || (shown && (member.text->GetNode().Size() != member.fittedBox ||
+                                                     member.text->GetText() != member.fittedText));
+  });
 }
 
 void SharedTextSize::Refit() {
-  const auto shown = [](const Member& member) {
-    return member.text && member.text->GetNode().ActiveInHierarchy();
-  };
-  std::string fittedFor;
-  for (const Member& member : _members) {
-    if (!shown(member)) continue;
-    const Vec2 box = member.text->GetNode().Size();
-    fittedFor += std::to_string(box.x) + 'x' + std::to_string(box.y) + ' ' + member.text->GetText() + '\n';
+  for (Member& member : _members) {
+    member.fittedShown = IsShown(member.text);
+    if (!member.fittedShown) continue;
+    member.fittedBox = member.text->GetNode().Size();
+    member.fittedText = member.text->GetText();
   }
-  if (fittedFor == _fittedFor) return;
-  _fittedFor = std::move(fittedFor);
 
   float shared = 0;
   bool any = false;
   for (const Member& member : _members) {
-    if (!shown(member)) continue;
+    if (!member.fittedShown) continue;
     const float fits = member.text->SizeToFit(member.size);
     shared = any ? std::min(shared, fits) : fits;
     any = true;

@@ -22,18 +22,24 @@ class SharedTextSize : public Component {
   void OnLayoutEnd() override;
 
  private:
-  void LateUpdate() override { Refit(); }
+  void LateUpdate() override {
+    if (HasChanged()) Refit();
+  }
+  // A label has been shown or hidden, or its words or box differ from those last fitted.
+  bool HasChanged() const;
   void Refit();
 
   struct Member {
     Ref<Text> text;
     // Its own size, before any sharing.
     float size = 0;
+    // What the shared size was last worked out for.
+    bool fittedShown = false;
+    Vec2 fittedBox{};
+    std::string fittedText;
   };
   std::string _tag;
   std::vector<Member> _members;
-  // The words and boxes that the shared size was worked out for.
-  std::string _fittedFor;
 };
 
 }  // namespace Kit
