@@ -19,6 +19,8 @@ constexpr float SecondsEach = 3.6f;
 const char* TextOf(SaveNotice notice, SaveProblem problem) {
   if (notice == SaveNotice::SetAside) return "save_unreadable";
   if (notice == SaveNotice::SavingAgain) return "save_working";
+  if (notice == SaveNotice::NotSetAside)
+    return problem == SaveProblem::NoPermission ? "save_damaged_read_only" : "save_damaged_not_set_aside";
   switch (problem) {
     case SaveProblem::DiskFull:
       return "save_disk_full";

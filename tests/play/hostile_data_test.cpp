@@ -509,6 +509,11 @@ class SavedFilesTest : public testing::Test {
   }
 
   static std::string Text(const char* key) { return LocalizedString{"UI", key}.Resolve(); }
+  static Strings Texts(const std::vector<const char*>& keys) {
+    Strings texts;
+    for (const char* key : keys) texts.push_back(Text(key));
+    return texts;
+  }
 
   TempFolder _veteran;
 };
@@ -563,6 +568,46 @@ TEST_F(SavedFilesTest, AFullDiskOrAReadOnlyFolderLetsThePlayerPlayAndSavesWhenIt
       const Run after = Play(game);
       EXPECT_EQ(after.level, "12");
       EXPECT_EQ(after.toasts, Strings{Text("save_working")});
+    }
+    EXPECT_EQ(Level(data), "13");
+  }
+}
+
+// Nothing can be set aside in a folder that cannot be written, so the player hears that it is kept in
+// memory; once the folder can be written, the file goes aside and everything is saved.
+TEST_F(SavedFilesTest, ASpoiledFileInAReadOnlyFolderIsKeptInMemoryUntilItCanBeSetAside) {
+  const std::string file = "/preferences.db";
+  const struct {
+    const char* name;
+    std::string sql;
+    std::vector<const char*> told;
+  } cases[] = {
+      {"a trigger that refuses writes",
+       "CREATE TRIGGER refuse BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'no'); END",
+       {"save_damaged_read_only"}},
+      // Read only when it is asked for, after the start has found that nothing can be written.
+      {"coins as a word",
+       "INSERT INTO preferences VALUES('Resource_Coins', 'lots')",
+       {"save_no_permission", "save_damaged_read_only"}},
+  };
+  for (const auto& [name, sql, told] : cases) {
+    SCOPED_TRACE(name);
+    const TempFolder data(_veteran.Path());
+    RunSql(data.Path() + file, sql);
+    {
+      FaultyDisk disk;
+      disk.readOnly = true;
+      Driver game(QuietOptions(data));
+      const Run run = Play(game);
+      EXPECT_EQ(run.level, "11");
+      EXPECT_EQ(run.toasts, Texts(told));
+      EXPECT_FALSE(Files::Exists(data.Path() + file + ".unreadable"));
+
+      disk.readOnly = false;
+      const Run after = Play(game);
+      EXPECT_EQ(after.level, "12");
+      EXPECT_EQ(after.toasts, (Strings{Text("save_unreadable"), Text("save_working")}));
+      EXPECT_TRUE(Files::Exists(data.Path() + file + ".unreadable"));
     }
     EXPECT_EQ(Level(data), "13");
   }

@@ -262,6 +262,7 @@ class SqliteStorage : public IPreferenceStorage {
         const std::string aside = AsideName();
         sqlite3_bind_text(copy.get(), 1, aside.c_str(), -1, SQLITE_TRANSIENT);
         _db->Check(sqlite3_step(copy.get()));
+        _setAside = true;
         return Log::Error("A copy of the preferences file was kept as {}", aside);
       } catch (const PreferenceWriteError&) {
       }

@@ -57,9 +57,13 @@ Preferences::Preferences(std::unique_ptr<IPreferenceStorage> storage) : _storage
   if (!_storage) return;
   _values = _storage->Load();
   _foundDamage = _storage->FoundDamage() || HasKey(DamageMarkKey);
-  if (_storage->TakeSetAside()) Notify(SaveNotice::SetAside, SaveProblem::None);
+  const bool setAside = _storage->TakeSetAside();
+  if (setAside) Notify(SaveNotice::SetAside, SaveProblem::None);
   _problem = _storage->StartProblem();
-  if (_problem != SaveProblem::None) Notify(SaveNotice::CannotSave, _problem);
+  if (_problem == SaveProblem::None) return;
+  // Damage that could not be set aside is the more telling half of the news.
+  const bool damageKept = _storage->FoundDamage() && !setAside;
+  Notify(damageKept ? SaveNotice::NotSetAside : SaveNotice::CannotSave, _problem);
 }
 
 template <class T>
@@ -88,7 +92,12 @@ void Preferences::Unreadable(const std::string& key, const PreferenceValue& valu
   // The file keeps what the value was, before the game writes over it.
   if (_unreadable.size() > 1 || !_storage) return;
   Log::Guard([&] { _storage->KeepCopy(); });
-  Notify(SaveNotice::SetAside, SaveProblem::None);
+  // Without a copy now, the file goes aside whole at the next commit that works, which tells of it.
+  if (_storage->TakeSetAside()) {
+    Notify(SaveNotice::SetAside, SaveProblem::None);
+  } else if (_problem != SaveProblem::None) {
+    Notify(SaveNotice::NotSetAside, _problem);
+  }
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) const { return Read(key, fallback); }

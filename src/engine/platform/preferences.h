@@ -40,11 +40,12 @@ class IPreferenceStorage {
   // After a new file was started, everything in `values` is written.
   virtual void Commit(const std::set<std::string>& keys, const PreferenceMap& values) = 0;
   virtual void Checkpoint() = 0;
-  // Keeps the stored file as it is, before a value that could not be read is written over.
+  // Keeps the stored file as it is, before a value that could not be read is written over. When no
+  // copy can be made now, the whole file is set aside at the next commit that works.
   virtual void KeepCopy() {}
   // Why it could not be written when it was opened.
   virtual SaveProblem StartProblem() const { return SaveProblem::None; }
-  // True once after a file that failed its check was set aside.
+  // True once after a file that failed its check, or a copy of one, was set aside.
   virtual bool TakeSetAside() { return false; }
   // The file failed its check when it was opened, so that what it held may be lost.
   virtual bool FoundDamage() const { return false; }
@@ -63,6 +64,9 @@ std::unique_ptr<IPreferenceStorage> OpenPreferenceStorage(const std::string& pat
 enum class SaveNotice {
   // A damaged file was set aside; what it still held was kept.
   SetAside,
+  // A damaged file could not be set aside, for the reason that comes with it: what it still held is in
+  // memory, and nothing is saved until it can be, when SetAside follows.
+  NotSetAside,
   // Nothing can be saved for now; the reason comes with it.
   CannotSave,
   // Saving works again after CannotSave.

@@ -14,11 +14,12 @@ void LocalToast::Show(const std::string& message, bool isLong) {
 
   _shown = CreateOverlay("Toast");
   // Low, as a phone's own toast sits: higher up it covered the buttons at the foot of a popup.
-  Node& pill = Plain::AddBox(*_shown, "Pill", Rect::Around({0, -790}, {860, 150}), Color::Hex(0x252b3a), 48);
+  // Its top where it was, the rest lower: a message about the save takes three lines.
+  Node& pill = Plain::AddBox(*_shown, "Pill", Rect::Around({0, -815}, {860, 200}), Color::Hex(0x252b3a), 48);
   pill.Get<Image>()->SetRaycastTarget(false);
-  Plain::AddLabel(pill, "LOCAL TEST", Rect::Around({0, 42}, {780, 36}), {.weight = 700},
+  Plain::AddLabel(pill, "LOCAL TEST", Rect::Around({0, 66}, {780, 36}), {.weight = 700},
                   Color::Hex(0xaab3c7));
-  Plain::AddLabel(pill, message, Rect::Around({0, -18}, {780, 80}), {.weight = 700}, Color::White());
+  Plain::AddLabel(pill, message, Rect::Around({0, -20}, {780, 124}), {.weight = 700}, Color::White());
   DelayRealtime(isLong ? 3.5f : 2).WhenDone([overlay = _shown] {
     if (overlay) overlay->Destroy();
   });
