@@ -57,8 +57,12 @@ TEST(WordQuestSettingsTest, KindsComeInOneOrderAndAMissingOneEarnsNothing) {
 TEST(WordQuestSettingsTest, ARemoteDocumentWithoutUsableStagesIsRefused) {
   auto settings = std::make_shared<WordQuestSettings>(WithStages(6));
   WordQuestSerializable twin(settings);
-  for (const char* spoiled : {R"({"Stages": []})", R"({"Stages": [{"Type": 1, "Value": 0}]})",
-                              R"({"Stages": [{"Type": 8, "Value": 3}]})", R"({"DurationDays": 0})"}) {
+  for (const char* spoiled :
+       {R"({"Stages": []})", R"({"Stages": [{"Type": 1, "Value": 0}]})",
+        R"({"Stages": [{"Type": 8, "Value": 3}]})",
+        R"({"Stages": [{"Type": 1, "Value": 3}, {"Type": -1, "Value": 3}]})",
+        R"({"Stages": [{"Type": 9, "Value": 3}]})", R"({"Stages": [{"Type": 1, "Value": 3}, {"Type": 1}]})",
+        R"({"DurationDays": 0})"}) {
     EXPECT_THROW(twin.DeserializeJson(JsonDocument::Parse(spoiled).Root()), JsonError) << spoiled;
     EXPECT_EQ(settings->Stages.size(), 6u);
     EXPECT_EQ(settings->DurationDays, 7);

@@ -14,7 +14,8 @@ void WordQuestStage::Bind(JsonFields& field) {
   int type = static_cast<int>(Type);
   field("Type", type);
   Type = static_cast<QuestType>(type);
-  field("Value", Value);
+  // Without its points a stage would be won by the first target.
+  field.Required("Value", Value);
   field("Reward", Reward);
 }
 
@@ -39,11 +40,17 @@ Sprite WordQuestSettings::IconOf(QuestType kind) const {
 }
 
 void WordQuestSettings::Validate(int durationDays, const std::vector<WordQuestStage>& stages) {
+  // A negative Type sets every flag, so it would pass for all three kinds.
+  constexpr unsigned KnownKinds =
+      unsigned(QuestType::Word) | unsigned(QuestType::Image) | unsigned(QuestType::Category);
   if (durationDays <= 0) throw JsonError("a word quest lasts at least a day");
   if (stages.empty()) throw JsonError("a word quest has no stages");
   for (const WordQuestStage& stage : stages) {
     if (stage.Value <= 0) throw JsonError("a word quest stage needs at least one point");
     if (GetIndividualTypes(stage.Type).empty()) throw JsonError("a word quest stage names no kind of target");
+    if (unsigned(stage.Type) & ~KnownKinds)
+      throw JsonError(fmt::format("a word quest stage's Type {} names kinds of target that do not exist",
+                                  static_cast<int>(stage.Type)));
   }
 }
 
