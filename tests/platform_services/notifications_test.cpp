@@ -120,6 +120,8 @@ TEST_F(NotificationsTest, ADamagedFileIsLoggedAndReportedAndRestoresNothing) {
       {"beyond the calendar", "\1\1\0\0\0\0\1A\0\0"s + noBadge + std::string(8, '\x7f')},
       {"a version never written", "\2\1\0\0\0"s + record},
       {"more than its records", "\1\1\0\0\0"s + record + "\0"s},
+      {"an id mark never written", "\1\1\0\0\0\2\7\0\0\0\1A\0\0"s + noBadge + NextYear},
+      {"a negative badge", "\1\1\0\0\0\0\1A\0\0\xff\xff\xff\xff"s + NextYear},
   };
   Leave();
   for (const auto& [name, bytes, isValid] : cases) {

@@ -65,11 +65,16 @@ class Reader {
 };
 
 PendingNotification ReadRecord(Reader& reader, uint8_t version, GameNotification notification) {
-  if (reader.Number<uint8_t>() != 0) notification.SetId(reader.Number<int32_t>());
+  // Only 0 and 1 are written, so any other byte means the records are not where they seem.
+  const auto hasId = reader.Number<uint8_t>();
+  if (hasId > 1) throw std::runtime_error(fmt::format("a record's id mark is {}", hasId));
+  if (hasId == 1) notification.SetId(reader.Number<int32_t>());
   notification.SetTitle(reader.Text());
   notification.SetBody(reader.Text());
   if (version != 0) notification.SetData(reader.Text());
-  notification.SetBadgeNumber(reader.Number<int32_t>());
+  const auto badge = reader.Number<int32_t>();
+  if (badge < 0) throw std::runtime_error(fmt::format("a badge is {}", badge));
+  notification.SetBadgeNumber(badge);
   const std::optional<DateTime> deliveryTime = FromTicks(reader.Number<int64_t>());
   if (!deliveryTime) throw std::runtime_error("a time lies outside the calendar");
   return {std::move(notification), *deliveryTime};
