@@ -22,4 +22,15 @@ class PutsAwayBelow : public Component {
   std::vector<std::pair<Ref<CanvasGroup>, float>> _putAway;
 };
 
+// On a popup's dim. One that hands on outlives its card's close for a view that follows, which takes it
+// over (Corvane::DimHandover); any dimmed view can take one over.
+class ScreenDim : public Component {
+ public:
+  explicit ScreenDim(bool handsOn) : _handsOn(handsOn) {}
+  bool HandsOn() const { return _handsOn; }
+
+ private:
+  bool _handsOn;
+};
+
 }  // namespace Kit

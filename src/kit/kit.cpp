@@ -87,14 +87,15 @@ Widget Backdrop() {
   return Widget("Backdrop").Stretch().With<Image>(Sprite(), Image::Mode::Bleed).Plate("Backdrop").Blocking();
 }
 
-Widget Dim() {
+Widget Dim(bool handsOn) {
   return Widget("Dim")
       .Stretch()
       .With<Image>(Sprite(), Image::Mode::Bleed)
       .Tint("Dim")
       .Blocking()
       .With<FadeIn>()
-      .With<Cover>();
+      .With<Cover>()
+      .With<ScreenDim>(handsOn);
 }
 
 Widget Pressable(const Widget& widget, std::string name, Ref<ButtonControl>* out) {
@@ -196,7 +197,7 @@ Widget Card(const PopupOptions& options, const Widget& column) {
 }
 
 Widget PopupRoot(Node& parent, const PopupOptions& options, const Widget& column) {
-  const Widget dim = Dim();
+  const Widget dim = Dim(options.handsOnDim);
   if (options.outside) dim.Named("Outside").With<ButtonControl>().Bind(options.outside);
   const Widget root = Screen(parent, options.layer, dim, Card(options, column));
   if (options.coversPopups) root.With<PutsAwayBelow>();

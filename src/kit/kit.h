@@ -60,7 +60,7 @@ Widget Badge(const LocalizedString& text, Ref<Text>* out = nullptr);
 Widget ProgressSlider(Vec2 size, Ref<Slider>* out);
 // The theme's scenery, and the shade under a popup. Both fill the window and catch the pointer.
 Widget Backdrop();
-Widget Dim();
+Widget Dim(bool handsOn = false);
 
 // Buttons. The name is what the driver taps.
 
@@ -110,6 +110,8 @@ struct PopupOptions {
   Ref<Text>* titleText = nullptr;
   // The cards of popups below are put away while this one shows: for a card that differs from theirs.
   bool coversPopups = false;
+  // Its dim stays for a dimmed view that opens as it closes: for cards that often come in a row.
+  bool handsOnDim = false;
 };
 
 // Marks the label of a SettingRow: the rows of one list share a size (see SharedTextSize).

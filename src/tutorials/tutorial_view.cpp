@@ -44,16 +44,19 @@ Ref<TutorialUIView> BuildTutorialPopup(Node& parent, const LocalizedString& titl
     if (pages.size() > 1) dots.Holding(Picture(Plate::Flat(Color::White(), 100), {26, 26}, &step.Dot));
     c.steps.push_back(step);
   }
-  return PopupRoot(
-             parent,
-             {.title = title, .close = &c.buttons.close, .layer = Layer::Tutorial, .coversPopups = true},
-             Column({.gap = Space::M}, screens,
-                    Label(Fixed(""), TextStyle::Body, &c.description)
-                        .Named("Description")
-                        .Size({Metrics::PopupContentWidth, 190}),
-                    dots,
-                    Button("Next", ButtonLabel(Fixed(""), ButtonStyle::Primary, &c.buttonText),
-                           ButtonStyle::Primary, &c.buttons.next)))
+  return PopupRoot(parent,
+                   {.title = title,
+                    .close = &c.buttons.close,
+                    .layer = Layer::Tutorial,
+                    .coversPopups = true,
+                    .handsOnDim = true},
+                   Column({.gap = Space::M}, screens,
+                          Label(Fixed(""), TextStyle::Body, &c.description)
+                              .Named("Description")
+                              .Size({Metrics::PopupContentWidth, 190}),
+                          dots,
+                          Button("Next", ButtonLabel(Fixed(""), ButtonStyle::Primary, &c.buttonText),
+                                 ButtonStyle::Primary, &c.buttons.next)))
       .Add<TutorialUIView>(c, std::move(analyticsName));
 }
 

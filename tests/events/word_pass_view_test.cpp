@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/assets.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/scroll_view.h"
 #include "events/word_pass/word_pass.h"
 #include "events/word_pass/word_pass_view.h"
 #include "kit/views/i_ui_service.h"
 #include "liveops/api/i_live_ops_service.h"
 #include "support/home_test.h"
+#include "tutorials/tutorial_view.h"
 
 namespace Lexora::LiveOps {
 namespace {
@@ -102,6 +104,46 @@ TEST_F(WordPassViewTest, ALockedSlotGlowsAndSparklesAtFourTenths) {
   }
   // The rung being climbed neither sparkles nor dims.
   EXPECT_FALSE(view.Lines().at(1)->FreeSlot()->Particles()->GetNode().ActiveSelf());
+}
+
+// How strongly what lies within the node shows, at its most opaque graphic.
+float SeenAlpha(const Ref<Node>& within) {
+  float seen = 0;
+  if (!within) return seen;
+  for (const VisibleGraphic& item : CollectVisible()) {
+    if (item.graphic->GetNode().IsWithin(*within)) seen = std::max(seen, item.alpha * item.graphic->Alpha());
+  }
+  return seen;
+}
+
+// The guide's pointer is the pass's: closed under it, the pass takes the hand and its caption along as it
+// fades, and the tutorial ends without its card coming back.
+TEST_F(WordPassViewTest, ClosedUnderItsGuideThePassTakesThePointerAlong) {
+  Prefs().DeleteKey("TutorialProgressWordPass");
+  OnlyThePass();
+  Start();
+  ASSERT_TRUE(WaitForView("TutorialUIView"));
+  for (int page = 0; page < 3; ++page) Tap("Next");
+  ASSERT_TRUE(game->WaitUntil([&] { return Shows("Claim your first reward"); }));
+  game->Wait(0.5);
+  Ref<UIView> pass, tutorial;
+  for (const Ref<UIView>& view : Get<IUIService>().OpenViews()) {
+    if (view.As<WordPassView>()) pass = view;
+    if (view.As<TutorialUIView>()) tutorial = view;
+  }
+  ASSERT_TRUE(pass && tutorial);
+  const Ref<Node> guide = Stage::Get().Root().Find("Guide");
+  ASSERT_GT(SeenAlpha(guide), 0.9f);
+
+  Tap("Close");
+  for (int frame = 0; frame < 60; ++frame) {
+    const float passAlpha = pass ? pass->GetNode().Get<CanvasGroup>()->Alpha() : 0;
+    EXPECT_LE(SeenAlpha(guide), passAlpha + 0.01f) << "frame " << frame;
+    EXPECT_EQ(SeenAlpha(tutorial ? Ref<Node>(&tutorial->GetNode()) : Ref<Node>()), 0) << "frame " << frame;
+    game->Step();
+  }
+  EXPECT_FALSE(IsOpen("WordPassView") || IsOpen("TutorialUIView"));
+  EXPECT_EQ(Prefs().GetInt("TutorialProgressWordPass"), 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/stage.h"
+#include "engine/ui/graphic.h"
 #include "framework/progress/progress_service.h"
 #include "kit/kit.h"
 #include "monetisation/api/i_ads_service.h"
@@ -212,6 +213,37 @@ TEST_F(TutorialTest, SkippingMarksAFeatureTutorialAsSeenAndGivesTheBannerBack) {
   EXPECT_EQ(Prefs().GetInt("TutorialProgressFeature"), 1);
   EXPECT_THAT(TutorialEvents(), ElementsAre(HasSubstr(R"("Step_0":"start")")));
   EXPECT_TRUE(Get<IAdsService>().ShowBanner(true));
+}
+
+// How much of the light below the popups' dims take together (each dim carries a Cover).
+float DimStrength() {
+  float through = 1;
+  for (const VisibleGraphic& item : CollectVisible()) {
+    if (item.graphic->GetNode().Get<Cover>()) through *= 1 - item.alpha * item.graphic->Alpha();
+  }
+  return 1 - through;
+}
+
+// The timed coin's card follows the first-play screen: the board below stays dimmed between the two.
+TEST_F(TutorialTest, TheDimStaysBetweenTwoCardsInARow) {
+  Prefs().SetInt("CompletedLevelCount", 10);
+  Prefs().SetInt("LanguageTutorialKey", 3);
+  Start();
+  Tap("Play");
+  ASSERT_TRUE(WaitForView("TutorialUIView"));
+  for (int page = 0; page < 2; ++page) Tap("Next");
+  game->Wait(1);
+  const float dimmed = DimStrength();
+  ASSERT_GT(dimmed, 0.3f);
+
+  Tap("Next");
+  for (int frame = 0; frame < 60; ++frame) {
+    EXPECT_GT(DimStrength(), dimmed * 0.9f) << "frame " << frame;
+    game->Step();
+  }
+  EXPECT_TRUE(Shows("Timed coin"));
+  for (int page = 0; page < 2; ++page) Tap("Next");
+  EXPECT_TRUE(game->WaitForBoard()) << "The dim that stayed lets the board be played";
 }
 
 TEST_F(TutorialTest, TheFrameSurroundsNodesAndColliders) {

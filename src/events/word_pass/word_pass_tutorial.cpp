@@ -103,16 +103,32 @@ Ref<ButtonControl> WordPassTutorial4::NextButton() const {
   return next ? next->Get<ButtonControl>() : Ref<ButtonControl>();
 }
 
-void WordPassTutorial4::Finish() {
+void WordPassTutorial4::Finish(bool withThePass) {
   if (_finished) return;
   _finished = true;
   _disposables.Dispose();
+  _passClosing = {};
   _target = {};
-  GetNode().SetActive(false);
-  for (const auto& object : _objectsToDisable) {
-    if (object) object->SetActive(true);
+  // Closing with the pass, the pointer fades out with it.
+  if (!withThePass) GetNode().SetActive(false);
+  if (const Ref<ButtonControl> next = _next ? _next : NextButton()) next->Click();
+}
+
+void WordPassTutorial4::PutCardAway(Node& root) {
+  if (const Ref<Kit::PutsAwayBelow> cover = root.Get<Kit::PutsAwayBelow>()) cover->SetEnabled(false);
+  _next = NextButton();
+  for (const auto& child : root.Children()) {
+    if (child.get() == &GetNode() || !child->ActiveSelf()) continue;
+    if (child->Tag() != Kit::CardTag) {
+      child->SetActive(false);
+      continue;
+    }
+    // Faded rather than switched off, so that its Next can still end the tutorial unseen: the card
+    // never comes back.
+    CanvasGroup& group = *child->GetOrAdd<CanvasGroup>();
+    group.SetAlpha(0);
+    group.SetBlocksRaycasts(false);
   }
-  if (const Ref<ButtonControl> next = NextButton()) next->Click();
 }
 
 void WordPassTutorial4::OnEnable() {
@@ -123,27 +139,23 @@ void WordPassTutorial4::OnEnable() {
   if (GetTutorialProgress(*_progressService, name) > 0) return Finish();
   _freeButton = {};
   _paidButton = {};
-  if (const Ref<LiveOpsViewModel> model =
-          _uiService ? _uiService->TryGetModel<LiveOpsViewModel>() : nullptr) {
-    if (const Ref<WordPassView> view = _uiService->TryGetView(*model).As<WordPassView>()) {
-      view->ShowFirstLine();
-      std::tie(_freeButton, _paidButton) = view->GetFirstLineButtons();
-    }
+  const Ref<LiveOpsViewModel> model = _uiService ? _uiService->TryGetModel<LiveOpsViewModel>() : nullptr;
+  const Ref<WordPassView> view = model ? _uiService->TryGetView(*model).As<WordPassView>() : nullptr;
+  if (view) {
+    view->ShowFirstLine();
+    std::tie(_freeButton, _paidButton) = view->GetFirstLineButtons();
   }
   const auto shown = [](const Ref<ButtonControl>& button) {
     return button && button->GetNode().ActiveInHierarchy();
   };
   if (!shown(_freeButton) && !shown(_paidButton)) return Finish();
-  if (Node* root = PopupRoot()) {
-    // It points into the pass below, which the tutorial's card put away: the pass stays from now on.
-    if (const Ref<Kit::PutsAwayBelow> cover = root->Get<Kit::PutsAwayBelow>()) cover->SetEnabled(false);
-    GetNode().SetParent(*root);
-    for (const auto& child : root->Children()) {
-      if (child.get() == &GetNode() || !child->ActiveSelf()) continue;
-      _objectsToDisable.emplace_back(child.get());
-      child->SetActive(false);
-    }
-  }
+  // It points into the pass below, which the tutorial's card put away: the pass stays from now on.
+  if (Node* root = PopupRoot()) PutCardAway(*root);
+  // The pointer is the pass's: it fades and goes with it, and a close of the pass ends the tutorial.
+  GetNode().SetParent(view->GetNode());
+  _passClosing = _uiService->OnBeforeCloseView().Subscribe([this, model](const Ref<IUIViewModel>& closing) {
+    if (closing.Get() == model.Get()) Finish(true);
+  });
   _controls.tutorialRectController->Initialize();
   _controls.tutorialRectController->SetActive(true, false);
   PointAtFree();
@@ -152,7 +164,7 @@ void WordPassTutorial4::OnEnable() {
 void WordPassTutorial4::Update() {
   if (_finished || !GetNode().ActiveInHierarchy()) return;
   if (!_target || !_target->GetNode().ActiveInHierarchy()) {
-    // The pass was closed, or the button went with its claim.
+    // The button went with its claim.
     if (_target == _freeButton) return PointAtPaid();
     return Finish();
   }

@@ -91,8 +91,8 @@ struct WordPassTutorial4Controls {
 };
 
 // Points at line 0 of the real pass underneath: its free reward, then its locked paid one. A step
-// whose button is not shown is passed over. It sits on the page's guide, which it lifts out of the
-// card so that the card and its shade can make way for the pass.
+// whose button is not shown is passed over. It sits on the page's guide, which it moves into the pass,
+// while the card and its shade make way for it, so that the pointer closes with the pass.
 class WordPassTutorial4 : public ViewWith<Component, WordPassTutorial4Controls> {
  public:
   using ViewWith::ViewWith;
@@ -104,7 +104,7 @@ class WordPassTutorial4 : public ViewWith<Component, WordPassTutorial4Controls> 
  protected:
   void OnEnable() override;
   void OnDisable() override { _disposables.Dispose(); }
-  // Follows the button when the list scrolls, and lets go when the pass closes under it.
+  // Follows the button when the list scrolls.
   void Update() override;
 
  private:
@@ -112,7 +112,8 @@ class WordPassTutorial4 : public ViewWith<Component, WordPassTutorial4Controls> 
   Ref<ButtonControl> NextButton() const;
   void PointAtFree();
   void PointAtPaid();
-  void Finish();
+  void Finish(bool withThePass = false);
+  void PutCardAway(Node& root);
   void Point(const Ref<ButtonControl>& button);
 
   Ref<IUIService> _uiService;
@@ -121,8 +122,9 @@ class WordPassTutorial4 : public ViewWith<Component, WordPassTutorial4Controls> 
   Ref<ButtonControl> _freeButton;
   Ref<ButtonControl> _paidButton;
   Ref<ButtonControl> _target;
-  // The card and shade hidden while pointing.
-  std::vector<Ref<Node>> _objectsToDisable;
+  // The tutorial's Next, kept once the pointer has left the card.
+  Ref<ButtonControl> _next;
+  Subscription _passClosing;
   bool _finished = false;
   DisposableBag _disposables;
 };

@@ -10,6 +10,11 @@
 #include "kit/style.h"
 
 namespace Corvane {
+namespace {
+
+bool Fades(UIView& view, bool tryUseFade) { return tryUseFade && dynamic_cast<IFadeAbleView*>(&view); }
+
+}  // namespace
 
 void UIService::Construct(Ref<Container> diContainer, Ref<ISceneContextsService> sceneContextsService) {
   _projectContainer = diContainer;
@@ -71,7 +76,10 @@ Task<> UIService::Open(ViewTemplate viewTemplate, std::shared_ptr<IUIViewModel> 
   Task<> opening = view->OpenAsync(token);
   // After the view's own code has chosen its layer.
   PlaceAbovePopups(*view);
+  Subscription dimTakenOver =
+      Fades(*view, options.tryUseFade) ? _dims.TakeOver(view->GetNode()) : Subscription();
   co_await TryExecuteWithFadeAsync(std::move(opening), view, true, token, options.tryUseFade);
+  dimTakenOver.Dispose();
   if (options.asPopup) {
     _popupOpened.OnNext(viewModel);
     if (TryGetView(*viewModel)) _currentPopupModel = viewModel;
@@ -115,6 +123,7 @@ Task<> UIService::CloseViewAsync(Ref<IUIViewModel> viewModel, CancellationToken 
   const std::shared_ptr<IUIViewModel> model = view->Model();
 
   _beforeClose.OnNext(model);
+  Subscription dimKept = Fades(*view, tryUseFade) ? _dims.Keep(view->GetNode()) : Subscription();
   co_await TryExecuteWithFadeAsync(view->CloseAsync(token), view, false, token, tryUseFade);
   // Another close of the same view may have finished first.
   if (!view || TryGetView(*model) != view) co_return;
@@ -132,6 +141,8 @@ Task<> UIService::CloseViewAsync(Ref<IUIViewModel> viewModel, CancellationToken 
   } catch (const std::exception& error) {
     Log::Error("Error destroying view {}", error.what());
   }
+  // Before anyone hears of the close, so that a view opened then takes the dim over.
+  dimKept.Dispose();
   _afterClose.OnNext(model);
 }
 

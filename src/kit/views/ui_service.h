@@ -2,6 +2,7 @@
 
 #include "engine/core/json.h"
 #include "engine/tween/ease.h"
+#include "kit/views/dim_handover.h"
 #include "kit/views/i_ui_service.h"
 
 namespace Corvane {
@@ -21,7 +22,7 @@ struct UISettings {
 class UIService : public Initializable, public IUIService {
  public:
   UIService(Template<Node> canvasTemplate, UISettings settings)
-      : _canvasTemplate(std::move(canvasTemplate)), _settings(settings) {}
+      : _canvasTemplate(std::move(canvasTemplate)), _settings(settings), _dims(settings.FadeDuration) {}
 
   INJECT_CONSTRUCT
   void Construct(Ref<Container> diContainer, Ref<ISceneContextsService> sceneContextsService);
@@ -64,6 +65,7 @@ class UIService : public Initializable, public IUIService {
   Ref<Container> _projectContainer;
   Ref<Container> _coreDiContainer;
   Anchors _shibariContext;
+  DimHandover _dims;
   Subject<Ref<IUIViewModel>> _beforeOpen, _popupOpened, _afterOpen, _beforeClose, _popupClosed, _afterClose;
 };
 
