@@ -161,6 +161,8 @@ std::string InReadingOrder(const std::string& text) {
 
 std::string AmountText(int amount) { return InReadingOrder("x" + std::to_string(amount)); }
 
+std::string PriceText(const std::string& storePrice) { return InReadingOrder(storePrice); }
+
 void ReadInInterfaceDirection(Node& root) {
   root.GetOrAdd<ReadingDirection>();
   Mirror(root, IsRightToLeftInterface());

@@ -35,6 +35,8 @@ class FillsFromReadingSide : public Component {};
 std::string InReadingOrder(const std::string& text);
 // A reward's count, "x25".
 std::string AmountText(int amount);
+// A price as the store gives it ("$2.99"), as every price in the game is written: in the reading order.
+std::string PriceText(const std::string& storePrice);
 
 // Brings a view's tree into the interface's reading direction, and keeps it there, with what is added to
 // it later: anchors and places, the order of rows and grids, text alignment and the pictures that point

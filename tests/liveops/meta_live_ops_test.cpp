@@ -148,6 +148,28 @@ TEST_F(MetaLiveOpsTest, AChestsBubbleOnTheStripPointsAtItAndLeavesPlayInSight) {
   EXPECT_TRUE(bubble->IsBelowTarget());
 }
 
+// The settings popup's dim over home, or a trip to the shop, closes a chest's bubble: it is not waiting
+// there on the way back.
+TEST_F(MetaLiveOpsTest, AChestsBubbleClosesWhenHomeIsLeftOrCovered) {
+  StartRunning(PiggyRecord(0), StreakRecord(1));
+  game->Wait(3);
+  const auto bubbleShown = [this] {
+    return std::ranges::any_of(game->Items(),
+                               [](const ScreenItem& item) { return item.name == "BubbleDismiss"; });
+  };
+  for (const auto& [away, back] : {std::pair("Settings", "Close"), std::pair("Shop", "Home")}) {
+    Tap("WinStreakChest2");
+    game->Wait(0.5);
+    ASSERT_TRUE(bubbleShown()) << away;
+    Tap(away);
+    game->Wait(1);
+    EXPECT_FALSE(bubbleShown()) << "under " << away;
+    Tap(back);
+    game->Wait(1);
+    EXPECT_FALSE(bubbleShown()) << "back from " << away;
+  }
+}
+
 TEST_F(MetaLiveOpsTest, RemoteSettingsThatWouldBreakARunAreRefusedWhole) {
   const struct {
     const char* token;

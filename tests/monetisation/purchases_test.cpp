@@ -1,6 +1,11 @@
 #include <filesystem>
+#include <set>
 
+#include "engine/core/clock.h"
 #include "engine/core/files.h"
+#include "engine/scene/stage.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/text.h"
 #include "framework/progress/monetisation_keys.h"
 #include "monetisation/purchases/iap_settings_serializable.h"
 #include "support/purchase_test.h"
@@ -21,6 +26,82 @@ TEST_F(Purchases, EveryOfferHasAPriceAndOnlyTheAdRemovalCanBeRestored) {
     EXPECT_EQ(offer.ProductsOf<DisableAdsProduct>().size(), restorable ? offer.Products.size() : 0)
         << offer.Key;
   }
+}
+
+// In Persian each price button writes the store's "$9.99" alike: the sign on the right, where the line is
+// read from, held there by marks of direction. The no-ads popup says its word before the price.
+TEST_F(Purchases, EveryPriceButtonWritesItsPriceAlikeInPersian) {
+  SkipTutorials();
+  Prefs().SetString("Locale", "Persian");
+  Prefs().SetInt("CompletedLevelCount", 12);
+  for (const char* name : {"PiggyBank", "WordPass"})
+    Prefs().SetInt(std::string("TutorialProgress") + name, 1);
+  Prefs().SetString(
+      "LiveOpsPiggyBank",
+      fmt::format(R"({{"Id":"default","State":1,"Value":1000,"StartedAt":"{}"}})", FormatIso(options.clock)));
+  // The season of now begins, with its popup.
+  Prefs().DeleteKey("LiveOpsWordPass");
+  SetRemote({{"LiveOps", OnlyLiveOps({{"PiggyBank", 4}, {"WordPass", 10}})},
+             {"IapShowSettings", R"({"Levels":[3]})"}});
+  Start();
+  std::set<std::string> written;
+  for (const IapOffer& offer : Iap().Settings().Products) {
+    const std::string price = Iap().GetProductInfo(offer.Key).value().localizedPriceString;
+    ASSERT_TRUE(price.starts_with("$")) << price;
+    written.insert("\u200f$\u200f" + price.substr(1));
+  }
+  // Every label on a button named Buy, open or scrolled out of sight, but for a price in coins: a bare
+  // count beside the coin.
+  const auto priceButtons = [] {
+    Strings texts;
+    for (const Ref<ButtonControl>& button : Stage::Get().Root().GetAllInChildren<ButtonControl>()) {
+      if (button->GetNode().Name() != "Buy" || !button->GetNode().ActiveInHierarchy()) continue;
+      for (const Ref<Text>& text : button->GetNode().GetAllInChildren<Text>()) {
+        if (!std::ranges::all_of(text->GetText(), [](char c) { return c >= '0' && c <= '9'; }))
+          texts.push_back(text->GetText());
+      }
+    }
+    return texts;
+  };
+  const auto expectWritten = [&](const std::string& where, bool afterWord = false) {
+    const Strings texts = priceButtons();
+    EXPECT_FALSE(texts.empty()) << where;
+    for (std::string text : texts) {
+      if (afterWord) text = text.substr(text.rfind(' ') + 1);
+      EXPECT_TRUE(written.contains(text)) << where << ": " << testing::PrintToString(text);
+    }
+  };
+
+  ASSERT_TRUE(WaitForView("WordPassView"));
+  Tap("GetPass");
+  ASSERT_TRUE(WaitForView("WordPassClaimView"));
+  expectWritten("word pass");
+  Tap("Close");
+  ASSERT_TRUE(WaitForView("WordPassClaimView", false));
+  Tap("Close");
+  ASSERT_TRUE(WaitForView("WordPassView", false));
+
+  Tap("PiggyBank");
+  ASSERT_TRUE(WaitForView("PiggyBankView"));
+  expectWritten("piggy bank");
+  Tap("Close");
+  ASSERT_TRUE(WaitForView("PiggyBankView", false));
+
+  Tap("OfferIap");
+  game->Wait(1);
+  expectWritten("offer");
+  Tap("Close");
+  game->Wait(1);
+
+  Tap("Shop");
+  ASSERT_TRUE(WaitForView("ShopUIView"));
+  expectWritten("shop");
+  Tap("Home");
+  ASSERT_TRUE(WaitForView("ShopUIView", false));
+
+  Iap().ShowOnLevel(3, [] {});
+  ASSERT_TRUE(WaitForView("NoAdsPopupView"));
+  expectWritten("no-ads popup", true);
 }
 
 TEST_F(Purchases, AnOrderIsStoredInOneCommitAndOnlyThenConfirmed) {

@@ -7,6 +7,7 @@
 #include "events/word_pass/word_pass.h"
 #include "kit/audio/i_audio_service.h"
 #include "kit/kit.h"
+#include "kit/mirroring.h"
 #include "kit/motion.h"
 #include "kit/views/i_ui_service.h"
 #include "liveops/api/i_live_ops_service.h"
@@ -46,7 +47,8 @@ int WordPassClaimViewModel::ReachedLevel() const { return _liveOps->Runtime().In
 std::string WordPassClaimViewModel::GetPrice() const {
   if (!_iapService) return "";
   const std::optional<Sdk::StoreProduct> product = _iapService->GetProductInfo(Settings().PurchaseKey);
-  return product ? product->localizedPriceString : "";
+  return product && !product->localizedPriceString.empty() ? Kit::PriceText(product->localizedPriceString)
+                                                           : "";
 }
 
 std::pair<std::vector<LiveOpsReward>, bool> WordPassClaimViewModel::GetRewards() const {

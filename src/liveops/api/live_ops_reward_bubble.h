@@ -44,7 +44,8 @@ struct LiveOpsRewardBubbleControls {
 };
 
 // What a day, stage or box pays, in a bubble that points at what was tapped: above it, or below it when
-// above would cover what must stay in sight. A tap anywhere closes it.
+// above would cover what must stay in sight. A tap anywhere closes it, and so does leaving its view for
+// another or a popup's dim over it.
 class LiveOpsRewardBubble : public ViewWith<Component, LiveOpsRewardBubbleControls> {
  public:
   using ViewWith::ViewWith;
@@ -69,6 +70,7 @@ class LiveOpsRewardBubble : public ViewWith<Component, LiveOpsRewardBubbleContro
   void OnDisable() override { _tween.Kill(); }
 
  private:
+  void Update() override;
   // How much of a panel at this place would cover what must stay clear, or lie off the canvas.
   float Cost(const Rect& panel) const;
 

@@ -70,6 +70,12 @@ void LiveOpsRewardBubble::Show(const Node& target, const std::vector<LiveOpsRewa
   _tween = Tweens::Scale(panel, 1, 0.2f).SetEase(Ease::OutBack);
 }
 
+void LiveOpsRewardBubble::Update() {
+  // A view in front of its own (the shop, a popup's dim) has taken the player away from what it points
+  // at, and it would still stand there on the way back.
+  if (Stage::Get().IsCovered(GetNode())) Hide();
+}
+
 float LiveOpsRewardBubble::Cost(const Rect& panel) const {
   const auto covered = [&panel](const Rect& other) {
     const Rect common = panel.Intersection(other);

@@ -92,13 +92,9 @@ void PiggyBankView::Refresh() {
         maxCoins <= 0 ? 0.f : static_cast<float>(value) / static_cast<float>(maxCoins));
   PlaceCoinsBubble();
   HideLockedBubble();
-  if (_controls.priceLabel) {
-    const std::string& key = piggyBank.Settings().ProductId;
-    const std::optional<Sdk::StoreProduct> product = _iapService->GetProductInfo(key);
-    _controls.priceLabel->SetText(product && !product->localizedPriceString.empty()
-                                      ? InReadingOrder(product->localizedPriceString)
-                                      : key);
-  }
+  // As the shop writes it, "---" too until the store has answered.
+  if (_controls.priceLabel)
+    _controls.priceLabel->SetText(_iapService->GetPrice(piggyBank.Settings().ProductId));
   if (_controls.lockedIcon) _controls.lockedIcon->SetActive(!piggyBank.CanPurchase());
 }
 

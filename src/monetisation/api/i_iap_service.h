@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/lifecycle/initializable.h"
+#include "kit/mirroring.h"
 #include "monetisation/api/iap_handler.h"
 
 namespace Corvane {
@@ -51,10 +52,11 @@ class IIapService : public virtual IService {
   virtual const IapOffer* GetOfferInfoByStoreId(const std::string& storeId) const = 0;
   virtual const IapOffer* GetOfferInfoById(const std::string& key) const = 0;
 
-  // The store's price text, or "---".
+  // The store's price as every button writes it (`Kit::PriceText`), or "---".
   std::string GetPrice(const std::string& key) const {
     const auto product = GetProductInfo(key);
-    return product && !product->localizedPriceString.empty() ? product->localizedPriceString : "---";
+    return product && !product->localizedPriceString.empty() ? Kit::PriceText(product->localizedPriceString)
+                                                             : "---";
   }
 
   // Offers the no-ads popup, once per listed level. Calls back when it starts to close, or at once.

@@ -2,7 +2,6 @@
 
 #include "framework/system/game_start_settings.h"
 #include "framework/system/i_system_service.h"
-#include "kit/mirroring.h"
 #include "kit/widgets/resources_bar.h"
 #include "monetisation/api/i_ads_service.h"
 #include "monetisation/api/i_offer_service.h"
@@ -71,7 +70,7 @@ void OfferUIView::SetupVisual() {
 }
 
 void OfferUIView::FillChoice(const ShopChoiceData& choice, const std::string& key) {
-  choice.Price->SetText(Kit::InReadingOrder(DerivedModel().GetPrice(key)));
+  choice.Price->SetText(DerivedModel().GetPrice(key));
   const std::vector<ProductReward> rewards = GetRewards(key);
   choice.Fill(rewards, _rewards.Wallet());
   for (size_t i = 0; i < std::min(rewards.size(), choice.Resources.size()); ++i) {

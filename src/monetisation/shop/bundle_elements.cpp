@@ -2,7 +2,6 @@
 
 #include "engine/platform/device.h"
 #include "kit/kit.h"
-#include "kit/mirroring.h"
 #include "monetisation/api/i_ads_service.h"
 #include "monetisation/api/i_shop_service.h"
 
@@ -30,7 +29,7 @@ bool BundleShopElement::FillSlot(const ShopChoiceData& slot, const std::string& 
   const IapOffer* offer = _iapService->GetOfferInfoById(key);
   if (!offer || offer->Products.empty()) return false;
   const std::vector<ProductReward> rewards = GetRewards(*_iapService, key);
-  slot.Price->SetText(Kit::InReadingOrder(_iapService->GetPrice(key)));
+  slot.Price->SetText(_iapService->GetPrice(key));
   slot.Fill(rewards, _rewards.Wallet());
 
   Own(slot.Button->OnClick().Subscribe([this, key] { _iapService->BuyProduct(key, _placement); }));
@@ -47,7 +46,7 @@ void NoAdsShopElement::Initialize(const ShopOfferData& bundle) {
       !_iapService->GetOfferInfoById(bundle.Products[0]))
     return Hide();
   const std::string& key = bundle.Products[0];
-  _controls.priceText->SetText(Kit::InReadingOrder(_iapService->GetPrice(key)));
+  _controls.priceText->SetText(_iapService->GetPrice(key));
   Own(_controls.purchaseButton->OnClick().Subscribe(
       [this, key] { _iapService->BuyProduct(key, std::nullopt); }));
 

@@ -4,7 +4,6 @@
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "kit/kit.h"
-#include "kit/mirroring.h"
 #include "kit/views/i_ui_service.h"
 #include "kit/widgets/custom_button.h"
 #include "kit/widgets/resources_bar.h"
@@ -94,7 +93,7 @@ void CommonShopElement::Initialize(const ProductData& product) {
   Own(_iapService->OnPurchaseSuccess().Subscribe([this, key, reward = rewards[0]](const std::string& bought) {
     if (bought == key) _rewards.Show(reward, _controls.icon->GetNode().Position());
   }));
-  _controls.priceText->SetText(Kit::InReadingOrder(_iapService->GetPrice(key)));
+  _controls.priceText->SetText(_iapService->GetPrice(key));
   _controls.amount->SetText(AmountText(rewards[0].Amount));
   _controls.icon->SetSprite(product.Icon);
   _controls.special.Show(product.InfoType, _shopService->ShopSettings());
