@@ -96,17 +96,16 @@ std::shared_ptr<LiveOpsData> MakeWordQuest(Composition& app) {
 }
 
 std::shared_ptr<LiveOpsData> MakePreboosts(Composition& app) {
-  const auto settings = app.Settings<PreboostsSettings>("preboosts");
-  app.List<IRemoteSerializable>().push_back(std::make_shared<PreboostsSerializable>(settings));
+  auto data = MakeRemoteLiveOps<PreboostsData, PreboostsSettings, PreboostsSerializable>(app, "preboosts");
+  const std::shared_ptr<PreboostsSettings>& settings = data->Settings;
   settings->PreCoinViewTemplate = &BuildPreCoinView;
   settings->StartViewTemplate = &BuildPreboostsStartView;
   settings->PlayButtonPanels = {&BuildPreboostsPlayButtonPanel};
-  auto data = std::make_shared<PreboostsData>(settings);
   data->LiveOpsTemplate = {};
-  data->TutorialTemplate = [](Node& parent) -> Ref<UIView> {
+  data->TutorialTemplate = [name = data->Name()](Node& parent) -> Ref<UIView> {
     const std::vector<Widget> screens = BuildPreboostsTutorialScreens();
     return BuildTutorialPopup(
-        parent, LiveOpsText("preboosts_tutorial_title"), "Preboosts",
+        parent, LiveOpsText("preboosts_tutorial_title"), name,
         {{screens[0], LiveOpsText("preboosts_tutorial_1"), Ui("next")},
          {screens[1], LiveOpsText("preboosts_tutorial_2"), Ui("next")},
          {screens[2], LiveOpsText("preboosts_tutorial_3"), LiveOpsText("preboosts_tutorial_done")}});
@@ -119,17 +118,17 @@ std::shared_ptr<LiveOpsData> MakeWordPass(Composition& app) {
   auto data = MakeRemoteLiveOps<WordPassData, WordPassSettings, WordPassSerializable>(app, "word_pass");
   data->IconTemplate = &BuildWordPassIcon;
   // A plain icon: the pass's own would write its count over the "Level N" caption.
-  data->LockedIconTemplate = LockedIcon({"WordPass", "word_pass/icon", LiveOpsText("word_pass_icon")});
+  data->LockedIconTemplate = LockedIcon({data->Name(), "word_pass/icon", LiveOpsText("word_pass_icon")});
   data->DebugComponent = &BuildWordPassDebug;
   data->LiveOpsTemplate = &BuildWordPassView;
   data->ClaimView = &BuildWordPassClaimPopup;
-  data->TutorialTemplate = [](Node& parent) -> Ref<UIView> {
+  data->TutorialTemplate = [name = data->Name()](Node& parent) -> Ref<UIView> {
     std::vector<TutorialPage> pages;
     for (const WordPassTutorialScreen& screen : BuildWordPassTutorialScreens(TutorialScreenSize)) {
       pages.push_back({screen.screen, LiveOpsText(screen.descriptionKey), Kit::Ui("next")});
     }
     pages.back().buttonText = Kit::Ui("ok");
-    return BuildTutorialPopup(parent, LiveOpsText("word_pass_title"), "WordPass", pages);
+    return BuildTutorialPopup(parent, LiveOpsText("word_pass_title"), name, pages);
   };
   return data;
 }
@@ -138,7 +137,7 @@ std::shared_ptr<LiveOpsData> MakeWordRace(Composition& app) {
   const auto settings = app.Settings<WordRaceSettings>("word_race");
   auto data = std::make_shared<WordRaceData>(settings);
   data->IconTemplate = &BuildWordRaceIcon;
-  data->LockedIconTemplate = LockedIcon({"WordRace", "word_race/icon", LiveOpsText("word_race_icon")});
+  data->LockedIconTemplate = LockedIcon({data->Name(), "word_race/icon", LiveOpsText("word_race_icon")});
   data->DebugComponent = &BuildWordRaceDebug;
   data->LiveOpsTemplate = [participants = settings->BotCount() + 1](Node& parent) -> Ref<UIView> {
     return BuildWordRaceView(parent, participants);

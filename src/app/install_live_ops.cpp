@@ -23,11 +23,10 @@ using Maker = std::function<std::shared_ptr<LiveOpsData>(Composition&)>;
 LocalizedString LiveOpsText(std::string key) { return {.table = "LiveOps", .key = std::move(key)}; }
 
 std::shared_ptr<LiveOpsData> MakeDailyReward(Composition& app) {
-  const auto settings = app.Settings<DailyRewardSettings>("daily_reward");
-  app.List<IRemoteSerializable>().push_back(std::make_shared<DailyRewardSerializable>(settings));
-  auto data = std::make_shared<DailyRewardData>(settings);
-  data->IconTemplate = [](Node& parent) {
-    return BuildBaseIcon(parent, {"DailyReward", "live_ops/calendar", LiveOpsText("daily_rewards_icon")});
+  auto data =
+      MakeRemoteLiveOps<DailyRewardData, DailyRewardSettings, DailyRewardSerializable>(app, "daily_reward");
+  data->IconTemplate = [name = data->Name()](Node& parent) {
+    return BuildBaseIcon(parent, {name, "live_ops/calendar", LiveOpsText("daily_rewards_icon")});
   };
   data->LiveOpsTemplate = &BuildDailyRewardPopup;
   data->DebugComponent = [](Node& parent) {
@@ -67,6 +66,10 @@ void InstallLiveOps(Composition& app) {
       throw AssetError("settings/live_ops.json",
                        "names the live-op \"" + entry.Name + "\", which has no maker");
     const std::shared_ptr<LiveOpsData> data = maker->second(app);
+    // Its record, analytics, grants and remote token go by the definition's name.
+    if (data->Name() != entry.Name)
+      throw AssetError("settings/live_ops.json", "names the live-op \"" + entry.Name +
+                                                     "\", whose maker makes \"" + data->Name() + "\"");
     data->MinStartLevelIndex = entry.MinStartLevelIndex;
     settings->LiveOps.push_back(data);
   }

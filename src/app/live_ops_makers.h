@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "app/composition.h"
@@ -14,12 +15,17 @@ namespace Lexora {
 std::shared_ptr<LiveOps::LiveOpsData> MakePiggyBank(Composition& app);
 std::shared_ptr<LiveOps::LiveOpsData> MakeWinStreak(Composition& app);
 
-// A definition on its settings asset, and the remote twin that may overwrite those settings.
+// A definition on its settings asset, and the remote twin that may overwrite those settings, whose
+// token must be the live-op's name.
 template <class Data, class Settings, class Remote>
 std::shared_ptr<Data> MakeRemoteLiveOps(Composition& app, const std::string& asset) {
   const auto settings = app.Settings<Settings>(asset);
-  app.List<IRemoteSerializable>().push_back(std::make_shared<Remote>(settings));
-  return std::make_shared<Data>(settings);
+  auto remote = std::make_shared<Remote>(settings);
+  auto data = std::make_shared<Data>(settings);
+  if (remote->TokenName() != data->Name())
+    throw std::logic_error("The live-op " + data->Name() + " reads the remote token " + remote->TokenName());
+  app.List<IRemoteSerializable>().push_back(std::move(remote));
+  return data;
 }
 
 // Below its start level a live-op shows this plain icon.

@@ -85,6 +85,21 @@ TEST(LiveOpsDebugTimeTest, DatesReadBackAcrossTheWholeCalendar) {
   EXPECT_EQ(FormatDebugTime(MaxDateTime, LiveOpsTimeUnit::Minutes), "9999-12-31 23:59:59");
 }
 
+// A live-op's name is written once more in its maker's entry and on the debug page's list; its record,
+// remote token, grants and analytics take it from its definition.
+TEST_F(LiveOpsTest, EachLiveOpGoesByItsEntrysNameWhereverItIsWritten) {
+  Strings made;
+  for (const std::shared_ptr<LiveOpsData>& data : Get<LiveOpsSettings>().LiveOps)
+    made.push_back(data->Name());
+  EXPECT_EQ(made, LiveOpsNames());
+  const Json debug =
+      Json::parse(Files::Read(Game::DefaultOptions().assetsDir + "/settings/debug.json").value_or(""));
+  Strings listed = debug.at("LiveOps").get<Strings>();
+  std::ranges::sort(listed);
+  std::ranges::sort(made);
+  EXPECT_EQ(listed, made);
+}
+
 TEST_F(LiveOpsTest, TheRemoteDocumentMovesOnlyTheStartLevelsItNames) {
   SetRemote({{"LiveOps", R"({"DailyReward": 30, "Nothing": 4})"}});
   Start();

@@ -27,25 +27,36 @@ constexpr int Shares = 4;
 constexpr int SampledShares = 6;
 constexpr int StartingCoins = 100, StartingHints = 5, LevelReward = 20, BoughtCoins = 1100;
 
-// The coins that each live-op has paid, by its name: the wallet announces every grant with its reason,
-// and a live-op's reason is its name.
-class LiveOpsCoins {
+// What each live-op has paid, by its name and the balance: the wallet announces every grant with its
+// reason, and a live-op's reason is its name.
+using Paid = std::map<std::string, std::map<ResourceType, int>>;
+
+class LiveOpsPaid {
  public:
-  explicit LiveOpsCoins(const IResourcesService& wallet) {
+  explicit LiveOpsPaid(const IResourcesService& wallet) {
     _bag += wallet.OnResourceAddedDetailed().Subscribe(
         [this](ResourceType type, int amount, ResourceAcquireType, const std::string& reason) {
-          if (type == ResourceType::Coins && std::ranges::count(LiveOpsNames(), reason) > 0)
-            paid[reason] += amount;
+          if (std::ranges::count(LiveOpsNames(), reason) > 0) paid[reason][type] += amount;
         });
   }
 
-  static int Total(const std::map<std::string, int>& paid) {
+  static int Total(const Paid& paid, ResourceType type) {
     int total = 0;
-    for (const auto& [name, coins] : paid) total += coins;
+    for (const auto& [name, balances] : paid) {
+      if (const auto found = balances.find(type); found != balances.end()) total += found->second;
+    }
     return total;
   }
 
-  std::map<std::string, int> paid;
+  // What was stored before a kill and what the relaunch paid.
+  static Paid Sum(Paid paid, const Paid& more) {
+    for (const auto& [name, balances] : more) {
+      for (const auto& [type, amount] : balances) paid[name][type] += amount;
+    }
+    return paid;
+  }
+
+  Paid paid;
 
  private:
   DisposableBag _bag;
@@ -56,8 +67,8 @@ struct Remains {
   int commit;
   DateTime time;
   std::unique_ptr<TempFolder> data;
-  // The coins that the live-ops had paid in what was stored.
-  std::map<std::string, int> liveOpsCoins;
+  // What the live-ops had paid in what was stored.
+  Paid liveOpsPaid;
   // Levels whose timed coin was won by a swap stored before the kill, paid or not.
   std::set<std::string> coinsWon;
   // Killed while a timed coin was won but not yet paid, or a pre-coin's coin was on the board: a
@@ -69,18 +80,17 @@ struct Remains {
 class Sweep {
  protected:
   // Plays once, keeping the data folder as it was just before each commit of the share.
-  // `liveOpsCoins`, if given, receives what the live-ops paid in the whole run.
+  // `liveOpsPaid`, if given, receives what the live-ops paid in the whole run.
   static std::vector<Remains> Record(int share, int level, const std::function<void(Driver&)>& play,
-                                     const std::function<void()>& prepare = {},
-                                     std::map<std::string, int>* liveOpsCoins = nullptr) {
+                                     const std::function<void()>& prepare = {}, Paid* liveOpsPaid = nullptr) {
     const TempFolder data;
     std::vector<Remains> kept;
     int commit = 0;
     Driver game({.dataDir = data.Path(), .echoLevel = LogLevel::Exception});
     game.SetLevelsWon(level - 1);
     if (prepare) prepare();
-    const LiveOpsCoins paid(*game.Services().Resolve<IResourcesService>());
-    std::map<std::string, int> committed;
+    const LiveOpsPaid paid(*game.Services().Resolve<IResourcesService>());
+    Paid committed;
     std::set<std::string> coinsWon;
     bool wasBetween = false;
     Preferences::Get().SetBeforeCommit([&] {
@@ -91,28 +101,39 @@ class Sweep {
       const std::set<std::string> stored = coinsWon;
       if (coins.timedWon) coinsWon.insert(game.Board().level);
       // The folder holds what the commits before this one stored.
-      const std::map<std::string, int> storedCoins = std::exchange(committed, paid.paid);
+      Paid storedPaid = std::exchange(committed, paid.paid);
       // Each share kills in that window.
       if (++commit % Shares != share && !between) return;
-      kept.push_back(
-          {commit, Clock::UtcNow(), std::make_unique<TempFolder>(data.Path()), storedCoins, stored, between});
+      kept.push_back({commit, Clock::UtcNow(), std::make_unique<TempFolder>(data.Path()),
+                      std::move(storedPaid), stored, between});
     });
     play(game);
     game.GetRuntime().Quit();
-    if (liveOpsCoins) *liveOpsCoins = paid.paid;
+    if (liveOpsPaid) *liveOpsPaid = paid.paid;
     EXPECT_GE(kept.size(), 4u);
     return kept;
   }
 
-  // The coins of a relaunch played with `paidSince` watching it: the level's reward and what was bought
-  // (`earned`), and what the live-ops paid. A live-op that the whole run paid pays the same across a
-  // kill, neither again nor less; one that it did not may pay in a relaunch that opens home.
-  static void ExpectCoins(const Driver& game, const Remains& remains, const LiveOpsCoins& paidSince,
-                          const std::map<std::string, int>& uninterrupted, int earned) {
-    std::map<std::string, int> paid = remains.liveOpsCoins;
-    for (const auto& [name, coins] : paidSince.paid) paid[name] += coins;
-    for (const auto& [name, coins] : uninterrupted) EXPECT_EQ(paid[name], coins) << name;
-    EXPECT_EQ(Owned(game, ResourceType::Coins), StartingCoins + earned + LiveOpsCoins::Total(paid));
+  // What the live-ops paid before the kill and in a relaunch played with `paidSince` watching it. A
+  // live-op that the whole run paid pays the same across a kill, neither again nor less; one that it did
+  // not may pay in a relaunch that opens home.
+  static Paid ExpectLiveOpsPaid(const Remains& remains, const LiveOpsPaid& paidSince,
+                                const Paid& uninterrupted) {
+    Paid paid = LiveOpsPaid::Sum(remains.liveOpsPaid, paidSince.paid);
+    for (const auto& [name, balances] : uninterrupted) {
+      for (const auto& [type, amount] : balances)
+        EXPECT_EQ(paid[name][type], amount) << name << " " << NameOf(type);
+    }
+    return paid;
+  }
+
+  // The coins of a relaunch: the level's reward and what was bought (`earned`), and what the live-ops paid.
+  static Paid ExpectCoins(const Driver& game, const Remains& remains, const LiveOpsPaid& paidSince,
+                          const Paid& uninterrupted, int earned) {
+    Paid paid = ExpectLiveOpsPaid(remains, paidSince, uninterrupted);
+    EXPECT_EQ(Owned(game, ResourceType::Coins),
+              StartingCoins + earned + LiveOpsPaid::Total(paid, ResourceType::Coins));
+    return paid;
   }
 
   static std::unique_ptr<Driver> Relaunch(const Remains& remains) {
@@ -164,6 +185,13 @@ class Sweep {
     return wallet;
   }
 
+  // A wallet less what the live-ops paid into it.
+  static std::map<std::string, int> Without(std::map<std::string, int> wallet, const Paid& paid) {
+    for (const auto& [type, name] : EnumMembers<ResourceType>)
+      wallet[std::string(name)] -= LiveOpsPaid::Total(paid, type);
+    return wallet;
+  }
+
   // The state of each live-op's run: which it is, how far it has come, and whether it runs.
   static std::map<std::string, std::string> LiveOpsRecords() {
     std::map<std::string, std::string> records;
@@ -186,21 +214,21 @@ class Sweep {
 class KillSweepTest : public testing::TestWithParam<int>, protected Sweep {};
 
 TEST_P(KillSweepTest, FirstLaunch) {
-  std::map<std::string, int> liveOpsCoins;
+  Paid liveOpsPaid;
   const auto play = [](Driver& game) { Player(game).PlayLevels(1); };
-  for (const Remains& remains : Record(GetParam(), 1, play, {}, &liveOpsCoins)) {
+  for (const Remains& remains : Record(GetParam(), 1, play, {}, &liveOpsPaid)) {
     SCOPED_TRACE(fmt::format("Killed at commit {}", remains.commit));
     const auto game = Relaunch(remains);
-    const LiveOpsCoins paid(*game->Services().Resolve<IResourcesService>());
+    const LiveOpsPaid paid(*game->Services().Resolve<IResourcesService>());
     PlayPast(*game, 1);
-    ExpectCoins(*game, remains, paid, liveOpsCoins, LevelReward);
+    ExpectCoins(*game, remains, paid, liveOpsPaid, LevelReward);
   }
 }
 
 TEST_P(KillSweepTest, HintCollapseWinAndPurchase) {
   constexpr int Level = 7;
   const auto play = [](Driver& game) {
-    const LiveOpsCoins paid(*game.Services().Resolve<IResourcesService>());
+    const LiveOpsPaid paid(*game.Services().Resolve<IResourcesService>());
     Player player(game);
     player.Tap("Hint");
     player.ReachBoard();
@@ -210,25 +238,27 @@ TEST_P(KillSweepTest, HintCollapseWinAndPurchase) {
     player.Buy("coins2");
     player.ReachBoard();
     ASSERT_EQ(Owned(game, ResourceType::Coins),
-              StartingCoins + LevelReward + BoughtCoins + LiveOpsCoins::Total(paid.paid));
+              StartingCoins + LevelReward + BoughtCoins + LiveOpsPaid::Total(paid.paid, ResourceType::Coins));
   };
 
-  std::map<std::string, int> liveOpsCoins;
-  const std::vector<Remains> kept = Record(GetParam(), Level, play, {}, &liveOpsCoins);
+  Paid liveOpsPaid;
+  const std::vector<Remains> kept = Record(GetParam(), Level, play, {}, &liveOpsPaid);
   // The daily calendar, at least, pays on the way.
-  EXPECT_GT(LiveOpsCoins::Total(liveOpsCoins), 0);
+  EXPECT_GT(LiveOpsPaid::Total(liveOpsPaid, ResourceType::Coins), 0);
   for (const Remains& remains : kept) {
     SCOPED_TRACE(fmt::format("Killed at commit {}", remains.commit));
     const bool paid =
         Files::Read(remains.data->Path() + "/store.json").value_or("").find("coins2") != std::string::npos;
     const auto game = Relaunch(remains);
-    const LiveOpsCoins paidSince(*game->Services().Resolve<IResourcesService>());
+    const LiveOpsPaid paidSince(*game->Services().Resolve<IResourcesService>());
     const Preferences& prefs = Preferences::Get();
     const bool hintGiven = !prefs.GetString(ProgressKeys::HintDataKey).empty() ||
                            prefs.GetInt(NameOf(ProgressIntProp::CompletedLevelCount)) == Level;
     PlayPast(*game, Level);
-    ExpectCoins(*game, remains, paidSince, liveOpsCoins, LevelReward + (paid ? BoughtCoins : 0));
-    EXPECT_EQ(Owned(*game, ResourceType::Hints), StartingHints - hintGiven);
+    const Paid liveOps =
+        ExpectCoins(*game, remains, paidSince, liveOpsPaid, LevelReward + (paid ? BoughtCoins : 0));
+    EXPECT_EQ(Owned(*game, ResourceType::Hints),
+              StartingHints - hintGiven + LiveOpsPaid::Total(liveOps, ResourceType::Hints));
   }
 }
 
@@ -311,6 +341,7 @@ TEST_P(PayOutKillSweepTest, IsPaidOnceAndLeavesItsLiveOpRunning) {
 
   std::map<std::string, int> expected;
   std::map<std::string, std::string> records;
+  Paid liveOpsPaid;
   const auto prepare = [&] {
     Files::Write(Application::DataPath("remote_config.json"),
                  fmt::format(R"({{"CoinTimer": "{}"}})",
@@ -335,7 +366,7 @@ TEST_P(PayOutKillSweepTest, IsPaidOnceAndLeavesItsLiveOpRunning) {
   };
   const int sampled = std::getenv("LEXORA_KILL_SWEEP_ALL") ? 1 : SampledShares;
   int betweenEarnAndPay = 0;
-  for (const Remains& remains : Record(share, Level, play, prepare)) {
+  for (const Remains& remains : Record(share, Level, play, prepare, &liveOpsPaid)) {
     betweenEarnAndPay += remains.betweenEarnAndPay;
     if (remains.commit / Shares % sampled != 0 && !remains.betweenEarnAndPay) continue;
     SCOPED_TRACE(fmt::format("Killed at commit {}", remains.commit));
@@ -343,6 +374,7 @@ TEST_P(PayOutKillSweepTest, IsPaidOnceAndLeavesItsLiveOpRunning) {
                 Files::Read(remains.data->Path() + "/store.json").value_or("").find(payOut.product) !=
                     std::string::npos;
     const auto game = Relaunch(remains);
+    const LiveOpsPaid paidSince(*game->Services().Resolve<IResourcesService>());
     // A level of the run cut short and started again has no timed coin: one whose winning swap was not
     // stored is forfeit. One that was won is paid however the run was cut.
     const Preferences& prefs = Preferences::Get();
@@ -350,7 +382,8 @@ TEST_P(PayOutKillSweepTest, IsPaidOnceAndLeavesItsLiveOpRunning) {
     const bool coinForfeited =
         payOut.coinTimer && won < 2 && prefs.GetInt("CoinTimerLastPlayedLevel", -1) == Level - 1 + won &&
         !remains.coinsWon.contains(std::to_string(Level + won)) &&
-        prefs.GetInt(std::string(ProgressKeys::ResourceKey) + "Hints", StartingHints) == StartingHints + won;
+        prefs.GetInt(std::string(ProgressKeys::ResourceKey) + "Hints", StartingHints) ==
+            StartingHints + won + LiveOpsPaid::Total(remains.liveOpsPaid, ResourceType::Hints);
     Player player(*game);
     player.ReachBoard();
     while (game->Board().level != std::to_string(Level + 2)) {
@@ -361,14 +394,17 @@ TEST_P(PayOutKillSweepTest, IsPaidOnceAndLeavesItsLiveOpRunning) {
       player.ReachBoard();
     }
     EXPECT_EQ(Logger::Get().TakeErrors(), Strings());
-    std::map<std::string, int> wallet = Wallet(*game);
+    // What the live-ops paid is told by their grants, and a relaunch that opens home may pay more.
+    std::map<std::string, int> wallet =
+        Without(Wallet(*game), ExpectLiveOpsPaid(remains, paidSince, liveOpsPaid));
+    const std::map<std::string, int> wanted = Without(expected, liveOpsPaid);
     // A pre-boost whose level start was cut short before its spend is kept for another level.
     for (const char* kept : {"PreHint", "PreLens", "PreCoin"}) {
-      EXPECT_GE(wallet[kept], expected[kept]) << kept;
-      wallet[kept] = expected[kept];
+      EXPECT_GE(wallet.at(kept), wanted.at(kept)) << kept;
+      wallet[kept] = wanted.at(kept);
     }
     wallet["Hints"] += coinForfeited;
-    EXPECT_EQ(wallet, expected);
+    EXPECT_EQ(wallet, wanted);
     EXPECT_EQ(LiveOpsRecords(), records);
   }
   // The coins on the board are also cut between the commit that earns them and the one that pays them.

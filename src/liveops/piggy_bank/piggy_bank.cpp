@@ -18,7 +18,6 @@
 namespace Lexora::LiveOps {
 namespace {
 
-constexpr auto Reason = "PiggyBank";
 constexpr int DebugAmount = 100;
 
 }  // namespace
@@ -139,7 +138,7 @@ void PiggyBank::OnPurchaseCompleted() {
   {
     // The coins and the record that says they were paid are stored together.
     const Preferences::Batch batch;
-    _resourcesService->Add(ResourceType::Coins, runtime.Value, Reason, ResourceAcquireType::IAP);
+    _resourcesService->Add(ResourceType::Coins, runtime.Value, Name(), ResourceAcquireType::IAP);
     runtime.IsPurchased = true;
     runtime.State = State::NotStarted;
     Save();

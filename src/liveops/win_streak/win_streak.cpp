@@ -10,11 +10,6 @@
 #include "puzzle/api/i_game_generic_service.h"
 
 namespace Lexora::LiveOps {
-namespace {
-
-constexpr auto Reason = "WinStreak";
-
-}  // namespace
 
 WinStreak::WinStreak(Container& container, std::shared_ptr<WinStreakData> data)
     : LiveOpsBase(container, std::move(data)),
@@ -94,7 +89,7 @@ Task<> WinStreak::UpdatePopups() {
     const WinStreakStageData stage = _activeVariant->Stages[Runtime().Inner];
     const Ref<WinStreak> self(this);
     const auto paid = std::make_shared<bool>(false);
-    co_await _gameGenericService->OpenBoxReward(stage.Rewards, stage.ChestSkin, Reason,
+    co_await _gameGenericService->OpenBoxReward(stage.Rewards, stage.ChestSkin, Name(),
                                                 ResourceAcquireType::Free, [self, paid] {
                                                   if (!self) return;
                                                   ++self->Runtime().Inner;
