@@ -127,9 +127,8 @@ class LiveOpsBase : public LiveOpsCore {
  private:
   TRuntime Load() {
     try {
-      std::optional<TRuntime> stored = GetLiveOpsValue<TRuntime>(*_progressService, _data->Name());
-      if (stored) stored->Check(Clock::UtcNow());
-      return stored ? std::move(*stored) : TRuntime{};
+      const std::optional<std::string> text = _progressService->GetString(GetLiveOpsKey(_data->Name()));
+      return text && !text->empty() ? ReadLiveOpsRecord<TRuntime>(*text, Clock::UtcNow()) : TRuntime{};
     } catch (const std::exception& error) {
       Log::Error("[LiveOps] {}: the stored record is unreadable, starting afresh: {}", _data->Name(),
                  error.what());
