@@ -40,8 +40,8 @@ void InstallWallet(Composition& app) {
 // copy may give back.
 void RegisterCounts(StoredValues& rules) {
   using enum ProgressIntProp;
-  for (const ProgressIntProp prop : {SessionsStarted, CompletedLevelCount, CyclesCompleted, TotalAdsWatched,
-                                     TotalLevels})
+  for (const ProgressIntProp prop :
+       {SessionsStarted, CompletedLevelCount, CyclesCompleted, TotalAdsWatched, TotalLevels})
     rules.Add(std::string(NameOf(prop)), StoredValueRule::Count());
   rules.AddFamily(ProgressKeys::ResourceKey, StoredValueRule::Count());
   for (const auto& [type, name] : EnumMembers<ResourceType>)

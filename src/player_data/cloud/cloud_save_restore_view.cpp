@@ -27,14 +27,15 @@ Widget TextRow(CloudSaveLine& line) {
 
 Widget Side(const std::string& title, const std::string& plate, CloudSaveLines& lines) {
   Ref<Text> coins;
-  return Column({.gap = Space::XS, .padding = Insets::All(Space::M)},
-                Label(Ui(title), TextStyle::Caption).Size({Inner, 56}),
-                Label(Fixed(""), TextStyle::Heading, &lines.level).Size({Inner, 80}), TextRow(lines.cycle),
-                Row({.gap = Space::S}, Icon("coin", IconSize),
-                    Label(Fixed(""), TextStyle::Body, &lines.coins).MaxSize({Inner - IconSize - Space::S, 64}))
-                    .Height(64),
-                CountRow("hint", lines.hints), CountRow("lens", lines.lenses), TextRow(lines.pass),
-                TextRow(lines.events))
+  return Column(
+             {.gap = Space::XS, .padding = Insets::All(Space::M)},
+             Label(Ui(title), TextStyle::Caption).Size({Inner, 56}),
+             Label(Fixed(""), TextStyle::Heading, &lines.level).Size({Inner, 80}), TextRow(lines.cycle),
+             Row({.gap = Space::S}, Icon("coin", IconSize),
+                 Label(Fixed(""), TextStyle::Body, &lines.coins).MaxSize({Inner - IconSize - Space::S, 64}))
+                 .Height(64),
+             CountRow("hint", lines.hints), CountRow("lens", lines.lenses), TextRow(lines.pass),
+             TextRow(lines.events))
       .Width(SideWidth)
       .Plate(plate);
 }
@@ -67,8 +68,9 @@ void ShowSide(CloudSaveLines& lines, const SaveSide& side, const SaveSide& other
   }
   // A record differs where one side holds what the other does not.
   const std::set<std::string> beyond = side.RecordsBeyond(other), short_ = other.RecordsBeyond(side);
-  for (const auto& [label, line] : {std::pair{std::string(CloudSaveRestoreUIView::PassLabel), &lines.pass},
-                                    std::pair{std::string(CloudSaveRestoreUIView::EventsLabel), &lines.events}}) {
+  for (const auto& [label, line] :
+       {std::pair{std::string(CloudSaveRestoreUIView::PassLabel), &lines.pass},
+        std::pair{std::string(CloudSaveRestoreUIView::EventsLabel), &lines.events}}) {
     const bool missing = short_.contains(label);
     ShowWhere(missing || beyond.contains(label), *line, Ui(label + (missing ? "_missing" : "_held")));
   }

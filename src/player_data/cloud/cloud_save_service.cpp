@@ -49,7 +49,8 @@ void CloudSaveService::Construct(Ref<IProgressService> progressService, Ref<IUIS
 }
 
 Task<> CloudSaveService::OnInitializeAsync(CancellationToken token) {
-  _serializer = std::make_unique<ProgressCloudSaveSerializer>(_progressService, _rules, _settings.ExcludedKeys);
+  _serializer =
+      std::make_unique<ProgressCloudSaveSerializer>(_progressService, _rules, _settings.ExcludedKeys);
   NoteLostProgress();
   const std::optional<bool> choice = Enabled.Find(*_progressService);
   const bool loginDeclined = LoginDeclined.Get(*_progressService);

@@ -73,8 +73,9 @@ SaveSide CopySide(const ProgressSnapshot& copy, IProgressService& progress, cons
     // What breaks its rule is not imported.
     if (const auto count = copy.IntValues.find(key); count != copy.IntValues.end()) {
       if (!rule.FaultOf(count->second)) side.balances[key] = count->second;
-    } else if (const auto record = copy.StringValues.find(key);
-               record != copy.StringValues.end() && !record->second.empty() && !rule.FaultOf(record->second)) {
+    } else if (const auto record = copy.StringValues.find(key); record != copy.StringValues.end() &&
+                                                                !record->second.empty() &&
+                                                                !rule.FaultOf(record->second)) {
       side.records.emplace(key, rule.label);
     }
   }

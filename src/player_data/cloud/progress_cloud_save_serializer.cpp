@@ -56,8 +56,8 @@ void ProgressCloudSaveSerializer::ImportValues(const std::map<std::string, T>& v
 template <class T>
 bool ProgressCloudSaveSerializer::HoldsValues(const std::map<std::string, T>& values,
                                               ICachedReactiveDictionary<T>& store) const {
-  return std::ranges::all_of(values,
-                             [&](const auto& entry) { return store.TryGetValue(entry.first) == entry.second; });
+  return std::ranges::all_of(
+      values, [&](const auto& entry) { return store.TryGetValue(entry.first) == entry.second; });
 }
 
 ProgressSnapshot ProgressCloudSaveSerializer::Export() {
@@ -70,7 +70,8 @@ ProgressSnapshot ProgressCloudSaveSerializer::Export() {
   };
 }
 
-ProgressSnapshot ProgressCloudSaveSerializer::Importable(const ProgressSnapshot& snapshot, bool logged) const {
+ProgressSnapshot ProgressCloudSaveSerializer::Importable(const ProgressSnapshot& snapshot,
+                                                         bool logged) const {
   ProgressSnapshot taken = snapshot;
   taken.IntValues = ImportableValues(snapshot.IntValues, logged);
   taken.BoolValues = ImportableValues(snapshot.BoolValues, logged);
