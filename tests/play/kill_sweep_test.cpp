@@ -428,6 +428,13 @@ const SaveDamage SaveDamages[] = {
      [](const std::string& folder) { std::filesystem::resize_file(folder + "/preferences.db", 4096); }},
     {"FileCutAt6000",
      [](const std::string& folder) { std::filesystem::resize_file(folder + "/preferences.db", 6000); }, true},
+    // A damaged file that keeps the level and the balances but not the live-ops' records.
+    {"FileDamagedWithoutTheRecords",
+     [](const std::string& folder) {
+       RunSql(folder + "/preferences.db",
+              "DELETE FROM preferences WHERE key LIKE 'LiveOps%'; INSERT INTO preferences VALUES('Spoilt', x'00')");
+     },
+     true},
     {"VersionAsBytes", Spoiling("VersionKey", "x'00'"), true},
     {"VersionEmpty", Spoiling("VersionKey", "''"), true},
     {"CoinsAsAWord", Spoiling("Resource_Coins", "'lots'")},
