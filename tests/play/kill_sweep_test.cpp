@@ -432,7 +432,8 @@ const SaveDamage SaveDamages[] = {
     {"FileDamagedWithoutTheRecords",
      [](const std::string& folder) {
        RunSql(folder + "/preferences.db",
-              "DELETE FROM preferences WHERE key LIKE 'LiveOps%'; INSERT INTO preferences VALUES('Spoilt', x'00')");
+              "DELETE FROM preferences WHERE key LIKE 'LiveOps%'; INSERT INTO preferences VALUES('Spoilt', "
+              "x'00')");
      },
      true},
     {"VersionAsBytes", Spoiling("VersionKey", "x'00'"), true},
