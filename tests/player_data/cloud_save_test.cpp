@@ -367,9 +367,16 @@ TEST_F(LostProgressTest, ARecordThatNoCopyHoldsStartsAfresh) {
   Start();
   game->Wait(1);
   EXPECT_FALSE(IsOpen(Popup));
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("LiveOpsPiggyBank")));
+  EXPECT_THAT(TakeErrors(),
+              testing::ElementsAre(testing::HasSubstr("LiveOpsPiggyBank"),
+                                   testing::HasSubstr("PiggyBank: the stored record is unreadable")));
   EXPECT_NE(Prefs().GetString("LiveOpsPiggyBank"), "{");
   EXPECT_TRUE(Await(Cloud().SaveAsync()).Success);
+  // The fresh record was stored: the next start finds no damage.
+  Quit();
+  Start();
+  game->Wait(1);
+  EXPECT_EQ(TakeErrors(), Strings());
 }
 
 // A copy is read field by field: one field that no save writes leaves the rest to be offered, is logged,

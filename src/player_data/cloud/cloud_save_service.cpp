@@ -354,19 +354,16 @@ void CloudSaveService::SettleLostProgress() {
   IProgressService& progress = *_progressService;
   // What the game now goes on from replaces what could not be read or no save writes, which would be
   // found lost again at the next start. A level past the table is left to the level start, and a
-  // record that breaks its rule is cleared, as its owner would start afresh.
+  // record to its owner, which refuses it by name and stores the fresh one it starts from.
   const Preferences::Batch batch;
   const PlayerProgress stored = StoredProgress(progress);
   SetIntProp(progress, ProgressIntProp::CyclesCompleted, std::max(stored.cycles, 0));
   SetIntProp(progress, ProgressIntProp::CompletedLevelCount, std::max(stored.level, 0));
   for (const auto& [key, rule] : _rules->Keys()) {
     if (!rule.progress) continue;
-    if (rule.store == StoredValueRule::Store::Int) {
-      if (const std::optional<int> held = progress.IntValuesDictionary().TryGetValue(key))
-        progress.SetInt(key, rule.Settled(*held));
-    } else if (DeviceFault(progress, key, rule)) {
-      progress.StringValuesDictionary().DeleteKey(key);
-    }
+    if (rule.store != StoredValueRule::Store::Int) continue;
+    if (const std::optional<int> held = progress.IntValuesDictionary().TryGetValue(key))
+      progress.SetInt(key, rule.Settled(*held));
   }
   ProgressLost.Set(progress, false);
 }
