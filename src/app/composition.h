@@ -8,6 +8,7 @@
 #include "app/service_order.h"
 #include "engine/assets/assets.h"
 #include "framework/core_systems/core_systems_installer.h"
+#include "framework/progress/stored_values.h"
 #include "sdk/local/stand_in.h"
 
 namespace Lexora {
@@ -62,6 +63,12 @@ class Composition {
     using Items = std::vector<std::shared_ptr<T>>;
     if (!_lists.TryResolve<Items>()) _lists.Bind<Items>(std::make_shared<Items>());
     return *_lists.Resolve<Items>();
+  }
+
+  // What each stored value may hold, as its owner registers it; the cloud save tells damage by it.
+  StoredValues& Stored() {
+    if (!container.TryResolve<StoredValues>()) container.Bind<StoredValues>(std::make_shared<StoredValues>());
+    return *container.ResolveShared<StoredValues>();
   }
 
   Container& container;

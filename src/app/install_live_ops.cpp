@@ -12,6 +12,7 @@
 #include "liveops/core/live_ops_service.h"
 #include "liveops/daily_reward/daily_reward.h"
 #include "liveops/daily_reward/daily_reward_view.h"
+#include "player_data/cloud/cloud_save_restore_view.h"
 #include "tutorials/tutorial_view.h"
 
 namespace Lexora {
@@ -72,6 +73,12 @@ void InstallLiveOps(Composition& app) {
                                                      "\", whose maker makes \"" + data->Name() + "\"");
     data->MinStartLevelIndex = entry.MinStartLevelIndex;
     settings->LiveOps.push_back(data);
+    // The record holds what a player earned or bought: damage to it is asked back from the cloud.
+    app.Stored().Add(GetLiveOpsKey(data->Name()),
+                     StoredValueRule::Record(
+                         [data](const std::string& text) { return data->RecordFault(text, Clock::UtcNow()); },
+                         entry.Name == "WordPass" ? CloudSaveRestoreUIView::PassLabel
+                                                  : CloudSaveRestoreUIView::EventsLabel));
   }
   app.List<IRemoteSerializable>().push_back(std::make_shared<LiveOpsSerializable>(settings));
   app.services.Add<ILiveOpsService>(ServiceSlot::LiveOps, std::make_shared<LiveOpsService>(settings));

@@ -1,4 +1,5 @@
 #include "app/installers.h"
+#include "framework/progress/progress_keys.h"
 #include "framework/progress/progress_service.h"
 #include "liveops/core/live_ops_active_condition_handler.h"
 #include "platform_services/signals/resources_analytics_module.h"
@@ -35,7 +36,20 @@ void InstallWallet(Composition& app) {
           }}));
 }
 
+// The counts that a save only ever counts up from nothing; the balances are progress that the cloud
+// copy may give back.
+void RegisterCounts(StoredValues& rules) {
+  using enum ProgressIntProp;
+  for (const ProgressIntProp prop :
+       {SessionsStarted, CompletedLevelCount, CyclesCompleted, TotalAdsWatched, TotalLevels})
+    rules.Add(std::string(NameOf(prop)), StoredValueRule::Count());
+  rules.AddFamily(ProgressKeys::ResourceKey, StoredValueRule::Count());
+  for (const auto& [type, name] : EnumMembers<ResourceType>)
+    rules.Add(CreateResourceKey(std::string(name)), StoredValueRule::Count(true));
+}
+
 void InstallCloudSave(Composition& app) {
+  RegisterCounts(app.Stored());
   const auto savedGames = app.StandIn<Sdk::ISavedGames>(std::make_shared<Sdk::LocalSavedGames>());
   const auto settings = app.Settings<CloudSaveSettings>("cloud_save");
   settings->RestoreUIViewTemplate = &BuildCloudSaveRestorePopup;

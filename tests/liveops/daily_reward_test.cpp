@@ -186,9 +186,10 @@ TEST_F(DailyRewardTest, SpoiledRecordsAreReplacedOrEnded) {
     int errors;
     bool opens;
   };
+  // A record that the live-op refuses is damage, which the cloud save logs too.
   const std::vector<Case> cases = {
-      {"{not json", 1, true},
-      {R"({"State":7})", 1, true},
+      {"{not json", 2, true},
+      {R"({"State":7})", 2, true},
       // Past the end of the calendar: over, and nothing new today.
       {R"({"State":1,"Inner":40,"Value":40,"EarnedAt":"2030-01-01T09:00:00Z"})", 0, false},
       // More earned than claimable: one item waits.

@@ -144,6 +144,8 @@ TEST_F(AnalyticsTest, ALevelContinuedAfterAQuitReportsTheWholeAttempt) {
   EXPECT_EQ(TakeEventsWith("Level_4"), Strings{R"(GameData {"Level_4":"Start","Cycle":0})"});
   game->PlayToStep(1);
   Get<IResourcesService>().Subtract(ResourceType::Lens, 1, "Use");
+  // One that the player holds: a balance below nothing is damage, which the next start would log.
+  Get<IResourcesService>().Set(ResourceType::PreHint, 1);
   Get<IResourcesService>().Subtract(ResourceType::PreHint, 1, "Use");
   Get<IAdsService>().SetSkipAds(true);
   Get<IAdsService>().ShowRewarded("Test", [] {});

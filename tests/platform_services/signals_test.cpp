@@ -46,6 +46,8 @@ TEST_F(SignalsTest, PointsAddUpToBatchesAndMilestonesAcrossRuns) {
   EndLevel();
   Get<IAdsService>().SetSkipAds(true);
   Get<IAdsService>().ShowRewarded("Test", [] {});
+  // Held: a balance below nothing is damage, which the next start would log.
+  Get<IResourcesService>().Set(ResourceType::PreHint, 3);
   Get<IResourcesService>().Subtract(ResourceType::PreHint, 3, "Use");
   Get<IResourcesService>().Subtract(ResourceType::Coins, 1, "Use");
   EXPECT_EQ(TakeSignals(), Strings());

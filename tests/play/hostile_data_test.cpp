@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "drive/player.h"
@@ -410,6 +411,8 @@ class DamagedLiveOpsRecordTest : public testing::Test {
   // Starts on the spoiled records, goes home, and answers the records as they are then.
   std::map<std::string, Json> Play(const Damage& damage, Strings& errors) const {
     const TempFolder data(_player.Path());
+    // With a copy that holds the records, the game would offer it back.
+    std::filesystem::remove_all(data.Path() + "/cloud");
     Driver game(QuietOptions(data));
     for (const auto& [key, value] : damage.stored) Preferences::Get().Set(key, value);
     Player player(game);

@@ -421,8 +421,9 @@ INSTANTIATE_TEST_SUITE_P(PayOuts, PayOutKillSweepTest,
 
 INSTANTIATE_TEST_SUITE_P(Shares, KillSweepTest, testing::Range(0, Shares), testing::PrintToStringParamName());
 
-// Damage to a closed game whose player is at level 11, or at level 3 of the second cycle, with 195
-// coins and a cloud copy that holds the same.
+// Damage to a closed game whose player is at level 11 with 365 coins, 8 hints and 4 lenses, a bought word
+// pass with its first rewards taken, a win streak at 4 and a piggy bank holding 240 coins, or at level 3
+// of the second cycle with 300 in the piggy bank; and a cloud copy that holds the same.
 struct SaveDamage {
   const char* id;
   std::function<void(const std::string& folder)> spoil;
@@ -436,6 +437,24 @@ std::function<void(const std::string&)> Spoiling(const char* key, const char* va
   };
 }
 
+// Spoils a member of the cloud copy's JSON, as `edit` does it.
+std::function<void(const std::string&)> SpoilingTheCopy(std::function<void(Json&)> edit) {
+  return [=](const std::string& folder) {
+    const std::string path = folder + "/cloud/corvane_progress";
+    Json copy = Json::parse(Files::Read(path).value());
+    edit(copy);
+    Files::Write(path, copy.dump());
+  };
+}
+
+std::function<void(const std::string&)> Both(std::function<void(const std::string&)> first,
+                                             std::function<void(const std::string&)> second) {
+  return [=](const std::string& folder) {
+    first(folder);
+    second(folder);
+  };
+}
+
 const SaveDamage SaveDamages[] = {
     {"LevelAsBytes", Spoiling("CompletedLevelCount", "x'00ff'")},
     {"LevelBelowNothing", Spoiling("CompletedLevelCount", "-5")},
@@ -443,25 +462,71 @@ const SaveDamage SaveDamages[] = {
     {"CycleBelowNothing", Spoiling("CyclesCompleted", "-5"), true},
     {"FileCutToItsFirstPage",
      [](const std::string& folder) { std::filesystem::resize_file(folder + "/preferences.db", 4096); }},
+    {"FileCutAt6000",
+     [](const std::string& folder) { std::filesystem::resize_file(folder + "/preferences.db", 6000); }, true},
+    // A damaged file that keeps the level and the balances but not the live-ops' records.
+    {"FileDamagedWithoutTheRecords",
+     [](const std::string& folder) {
+       RunSql(folder + "/preferences.db",
+              "DELETE FROM preferences WHERE key LIKE 'LiveOps%'; INSERT INTO preferences VALUES('Spoilt', "
+              "x'00')");
+     },
+     true},
     {"VersionAsBytes", Spoiling("VersionKey", "x'00'"), true},
     {"VersionEmpty", Spoiling("VersionKey", "''"), true},
     {"CoinsAsAWord", Spoiling("Resource_Coins", "'lots'")},
     {"CoinsAsBytes", Spoiling("Resource_Coins", "x'00'")},
+    {"CoinsBelowNothing", Spoiling("Resource_Coins", "-5")},
+    {"HintsWithTheSignFlipped", Spoiling("Resource_Hints", "-120")},
+    {"PassCutShort", Spoiling("LiveOpsWordPass", "'{'")},
+    {"PassAsBytes", Spoiling("LiveOpsWordPass", "x'00'")},
+    {"PassWithoutItsState", Spoiling("LiveOpsWordPass", R"(replace(value, '"State":1,', ''))")},
+    {"StreakWithAByteChanged", Spoiling("LiveOpsWinStreak", R"(replace(value, '"Value":4', '"Value":x'))")},
+    {"PiggyBankCutShort", Spoiling("LiveOpsPiggyBank", "substr(value, 1, 20)")},
     {"CloudCopyCutShort",
      [](const std::string& folder) { Files::Write(folder + "/cloud/corvane_progress", "{"); }},
+    {"LevelLostAndTheCopysCoinsAText",
+     Both(Spoiling("CompletedLevelCount", "'abc'"),
+          SpoilingTheCopy([](Json& copy) { copy["IntValues"]["Resource_Coins"] = "365"; }))},
+    {"LevelLostAndTheCopysPassCutShort",
+     Both(Spoiling("CompletedLevelCount", "'abc'"),
+          SpoilingTheCopy([](Json& copy) { copy["StringValues"]["LiveOpsWordPass"] = "{"; }))},
 };
 
 class DamagedSaveKillSweepTest : public testing::TestWithParam<int>, protected Sweep {
  protected:
-  static constexpr int Coins = 195;
+  static constexpr int Coins = 365, Hints = 8, Lenses = 4, Streak = 4;
+
+  static int PiggyCoins(bool secondCycle) { return secondCycle ? 300 : 240; }
 
   static void MakePlayer(const std::string& folder, bool secondCycle) {
     Driver game({.dataDir = folder, .echoLevel = LogLevel::Exception});
     game.SetLevelsWon(secondCycle ? 2 : 10);
-    if (secondCycle) Preferences::Get().SetInt(NameOf(ProgressIntProp::CyclesCompleted), 1);
+    Preferences& prefs = Preferences::Get();
+    if (secondCycle) prefs.SetInt(NameOf(ProgressIntProp::CyclesCompleted), 1);
+    const std::string started =
+        fmt::format(R"("StartedAt":"{}")", FormatIso(Clock::UtcNow() - std::chrono::hours(1)));
+    const int piggy = PiggyCoins(secondCycle);
+    prefs.SetString(
+        "LiveOpsPiggyBank",
+        fmt::format(R"({{"Id":"default","State":1,"Value":{},"LastSeenValue":{},{},"IsRunOnce":true}})",
+                    piggy, piggy, started));
+    prefs.SetString(
+        "LiveOpsWinStreak",
+        fmt::format(R"({{"Id":"streak_classic","State":1,"Inner":1,"Value":{},"LastSeenValue":{},{}}})",
+                    Streak, Streak, started));
+    prefs.SetString("LiveOpsWordPass", fmt::format(R"({{"Id":"season_2030_01","State":1,{},"IsPaid":true,)"
+                                                   R"("ClaimedFree":[true],"ClaimedPaid":[true]}})",
+                                                   started));
+    for (const char* seen :
+         {"TutorialProgressPiggyBank", "TutorialProgressWinStreak", "TutorialProgressWordPass"})
+      prefs.SetInt(seen, 9);
     Player player(game);
     player.ReachBoard();
-    game.Services().Resolve<IResourcesService>()->Set(ResourceType::Coins, Coins);
+    const auto wallet = game.Services().Resolve<IResourcesService>();
+    wallet->Set(ResourceType::Hints, Hints);
+    wallet->Set(ResourceType::Lens, Lenses);
+    wallet->Set(ResourceType::Coins, Coins);
     EXPECT_TRUE(SaveToTheCloud(game));
     Logger::Get().TakeErrors();
     game.GetRuntime().Quit();
@@ -479,6 +544,21 @@ class DamagedSaveKillSweepTest : public testing::TestWithParam<int>, protected S
     return false;
   }
 
+  static Json Record(const std::string& text) {
+    const Json record = Json::parse(text, nullptr, false);
+    return record.is_object() ? record : Json::object();
+  }
+
+  // What the player holds of their pass, streak and piggy bank in `values` (the preferences or the copy).
+  static std::string Records(const std::function<std::string(const char*)>& values) {
+    const Json pass = Record(values("LiveOpsWordPass")), streak = Record(values("LiveOpsWinStreak")),
+               piggy = Record(values("LiveOpsPiggyBank"));
+    const Json claimed = pass.value("ClaimedFree", Json::array());
+    return fmt::format("pass paid {} first {}, streak {}, piggy bank {}", pass.value("IsPaid", false),
+                       !claimed.empty() && claimed[0] == true, streak.value("Value", -1),
+                       piggy.value("Value", -1));
+  }
+
   // Where the player was before the damage: the offer, if one is made, is accepted on the way.
   static void ExpectTheOldProgress(Driver& game, const SaveDamage& damage) {
     Player(game).ReachBoard();
@@ -486,6 +566,11 @@ class DamagedSaveKillSweepTest : public testing::TestWithParam<int>, protected S
     EXPECT_EQ(Preferences::Get().GetInt(NameOf(ProgressIntProp::CyclesCompleted)), damage.secondCycle);
     // The live-ops at home may have paid more.
     EXPECT_GE(Owned(game, ResourceType::Coins), Coins);
+    EXPECT_GE(Owned(game, ResourceType::Hints), Hints);
+    EXPECT_GE(Owned(game, ResourceType::Lens), Lenses);
+    const std::string held = fmt::format("pass paid true first true, streak {}, piggy bank {}", Streak,
+                                         PiggyCoins(damage.secondCycle));
+    EXPECT_EQ(Records([](const char* key) { return Preferences::Get().GetString(key); }), held);
     if (std::string_view(damage.id) == "CloudCopyCutShort") {
       EXPECT_TRUE(SaveToTheCloud(game));
       EXPECT_EQ(Files::Read(Application::DataPath("cloud/corvane_progress.unreadable")), "{");
@@ -496,7 +581,12 @@ class DamagedSaveKillSweepTest : public testing::TestWithParam<int>, protected S
     const Json copy = Json::parse(text, nullptr, false);
     ASSERT_TRUE(copy.is_object() && copy["IntValues"].is_object()) << text;
     EXPECT_EQ(copy["IntValues"].value("CompletedLevelCount", -1), damage.secondCycle ? 2 : 10) << text;
-    EXPECT_GE(copy["IntValues"].value("Resource_Coins", -1), Coins) << text;
+    if (copy["IntValues"]["Resource_Coins"].is_number())
+      EXPECT_GE(copy["IntValues"].value("Resource_Coins", -1), Coins) << text;
+    EXPECT_GE(copy["IntValues"].value("Resource_Hints", -1), Hints) << text;
+    if (copy["StringValues"].value("LiveOpsWordPass", "") != "{") {
+      EXPECT_EQ(Records([&](const char* key) { return copy["StringValues"].value(key, ""); }), held);
+    }
     Logger::Get().TakeErrors();
   }
 };

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/files.h"
 #include "framework/progress/progress_keys.h"
@@ -15,6 +16,8 @@
 
 namespace Lexora {
 namespace {
+
+using Json = nlohmann::json;
 
 constexpr auto Popup = "CloudSaveRestoreUIView";
 constexpr int Most = std::numeric_limits<int>::max(), Least = std::numeric_limits<int>::min();
@@ -121,11 +124,6 @@ TEST_F(CloudSaveTest, ACopyThatNoSaveWritesIsKeptAsideAndReplaced) {
       {"a time before 1970",
        std::string(OtherDevicesSave).replace(std::string_view(OtherDevicesSave).find("1000"), 4, "-1000")},
   };
-  for (const char* schema : {"999", "-1"}) {
-    cases.emplace_back(
-        fmt::format("schema {}", schema),
-        fmt::format(R"({{"SchemaVersion":{},{})", schema, std::string_view(OtherDevicesSave).substr(1)));
-  }
   for (const auto& [name, spoiled] : cases) {
     SCOPED_TRACE(name);
     Prefs().DeleteAll();
@@ -173,12 +171,23 @@ class LostProgressTest : public CloudSaveTest {
     Prefs().DeleteAll();
     Prefs().Flush();
     std::filesystem::remove_all(CloudPath());
+    // A bought pass and a piggy bank with coins in it, which the live-ops read at the start.
+    const std::string started = FormatIso(options.clock - std::chrono::hours(1));
+    Prefs().SetString(
+        "LiveOpsWordPass",
+        fmt::format(R"({{"Id":"season_2030_01","State":1,"StartedAt":"{}","IsPaid":true}})", started));
+    Prefs().SetString(
+        "LiveOpsPiggyBank",
+        fmt::format(R"({{"Id":"default","State":1,"Value":240,"StartedAt":"{}","IsRunOnce":true}})",
+                    started));
     StartAndSettle();
     SetIntProp(Get<IProgressService>(), ProgressIntProp::CyclesCompleted, saved.cycles);
     SetLevelProgress(Get<IProgressService>(), saved.level);
     // As a won level leaves it: the level shown last is the one won.
     SetVisualProgress(Get<IProgressService>(), std::to_string(saved.level));
     Wallet().Set(ResourceType::Coins, SavedCoins);
+    Wallet().Set(ResourceType::Hints, SavedHints);
+    Wallet().Set(ResourceType::Lens, SavedLenses);
     ASSERT_TRUE(Await(Cloud().SaveAsync()).Success);
     Quit();
     copy = Files::Read(CloudPath()).value();
@@ -202,7 +211,20 @@ class LostProgressTest : public CloudSaveTest {
     return {GetCyclesProgress(Get<IProgressService>()), GetLevelProgress(Get<IProgressService>())};
   }
 
-  static constexpr int SavedCoins = 195;
+  // The texts of one side of the offer, in order.
+  Strings Side(const char* title) const {
+    Strings texts;
+    const std::vector<ScreenItem> items = game->Items();
+    const auto first = std::ranges::find(items, title, &ScreenItem::text);
+    for (auto item = first == items.end() ? first : first + 1; item != items.end(); ++item) {
+      if (item->name != "Label" || item->text == "In the cloud") break;
+      texts.push_back(item->text);
+    }
+    return texts;
+  }
+  ProgressSnapshot Copy() const { return FromJsonText<ProgressSnapshot>(copy); }
+
+  static constexpr int SavedCoins = 195, SavedHints = 8, SavedLenses = 4;
   std::string copy;
 };
 
@@ -273,6 +295,141 @@ TEST_F(LostProgressTest, IsOfferedFromTheCloudBeforeAnythingIsSavedOverIt) {
     EXPECT_EQ(Held(), saved);
     EXPECT_EQ(Wallet().GetAmount(ResourceType::Coins), SavedCoins);
     TakeErrors();
+    Kill();
+  }
+}
+
+// A balance below nothing and a live-op's record that its live-op would refuse are damage as a lost level
+// is: logged, offered back from the copy, and shown on both sides. A declined offer goes on from what is
+// left, and is not made again.
+TEST_F(LostProgressTest, ABalanceOrARecordThatDamageTookIsOfferedBack) {
+  struct Case {
+    std::string key, value;
+    Strings device, cloud;
+    bool declined = false;
+  };
+  const auto set = [](const std::string& key, const std::string& value) {
+    return fmt::format("UPDATE preferences SET value = {} WHERE key = '{}'", value, key);
+  };
+  const Strings passLost = {"Level 12", "195", "Word Pass lost"},
+                passKept = {"Level 12", "195", "Word Pass kept"};
+  const std::vector<Case> cases = {
+      {"Resource_Coins", "-5", {"Level 12", "0"}, {"Level 12", "195"}},
+      {"Resource_Coins", "-1", {"Level 12", "0"}, {"Level 12", "195"}, true},
+      {"Resource_Hints", "-120", {"Level 12", "195", "0"}, {"Level 12", "195", "8"}, true},
+      {"Resource_Lens", "-1", {"Level 12", "195", "0"}, {"Level 12", "195", "4"}},
+      {"LiveOpsWordPass", "'{'", passLost, passKept, true},
+      {"LiveOpsWordPass", "x'00'", passLost, passKept},
+      {"LiveOpsWordPass", R"(replace(value, '"State"', '"Stat"'))", passLost, passKept},
+      {"LiveOpsPiggyBank",
+       "replace(value, 'true', 'trux')",
+       {"Level 12", "195", "Event progress lost"},
+       {"Level 12", "195", "Event progress kept"}},
+  };
+  for (const auto& [key, value, device, cloud, declined] : cases) {
+    SCOPED_TRACE(key + " " + value);
+    SaveThenSpoil({0, 11}, {0, 11}, set(key, value));
+    StartIntoTheQuestion();
+    EXPECT_EQ(Side("This device"), device);
+    EXPECT_EQ(Side("In the cloud"), cloud);
+    EXPECT_TRUE(Await(Cloud().SaveAsync()).Skipped);
+    EXPECT_EQ(Files::Read(CloudPath()), copy);
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(key)));
+    const ProgressSnapshot saved = Copy();
+    Tap(declined ? "Decline" : "Accept");
+    ASSERT_TRUE(WaitForStartUp());
+    game->Wait(0.5);
+    if (key.starts_with("Resource_")) {
+      EXPECT_EQ(Prefs().GetInt(key), declined ? 0 : saved.IntValues.at(key));
+    } else if (declined) {
+      EXPECT_NE(Prefs().GetString(key), "{");
+    } else {
+      EXPECT_EQ(Prefs().GetString(key), saved.StringValues.at(key));
+    }
+    TakeErrors();
+    if (declined) {
+      Quit();
+      Start();
+      game->Wait(1);
+      EXPECT_FALSE(IsOpen(Popup));
+      EXPECT_EQ(TakeErrors(), Strings());
+    }
+    Kill();
+  }
+}
+
+// Without a copy that holds the record, the live-op starts afresh, as it says.
+TEST_F(LostProgressTest, ARecordThatNoCopyHoldsStartsAfresh) {
+  SaveThenSpoil({0, 11}, {0, 11}, "UPDATE preferences SET value = '{' WHERE key = 'LiveOpsPiggyBank'");
+  ProgressSnapshot without = Copy();
+  without.StringValues.erase("LiveOpsPiggyBank");
+  Files::Write(CloudPath(), ToJsonText(without));
+  Start();
+  game->Wait(1);
+  EXPECT_FALSE(IsOpen(Popup));
+  EXPECT_THAT(TakeErrors(),
+              testing::ElementsAre(testing::HasSubstr("LiveOpsPiggyBank"),
+                                   testing::HasSubstr("PiggyBank: the stored record is unreadable")));
+  EXPECT_NE(Prefs().GetString("LiveOpsPiggyBank"), "{");
+  EXPECT_TRUE(Await(Cloud().SaveAsync()).Success);
+  // The fresh record was stored: the next start finds no damage.
+  Quit();
+  Start();
+  game->Wait(1);
+  EXPECT_EQ(TakeErrors(), Strings());
+}
+
+// A copy is read field by field: one field that no save writes leaves the rest to be offered, is logged,
+// and is never written over the device's value.
+TEST_F(LostProgressTest, ACopyWithOneBadFieldIsOfferedWithoutIt) {
+  struct Case {
+    std::string name;
+    std::function<void(Json&)> spoil;
+    bool offered = true;
+  };
+  const std::vector<Case> cases = {
+      {"coins as a text", [](Json& copy) { copy["IntValues"]["Resource_Coins"] = "365"; }},
+      {"coins past any int", [](Json& copy) { copy["IntValues"]["Resource_Coins"] = 4294967296; }},
+      {"coins below nothing", [](Json& copy) { copy["IntValues"]["Resource_Coins"] = -3; }},
+      {"hints a fraction", [](Json& copy) { copy["IntValues"]["Resource_Hints"] = 2.5; }},
+      {"schema 2", [](Json& copy) { copy["SchemaVersion"] = 2; }},
+      {"schema -1", [](Json& copy) { copy["SchemaVersion"] = -1; }},
+      {"300 KiB", [](Json& copy) { copy["StringValues"]["Padding"] = std::string(300 * 1024, 'x'); }},
+      {"the pass record cut short", [](Json& copy) { copy["StringValues"]["LiveOpsWordPass"] = "{"; }},
+      {"the ints a text", [](Json& copy) { copy["IntValues"] = "lots"; }, false},
+  };
+  for (const auto& [name, spoil, offered] : cases) {
+    SCOPED_TRACE(name);
+    // The device holds other coins and hints than the copy, and has lost its level.
+    SaveThenSpoil({0, 11}, {0, 11},
+                  "UPDATE preferences SET value = 'abc' WHERE key = 'CompletedLevelCount';"
+                  "UPDATE preferences SET value = 500 WHERE key IN ('Resource_Coins', 'Resource_Hints')");
+    Json spoiled = Json::parse(copy);
+    spoil(spoiled);
+    Files::Write(CloudPath(), spoiled.dump());
+    const std::string pass = Prefs().GetString("LiveOpsWordPass");
+    game->Start();
+    if (!offered) {
+      ASSERT_TRUE(WaitForStartUp());
+      EXPECT_FALSE(IsOpen(Popup));
+      TakeErrors();
+      Kill();
+      continue;
+    }
+    ASSERT_TRUE(WaitForView(Popup));
+    game->Wait(1);
+    EXPECT_EQ(ShownLevels(), (Strings{"Level 1", "Level 12"}));
+    Tap("Accept");
+    ASSERT_TRUE(WaitForStartUp());
+    EXPECT_EQ(Held(), (Progress{0, 11}));
+    const bool coins = name.starts_with("coins"), hints = name.starts_with("hints");
+    EXPECT_EQ(Wallet().GetAmount(ResourceType::Coins), coins ? 500 : SavedCoins);
+    EXPECT_EQ(Wallet().GetAmount(ResourceType::Hints), hints ? 500 : SavedHints);
+    EXPECT_EQ(Prefs().GetString("LiveOpsWordPass"),
+              name.starts_with("the pass") ? pass : Copy().StringValues["LiveOpsWordPass"]);
+    EXPECT_FALSE(Prefs().HasKey("Padding"));
+    // The level that could not be read, and the copy's field.
+    EXPECT_EQ(TakeErrors().size(), 3u);
     Kill();
   }
 }

@@ -61,13 +61,13 @@ TEST_F(WalletTest, AnnouncesOnlyChangesWithAReasonAndSurvivesAKill) {
   Wallet().Add(Coins, 4, "Gift", ResourceAcquireType::Rewarded);
   Wallet().AddVirtual(Coins, 5);
   Wallet().AddVirtual(Coins, 5, "Shown");
-  Wallet().Subtract(Coins, 20, "Shop");
+  Wallet().Subtract(Coins, 12, "Shop");
   EXPECT_EQ(events, (Strings{"added Coins =15 Gift", "4 Rewarded", "virtual", "added Coins =20 Shown",
-                             "5 Free", "virtual", "used Coins =-5 Shop", "20 Free"}));
+                             "5 Free", "virtual", "used Coins =3 Shop", "12 Free"}));
 
   Kill();
   Start();
-  EXPECT_EQ(Wallet().GetAmount(Coins), -5);
+  EXPECT_EQ(Wallet().GetAmount(Coins), 3);
 }
 
 TEST_F(WalletTest, CatchesUpOnTheTimeAway) {

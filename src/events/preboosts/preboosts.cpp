@@ -30,6 +30,10 @@ void PreboostsRuntime::Bind(JsonFields& field) {
   field("PendingPreCoin", PendingPreCoin);
 }
 
+std::optional<std::string> PreboostsData::RecordFault(const std::string& text, DateTime now) const {
+  return LiveOps::LiveOpsRecordFault<PreboostsRuntime>(text, now);
+}
+
 std::shared_ptr<LiveOps::ILiveOps> PreboostsData::Create(Container& container) {
   return std::make_shared<Preboosts>(container, shared_from_this());
 }

@@ -46,6 +46,7 @@ class PreboostsData : public LiveOps::LiveOpsData, public std::enable_shared_fro
 
   std::string Name() const override { return "Preboosts"; }
   std::shared_ptr<LiveOps::ILiveOps> Create(Container& container) override;
+  std::optional<std::string> RecordFault(const std::string& text, DateTime now) const override;
   DateTime GetEndTime(const LiveOps::LiveOpsRuntime&) const override { return MaxDateTime; }
 };
 

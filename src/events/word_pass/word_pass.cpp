@@ -104,6 +104,10 @@ void WordPassRuntime::Bind(JsonFields& field) {
   field.Nullable("ClaimedPaid", ClaimedPaid);
 }
 
+std::optional<std::string> WordPassData::RecordFault(const std::string& text, DateTime now) const {
+  return LiveOps::LiveOpsRecordFault<WordPassRuntime>(text, now);
+}
+
 std::shared_ptr<ILiveOps> WordPassData::Create(Container& container) {
   return std::make_shared<WordPass>(container, shared_from_this());
 }

@@ -54,6 +54,7 @@ class WordPassData : public LiveOpsData, public std::enable_shared_from_this<Wor
 
   std::string Name() const override { return "WordPass"; }
   std::shared_ptr<ILiveOps> Create(Container& container) override;
+  std::optional<std::string> RecordFault(const std::string& text, DateTime now) const override;
   // The season's end; MinDateTime without one.
   DateTime GetEndTime(const LiveOpsRuntime& runtime) const override;
 

@@ -239,6 +239,10 @@ std::optional<WordRaceParticipantTrackState> GetLeader(const WordRaceTrackStateD
   return leader;
 }
 
+std::optional<std::string> WordRaceData::RecordFault(const std::string& text, DateTime now) const {
+  return LiveOps::LiveOpsRecordFault<WordRaceRuntime>(text, now);
+}
+
 std::shared_ptr<ILiveOps> WordRaceData::Create(Container& container) {
   return std::make_shared<WordRace>(container, shared_from_this());
 }

@@ -151,6 +151,7 @@ class WordRaceData : public LiveOpsData, public std::enable_shared_from_this<Wor
 
   std::string Name() const override { return "WordRace"; }
   std::shared_ptr<ILiveOps> Create(Container& container) override;
+  std::optional<std::string> RecordFault(const std::string& text, DateTime now) const override;
   DateTime GetEndTime(const LiveOpsRuntime& runtime) const override;
 };
 

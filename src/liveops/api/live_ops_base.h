@@ -105,6 +105,8 @@ class LiveOpsBase : public LiveOpsCore {
   LiveOpsBase(Container& container, std::shared_ptr<TData> data)
       : LiveOpsCore(container), _data(std::move(data)), _runtime(Load()) {
     SetEndTimeFromData();
+    // Stored at once, or the next start would find the damage again and ask the cloud for it anew.
+    if (_refused) SaveRecord();
     Start();
   }
 
@@ -121,18 +123,20 @@ class LiveOpsBase : public LiveOpsCore {
     Save();
   }
 
+  // Set by Load, so before the record.
+  bool _refused = false;
   std::shared_ptr<TData> _data;
   mutable TRuntime _runtime;
 
  private:
   TRuntime Load() {
     try {
-      std::optional<TRuntime> stored = GetLiveOpsValue<TRuntime>(*_progressService, _data->Name());
-      if (stored) stored->Check(Clock::UtcNow());
-      return stored ? std::move(*stored) : TRuntime{};
+      const std::optional<std::string> text = _progressService->GetString(GetLiveOpsKey(_data->Name()));
+      return text && !text->empty() ? ReadLiveOpsRecord<TRuntime>(*text, Clock::UtcNow()) : TRuntime{};
     } catch (const std::exception& error) {
       Log::Error("[LiveOps] {}: the stored record is unreadable, starting afresh: {}", _data->Name(),
                  error.what());
+      _refused = true;
       return TRuntime{};
     }
   }

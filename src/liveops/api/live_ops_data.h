@@ -62,6 +62,10 @@ class LiveOpsData {
   virtual std::string Name() const = 0;
   // Throws when the stored record cannot be read.
   virtual std::shared_ptr<ILiveOps> Create(Container& container) = 0;
+  // Why Create would refuse the stored record `text`: the same parse and check. None for one it reads.
+  virtual std::optional<std::string> RecordFault(const std::string& text, DateTime now) const {
+    return LiveOpsRecordFault<LiveOpsRuntime>(text, now);
+  }
   // UTC. MinDateTime for a record that never ran, MaxDateTime for a live-op without end.
   virtual DateTime GetEndTime(const LiveOpsRuntime& runtime) const = 0;
   // Rewrites what versions before 1.00.00 stored for this live-op outside its record.

@@ -60,6 +60,26 @@ inline constexpr size_t MostLiveOpsRecordBytes = 64 * 1024;
 // Throws a JsonError for a text too long to be a record.
 void CheckLiveOpsText(const std::string& text);
 
+// A stored record as its live-op reads it: within the size of any record, parsed, and checked against now.
+// Throws a JsonError for one that no run leaves behind.
+template <class T>
+T ReadLiveOpsRecord(const std::string& text, DateTime now) {
+  CheckLiveOpsText(text);
+  T record = FromJsonText<T>(text);
+  record.Check(now);
+  return record;
+}
+// Why a live-op would refuse the record; none for one it reads.
+template <class T>
+std::optional<std::string> LiveOpsRecordFault(const std::string& text, DateTime now) {
+  try {
+    ReadLiveOpsRecord<T>(text, now);
+    return std::nullopt;
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+}
+
 // Empty when nothing is stored. A record that cannot be read throws a JsonError.
 template <class T>
 std::optional<T> GetLiveOpsValue(IProgressService& progress, const std::string& postfix) {

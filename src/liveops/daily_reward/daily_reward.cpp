@@ -37,6 +37,10 @@ void DailyRewardRuntime::Bind(JsonFields& field) {
   BindDate(field, "EarnedAt", EarnedAt);
 }
 
+std::optional<std::string> DailyRewardData::RecordFault(const std::string& text, DateTime now) const {
+  return LiveOps::LiveOpsRecordFault<DailyRewardRuntime>(text, now);
+}
+
 std::shared_ptr<ILiveOps> DailyRewardData::Create(Container& container) {
   return std::make_shared<DailyReward>(container, shared_from_this());
 }

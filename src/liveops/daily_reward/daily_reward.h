@@ -48,6 +48,7 @@ class DailyRewardData : public LiveOpsData, public std::enable_shared_from_this<
 
   std::string Name() const override { return "DailyReward"; }
   std::shared_ptr<ILiveOps> Create(Container& container) override;
+  std::optional<std::string> RecordFault(const std::string& text, DateTime now) const override;
   // The UTC midnight after the last earn.
   DateTime GetEndTime(const LiveOpsRuntime& runtime) const override;
 };

@@ -42,6 +42,10 @@ void PiggyBankRuntime::Bind(JsonFields& field) {
   field("IsRunOnce", IsRunOnce);
 }
 
+std::optional<std::string> PiggyBankData::RecordFault(const std::string& text, DateTime now) const {
+  return LiveOps::LiveOpsRecordFault<PiggyBankRuntime>(text, now);
+}
+
 std::shared_ptr<ILiveOps> PiggyBankData::Create(Container& container) {
   return std::make_shared<PiggyBank>(container, shared_from_this());
 }

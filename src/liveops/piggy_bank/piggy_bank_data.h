@@ -54,6 +54,7 @@ class PiggyBankData : public LiveOpsData, public std::enable_shared_from_this<Pi
   const PiggyBankSettings& Settings() const { return *_settings; }
   std::string Name() const override { return LiveOpsName; }
   std::shared_ptr<ILiveOps> Create(Container& container) override;
+  std::optional<std::string> RecordFault(const std::string& text, DateTime now) const override;
   DateTime GetEndTime(const LiveOpsRuntime& runtime) const override;
 
   const PiggyBankVariant* GetVariant(const std::optional<std::string>& id) const;

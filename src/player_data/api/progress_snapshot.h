@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/json.h"
 #include "utility/namespaces.h"
@@ -19,6 +20,8 @@ struct ProgressSnapshot {
   std::map<std::string, int> IntValues;
   std::map<std::string, bool> BoolValues;
   std::map<std::string, std::string> StringValues;
+  // What a read found but could not take, by name ("IntValues.Resource_Coins"): logged, never imported.
+  std::vector<std::string> Unreadable;
 
   void Bind(JsonFields& field);
 };

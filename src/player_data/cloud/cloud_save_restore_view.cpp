@@ -4,31 +4,76 @@
 #include "kit/kit.h"
 #include "player_data/api/i_resources_service.h"
 #include "player_data/api/progress_snapshot.h"
-#include "player_data/cloud/lost_progress.h"
 
 namespace Corvane {
 namespace {
 
 using namespace Kit;
-using Lexora::ResourceSettings;
 using Lexora::ResourceType;
 
+constexpr float SideWidth = (Metrics::PopupContentWidth - Space::M) / 2, Inner = SideWidth - 2 * Space::M,
+                IconSize = 56;
+
+Widget CountRow(const std::string& icon, CloudSaveLine& line) {
+  return Row({.gap = Space::S}, Icon(icon, IconSize),
+             Label(Fixed(""), TextStyle::Body, &line.text).MaxSize({Inner - IconSize - Space::S, 64}))
+      .Height(64)
+      .Bind(&line.row);
+}
+
+Widget TextRow(CloudSaveLine& line) {
+  return Label(Fixed(""), TextStyle::Caption, &line.text).MaxSize({Inner, 96}).Bind(&line.row);
+}
+
 Widget Side(const std::string& title, const std::string& plate, CloudSaveLines& lines) {
-  constexpr float Width = (Metrics::PopupContentWidth - Space::M) / 2, Inner = Width - 2 * Space::M,
-                  CoinSize = 56;
+  Ref<Text> coins;
   return Column(
              {.gap = Space::XS, .padding = Insets::All(Space::M)},
              Label(Ui(title), TextStyle::Caption).Size({Inner, 56}),
-             Label(Fixed(""), TextStyle::Heading, &lines.level).Size({Inner, 80}),
-             Row({.gap = Space::S}, Icon("coin", CoinSize),
-                 Label(Fixed(""), TextStyle::Body, &lines.coins).MaxSize({Inner - CoinSize - Space::S, 64}))
-                 .Height(64))
-      .Width(Width)
+             Label(Fixed(""), TextStyle::Heading, &lines.level).Size({Inner, 80}), TextRow(lines.cycle),
+             Row({.gap = Space::S}, Icon("coin", IconSize),
+                 Label(Fixed(""), TextStyle::Body, &lines.coins).MaxSize({Inner - IconSize - Space::S, 64}))
+                 .Height(64),
+             CountRow("hint", lines.hints), CountRow("lens", lines.lenses), TextRow(lines.pass),
+             TextRow(lines.events))
+      .Width(SideWidth)
       .Plate(plate);
 }
 
-void Show(const Ref<Text>& line, const char* key, std::string value) {
-  if (line) line->SetString(Ui(key, {std::move(value)}));
+void Show(const Ref<Text>& line, const LocalizedString& text) {
+  if (line) line->SetString(text);
+}
+
+// Shown on both sides, or on neither.
+void ShowWhere(bool differs, CloudSaveLine& line, const LocalizedString& text) {
+  if (line.row) line.row->SetActive(differs);
+  if (differs) Show(line.text, text);
+}
+
+std::string Balance(const SaveSide& side, ResourceType type) {
+  const auto found = side.balances.find(CreateResourceKey(std::string(NameOf(type))));
+  return std::to_string(found != side.balances.end() ? found->second : 0);
+}
+
+void ShowSide(CloudSaveLines& lines, const SaveSide& side, const SaveSide& other) {
+  Show(lines.level, Ui(CloudSaveRestoreUIView::CloudSaveLevelKey,
+                       {std::to_string(SaturatingAdd(side.progress.level, 1))}));
+  Show(lines.coins, Ui(CloudSaveRestoreUIView::CloudSaveCoinsKey, {Balance(side, ResourceType::Coins)}));
+  ShowWhere(side.progress.cycles != other.progress.cycles, lines.cycle,
+            Ui("cloud_save_cycle", {std::to_string(SaturatingAdd(side.progress.cycles, 1))}));
+  for (const auto& [type, line] :
+       {std::pair{ResourceType::Hints, &lines.hints}, std::pair{ResourceType::Lens, &lines.lenses}}) {
+    const std::string count = Balance(side, type);
+    ShowWhere(count != Balance(other, type), *line, Ui(CloudSaveRestoreUIView::CloudSaveCoinsKey, {count}));
+  }
+  // A record differs where one side holds what the other does not.
+  const std::set<std::string> beyond = side.RecordsBeyond(other), short_ = other.RecordsBeyond(side);
+  for (const auto& [label, line] :
+       {std::pair{std::string(CloudSaveRestoreUIView::PassLabel), &lines.pass},
+        std::pair{std::string(CloudSaveRestoreUIView::EventsLabel), &lines.events}}) {
+    const bool missing = short_.contains(label);
+    ShowWhere(missing || beyond.contains(label), *line, Ui(label + (missing ? "_missing" : "_held")));
+  }
 }
 
 }  // namespace
@@ -39,7 +84,7 @@ Ref<CloudSaveRestoreUIView> BuildCloudSaveRestorePopup(Node& parent) {
                {.title = Ui("cloud_restore_title"), .close = &c.buttons.cancel, .layer = Layer::AboveLoading},
                Picture("illustrations/cloud_save", {400, 300}),
                Label(Ui("cloud_restore_text"), TextStyle::Body),
-               Row({.gap = Space::M}, Side("cloud_restore_local", "Inset", c.local),
+               Row({.gap = Space::M, .align = Anchor::Top}, Side("cloud_restore_local", "Inset", c.local),
                    Side("cloud_restore_cloud", "CloudSaveOffered", c.cloud)),
                Column({.gap = Space::M},
                       Button("Accept", Ui("cloud_restore_accept"), ButtonStyle::Primary, &c.buttons.accept)
@@ -62,38 +107,32 @@ void CloudSaveRestoreUIView::OnFinallyOpenAsync() {
   _disposables += DerivedModel().OnResult().Subscribe([wallet = _wallet](bool restored) {
     if (restored && wallet) wallet->Refresh();
   });
-  Show(_controls.local.level, CloudSaveLevelKey, LocalLevelValue());
-  Show(_controls.local.coins, CloudSaveCoinsKey, LocalCoinsValue());
-  Show(_controls.cloud.level, CloudSaveLevelKey, CloudLevelValue());
-  Show(_controls.cloud.coins, CloudSaveCoinsKey, CloudCoinsValue());
+  const SaveSide local = LocalSide(), cloud = CloudSide();
+  ShowSide(_controls.local, local, cloud);
+  ShowSide(_controls.cloud, cloud, local);
 }
 
 // Both sides show the level that the game would start, which the level last shown lags after a win.
-std::string CloudSaveRestoreUIView::LocalLevelValue() const {
-  IProgressService& progress = DerivedModel().ProgressService();
-  return std::to_string(SaturatingAdd(GoesOnFrom(StoredProgress(progress), progress).level, 1));
+SaveSide CloudSaveRestoreUIView::LocalSide() const {
+  return DeviceSide(DerivedModel().ProgressService(), *_rules,
+                    [this](const std::string& key) { return InitialAmount(key); });
 }
 
-std::string CloudSaveRestoreUIView::LocalCoinsValue() const { return std::to_string(LocalCoins()); }
-
-int CloudSaveRestoreUIView::LocalCoins() const {
-  const ResourceSettings<ResourceType>* row =
-      _resources ? _resources->GetSettings(ResourceType::Coins) : nullptr;
-  return GetResourceCount(DerivedModel().ProgressService(), NameOf(ResourceType::Coins),
-                          row ? row->InitialAmount : 0);
-}
-
-std::string CloudSaveRestoreUIView::CloudLevelValue() const {
+SaveSide CloudSaveRestoreUIView::CloudSide() const {
   const ProgressSnapshot* snapshot = DerivedModel().CloudSnapshot();
-  if (!snapshot) return "";
-  return std::to_string(
-      SaturatingAdd(RestoredProgress(*snapshot, DerivedModel().ProgressService()).level, 1));
+  if (!snapshot) return LocalSide();
+  return CopySide(*snapshot, DerivedModel().ProgressService(), *_rules,
+                  [this](const std::string& key) { return InitialAmount(key); });
 }
 
-std::string CloudSaveRestoreUIView::CloudCoinsValue() const {
-  // A restore keeps the balances that the copy does not hold.
-  return std::to_string(
-      GetResourceCount(DerivedModel().CloudSnapshot(), NameOf(ResourceType::Coins), LocalCoins()));
+int CloudSaveRestoreUIView::InitialAmount(const std::string& key) const {
+  if (!_resources) return 0;
+  for (const auto& [type, name] : EnumMembers<ResourceType>) {
+    if (CreateResourceKey(std::string(name)) != key) continue;
+    const Lexora::ResourceSettings<ResourceType>* row = _resources->GetSettings(type);
+    return row ? row->InitialAmount : 0;
+  }
+  return 0;
 }
 
 }  // namespace Corvane

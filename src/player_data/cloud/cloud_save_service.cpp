@@ -41,14 +41,16 @@ constexpr ProgressIntProp Counts[] = {ProgressIntProp::CyclesCompleted, Progress
 }  // namespace
 
 void CloudSaveService::Construct(Ref<IProgressService> progressService, Ref<IUIService> uiService,
-                                 Ref<Container> container) {
+                                 Ref<Container> container, Ref<StoredValues> rules) {
   _progressService = progressService;
+  _rules = rules;
   _uiService = uiService;
   _container = container;
 }
 
 Task<> CloudSaveService::OnInitializeAsync(CancellationToken token) {
-  _serializer = std::make_unique<ProgressCloudSaveSerializer>(_progressService, _settings.ExcludedKeys);
+  _serializer =
+      std::make_unique<ProgressCloudSaveSerializer>(_progressService, _rules, _settings.ExcludedKeys);
   NoteLostProgress();
   const std::optional<bool> choice = Enabled.Find(*_progressService);
   const bool loginDeclined = LoginDeclined.Get(*_progressService);
@@ -311,8 +313,12 @@ void CloudSaveService::NoteLostProgress() {
         stored.cycles, stored.level);
   }
   for (const ProgressIntProp prop : Counts) lost |= preferences.MayHaveLost(std::string(NameOf(prop)));
-  for (const std::string& key : BalanceKeys()) {
-    progress.IntValuesDictionary().TryGetValue(key);
+  for (const auto& [key, rule] : _rules->Keys()) {
+    if (!rule.progress) continue;
+    if (const std::optional<std::string> fault = DeviceFault(progress, key, rule)) {
+      Log::Error("[CloudSave] The stored {} is none that a save writes: {}", key, *fault);
+      lost = true;
+    }
     lost |= preferences.MayHaveLost(key);
   }
   if (!lost) return;
@@ -324,26 +330,40 @@ void CloudSaveService::NoteLostProgress() {
 bool CloudSaveService::GivesBack(const ProgressSnapshot& snapshot) {
   IProgressService& progress = *_progressService;
   if (RestoredProgress(snapshot, progress) > GoesOnFrom(StoredProgress(progress), progress)) return true;
-  // A balance that the copy holds and the device lost or holds less of, which an unreadable one reads as.
-  return std::ranges::any_of(BalanceKeys(), [&](const std::string& key) {
-    const auto copy = snapshot.IntValues.find(key);
-    if (copy == snapshot.IntValues.end() || copy->second < 0) return false;
-    const std::optional<int> held = progress.IntValuesDictionary().TryGetValue(key);
-    return !held || *held < copy->second;
+  const ProgressSnapshot copy = _serializer->Importable(snapshot);
+  return std::ranges::any_of(_rules->Keys(), [&](const auto& entry) {
+    const auto& [key, rule] = entry;
+    if (!rule.progress) return false;
+    // A balance that the device lost or holds less of, which one it cannot read or that breaks its
+    // rule reads as.
+    if (rule.store == StoredValueRule::Store::Int) {
+      const auto count = copy.IntValues.find(key);
+      if (count == copy.IntValues.end()) return false;
+      const std::optional<int> held = progress.IntValuesDictionary().TryGetValue(key);
+      return !held || *held < count->second;
+    }
+    // A record that damage took: one the device cannot read, or has not since its file was damaged.
+    const auto record = copy.StringValues.find(key);
+    if (record == copy.StringValues.end() || record->second.empty()) return false;
+    if (DeviceFault(progress, key, rule)) return true;
+    return progress.GetString(key).value_or("").empty() && Preferences::Get().MayHaveLost(key);
   });
 }
 
 void CloudSaveService::SettleLostProgress() {
   IProgressService& progress = *_progressService;
   // What the game now goes on from replaces what could not be read or no save writes, which would be
-  // found lost again at the next start. A level past the table is left to the level start.
+  // found lost again at the next start. A level past the table is left to the level start, and a
+  // record to its owner, which refuses it by name and stores the fresh one it starts from.
   const Preferences::Batch batch;
   const PlayerProgress stored = StoredProgress(progress);
   SetIntProp(progress, ProgressIntProp::CyclesCompleted, std::max(stored.cycles, 0));
   SetIntProp(progress, ProgressIntProp::CompletedLevelCount, std::max(stored.level, 0));
-  for (const std::string& key : BalanceKeys()) {
+  for (const auto& [key, rule] : _rules->Keys()) {
+    if (!rule.progress) continue;
+    if (rule.store != StoredValueRule::Store::Int) continue;
     if (const std::optional<int> held = progress.IntValuesDictionary().TryGetValue(key))
-      progress.SetInt(key, *held);
+      progress.SetInt(key, rule.Settled(*held));
   }
   ProgressLost.Set(progress, false);
 }

@@ -28,7 +28,8 @@ class CloudSaveService : public Initializable, public ICloudSaveService {
       : _settings(std::move(settings)), _providers(std::move(providers)) {}
 
   INJECT_CONSTRUCT
-  void Construct(Ref<IProgressService> progressService, Ref<IUIService> uiService, Ref<Container> container);
+  void Construct(Ref<IProgressService> progressService, Ref<IUIService> uiService, Ref<Container> container,
+                 Ref<StoredValues> rules);
 
   bool IsEnabled() const override { return _isEnabled; }
   Task<CloudSaveProbeResult> ProbeAsync(CancellationToken token) override;
@@ -77,7 +78,8 @@ class CloudSaveService : public Initializable, public ICloudSaveService {
   bool _isEnabled = false;
   Ref<IProgressService> _progressService;
   Ref<IUIService> _uiService;
-  std::unique_ptr<ICloudSaveSerializer<ProgressSnapshot>> _serializer;
+  std::unique_ptr<ProgressCloudSaveSerializer> _serializer;
+  Ref<StoredValues> _rules;
   bool _isRestoring = false;
   bool _isSaving = false;
   Ref<Container> _container;

@@ -1,5 +1,7 @@
 #include "player_data/cloud/google_play_cloud_save_provider.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/async/waits.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_time.h"
@@ -14,8 +16,8 @@ using Status = Sdk::SavedGameRequestStatus;
 
 constexpr float SilentSignInSeconds = 15, ManualSignInSeconds = 30;
 constexpr auto Unavailable = "The cloud save is unavailable.";
-// A player's progress is a few kilobytes.
-constexpr size_t MostSnapshotBytes = 256 * 1024;
+// A player's progress is a few kilobytes; a larger copy is still read field by field, up to this.
+constexpr size_t MostSnapshotBytes = 1024 * 1024;
 // Copies that cannot be read, kept beside the saved game. Past these, an unreadable one stays in place.
 constexpr int MostKeptAside = 9;
 
@@ -96,6 +98,10 @@ Task<CloudSaveLoadResult> GooglePlayCloudSaveProvider::Load() {
     auto snapshot = Parse(*data.bytes);
     Log::Info("[CloudSave] Snapshot deserialized. SchemaVersion={}, UpdatedAt={}", snapshot->SchemaVersion,
               snapshot->UpdatedAtUnixMs);
+    if (!snapshot->Unreadable.empty()) {
+      Log::Error("[CloudSave] The saved game's {} cannot be read and is left out",
+                 fmt::join(snapshot->Unreadable, ", "));
+    }
     co_return CloudSaveLoadResult::Completed(std::move(snapshot));
   } catch (const std::exception& error) {
     refusal = error.what();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/progress/progress_keys.h"
-#include "player_data/api/resource_type.h"
 
 namespace Corvane {
 namespace {
@@ -31,14 +30,56 @@ PlayerProgress RestoredProgress(const ProgressSnapshot& snapshot, IProgressServi
   return GoesOnFrom({count(CyclesCompleted, held.cycles), count(CompletedLevelCount, held.level)}, progress);
 }
 
-const std::vector<std::string>& BalanceKeys() {
-  static const std::vector<std::string> keys = [] {
-    std::vector<std::string> found;
-    for (const auto& [type, name] : EnumMembers<Lexora::ResourceType>)
-      found.push_back(CreateResourceKey(std::string(name)));
-    return found;
-  }();
-  return keys;
+std::optional<std::string> DeviceFault(IProgressService& progress, const std::string& key,
+                                       const StoredValueRule& rule) {
+  if (rule.store == StoredValueRule::Store::Int) {
+    const std::optional<int> held = progress.IntValuesDictionary().TryGetValue(key);
+    return held ? rule.FaultOf(*held) : std::nullopt;
+  }
+  const std::optional<std::string> held = progress.GetString(key);
+  return held ? rule.FaultOf(*held) : std::nullopt;
+}
+
+std::set<std::string> SaveSide::RecordsBeyond(const SaveSide& other) const {
+  std::set<std::string> labels;
+  for (const auto& [key, label] : records) {
+    if (!other.records.contains(key)) labels.insert(label);
+  }
+  return labels;
+}
+
+SaveSide DeviceSide(IProgressService& progress, const StoredValues& rules,
+                    const std::function<int(const std::string& key)>& initial) {
+  SaveSide side{.progress = GoesOnFrom(StoredProgress(progress), progress)};
+  for (const auto& [key, rule] : rules.Keys()) {
+    if (!rule.progress) continue;
+    if (rule.store == StoredValueRule::Store::Int) {
+      const std::optional<int> held = progress.IntValuesDictionary().TryGetValue(key);
+      side.balances[key] = rule.Settled(held.value_or(initial(key)));
+    } else if (!progress.GetString(key).value_or("").empty() && !DeviceFault(progress, key, rule)) {
+      side.records.emplace(key, rule.label);
+    }
+  }
+  return side;
+}
+
+SaveSide CopySide(const ProgressSnapshot& copy, IProgressService& progress, const StoredValues& rules,
+                  const std::function<int(const std::string& key)>& initial) {
+  // A restore keeps what the copy does not hold.
+  SaveSide side = DeviceSide(progress, rules, initial);
+  side.progress = RestoredProgress(copy, progress);
+  for (const auto& [key, rule] : rules.Keys()) {
+    if (!rule.progress) continue;
+    // What breaks its rule is not imported.
+    if (const auto count = copy.IntValues.find(key); count != copy.IntValues.end()) {
+      if (!rule.FaultOf(count->second)) side.balances[key] = count->second;
+    } else if (const auto record = copy.StringValues.find(key); record != copy.StringValues.end() &&
+                                                                !record->second.empty() &&
+                                                                !rule.FaultOf(record->second)) {
+      side.records.emplace(key, rule.label);
+    }
+  }
+  return side;
 }
 
 }  // namespace Corvane

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
-#include <vector>
 
 #include "framework/progress/progress_service.h"
+#include "framework/progress/stored_values.h"
 #include "player_data/api/progress_snapshot.h"
 
 namespace Corvane {
@@ -26,7 +30,27 @@ PlayerProgress GoesOnFrom(PlayerProgress counts, IProgressService& progress);
 // or holds below nothing.
 PlayerProgress RestoredProgress(const ProgressSnapshot& snapshot, IProgressService& progress);
 
-// The keys of the wallet's balances, which damage may take as it takes the level.
-const std::vector<std::string>& BalanceKeys();
+// Why the device's stored `key` breaks its rule, read as the game reads it; none when it keeps it.
+std::optional<std::string> DeviceFault(IProgressService& progress, const std::string& key,
+                                       const StoredValueRule& rule);
+
+// What one side of the restore offer would leave the player with.
+struct SaveSide {
+  PlayerProgress progress;
+  // The balances by key, none below nothing.
+  std::map<std::string, int> balances;
+  // The progress records it holds readable: their keys and labels.
+  std::map<std::string, std::string> records;
+
+  // The labels of the records that this side holds and `other` does not.
+  std::set<std::string> RecordsBeyond(const SaveSide& other) const;
+};
+
+// The device's side. A balance it does not hold is the wallet's initial amount, which `initial` tells.
+SaveSide DeviceSide(IProgressService& progress, const StoredValues& rules,
+                    const std::function<int(const std::string& key)>& initial);
+// The side of a restore of `copy`, whose values that break their rules keep the device's.
+SaveSide CopySide(const ProgressSnapshot& copy, IProgressService& progress, const StoredValues& rules,
+                  const std::function<int(const std::string& key)>& initial);
 
 }  // namespace Corvane

@@ -10,8 +10,9 @@
 namespace Corvane {
 
 ProgressCloudSaveSerializer::ProgressCloudSaveSerializer(Ref<IProgressService> progressService,
+                                                         Ref<StoredValues> rules,
                                                          const std::vector<std::string>& excludedKeys)
-    : _progressService(std::move(progressService)) {
+    : _progressService(std::move(progressService)), _rules(std::move(rules)) {
   for (const std::string& key : excludedKeys) {
     if (key.find_first_not_of(" \t\r\n") != key.npos) _excludedKeys.insert(key);
   }
@@ -29,19 +30,34 @@ std::map<std::string, T> ProgressCloudSaveSerializer::ExportValues(
 }
 
 template <class T>
+std::map<std::string, T> ProgressCloudSaveSerializer::ImportableValues(const std::map<std::string, T>& values,
+                                                                       bool logged) const {
+  std::map<std::string, T> taken;
+  for (const auto& [key, value] : values) {
+    if (_excludedKeys.contains(key)) continue;
+    std::optional<std::string> fault;
+    if constexpr (!std::is_same_v<T, bool>) fault = _rules ? _rules->FaultOf(key, value) : std::nullopt;
+    if (!fault) {
+      taken.emplace(key, value);
+    } else if (logged) {
+      // Read as the device's own file would be: refused, keeping the value held.
+      Log::Error("[CloudSave] Refused the copy's {}: {}", key, *fault);
+    }
+  }
+  return taken;
+}
+
+template <class T>
 void ProgressCloudSaveSerializer::ImportValues(const std::map<std::string, T>& values,
                                                ICachedReactiveDictionary<T>& store) const {
-  for (const auto& [key, value] : values) {
-    if (!_excludedKeys.contains(key)) store.SetValue(key, value);
-  }
+  for (const auto& [key, value] : values) store.SetValue(key, value);
 }
 
 template <class T>
 bool ProgressCloudSaveSerializer::HoldsValues(const std::map<std::string, T>& values,
                                               ICachedReactiveDictionary<T>& store) const {
-  return std::ranges::all_of(values, [&](const auto& entry) {
-    return _excludedKeys.contains(entry.first) || store.TryGetValue(entry.first) == entry.second;
-  });
+  return std::ranges::all_of(
+      values, [&](const auto& entry) { return store.TryGetValue(entry.first) == entry.second; });
 }
 
 ProgressSnapshot ProgressCloudSaveSerializer::Export() {
@@ -54,36 +70,27 @@ ProgressSnapshot ProgressCloudSaveSerializer::Export() {
   };
 }
 
-namespace {
-
-// What the game only ever counts up from nothing: a balance, the levels won, the cycles.
-bool IsCount(const std::string& key) {
-  using enum ProgressIntProp;
-  return key.starts_with(ProgressKeys::ResourceKey) ||
-         std::ranges::any_of(std::initializer_list{SessionsStarted, CompletedLevelCount, CyclesCompleted,
-                                                   TotalAdsWatched, TotalLevels},
-                             [&](ProgressIntProp prop) { return key == NameOf(prop); });
+ProgressSnapshot ProgressCloudSaveSerializer::Importable(const ProgressSnapshot& snapshot,
+                                                         bool logged) const {
+  ProgressSnapshot taken = snapshot;
+  taken.IntValues = ImportableValues(snapshot.IntValues, logged);
+  taken.BoolValues = ImportableValues(snapshot.BoolValues, logged);
+  taken.StringValues = ImportableValues(snapshot.StringValues, logged);
+  return taken;
 }
 
-}  // namespace
-
 void ProgressCloudSaveSerializer::Import(const ProgressSnapshot& snapshot) {
-  std::map<std::string, int> ints = snapshot.IntValues;
-  // A count below nothing is read as the device's own file would be: refused, keeping the value held.
-  std::erase_if(ints, [](const auto& entry) {
-    const bool refused = entry.second < 0 && IsCount(entry.first);
-    if (refused) Log::Error("[CloudSave] Refused the count {} of {}", entry.second, entry.first);
-    return refused;
-  });
-  ImportValues(ints, _progressService->IntValuesDictionary());
-  ImportValues(snapshot.BoolValues, _progressService->BoolValuesDictionary());
-  ImportValues(snapshot.StringValues, _progressService->StringValuesDictionary());
+  const ProgressSnapshot taken = Importable(snapshot, true);
+  ImportValues(taken.IntValues, _progressService->IntValuesDictionary());
+  ImportValues(taken.BoolValues, _progressService->BoolValuesDictionary());
+  ImportValues(taken.StringValues, _progressService->StringValuesDictionary());
 }
 
 bool ProgressCloudSaveSerializer::IsHeld(const ProgressSnapshot& snapshot) {
-  return HoldsValues(snapshot.IntValues, _progressService->IntValuesDictionary()) &&
-         HoldsValues(snapshot.BoolValues, _progressService->BoolValuesDictionary()) &&
-         HoldsValues(snapshot.StringValues, _progressService->StringValuesDictionary());
+  const ProgressSnapshot taken = Importable(snapshot);
+  return HoldsValues(taken.IntValues, _progressService->IntValuesDictionary()) &&
+         HoldsValues(taken.BoolValues, _progressService->BoolValuesDictionary()) &&
+         HoldsValues(taken.StringValues, _progressService->StringValuesDictionary());
 }
 
 }  // namespace Corvane

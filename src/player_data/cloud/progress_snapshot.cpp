@@ -28,21 +28,60 @@ std::string Describe(const char* title, const std::map<std::string, T>& values) 
   return text;
 }
 
+// Longer than any record that a run keeps.
+constexpr size_t MostTextBytes = 64 * 1024;
+
+// A copy is taken field by field: what one field holds that no save writes leaves the others readable.
+template <class T>
+void BindEach(JsonFields& field, std::string_view name, std::map<std::string, T>& values,
+              std::vector<std::string>& unreadable) {
+  if (!field.IsReading()) return field(name, values);
+  std::optional<JsonDocument> member;
+  field(name, member);
+  if (!member) return;
+  if (!JsonTree::IsObject(member->Root())) {
+    unreadable.emplace_back(name);
+    return;
+  }
+  JsonTree::ForEachMember(member->Root(), [&](const std::string& key, const Json& item) {
+    try {
+      T value = FromJson<T>(item);
+      if constexpr (std::is_same_v<T, std::string>) {
+        if (value.size() > MostTextBytes) throw JsonError("longer than any record");
+      }
+      values.insert_or_assign(key, std::move(value));
+    } catch (const JsonError&) {
+      unreadable.push_back(fmt::format("{}.{}", name, key));
+    }
+  });
+}
+
 }  // namespace
 
 void ProgressSnapshot::Bind(JsonFields& field) {
-  field("SchemaVersion", SchemaVersion);
-  // Only this schema has ever been written; another would be imported as if it were this one.
-  if (field.IsReading() && SchemaVersion != CurrentSchemaVersion)
-    throw JsonError(fmt::format("SchemaVersion {} is not the schema of any save", SchemaVersion));
+  // Only this schema has ever been written: another is read as if it were this one, and said so.
+  try {
+    field("SchemaVersion", SchemaVersion);
+  } catch (const JsonError&) {
+    SchemaVersion = 0;
+  }
+  if (field.IsReading() && SchemaVersion != CurrentSchemaVersion) {
+    Unreadable.emplace_back("SchemaVersion");
+    SchemaVersion = CurrentSchemaVersion;
+  }
   field("UpdatedAtUnixMs", UpdatedAtUnixMs);
-  // Every save stamps the time it was made, which lies in the calendar after 1970.
+  // Every save stamps the time it was made, which lies in the calendar after 1970. The time decides
+  // what is offered, so a copy without one is refused whole.
   if (field.IsReading() && (UpdatedAtUnixMs < 0 || UpdatedAtUnixMs > ToUnixMilliseconds(MaxDateTime)))
     throw JsonError(fmt::format("UpdatedAtUnixMs {} is no time of a save", UpdatedAtUnixMs));
-  field("DeviceId", DeviceId);
-  field.Nullable("IntValues", IntValues);
-  field.Nullable("BoolValues", BoolValues);
-  field.Nullable("StringValues", StringValues);
+  try {
+    field("DeviceId", DeviceId);
+  } catch (const JsonError&) {
+    Unreadable.emplace_back("DeviceId");
+  }
+  BindEach(field, "IntValues", IntValues, Unreadable);
+  BindEach(field, "BoolValues", BoolValues, Unreadable);
+  BindEach(field, "StringValues", StringValues, Unreadable);
 }
 
 inline namespace ProgressSnapshotExtensions {
