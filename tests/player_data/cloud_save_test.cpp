@@ -379,6 +379,26 @@ TEST_F(LostProgressTest, ARecordThatNoCopyHoldsStartsAfresh) {
   EXPECT_EQ(TakeErrors(), Strings());
 }
 
+// A record that damage took while the cloud could not be reached is still offered once it can, though
+// its live-op has meanwhile started afresh; nothing is saved over the copy until then.
+TEST_F(LostProgressTest, ARecordLostWhileTheCloudIsAwayIsOfferedWhenItIsBack) {
+  SaveThenSpoil({0, 11}, {0, 11}, "UPDATE preferences SET value = '{' WHERE key = 'LiveOpsWordPass'");
+  SetMode("saved_games", "fail");
+  StartAndSettle();
+  EXPECT_FALSE(IsOpen(Popup));
+  EXPECT_NE(Prefs().GetString("LiveOpsWordPass"), "{");
+  TakeErrors();
+  Quit();
+  SetMode("saved_games", "ok");
+  StartIntoTheQuestion();
+  EXPECT_EQ(Side("This device"), Strings({"Level 12", "195", "Word Pass lost"}));
+  EXPECT_EQ(Files::Read(CloudPath()), copy);
+  Tap("Accept");
+  ASSERT_TRUE(WaitForStartUp());
+  EXPECT_EQ(Prefs().GetString("LiveOpsWordPass"), Copy().StringValues.at("LiveOpsWordPass"));
+  TakeErrors();
+}
+
 // A copy is read field by field: one field that no save writes leaves the rest to be offered, is logged,
 // and is never written over the device's value.
 TEST_F(LostProgressTest, ACopyWithOneBadFieldIsOfferedWithoutIt) {

@@ -1,6 +1,7 @@
 #include "player_data/cloud/cloud_save_service.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/async/waits.h"
 #include "framework/progress/key.h"
@@ -23,6 +24,12 @@ const Key<std::string> SeenTimestampMs{"CloudSaveSeenTimestampKey"};
 // Damage to the device's file took its progress, and the cloud has not yet been asked for it. Kept
 // across starts, so that a start without the cloud, or a level won meanwhile, does not forget it.
 constexpr Key<bool> ProgressLost{"CloudSaveProgressLostKey"};
+
+// The loss is answered: restored, declined, or the copy deleted.
+void ForgetLoss(IProgressService& progress) {
+  if (ProgressLost.Get(progress)) ProgressLost.Set(progress, false);
+  ForgetLostRecords(progress);
+}
 
 // Start-up waits for the probe, so a cloud that never answers must not hold it for good.
 constexpr float ProbeTimeoutSeconds = 15;
@@ -236,7 +243,7 @@ Task<Result> CloudSaveService::Import(SnapshotPtr snapshot) {
   const Preferences::Batch batch;
   _serializer->Import(*snapshot);
   StoreSeenTimestamp(snapshot->UpdatedAtUnixMs);
-  if (ProgressLost.Get(*_progressService)) ProgressLost.Set(*_progressService, false);
+  ForgetLoss(*_progressService);
   co_return Result::Completed("Cloud snapshot restored.");
 }
 
@@ -292,7 +299,7 @@ Task<Result> CloudSaveService::Delete(CancellationToken token) {
   if (result.Success) {
     StoreSeenTimestamp(0);
     if (_cloudTimestamp) _cloudTimestamp = 0;
-    if (ProgressLost.Get(*_progressService)) ProgressLost.Set(*_progressService, false);
+    ForgetLoss(*_progressService);
     Log::Info("[CloudSave] Delete completed. Seen timestamp reset.");
   } else {
     Log::Info("[CloudSave] Delete finished with result: Success=False, Message='{}'", result.Message);
@@ -313,24 +320,31 @@ void CloudSaveService::NoteLostProgress() {
         stored.cycles, stored.level);
   }
   for (const ProgressIntProp prop : Counts) lost |= preferences.MayHaveLost(std::string(NameOf(prop)));
+  std::set<std::string> lostRecords = LostRecords(progress);
   for (const auto& [key, rule] : _rules->Keys()) {
     if (!rule.progress) continue;
-    if (const std::optional<std::string> fault = DeviceFault(progress, key, rule)) {
-      Log::Error("[CloudSave] The stored {} is none that a save writes: {}", key, *fault);
-      lost = true;
-    }
-    lost |= preferences.MayHaveLost(key);
+    const std::optional<std::string> fault = DeviceFault(progress, key, rule);
+    if (fault) Log::Error("[CloudSave] The stored {} is none that a save writes: {}", key, *fault);
+    const bool mayHaveLost = fault || preferences.MayHaveLost(key);
+    lost |= mayHaveLost;
+    if (rule.store == StoredValueRule::Store::String &&
+        (fault || (mayHaveLost && progress.GetString(key).value_or("").empty())))
+      lostRecords.insert(key);
   }
   if (!lost) return;
   Log::Info("[CloudSave] Progress may have been lost to a damaged file. Cycles={}, Level={}", stored.cycles,
             stored.level);
+  // One commit: a kill between the two would forget which records went.
+  const Preferences::Batch batch;
   ProgressLost.Set(progress, true);
+  StoreLostRecords(progress, lostRecords);
 }
 
 bool CloudSaveService::GivesBack(const ProgressSnapshot& snapshot) {
   IProgressService& progress = *_progressService;
   if (RestoredProgress(snapshot, progress) > GoesOnFrom(StoredProgress(progress), progress)) return true;
   const ProgressSnapshot copy = _serializer->Importable(snapshot);
+  const std::set<std::string> lostRecords = LostRecords(progress);
   return std::ranges::any_of(_rules->Keys(), [&](const auto& entry) {
     const auto& [key, rule] = entry;
     if (!rule.progress) return false;
@@ -345,7 +359,7 @@ bool CloudSaveService::GivesBack(const ProgressSnapshot& snapshot) {
     // A record that damage took: one the device cannot read, or has not since its file was damaged.
     const auto record = copy.StringValues.find(key);
     if (record == copy.StringValues.end() || record->second.empty()) return false;
-    if (DeviceFault(progress, key, rule)) return true;
+    if (DeviceFault(progress, key, rule) || lostRecords.contains(key)) return true;
     return progress.GetString(key).value_or("").empty() && Preferences::Get().MayHaveLost(key);
   });
 }
@@ -365,7 +379,7 @@ void CloudSaveService::SettleLostProgress() {
     if (const std::optional<int> held = progress.IntValuesDictionary().TryGetValue(key))
       progress.SetInt(key, rule.Settled(*held));
   }
-  ProgressLost.Set(progress, false);
+  ForgetLoss(progress);
 }
 
 void CloudSaveService::ForgetProvider() {

@@ -1,13 +1,18 @@
 #include "player_data/cloud/lost_progress.h"
 
 #include <algorithm>
+#include <sstream>
 
+#include "framework/progress/key.h"
 #include "framework/progress/progress_keys.h"
 
 namespace Corvane {
 namespace {
 
 using enum ProgressIntProp;
+
+// One key a line.
+const Key<std::string> LostRecordsKey{"CloudSaveLostRecordsKey"};
 
 }  // namespace
 
@@ -40,6 +45,25 @@ std::optional<std::string> DeviceFault(IProgressService& progress, const std::st
   return held ? rule.FaultOf(*held) : std::nullopt;
 }
 
+std::set<std::string> LostRecords(IProgressService& progress) {
+  std::set<std::string> keys;
+  std::istringstream lines(LostRecordsKey.Get(progress));
+  for (std::string key; std::getline(lines, key);) {
+    if (!key.empty()) keys.insert(key);
+  }
+  return keys;
+}
+
+void StoreLostRecords(IProgressService& progress, const std::set<std::string>& keys) {
+  std::string text;
+  for (const std::string& key : keys) text += key + "\n";
+  if (text != LostRecordsKey.Get(progress)) LostRecordsKey.Set(progress, text);
+}
+
+void ForgetLostRecords(IProgressService& progress) {
+  if (!LostRecordsKey.Get(progress).empty()) LostRecordsKey.Clear(progress);
+}
+
 std::set<std::string> SaveSide::RecordsBeyond(const SaveSide& other) const {
   std::set<std::string> labels;
   for (const auto& [key, label] : records) {
@@ -51,12 +75,14 @@ std::set<std::string> SaveSide::RecordsBeyond(const SaveSide& other) const {
 SaveSide DeviceSide(IProgressService& progress, const StoredValues& rules,
                     const std::function<int(const std::string& key)>& initial) {
   SaveSide side{.progress = GoesOnFrom(StoredProgress(progress), progress)};
+  const std::set<std::string> lost = LostRecords(progress);
   for (const auto& [key, rule] : rules.Keys()) {
     if (!rule.progress) continue;
     if (rule.store == StoredValueRule::Store::Int) {
       const std::optional<int> held = progress.IntValuesDictionary().TryGetValue(key);
       side.balances[key] = rule.Settled(held.value_or(initial(key)));
-    } else if (!progress.GetString(key).value_or("").empty() && !DeviceFault(progress, key, rule)) {
+    } else if (!lost.contains(key) && !progress.GetString(key).value_or("").empty() &&
+               !DeviceFault(progress, key, rule)) {
       side.records.emplace(key, rule.label);
     }
   }

@@ -34,6 +34,12 @@ PlayerProgress RestoredProgress(const ProgressSnapshot& snapshot, IProgressServi
 std::optional<std::string> DeviceFault(IProgressService& progress, const std::string& key,
                                        const StoredValueRule& rule);
 
+// The records that damage took and that the cloud has not yet been asked for, by key. Their live-ops
+// start afresh and store a readable record at once, which would hide the loss from a later start.
+std::set<std::string> LostRecords(IProgressService& progress);
+void StoreLostRecords(IProgressService& progress, const std::set<std::string>& keys);
+void ForgetLostRecords(IProgressService& progress);
+
 // What one side of the restore offer would leave the player with.
 struct SaveSide {
   PlayerProgress progress;
@@ -46,7 +52,8 @@ struct SaveSide {
   std::set<std::string> RecordsBeyond(const SaveSide& other) const;
 };
 
-// The device's side. A balance it does not hold is the wallet's initial amount, which `initial` tells.
+// The device's side; a record that damage took counts as not held. A balance it does not hold is the wallet's
+// initial amount, which `initial` tells.
 SaveSide DeviceSide(IProgressService& progress, const StoredValues& rules,
                     const std::function<int(const std::string& key)>& initial);
 // The side of a restore of `copy`, whose values that break their rules keep the device's.
