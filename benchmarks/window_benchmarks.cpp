@@ -391,6 +391,40 @@ void Collapses(benchmark::State& state) {
 }
 BENCHMARK(Collapses)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Every frame of the win's entrance, from the release of a level's last drag until its level end stands:
+// the board's last actions, the rows gathering into their panels, the coins' flights, the confetti and
+// the screen's fade. Levels 10 and 100, a few plays of each in turn, their frames pooled.
+void WinEntrance(benchmark::State& state) {
+  constexpr int Plays = 3;
+  const std::unique_ptr<IWindow> window = OpenSoftwareWindow();
+  for (auto _ : state) {
+    std::map<int, std::vector<double>> frames;
+    for (int play = 0; play < Plays; ++play) {
+      for (const int level : {10, 100}) {
+        WindowedGame game(*window);
+        game.OpenBoard(level);
+        // What is left after the release of each drag, so that of the last one once the board is won.
+        while (game.WaitForBoard() && !game.Board().IsWon()) {
+          const std::optional<BoardMove> move = game.NextMove();
+          if (!move) throw std::runtime_error("No category can fill a row");
+          game.Drag(*move);
+          game.frames.clear();
+        }
+        // The level end opens about 1.5 s after the last drag, and its sunburst turns for 3 s more.
+        game.Wait(5);
+        if (std::ranges::count(game.Views(), "LevelEndUIView") == 0)
+          throw std::runtime_error("The level end did not open");
+        frames[level].insert(frames[level].end(), game.frames.begin(), game.frames.end());
+      }
+    }
+    for (const auto& [level, pooled] : frames) {
+      state.counters[fmt::format("level_{}_p99_ms", level)] = Percentile(pooled, 99);
+      state.counters[fmt::format("level_{}_max_ms", level)] = Percentile(pooled, 100);
+    }
+  }
+}
+BENCHMARK(WinEntrance)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The journey on virtual time, with sound and a real window that shows one frame a second. It reads this
 // process's own peak, so it has to run alone.
 void PeakMemory(benchmark::State& state) {
