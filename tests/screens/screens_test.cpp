@@ -1,3 +1,4 @@
+#include "engine/ui/art_primer.h"
 #include "engine/ui/rig_player.h"
 #include "framework/progress/progress_keys.h"
 #include "kit/kit.h"
@@ -47,6 +48,29 @@ TEST_F(ScreensTest, TheLevelRewardFliesIntoTheCounterAtHome) {
   EXPECT_EQ(Wallet().GetAmount(ResourceType::Coins), 100);
   EXPECT_FALSE(IsRewardPending());
   EXPECT_FALSE(Get<IUIService>().TryGetModel<CommonHudUIViewModel>()->IsCoinsDisplayFrozen());
+}
+
+// Its large pictures (the sunburst above all) are rasterised between the win and the level end, so that
+// the frames of its entrance only draw them.
+TEST_F(ScreensTest, TheLevelEndsPicturesAreReadyWhenItOpens) {
+  Start();
+  Tap("Play");
+  ASSERT_TRUE(WaitForView("CoreHudUIView"));
+  game->Wait(3);
+  size_t mostWaiting = 0;
+  std::optional<size_t> waitingAtOpen;
+  game->SetFrameRunner([&](const std::function<void()>& step) {
+    step();
+    // Painted as a window would, which is where the pictures are rasterised ahead.
+    game->GetRuntime().PaintChanges({Vec2(540, 960)});
+    const size_t waiting = ArtPrimer::Get().Waiting();
+    mostWaiting = std::max(mostWaiting, waiting);
+    if (!waitingAtOpen && IsOpen("LevelEndUIView")) waitingAtOpen = waiting;
+  });
+  game->PlayToWin();
+  ASSERT_TRUE(WaitForView("LevelEndUIView"));
+  EXPECT_GE(mostWaiting, 3u) << "the sunburst, the laurel and the trophy";
+  EXPECT_EQ(waitingAtOpen, 0u);
 }
 
 TEST_F(ScreensTest, PlayBeforeTheRewardHasFlownLeavesItPending) {

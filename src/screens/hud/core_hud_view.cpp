@@ -15,6 +15,7 @@
 #include "screens/api/resource_button.h"
 #include "screens/hud/category_panel_component.h"
 #include "screens/hud/lens_hint_component.h"
+#include "screens/level_end/level_end_view.h"
 
 namespace Lexora {
 namespace {
@@ -114,6 +115,10 @@ void CoreHudUIView::BindBoard() {
   _disposables += model.LevelExecutionCoreSystem->ExecutionData().Subscribe([this](const auto& level) {
     if (level) OnLevelStarted(*level);
   });
+  // From the win on, while the board plays out, so that the level end opens on pictures ready.
+  _disposables += model.LevelExecutionCoreSystem->OnLevelCompleted().Subscribe([this](LevelEndReason reason) {
+    if (reason == LevelEndReason::Win) _levelEndArt = ReadyLevelEndArt();
+  });
   _disposables += model.DragWidgetCoreSystem->OnWidgetDragStarted().Subscribe([this](const auto& tile) {
     tile->IsIcon() ? ShowCategoryPanel(tile->Id(), tile->Icon()) : CloseCategoryPanel();
   });
@@ -136,6 +141,7 @@ std::string CoreHudUIView::LevelName() const {
 void CoreHudUIView::OnLevelStarted(const LevelExecutionData& level) {
   const int levelIndex = level.LevelIndex;
   _cardIcons.clear();
+  _levelEndArt.clear();
   if (ArtPrimer* primer = ArtPrimer::Find(); primer && level.LevelSettings) {
     for (const LogicalElement& element : level.LevelSettings->LogicalLevelData.Elements) {
       if (element.Data.Icon) _cardIcons.push_back(primer->Keep(element.Data.Icon, CategoryCardIcon));

@@ -53,6 +53,7 @@ class CoreHudUIView : public ViewWith<UIViewOf<CoreHudUIViewModel>, CoreHudContr
   Subscription _lensEnd;
   // The level's pictures as the category card shows them, ready before the first is dragged or matched.
   std::vector<ArtPrimer::Hold> _cardIcons;
+  std::vector<ArtPrimer::Hold> _levelEndArt;
 };
 
 Ref<CoreHudUIView> BuildCoreHud(Node& parent);
