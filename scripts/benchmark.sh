@@ -40,6 +40,7 @@ awk '
     row("still settings popup", sprintf("%.2f%%", value["StillScreens.settings_percent"]), "", "0.5%")
     row("worst view or popup that home opens, left alone", sprintf("%.1f%% (%s)", value["IdleViews.worst_percent"],
         worst["IdleViews"]), "", "3%")
+    row("timed coin tutorial card, left open", sprintf("%.1f%%", value["IdleViews.coin_card_percent"]), "", "3%")
     row("held tile, CPU per frame", sprintf("p50 %.2f, p99 %.2f, max %.2f ms", value["HeldTile.p50_ms"],
         value["HeldTile.p99_ms"], value["HeldTile.max_ms"]), "", "p99 2.5 ms")
     row("collapses, level 10", sprintf("p99 %.2f, max %.2f ms", value["Collapses.level_10_p99_ms"],
