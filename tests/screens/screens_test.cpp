@@ -50,27 +50,30 @@ TEST_F(ScreensTest, TheLevelRewardFliesIntoTheCounterAtHome) {
   EXPECT_FALSE(Get<IUIService>().TryGetModel<CommonHudUIViewModel>()->IsCoinsDisplayFrozen());
 }
 
-// Its large pictures (the sunburst above all) are rasterised between the win and the level end, so that
-// the frames of its entrance only draw them.
+// Its large pictures (the sunburst above all) are rasterised while the player looks for the last step,
+// so that the frames of its entrance only draw them.
 TEST_F(ScreensTest, TheLevelEndsPicturesAreReadyWhenItOpens) {
   Start();
   Tap("Play");
   ASSERT_TRUE(WaitForView("CoreHudUIView"));
   game->Wait(3);
-  size_t mostWaiting = 0;
-  std::optional<size_t> waitingAtOpen;
+  const BoardState board = game->Board();
+  size_t mostWaiting = 0, waitingBeforeOpen = 0;
   game->SetFrameRunner([&](const std::function<void()>& step) {
     step();
     // Painted as a window would, which is where the pictures are rasterised ahead.
     game->GetRuntime().PaintChanges({Vec2(540, 960)});
     const size_t waiting = ArtPrimer::Get().Waiting();
     mostWaiting = std::max(mostWaiting, waiting);
-    if (!waitingAtOpen && IsOpen("LevelEndUIView")) waitingAtOpen = waiting;
+    // Its confetti asks for its own picture as it opens.
+    if (!IsOpen("LevelEndUIView")) waitingBeforeOpen = waiting;
   });
+  game->PlayToStep(board.stepsTotal - 1);
+  game->Wait(1);
   game->PlayToWin();
   ASSERT_TRUE(WaitForView("LevelEndUIView"));
   EXPECT_GE(mostWaiting, 3u) << "the sunburst, the laurel and the trophy";
-  EXPECT_EQ(waitingAtOpen, 0u);
+  EXPECT_EQ(waitingBeforeOpen, 0u);
 }
 
 TEST_F(ScreensTest, PlayBeforeTheRewardHasFlownLeavesItPending) {

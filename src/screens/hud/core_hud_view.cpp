@@ -115,9 +115,9 @@ void CoreHudUIView::BindBoard() {
   _disposables += model.LevelExecutionCoreSystem->ExecutionData().Subscribe([this](const auto& level) {
     if (level) OnLevelStarted(*level);
   });
-  // From the win on, while the board plays out, so that the level end opens on pictures ready.
+  // Where a win ends without a last step (two rows that complete at once).
   _disposables += model.LevelExecutionCoreSystem->OnLevelCompleted().Subscribe([this](LevelEndReason reason) {
-    if (reason == LevelEndReason::Win) _levelEndArt = ReadyLevelEndArt();
+    if (reason == LevelEndReason::Win) ReadyLevelEnd();
   });
   _disposables += model.DragWidgetCoreSystem->OnWidgetDragStarted().Subscribe([this](const auto& tile) {
     tile->IsIcon() ? ShowCategoryPanel(tile->Id(), tile->Icon()) : CloseCategoryPanel();
@@ -142,6 +142,12 @@ void CoreHudUIView::OnLevelStarted(const LevelExecutionData& level) {
   const int levelIndex = level.LevelIndex;
   _cardIcons.clear();
   _levelEndArt.clear();
+  // From the last step on, while the player looks for it, so that the level end opens on its pictures.
+  const auto onLastStep = [this](const LevelStateData* state) {
+    if (state->StepsTotal() - state->StepsDone() <= 1) ReadyLevelEnd();
+  };
+  _lastStepWatch = level.LevelStateData.OnDataChanged().Subscribe(onLastStep);
+  onLastStep(&level.LevelStateData);
   if (ArtPrimer* primer = ArtPrimer::Find(); primer && level.LevelSettings) {
     for (const LogicalElement& element : level.LevelSettings->LogicalLevelData.Elements) {
       if (element.Data.Icon) _cardIcons.push_back(primer->Keep(element.Data.Icon, CategoryCardIcon));
@@ -154,6 +160,10 @@ void CoreHudUIView::OnLevelStarted(const LevelExecutionData& level) {
     button->SetLockCaption(Kit::Ui("level_number", {std::to_string(SaturatingAdd(unlockIndex, 1))}));
     button->SetLevelLocked(levelIndex < unlockIndex);
   }
+}
+
+void CoreHudUIView::ReadyLevelEnd() {
+  if (_levelEndArt.empty()) _levelEndArt = ReadyLevelEndArt();
 }
 
 void CoreHudUIView::ShowCategoryPanel(const std::string& id, const Sprite& icon) {
