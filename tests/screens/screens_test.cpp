@@ -50,8 +50,8 @@ TEST_F(ScreensTest, TheLevelRewardFliesIntoTheCounterAtHome) {
   EXPECT_FALSE(Get<IUIService>().TryGetModel<CommonHudUIViewModel>()->IsCoinsDisplayFrozen());
 }
 
-// Its large pictures (the sunburst above all) are rasterised while the player looks for the last step,
-// so that the frames of its entrance only draw them.
+// Its large pictures (the sunburst above all) are rasterised from the last step on, so that the frames
+// of its entrance only draw them.
 TEST_F(ScreensTest, TheLevelEndsPicturesAreReadyWhenItOpens) {
   Start();
   Tap("Play");
@@ -61,15 +61,15 @@ TEST_F(ScreensTest, TheLevelEndsPicturesAreReadyWhenItOpens) {
   size_t mostWaiting = 0, waitingBeforeOpen = 0;
   game->SetFrameRunner([&](const std::function<void()>& step) {
     step();
-    // Painted as a window would, which is where the pictures are rasterised ahead.
+    mostWaiting = std::max(mostWaiting, ArtPrimer::Get().Waiting());
+    // Painted as a window would, and with the time to spare that a quick machine has in each frame: a
+    // call with nothing to draw rasterises one picture ahead.
     game->GetRuntime().PaintChanges({Vec2(540, 960)});
-    const size_t waiting = ArtPrimer::Get().Waiting();
-    mostWaiting = std::max(mostWaiting, waiting);
+    game->GetRuntime().PaintChanges({Vec2(540, 960)});
     // Its confetti asks for its own picture as it opens.
-    if (!IsOpen("LevelEndUIView")) waitingBeforeOpen = waiting;
+    if (!IsOpen("LevelEndUIView")) waitingBeforeOpen = ArtPrimer::Get().Waiting();
   });
   game->PlayToStep(board.stepsTotal - 1);
-  game->Wait(1);
   game->PlayToWin();
   ASSERT_TRUE(WaitForView("LevelEndUIView"));
   EXPECT_GE(mostWaiting, 3u) << "the sunburst, the laurel and the trophy";
