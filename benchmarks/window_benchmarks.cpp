@@ -199,8 +199,9 @@ void PrepareVeteran(const TempFolder& folder, bool aged, bool coinSeen) {
 }
 
 // Where each control of a path lies, found by taking it in a copy of the data, two seconds apart as the
-// measured launch does.
-std::vector<Vec2> Locate(const std::string& data, const std::vector<std::string>& path, bool debug) {
+// measured launch does; nothing where the control `shows` is not there at its end.
+std::vector<Vec2> Locate(const std::string& data, const std::vector<std::string>& path, bool debug,
+                         const char* shows) {
   const TempFolder copy(data);
   const auto now = std::chrono::time_point_cast<TimeSpan>(std::chrono::system_clock::now());
   Driver game({.dataDir = copy.Path(), .clock = now, .echoLevel = LogLevel::Assertion, .debug = debug});
@@ -214,19 +215,21 @@ std::vector<Vec2> Locate(const std::string& data, const std::vector<std::string>
     game.Tap(name);
     game.Wait(2);
   }
+  if (shows && !game.FindTappable(shows)) return {};
   return pixels;
 }
 
 // What home opens with one click (the strip's views, the shop, settings, a win streak chest's bubble,
 // and Play, level 26's board once its timed coin is explained), what the queue opens by itself on
-// launch (the daily reward's claim on a new day, the piggy bank's tutorial after it), the board's
-// first timed coin over its tutorial, and the level end, each left alone, for fresh and aged data. The
-// worst is the figure; each is printed too.
+// launch (the daily reward's claim on a new day, the piggy bank's tutorial after it), the tutorial card
+// of the board's first timed coin, and the level end, each left alone, for fresh and aged data. The
+// worst is the figure, and the card has its own; each is printed too.
 void IdleViews(benchmark::State& state) {
   struct Path {
     const char* name;
     std::vector<std::string> taps;
     bool coinSeen = true, debug = false;
+    const char* shows = nullptr;
   };
   const std::vector<Path> paths = {
       {"DailyReward", {"DailyReward"}},
@@ -239,7 +242,8 @@ void IdleViews(benchmark::State& state) {
       {"Settings", {"Settings"}},
       {"WinStreakChest2", {"WinStreakChest2"}},
       {"Play", {"Play"}},
-      {"CoinTimer", {"Play", "Next", "Next"}, false},
+      // Left open over the board: its demos loop for as long.
+      {"CoinTimerCard", {"Play"}, false, false, "Next"},
       {"LevelEnd", {"Play", "OpenDebug", "EndLevel"}, true, true},
   };
   for (auto _ : state) {
@@ -262,6 +266,8 @@ void IdleViews(benchmark::State& state) {
         worst = percent;
         worstName = what;
       }
+      if (what.starts_with("CoinTimerCard"))
+        state.counters["coin_card_percent"] = std::max(state.counters["coin_card_percent"].value, percent);
     };
     for (const bool aged : {false, true}) {
       const char* const suffix = aged ? "/aged" : "";
@@ -270,7 +276,7 @@ void IdleViews(benchmark::State& state) {
         PrepareVeteran(prepared, aged, coinSeen);
         for (const Path& path : paths) {
           if (path.coinSeen != coinSeen) continue;
-          const std::vector<Vec2> clicks = Locate(prepared.Path(), path.taps, path.debug);
+          const std::vector<Vec2> clicks = Locate(prepared.Path(), path.taps, path.debug, path.shows);
           if (clicks.empty()) {
             fmt::print(stderr, "{}{}: not there\n", path.name, suffix);
             continue;
@@ -390,6 +396,40 @@ void Collapses(benchmark::State& state) {
   }
 }
 BENCHMARK(Collapses)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Every frame of the win's entrance, from the release of a level's last drag until its level end stands:
+// the board's last actions, the rows gathering into their panels, the coins' flights, the confetti and
+// the screen's fade. Levels 10 and 100, a few plays of each in turn, their frames pooled.
+void WinEntrance(benchmark::State& state) {
+  constexpr int Plays = 3;
+  const std::unique_ptr<IWindow> window = OpenSoftwareWindow();
+  for (auto _ : state) {
+    std::map<int, std::vector<double>> frames;
+    for (int play = 0; play < Plays; ++play) {
+      for (const int level : {10, 100}) {
+        WindowedGame game(*window);
+        game.OpenBoard(level);
+        // What is left after the release of each drag, so that of the last one once the board is won.
+        while (game.WaitForBoard() && !game.Board().IsWon()) {
+          const std::optional<BoardMove> move = game.NextMove();
+          if (!move) throw std::runtime_error("No category can fill a row");
+          game.Drag(*move);
+          game.frames.clear();
+        }
+        // The level end opens about 1.5 s after the last drag, and its sunburst turns for 3 s more.
+        game.Wait(5);
+        if (std::ranges::count(game.Views(), "LevelEndUIView") == 0)
+          throw std::runtime_error("The level end did not open");
+        frames[level].insert(frames[level].end(), game.frames.begin(), game.frames.end());
+      }
+    }
+    for (const auto& [level, pooled] : frames) {
+      state.counters[fmt::format("level_{}_p99_ms", level)] = Percentile(pooled, 99);
+      state.counters[fmt::format("level_{}_max_ms", level)] = Percentile(pooled, 100);
+    }
+  }
+}
+BENCHMARK(WinEntrance)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The journey on virtual time, with sound and a real window that shows one frame a second. It reads this
 // process's own peak, so it has to run alone.

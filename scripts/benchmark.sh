@@ -40,6 +40,7 @@ awk '
     row("still settings popup", sprintf("%.2f%%", value["StillScreens.settings_percent"]), "", "0.5%")
     row("worst view or popup that home opens, left alone", sprintf("%.1f%% (%s)", value["IdleViews.worst_percent"],
         worst["IdleViews"]), "", "3%")
+    row("timed coin tutorial card, left open", sprintf("%.1f%%", value["IdleViews.coin_card_percent"]), "", "3%")
     row("held tile, CPU per frame", sprintf("p50 %.2f, p99 %.2f, max %.2f ms", value["HeldTile.p50_ms"],
         value["HeldTile.p99_ms"], value["HeldTile.max_ms"]), "", "p99 2.5 ms")
     row("collapses, level 10", sprintf("p99 %.2f, max %.2f ms", value["Collapses.level_10_p99_ms"],
@@ -47,6 +48,10 @@ awk '
     row("collapses, level 100", sprintf("p99 %.2f, max %.2f ms (%.2f of level 10)",
         value["Collapses.level_100_p99_ms"], value["Collapses.level_100_max_ms"], value["Collapses.ratio"]), "",
         "p99 3 ms, within 1.15")
+    row("win screen entrance, level 10", sprintf("p99 %.2f, max %.2f ms", value["WinEntrance.level_10_p99_ms"],
+        value["WinEntrance.level_10_max_ms"]), "", "p99 8 ms")
+    row("win screen entrance, level 100", sprintf("p99 %.2f, max %.2f ms", value["WinEntrance.level_100_p99_ms"],
+        value["WinEntrance.level_100_max_ms"]), "", "p99 8 ms")
     row("exec to first present", sprintf("%.0f ms (%.2f times)", value["FirstFrame.game_ms"], value["FirstFrame.ratio"]),
         sprintf("%.0f ms", value["FirstFrame.empty_ms"]), "2 times")
     row("peak memory, level 100", sprintf("%.0f MiB (plus %.0f)", value["PeakMemory.level_100_MiB"],

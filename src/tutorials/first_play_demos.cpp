@@ -24,6 +24,7 @@ void GiveWayToPanel(DraggableWidget& tile, const Sprite& color) {
 void LoopingTutorial::Play() {
   _animation = Sequence(*this);
   BuildRound(_animation);
+  if (const int every = PosedEvery(); every > 0) _animation.SetSlow(every);
   _animation.OnComplete([this] { Play(); });
 }
 

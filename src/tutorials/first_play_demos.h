@@ -18,6 +18,8 @@ class LoopingTutorial : public TutorialBase {
   void OnDisable() override { _animation.Kill(); }
   // Sets the stage and fills the sequence with one round.
   virtual void BuildRound(const Sequence& round) = 0;
+  // Of the shared slow ticks, every how many the round is posed on; 0 in every frame.
+  virtual int PosedEvery() const { return 0; }
 
  private:
   void Play();

@@ -167,6 +167,89 @@ TEST(BlendTest, TurnedPicturesComeOutAsTheSoftwareRendererDrawsThem) {
   EXPECT_GT(turned, 500);
 }
 
+// A large turned picture goes in pieces that share their corners (the level end's sunburst), drawn in one
+// call: SDL draws each as triangles all the same, so they are blended by hand one by one, and a changed
+// rectangle that cuts them shows the pixels of the whole picture.
+TEST(BlendTest, TheSharedCornersOfATurnedPicturesPiecesComeOutAsSdlDrawsThem) {
+  constexpr int Width = 120, Height = 100, TexelsX = 41, TexelsY = 33, Pieces = 2;
+  std::mt19937 random(5);
+  std::uniform_real_distribution<float> unit(0, 1);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_TRUE(renderer) << SDL_GetError();
+  int drawn = 0;
+  for (int trial = 0; trial < 120; ++trial) {
+    const auto [texels, under, tint] =
+        RandomPictures(random, SDL_PIXELFORMAT_ARGB8888, TexelsX * TexelsY, Width * Height, trial);
+    const float angle = 0.1f + unit(random) * 6, scale = 1 + unit(random) * 1.5f;
+    const SDL_Color color{tint[0], tint[1], tint[2], tint[3]};
+    const auto corner = [&](float right, float down) {
+      const float x = (right - 0.5f) * TexelsX * scale, y = (down - 0.5f) * TexelsY * scale;
+      return SDL_Vertex{{std::round(Width / 2.f + x * std::cos(angle) - y * std::sin(angle)),
+                         std::round(Height / 2.f + x * std::sin(angle) + y * std::cos(angle))},
+                        color,
+                        {right, down}};
+    };
+    std::vector<SDL_Vertex> quads;
+    for (int row = 0; row < Pieces; ++row) {
+      for (int column = 0; column < Pieces; ++column) {
+        const float low = 1.f / Pieces, x = column * low, y = row * low;
+        for (const auto [right, down] : {std::pair(x, y + low),
+                                         {x + low, y},
+                                         {x + low, y + low},
+                                         {x, y + low},
+                                         {x + low, y + low},
+                                         {x, y}}) {
+          quads.push_back(corner(right, down));
+        }
+      }
+    }
+    const auto level = [](const SDL_Vertex& a, const SDL_Vertex& b) {
+      return a.position.x == b.position.x || a.position.y == b.position.y;
+    };
+    bool turned = true;
+    for (size_t triangle = 0; triangle < quads.size(); triangle += 3) {
+      const SDL_Vertex* v = &quads[triangle];
+      turned = turned && !level(v[0], v[1]) && !level(v[0], v[2]) && !level(v[1], v[2]);
+    }
+    if (!turned) continue;
+    ++drawn;
+    const auto sdl = [&](const SDL_Rect* clip) {
+      SDL_Texture* texture = Lay(renderer, surface, texels, under, TexelsX, TexelsY);
+      SDL_RenderSetClipRect(renderer, clip);
+      SDL_RenderGeometry(renderer, texture, quads.data(), static_cast<int>(quads.size()), nullptr, 0);
+      SDL_RenderFlush(renderer);
+      SDL_DestroyTexture(texture);
+      const auto* pixels = static_cast<const uint32_t*>(surface->pixels);
+      return std::vector<uint32_t>(pixels, pixels + Width * Height);
+    };
+    const SDL_Rect window{0, 0, Width, Height};
+    const SDL_Rect cut{static_cast<int>(random() % 50), static_cast<int>(random() % 40), 45, 38};
+    const std::vector<uint32_t> whole = sdl(&window), part = sdl(&cut);
+    std::vector<uint32_t> byHand = under;
+    for (size_t triangle = 0; triangle < quads.size(); triangle += 3) {
+      std::array<Engine::TriangleCorner, 3> corners{};
+      for (size_t i = 0; i < 3; ++i) {
+        const SDL_Vertex& v = quads[triangle + i];
+        corners[i] = {static_cast<int>(v.position.x), static_cast<int>(v.position.y),
+                      static_cast<int>(v.tex_coord.x * TexelsX), static_cast<int>(v.tex_coord.y * TexelsY)};
+      }
+      ASSERT_TRUE(Engine::BlendTriangle({texels.data(), TexelsX, TexelsX, TexelsY},
+                                        {byHand.data(), Width, true}, {0, 0, Width, Height}, corners, tint));
+    }
+    ASSERT_EQ(byHand, whole) << "trial " << trial;
+    for (int y = cut.y; y < cut.y + cut.h; ++y) {
+      for (int x = cut.x; x < cut.x + cut.w; ++x) {
+        ASSERT_EQ(part[y * Width + x], whole[y * Width + x])
+            << "trial " << trial << ", pixel (" << x << ", " << y << ")";
+      }
+    }
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+  EXPECT_GT(drawn, 100);
+}
+
 // A plate inside a soft rim `rim` texels wide, in straight alpha: random colours, the rim's alpha rising
 // towards the middle, where it is whole.
 std::vector<uint32_t> SoftRimmed(std::mt19937& random, int width, int height, int rim) {

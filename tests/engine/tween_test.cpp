@@ -1,3 +1,4 @@
+#include "engine/core/game_time.h"
 #include "engine/scene/stage.h"
 #include "engine/tween/tweens.h"
 #include "support/engine_test.h"
@@ -28,6 +29,33 @@ TEST_F(TweenTest, StepsTakeTheirStartValueLateAndShareLeftoverTime) {
   runtime.Step(5);
   EXPECT_EQ(X(), 200);
   EXPECT_EQ(events, (Strings{"between", "end"}));
+}
+
+// A slow one, and whatever its callbacks start, moves only on the shared slow ticks and as slow motion,
+// which leaves the window's frame rate to the rest; on a tick it stands where it would in every frame.
+TEST_F(TweenTest, ASlowOneAndWhatItStartsMoveOnlyOnTheSharedTicks) {
+  Node& started = node.Parent()->AddChild();
+  Sequence(node)
+      .Append(MoveTo(300, 1))
+      .AppendCallback([&] { Tweens::AnchorPosX(started, 300, 1).SetEase(Ease::Linear); })
+      .Append(MoveTo(600, 1))
+      .SetSlow();
+  Stage::Get().TakeFastChange();
+  const double begin = Time::Now();
+  int moves = 0, startedMoves = 0, fast = 0;
+  for (int frame = 0; frame < 150; ++frame) {
+    const float x = X(), startedX = started.AnchoredPosition().x;
+    runtime.Step(1 / 60.f);
+    fast += Stage::Get().TakeFastChange();
+    moves += X() != x;
+    startedMoves += started.AnchoredPosition().x != startedX;
+    if (X() != x && X() < 600) EXPECT_NEAR(X(), 300 * (Time::Now() - begin), 0.5) << "frame " << frame;
+  }
+  EXPECT_EQ(X(), 600);
+  EXPECT_EQ(started.AnchoredPosition().x, 300);
+  EXPECT_EQ(fast, 0);
+  EXPECT_NEAR(moves, 2 * Stage::SlowMotionRate, 2);
+  EXPECT_NEAR(startedMoves, Stage::SlowMotionRate, 2);
 }
 
 TEST_F(TweenTest, LoopsRestartReturnOrAddUp) {

@@ -1,3 +1,4 @@
+#include "engine/ui/art_primer.h"
 #include "engine/ui/rig_player.h"
 #include "framework/progress/progress_keys.h"
 #include "kit/kit.h"
@@ -47,6 +48,32 @@ TEST_F(ScreensTest, TheLevelRewardFliesIntoTheCounterAtHome) {
   EXPECT_EQ(Wallet().GetAmount(ResourceType::Coins), 100);
   EXPECT_FALSE(IsRewardPending());
   EXPECT_FALSE(Get<IUIService>().TryGetModel<CommonHudUIViewModel>()->IsCoinsDisplayFrozen());
+}
+
+// Its large pictures (the sunburst above all) are rasterised from the last step on, so that the frames
+// of its entrance only draw them.
+TEST_F(ScreensTest, TheLevelEndsPicturesAreReadyWhenItOpens) {
+  Start();
+  Tap("Play");
+  ASSERT_TRUE(WaitForView("CoreHudUIView"));
+  game->Wait(3);
+  const BoardState board = game->Board();
+  size_t mostWaiting = 0, waitingBeforeOpen = 0;
+  game->SetFrameRunner([&](const std::function<void()>& step) {
+    step();
+    mostWaiting = std::max(mostWaiting, ArtPrimer::Get().Waiting());
+    // Painted as a window would, and with the time to spare that a quick machine has in each frame: a
+    // call with nothing to draw rasterises one picture ahead.
+    game->GetRuntime().PaintChanges({Vec2(540, 960)});
+    game->GetRuntime().PaintChanges({Vec2(540, 960)});
+    // Its confetti asks for its own picture as it opens.
+    if (!IsOpen("LevelEndUIView")) waitingBeforeOpen = ArtPrimer::Get().Waiting();
+  });
+  game->PlayToStep(board.stepsTotal - 1);
+  game->PlayToWin();
+  ASSERT_TRUE(WaitForView("LevelEndUIView"));
+  EXPECT_GE(mostWaiting, 3u) << "the sunburst, the laurel and the trophy";
+  EXPECT_EQ(waitingBeforeOpen, 0u);
 }
 
 TEST_F(ScreensTest, PlayBeforeTheRewardHasFlownLeavesItPending) {

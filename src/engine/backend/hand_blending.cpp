@@ -73,7 +73,7 @@ void HandBlender::DrawTurned(Texture& texture, size_t run, size_t end, const Pix
   SDL_Texture* handle = _canvas.Handle(texture);
   SDL_Surface* target = TriangleTarget(handle);
   DrawQuads(
-      handle, run, end, clip, [&](size_t at) { return target && IsTurned(run, end, at); },
+      handle, run, end, clip, [&](size_t at) { return target && IsTurned(at); },
       [&](size_t at) { return BlendTurnedByHand(target, handle, at, clip); });
 }
 
@@ -123,9 +123,10 @@ SDL_Surface* HandBlender::TriangleTarget(SDL_Texture* handle) const {
   return scaleX == 1 && scaleY == 1 && viewport.x == 0 && viewport.y == 0 ? target : nullptr;
 }
 
-// A quad of one colour whose triangles SDL draws as triangles: none has an upright or level edge,
-// and none shares a corner with a triangle next to it in the run, which SDL could pair it with.
-bool HandBlender::IsTurned(size_t run, size_t end, size_t at) const {
+// A quad of one colour whose triangles SDL draws as triangles: none has an upright or level edge, so
+// SDL cannot pair it with a neighbour in the run into a rectangle either (the pieces of a large turned
+// picture share their corners).
+bool HandBlender::IsTurned(size_t at) const {
   const SDL_Vertex* quad = &_vertices[at];
   for (size_t i = 1; i < Quad; ++i) {
     if (std::memcmp(&quad[i].color, &quad[0].color, sizeof(SDL_Color)) != 0) return false;
@@ -138,18 +139,7 @@ bool HandBlender::IsTurned(size_t run, size_t end, size_t at) const {
       }
     }
   }
-  const auto shares = [&](size_t from) {
-    for (size_t i = from; i < from + 3; ++i) {
-      for (size_t j = at; j < at + Quad; ++j) {
-        if (_vertices[i].position.x == _vertices[j].position.x &&
-            _vertices[i].position.y == _vertices[j].position.y) {
-          return true;
-        }
-      }
-    }
-    return false;
-  };
-  return !(at > run && shares(at - 3)) && !(at + Quad + 3 <= end && shares(at + Quad));
+  return true;
 }
 
 // False when the picture's pixels cannot be read. A triangle too large to be summed as SDL does is

@@ -37,7 +37,7 @@ class HandBlender {
                  ByHand byHand);
   SDL_Surface* BlendTarget(SDL_Texture* handle) const;
   SDL_Surface* TriangleTarget(SDL_Texture* handle) const;
-  bool IsTurned(size_t run, size_t end, size_t at) const;
+  bool IsTurned(size_t at) const;
   bool BlendTurnedByHand(SDL_Surface* target, SDL_Texture* handle, size_t at, const PixelRect& clip);
   static bool IsWholePicture(SDL_Texture* handle, const SDL_Vertex* quad);
   bool CopiesSolid(SDL_Texture* handle, const SDL_Vertex* quad, const PixelRect& solid) const;

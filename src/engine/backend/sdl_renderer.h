@@ -42,9 +42,10 @@ class Renderer : public PixelLender {
 
   // How a run of quads may be cut at a rectangle: a quad drawn texel for pixel exactly; a scaled one has to
   // be painted whole, unless it is drawn from a texture scaled beforehand. Triangles whose corners differ
-  // in colour (a list's faded edge) are never taken for a rectangle, and SDL works out each of their
-  // pixels alike wherever the clip cuts them.
-  enum class Cut { Exactly, Whole, Prescaled, Graded };
+  // in colour (a list's faded edge) or that have no upright or level edge (a turned picture) are never
+  // taken for a rectangle, and SDL, or the hand blending that follows it, works out each of their pixels
+  // alike wherever the clip cuts them.
+  enum class Cut { Exactly, Whole, Prescaled, Triangles };
 
   struct Grown {
     PixelRect rect;
@@ -61,6 +62,7 @@ class Renderer : public PixelLender {
   bool CoversFirst(std::span<const DrawList::Batch> batches, const PixelRect& rect) const;
   Cut CutOf(const DrawList::Batch& batch, size_t at, size_t end) const;
   bool IsGraded(size_t at, size_t end) const;
+  bool IsTurned(size_t at, size_t end) const;
   template <class Visit>
   void ForEachRun(const DrawList::Batch& batch, size_t first, size_t count, const PixelRect& rect,
                   Visit visit) const;

@@ -2,11 +2,14 @@
 
 #include "engine/core/game_time.h"
 #include "engine/core/log.h"
+#include "engine/scene/stage.h"
 
 namespace Engine {
 namespace {
 // Absorbs the rounding of summed frame times.
 constexpr double Tolerance = 1e-5;
+// While a slow tween is posed: what its callbacks start is posed as slowly.
+int slowScope = 0;
 }  // namespace
 
 struct TweenState {
@@ -26,6 +29,9 @@ struct TweenState {
   Callbacks onStart, onUpdate, onStepComplete, onComplete, onKill;
   bool unscaled = false;
   bool paused = false;
+  // Posed only on every so many of the shared slow ticks; 0 in every frame.
+  int slowEvery = 0;
+  int64_t slowTick = -1;
 
   Tween::Starter start;
   std::function<void(float)> apply;
@@ -144,6 +150,7 @@ Tween::Tween(Ref<Object> target, float duration, Starter start) {
   state->links = {std::move(target)};
   state->duration = duration > 0 ? duration : 0;
   state->start = std::move(start);
+  state->slowEvery = slowScope;
   _state = state;
   SetEase(Ease::OutQuad);
   Tweener::Get().Add(state);
@@ -172,6 +179,9 @@ Tween Tween::SetLoops(int loops, LoopType type) const {
 }
 Tween Tween::SetUnscaled() const {
   return With([](TweenState& state) { state.unscaled = true; });
+}
+Tween Tween::SetSlow(int every) const {
+  return With([&](TweenState& state) { state.slowEvery = std::max(every, 1); });
 }
 Tween Tween::SetLink(Ref<Object> link) const {
   return With([&](TweenState& state) { state.links.push_back(std::move(link)); });
@@ -276,7 +286,13 @@ void Tweener::Update() {
     bool failed = false;
     if (!tween->paused) {
       tween->elapsed += tween->unscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime();
-      failed = !Log::Guard([&] { tween->Seek(tween->elapsed); });
+      const bool slow = tween->slowEvery > 0;
+      if (!slow || Stage::IsSlowMotionTick(Time::Now(), tween->slowTick, tween->slowEvery)) {
+        const Stage::SlowMotion motion(slow);
+        const int outer = std::exchange(slowScope, tween->slowEvery);
+        failed = !Log::Guard([&] { tween->Seek(tween->elapsed); });
+        slowScope = outer;
+      }
     }
     if (failed || tween->finished || !tween->IsAlive()) tween->Kill();
   }

@@ -33,6 +33,10 @@ class Tween {
   Tween SetLoops(int loops, LoopType type = LoopType::Restart) const;
   // Ignores the time scale.
   Tween SetUnscaled() const;
+  // Posed only on the shared slow ticks (every `every` of them), as slow motion, which leaves the frame
+  // rate to the rest: for a loop that plays for as long as it is left alone. The tweens that its
+  // callbacks start are posed so too.
+  Tween SetSlow(int every = 1) const;
   // Also dies with this object.
   Tween SetLink(Ref<Object> link) const;
   // What Tweens::Kill finds it by.

@@ -15,6 +15,7 @@
 #include "screens/api/resource_button.h"
 #include "screens/hud/category_panel_component.h"
 #include "screens/hud/lens_hint_component.h"
+#include "screens/level_end/level_end_view.h"
 
 namespace Lexora {
 namespace {
@@ -114,6 +115,10 @@ void CoreHudUIView::BindBoard() {
   _disposables += model.LevelExecutionCoreSystem->ExecutionData().Subscribe([this](const auto& level) {
     if (level) OnLevelStarted(*level);
   });
+  // Where a win ends without a last step (two rows that complete at once).
+  _disposables += model.LevelExecutionCoreSystem->OnLevelCompleted().Subscribe([this](LevelEndReason reason) {
+    if (reason == LevelEndReason::Win) ReadyLevelEnd();
+  });
   _disposables += model.DragWidgetCoreSystem->OnWidgetDragStarted().Subscribe([this](const auto& tile) {
     tile->IsIcon() ? ShowCategoryPanel(tile->Id(), tile->Icon()) : CloseCategoryPanel();
   });
@@ -136,6 +141,13 @@ std::string CoreHudUIView::LevelName() const {
 void CoreHudUIView::OnLevelStarted(const LevelExecutionData& level) {
   const int levelIndex = level.LevelIndex;
   _cardIcons.clear();
+  _levelEndArt.clear();
+  // From the last step on, while the player looks for it, so that the level end opens on its pictures.
+  const auto onLastStep = [this](const LevelStateData* state) {
+    if (state->StepsTotal() - state->StepsDone() <= 1) ReadyLevelEnd();
+  };
+  _lastStepWatch = level.LevelStateData.OnDataChanged().Subscribe(onLastStep);
+  onLastStep(&level.LevelStateData);
   if (ArtPrimer* primer = ArtPrimer::Find(); primer && level.LevelSettings) {
     for (const LogicalElement& element : level.LevelSettings->LogicalLevelData.Elements) {
       if (element.Data.Icon) _cardIcons.push_back(primer->Keep(element.Data.Icon, CategoryCardIcon));
@@ -148,6 +160,10 @@ void CoreHudUIView::OnLevelStarted(const LevelExecutionData& level) {
     button->SetLockCaption(Kit::Ui("level_number", {std::to_string(SaturatingAdd(unlockIndex, 1))}));
     button->SetLevelLocked(levelIndex < unlockIndex);
   }
+}
+
+void CoreHudUIView::ReadyLevelEnd() {
+  if (_levelEndArt.empty()) _levelEndArt = ReadyLevelEndArt();
 }
 
 void CoreHudUIView::ShowCategoryPanel(const std::string& id, const Sprite& icon) {

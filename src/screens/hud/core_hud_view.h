@@ -45,6 +45,7 @@ class CoreHudUIView : public ViewWith<UIViewOf<CoreHudUIViewModel>, CoreHudContr
   void BindButtons();
   void BindBoard();
   void OnLevelStarted(const LevelExecutionData& level);
+  void ReadyLevelEnd();
   void ShowCategoryPanel(const std::string& id, const Sprite& icon);
   void CloseCategoryPanel();
   void ShowLens(const std::vector<std::string>& categories, const std::vector<TileColor>& colors);
@@ -53,6 +54,8 @@ class CoreHudUIView : public ViewWith<UIViewOf<CoreHudUIViewModel>, CoreHudContr
   Subscription _lensEnd;
   // The level's pictures as the category card shows them, ready before the first is dragged or matched.
   std::vector<ArtPrimer::Hold> _cardIcons;
+  std::vector<ArtPrimer::Hold> _levelEndArt;
+  Subscription _lastStepWatch;
 };
 
 Ref<CoreHudUIView> BuildCoreHud(Node& parent);

@@ -9,12 +9,26 @@
 #include "screens/level_end/word_panel.h"
 
 namespace Lexora {
+namespace {
+
+constexpr Vec2 LaurelSize{440, 330};
+constexpr float TrophySize = 210, RaysSize = 1100;
+
+}  // namespace
+
+std::vector<ArtPrimer::Hold> ReadyLevelEndArt() {
+  ArtPrimer* primer = ArtPrimer::Find();
+  if (!primer) return {};
+  return {primer->Keep(Sprite::Art("effects/rays"), Vec2(RaysSize)),
+          primer->Keep(Sprite::Art("illustrations/laurel"), LaurelSize),
+          primer->Keep(Sprite::Art("icons/trophy"), Vec2(TrophySize))};
+}
 
 Ref<LevelEndUIView> BuildLevelEndScreen(Node& parent) {
   using namespace Kit;
   LevelEndUIView::Controls c;
   const Widget trophy =
-      Picture("illustrations/laurel", {440, 330}).Holding(Icon("trophy", 210).With<PopIn>(0, 0.15f));
+      Picture("illustrations/laurel", LaurelSize).Holding(Icon("trophy", TrophySize).With<PopIn>(0, 0.15f));
   const Widget title = Box({860, 150}, Label(Fixed(""), TextStyle::Button, &c.levelText)
                                            .Named("Title")
                                            .FontSize(66)
@@ -23,7 +37,7 @@ Ref<LevelEndUIView> BuildLevelEndScreen(Node& parent) {
                             .Size({600, 168})
                             .FontSize(72);
   const Widget crest =
-      Box({440, 310}, Rays(1100), trophy.With<PopIn>(0.3f), Confetti().OnLayer(Layer::Popup));
+      Box({440, 310}, Rays(RaysSize), trophy.With<PopIn>(0.3f), Confetti().OnLayer(Layer::Popup));
   const Widget summary =
       Column({.gap = Space::S}, crest, title.Plate("Ribbon").Tagged(BannerTag).With<PopIn>(0.5f),
              WordPanel(930, &c.wordPanel));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/ui/art_primer.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "screens/api/level_end_view_model.h"
@@ -28,5 +31,8 @@ class LevelEndUIView : public ViewWith<UIViewOf<LevelEndUIViewModel>, LevelEndCo
 };
 
 Ref<LevelEndUIView> BuildLevelEndScreen(Node& parent);
+// Its largest pictures, rasterised before it opens: drawn on the frame that first shows them, they
+// stalled its entrance.
+std::vector<ArtPrimer::Hold> ReadyLevelEndArt();
 
 }  // namespace Lexora

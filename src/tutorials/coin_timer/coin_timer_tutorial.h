@@ -9,6 +9,10 @@
 
 namespace Lexora {
 
+// The card's demos loop for as long as it is left open: posed on the shared slow ticks, they cost about
+// what the home screen's idle motions do.
+inline constexpr int DemoPosedEvery = 1;
+
 // A swap completes a row, and a coin timer pops up on another word.
 class CoinTimerTutorial1 : public Tutorial1 {
  public:
@@ -18,6 +22,7 @@ class CoinTimerTutorial1 : public Tutorial1 {
  protected:
   void Reset() const override;
   void Drop() const override;
+  int PosedEvery() const override { return DemoPosedEvery; }
 
  private:
   Ref<CoinTimerView> _coinTimerView;
@@ -43,6 +48,7 @@ class CoinTimerTutorial2 : public ViewWith<LoopingTutorial, CoinTimerTutorial2Co
 
  protected:
   void BuildRound(const Sequence& round) override;
+  int PosedEvery() const override { return DemoPosedEvery; }
 
  private:
   Node& Board() const;
