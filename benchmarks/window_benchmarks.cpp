@@ -371,20 +371,19 @@ void HeldTile(benchmark::State& state) {
 }
 BENCHMARK(HeldTile)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Every frame of a level, from its first drag through all its collapses, early in the game and late.
-// Each level is played several times, the two in turn, and their frames pooled: one play's p99 is a
-// handful of frames, which the machine's other work moves by a third.
-void Collapses(benchmark::State& state) {
-  constexpr int Plays = 10;
+// Plays levels 10 and 100 in turn, `plays` times each, and counts the p99 and the slowest of the frames
+// that `play` leaves in its game, pooled by level: one play's p99 is a handful of frames, which the
+// machine's other work moves by a third.
+template <class Play>
+void PoolPlays(benchmark::State& state, int plays, Play play) {
   const std::unique_ptr<IWindow> window = OpenSoftwareWindow();
   for (auto _ : state) {
     std::map<int, std::vector<double>> frames;
-    for (int play = 0; play < Plays; ++play) {
+    for (int round = 0; round < plays; ++round) {
       for (const int level : {10, 100}) {
         WindowedGame game(*window);
         game.OpenBoard(level);
-        game.frames.clear();
-        game.PlayToWin();
+        play(game);
         frames[level].insert(frames[level].end(), game.frames.begin(), game.frames.end());
       }
     }
@@ -392,42 +391,36 @@ void Collapses(benchmark::State& state) {
       state.counters[fmt::format("level_{}_p99_ms", level)] = Percentile(pooled, 99);
       state.counters[fmt::format("level_{}_max_ms", level)] = Percentile(pooled, 100);
     }
-    state.counters["ratio"] = state.counters["level_100_p99_ms"] / state.counters["level_10_p99_ms"];
   }
+}
+
+// Every frame of a level, from its first drag through all its collapses, early in the game and late.
+void Collapses(benchmark::State& state) {
+  PoolPlays(state, 10, [](WindowedGame& game) {
+    game.frames.clear();
+    game.PlayToWin();
+  });
+  state.counters["ratio"] = state.counters["level_100_p99_ms"] / state.counters["level_10_p99_ms"];
 }
 BENCHMARK(Collapses)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Every frame of the win's entrance, from the release of a level's last drag until its level end stands:
 // the board's last actions, the rows gathering into their panels, the coins' flights, the confetti and
-// the screen's fade. Levels 10 and 100, a few plays of each in turn, their frames pooled.
+// the screen's fade.
 void WinEntrance(benchmark::State& state) {
-  constexpr int Plays = 3;
-  const std::unique_ptr<IWindow> window = OpenSoftwareWindow();
-  for (auto _ : state) {
-    std::map<int, std::vector<double>> frames;
-    for (int play = 0; play < Plays; ++play) {
-      for (const int level : {10, 100}) {
-        WindowedGame game(*window);
-        game.OpenBoard(level);
-        // What is left after the release of each drag, so that of the last one once the board is won.
-        while (game.WaitForBoard() && !game.Board().IsWon()) {
-          const std::optional<BoardMove> move = game.NextMove();
-          if (!move) throw std::runtime_error("No category can fill a row");
-          game.Drag(*move);
-          game.frames.clear();
-        }
-        // The level end opens about 1.5 s after the last drag, and its sunburst turns for 3 s more.
-        game.Wait(5);
-        if (std::ranges::count(game.Views(), "LevelEndUIView") == 0)
-          throw std::runtime_error("The level end did not open");
-        frames[level].insert(frames[level].end(), game.frames.begin(), game.frames.end());
-      }
+  PoolPlays(state, 3, [](WindowedGame& game) {
+    // What is left after the release of each drag, so that of the last one once the board is won.
+    while (game.WaitForBoard() && !game.Board().IsWon()) {
+      const std::optional<BoardMove> move = game.NextMove();
+      if (!move) throw std::runtime_error("No category can fill a row");
+      game.Drag(*move);
+      game.frames.clear();
     }
-    for (const auto& [level, pooled] : frames) {
-      state.counters[fmt::format("level_{}_p99_ms", level)] = Percentile(pooled, 99);
-      state.counters[fmt::format("level_{}_max_ms", level)] = Percentile(pooled, 100);
-    }
-  }
+    // The level end opens about 1.5 s after the last drag, and its sunburst turns for 3 s more.
+    game.Wait(5);
+    if (std::ranges::count(game.Views(), "LevelEndUIView") == 0)
+      throw std::runtime_error("The level end did not open");
+  });
 }
 BENCHMARK(WinEntrance)->Iterations(1)->Unit(benchmark::kMillisecond);
 

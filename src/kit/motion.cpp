@@ -44,8 +44,8 @@ void PopIn::OnEnable() {
 
 void FadeIn::OnEnable() {
   CanvasGroup& group = *GetNode().GetOrAdd<CanvasGroup>();
-  group.SetAlpha(0.1f);
-  Tweens::Fade(group, 1, 0.2f);
+  group.SetAlpha(_delay > 0 ? 0 : 0.1f);
+  Tweens::Fade(group, 1, Seconds).SetDelay(_delay);
 }
 
 Widget Rays(float size) {

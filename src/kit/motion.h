@@ -18,9 +18,18 @@ class PopIn : public Component {
   float _delay;
 };
 
+// Comes up from nearly clear; after a delay, from clear.
 class FadeIn : public Component {
+ public:
+  static constexpr float Seconds = 0.2f;
+
+  explicit FadeIn(float delay = 0) : _delay(delay) {}
+
  protected:
   void OnEnable() override;
+
+ private:
+  float _delay;
 };
 
 // A sunburst that turns for a few seconds and comes to rest.

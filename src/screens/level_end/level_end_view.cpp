@@ -36,8 +36,10 @@ Ref<LevelEndUIView> BuildLevelEndScreen(Node& parent) {
   const Widget button = Button("Continue", Ui("continue"), ButtonStyle::Primary, &c.continueButton)
                             .Size({600, 168})
                             .FontSize(72);
-  const Widget crest =
-      Box({440, 310}, Rays(RaysSize), trophy.With<PopIn>(0.3f), Confetti().OnLayer(Layer::Popup));
+  // The sunburst, a large turned picture, comes up once the screen has: faded with it, it made every
+  // frame of the screen's fade the dearest of the level.
+  const Widget crest = Box({440, 310}, Rays(RaysSize).With<FadeIn>(FadeIn::Seconds), trophy.With<PopIn>(0.3f),
+                           Confetti().OnLayer(Layer::Popup));
   const Widget summary =
       Column({.gap = Space::S}, crest, title.Plate("Ribbon").Tagged(BannerTag).With<PopIn>(0.5f),
              WordPanel(930, &c.wordPanel));
