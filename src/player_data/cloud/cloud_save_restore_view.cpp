@@ -14,11 +14,14 @@ using Lexora::ResourceType;
 constexpr float SideWidth = (Metrics::PopupContentWidth - Space::M) / 2, Inner = SideWidth - 2 * Space::M,
                 IconSize = 56;
 
-Widget CountRow(const std::string& icon, CloudSaveLine& line) {
+Widget Count(const std::string& icon, Ref<Text>* text) {
   return Row({.gap = Space::S}, Icon(icon, IconSize),
-             Label(Fixed(""), TextStyle::Body, &line.text).MaxSize({Inner - IconSize - Space::S, 64}))
-      .Height(64)
-      .Bind(&line.row);
+             Label(Fixed(""), TextStyle::Body, text).MaxSize({Inner - IconSize - Space::S, 64}))
+      .Height(64);
+}
+
+Widget CountRow(const std::string& icon, CloudSaveLine& line) {
+  return Count(icon, &line.text).Bind(&line.row);
 }
 
 Widget TextRow(CloudSaveLine& line) {
@@ -26,16 +29,11 @@ Widget TextRow(CloudSaveLine& line) {
 }
 
 Widget Side(const std::string& title, const std::string& plate, CloudSaveLines& lines) {
-  Ref<Text> coins;
-  return Column(
-             {.gap = Space::XS, .padding = Insets::All(Space::M)},
-             Label(Ui(title), TextStyle::Caption).Size({Inner, 56}),
-             Label(Fixed(""), TextStyle::Heading, &lines.level).Size({Inner, 80}), TextRow(lines.cycle),
-             Row({.gap = Space::S}, Icon("coin", IconSize),
-                 Label(Fixed(""), TextStyle::Body, &lines.coins).MaxSize({Inner - IconSize - Space::S, 64}))
-                 .Height(64),
-             CountRow("hint", lines.hints), CountRow("lens", lines.lenses), TextRow(lines.pass),
-             TextRow(lines.events))
+  return Column({.gap = Space::XS, .padding = Insets::All(Space::M)},
+                Label(Ui(title), TextStyle::Caption).Size({Inner, 56}),
+                Label(Fixed(""), TextStyle::Heading, &lines.level).Size({Inner, 80}), TextRow(lines.cycle),
+                Count("coin", &lines.coins), CountRow("hint", lines.hints), CountRow("lens", lines.lenses),
+                TextRow(lines.pass), TextRow(lines.events))
       .Width(SideWidth)
       .Plate(plate);
 }
