@@ -131,15 +131,7 @@ bool HandBlender::IsTurned(size_t at) const {
   for (size_t i = 1; i < Quad; ++i) {
     if (std::memcmp(&quad[i].color, &quad[0].color, sizeof(SDL_Color)) != 0) return false;
   }
-  for (size_t triangle = 0; triangle < Quad; triangle += 3) {
-    for (size_t i = triangle; i < triangle + 3; ++i) {
-      for (size_t j = i + 1; j < triangle + 3; ++j) {
-        if (quad[i].position.x == quad[j].position.x || quad[i].position.y == quad[j].position.y)
-          return false;
-      }
-    }
-  }
-  return true;
+  return HasNoUprightOrLevelEdge(quad, Quad);
 }
 
 // False when the picture's pixels cannot be read. A triangle too large to be summed as SDL does is

@@ -51,6 +51,19 @@ QuadShape ShapeOf(const SDL_Vertex* quad, size_t n) {
   return shape;
 }
 
+bool HasNoUprightOrLevelEdge(const SDL_Vertex* vertices, size_t n) {
+  if (n < 3) return false;
+  for (size_t triangle = 0; triangle + 3 <= n; triangle += 3) {
+    for (size_t i = triangle; i < triangle + 3; ++i) {
+      for (size_t j = i + 1; j < triangle + 3; ++j) {
+        const SDL_FPoint &a = vertices[i].position, &b = vertices[j].position;
+        if (a.x == b.x || a.y == b.y) return false;
+      }
+    }
+  }
+  return true;
+}
+
 Canvas::Canvas(std::shared_ptr<SDL_Renderer> renderer, Uint32 format, std::function<SDL_Surface*()> pixels)
     : _renderer(std::move(renderer)), _format(format), _pixels(std::move(pixels)) {
   const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(

@@ -49,6 +49,9 @@ struct QuadShape {
 };
 
 QuadShape ShapeOf(const SDL_Vertex* quad, size_t n);
+// Whether no triangle among the first `n` vertices (whole triangles only) has an upright or level edge:
+// turned, such a triangle is never blitted, nor paired with a neighbour, as a rectangle. False without one.
+bool HasNoUprightOrLevelEdge(const SDL_Vertex* vertices, size_t n);
 
 // What an SDL renderer draws on, and this frame's triangles as it takes them: what every part of the
 // renderer works with.

@@ -202,17 +202,7 @@ Renderer::Cut Renderer::CutOf(const DrawList::Batch& batch, size_t at, size_t en
 
 // No triangle of the quad has an upright or level edge: turned, it is never blitted as a rectangle.
 bool Renderer::IsTurned(size_t at, size_t end) const {
-  const size_t stop = std::min(at + Quad, end);
-  if (stop - at < 3) return false;
-  for (size_t triangle = at; triangle + 3 <= stop; triangle += 3) {
-    for (size_t i = triangle; i < triangle + 3; ++i) {
-      for (size_t j = i + 1; j < triangle + 3; ++j) {
-        const SDL_FPoint &a = _vertices[i].position, &b = _vertices[j].position;
-        if (a.x == b.x || a.y == b.y) return false;
-      }
-    }
-  }
-  return true;
+  return HasNoUprightOrLevelEdge(_vertices.data() + at, std::min(at + Quad, end) - at);
 }
 
 // Every triangle of the quad has corners of more than one colour.
